@@ -1,0 +1,22 @@
+#include "shell/Dmo.h"
+#include "shell/KabukKayit.h"
+#include "shell/TfrmYolTanimlari.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Norva"));
+    QApplication::setApplicationName(QStringLiteral("Kivra"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kivra Kalite Yönetim Sistemi"));
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+
+    TDmo dmo;
+    kabukPencereleriniKaydet(dmo.formlar());
+    dmo.DataModuleCreate();
+
+    auto* paths = dmo.form<TfrmYolTanimlari>();
+    return dmo.ui().showModal(paths) >= 0 ? 0 : 1;
+}

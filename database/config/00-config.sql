@@ -1,0 +1,2 @@
+-- The configuration database: the company list, the super-user and the user list live here.
+-- Its tables come with the services that write them.

@@ -1,0 +1,34 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+namespace kivra::db {
+
+// Where and as whom a Firebird database is opened. A path without a server part
+// ("/home/u/x.fdb") opens the file with the embedded engine; "host:/path" or
+// "host/port:/path" goes to a Firebird server.
+struct ConnectionSettings {
+    QString path;
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString role;
+};
+
+bool isServerPath(const QString& path);
+
+// Opens (or re-opens) the named Qt connection; the returned handle is valid even when opening failed,
+// its lastError() then holds the client's text. The connection speaks UTF8 to the database.
+QSqlDatabase openConnection(const QString& connectionName, const ConnectionSettings& settings);
+
+// Counts the (re)openings of a connection, so that prepared statements know when to prepare again.
+int connectionEpoch(const QString& connectionName);
+
+// Creates an empty dialect 3 database with the given default character set. Returns the client's
+// error text, or an empty string on success.
+QString createDatabase(const ConnectionSettings& settings, const QString& charset = QStringLiteral("WIN1254"));
+
+// Runs the statements of a creation script one by one, each committed on its own.
+// Returns the first error as "statement: error", or an empty string.
+QString runScript(QSqlDatabase& db, const QString& script);
+
+} // namespace kivra::db

@@ -1,0 +1,607 @@
+#include "DataSet.h"
+#include "Connection.h"
+#include "DbErrors.h"
+
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace kivra::db {
+
+struct DataSet::TableInfo {
+    QStringList columns;  // every column, in table order
+    QStringList writable; // columns that are not computed
+    QStringList primaryKey;
+};
+
+namespace {
+
+const QRegularExpression& identifier()
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return re;
+}
+
+// Table metadata, read once per connection and table.
+QHash<QString, std::shared_ptr<const DataSet::TableInfo>>& tableCache();
+
+} // namespace
+
+QStringList statementParams(const QString& sql)
+{
+    QStringList names;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') { // skip literals and quoted names
+            qsizetype j = i + 1;
+            while (j < n && sql.at(j) != c)
+                ++j;
+            i = j;
+            continue;
+        }
+        if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == u'_')) {
+            qsizetype j = i + 1;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_' || sql.at(j) == u'$'))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1).toUpper();
+            if (!names.contains(name))
+                names << name;
+            i = j - 1;
+        }
+    }
+    return names;
+}
+
+namespace {
+QHash<QString, std::shared_ptr<const DataSet::TableInfo>>& tableCache()
+{
+    static QHash<QString, std::shared_ptr<const DataSet::TableInfo>> cache;
+    return cache;
+}
+} // namespace
+
+DataSet::DataSet(QObject* parent, const QString& connectionName) : QObject(parent), connectionName_(connectionName)
+{
+}
+
+DataSet::~DataSet() = default;
+
+void DataSet::setConnectionName(const QString& name)
+{
+    close();
+    connectionName_ = name;
+    prepared_.clear();
+}
+
+QSqlDatabase DataSet::database() const
+{
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+void DataSet::setSelectSql(const QString& sql)
+{
+    selectSql_ = sql;
+}
+void DataSet::setInsertSql(const QString& sql)
+{
+    insertSql_ = sql;
+    generatedSql_ = false;
+}
+void DataSet::setUpdateSql(const QString& sql)
+{
+    updateSql_ = sql;
+    generatedSql_ = false;
+}
+void DataSet::setDeleteSql(const QString& sql)
+{
+    deleteSql_ = sql;
+    generatedSql_ = false;
+}
+void DataSet::setRefreshSql(const QString& sql)
+{
+    refreshSql_ = sql;
+}
+
+void DataSet::clearSql()
+{
+    selectSql_.clear();
+    insertSql_.clear();
+    updateSql_.clear();
+    deleteSql_.clear();
+    refreshSql_.clear();
+    generatedSql_ = false;
+    prepared_.clear();
+}
+
+void DataSet::setUpdateTable(const QString& table, const QStringList& keyFields)
+{
+    Q_ASSERT(identifier().match(table).hasMatch());
+    updateTable_ = table.toUpper();
+    keyFields_.clear();
+    for (const QString& k : keyFields)
+        keyFields_ << k.toUpper();
+}
+
+std::shared_ptr<const DataSet::TableInfo> DataSet::tableInfo() const
+{
+    if (updateTable_.isEmpty())
+        return {};
+    QSqlDatabase db = database();
+    const QString cacheKey = connectionName_ + QLatin1Char('|') + db.databaseName() + QLatin1Char('|') + updateTable_;
+    auto& cache = tableCache();
+    if (auto it = cache.constFind(cacheKey); it != cache.constEnd())
+        return *it;
+
+    auto info = std::make_shared<TableInfo>();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$COMPUTED_BLR FROM RDB$RELATION_FIELDS RF "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"));
+    q.addBindValue(updateTable_);
+    if (!q.exec())
+        return {};
+    while (q.next()) {
+        const QString column = q.value(0).toString();
+        info->columns << column;
+        if (q.value(1).isNull())
+            info->writable << column;
+    }
+    q.finish();
+    q.prepare(QStringLiteral(
+        "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+        "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY S.RDB$FIELD_POSITION"));
+    q.addBindValue(updateTable_);
+    if (q.exec())
+        while (q.next())
+            info->primaryKey << q.value(0).toString();
+    if (info->columns.isEmpty())
+        return {};
+    cache.insert(cacheKey, info);
+    return info;
+}
+
+bool DataSet::generateModifySql()
+{
+    const auto info = tableInfo();
+    if (!info) {
+        lastError_ = QStringLiteral("Tablo bulunamadı: ") + updateTable_;
+        return false;
+    }
+    QStringList keys = keyFields_.isEmpty() ? info->primaryKey : keyFields_;
+    if (keys.isEmpty() && info->columns.contains(QLatin1String("ID")))
+        keys << QStringLiteral("ID");
+    keyFields_ = keys;
+
+    QStringList where;
+    for (const QString& k : keys)
+        where << k + QStringLiteral(" = :OLD_") + k;
+    QStringList placeholders;
+    QStringList assignments;
+    for (const QString& c : info->writable) {
+        placeholders << QLatin1Char(':') + c;
+        assignments << c + QStringLiteral(" = :") + c;
+    }
+    const QString whereText = where.join(QStringLiteral(" AND "));
+    insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(updateTable_, info->writable.join(QStringLiteral(", ")),
+                          placeholders.join(QStringLiteral(", ")));
+    updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                     .arg(updateTable_, assignments.join(QStringLiteral(", ")), whereText);
+    deleteSql_ = QStringLiteral("DELETE FROM %1 WHERE %2").arg(updateTable_, whereText);
+    QStringList refreshWhere;
+    for (const QString& k : keys)
+        refreshWhere << k + QStringLiteral(" = :") + k;
+    refreshSql_ = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(updateTable_, refreshWhere.join(QStringLiteral(" AND ")));
+    generatedSql_ = true;
+    prepared_.clear();
+    return !keys.isEmpty();
+}
+
+void DataSet::setParam(const QString& name, const QVariant& value)
+{
+    params_.insert(name.toUpper(), value);
+}
+
+void DataSet::setGenerator(const QString& field, const QString& generator)
+{
+    Q_ASSERT(identifier().match(generator).hasMatch());
+    generators_.insert(field.toUpper(), generator.toUpper());
+}
+
+void DataSet::setMaster(DataSet* master, const QHash<QString, QString>& paramToMasterField)
+{
+    if (master_)
+        disconnect(master_, nullptr, this, nullptr);
+    master_ = master;
+    masterParams_ = paramToMasterField;
+    if (master_) {
+        connect(master_, &DataSet::currentRowChanged, this, &DataSet::masterMoved);
+        connect(master_, &DataSet::posted, this, &DataSet::masterMoved);
+        connect(master_, &DataSet::closed, this, &DataSet::close);
+    }
+}
+
+void DataSet::masterMoved()
+{
+    if (!master_ || master_->state() == Insert)
+        return;
+    bool changed = !isOpen();
+    for (auto it = masterParams_.cbegin(); it != masterParams_.cend(); ++it) {
+        const QVariant v = master_->value(it.value());
+        if (param(it.key()) != v) {
+            setParam(it.key(), v);
+            changed = true;
+        }
+    }
+    if (changed && master_->isOpen())
+        open();
+}
+
+bool DataSet::open()
+{
+    if (isEditing())
+        cancel();
+    if (master_) {
+        for (auto it = masterParams_.cbegin(); it != masterParams_.cend(); ++it)
+            setParam(it.key(), master_->value(it.value()));
+    }
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(selectSql_))
+        return fail(query.lastError());
+    for (const QString& p : statementParams(selectSql_))
+        query.bindValue(QLatin1Char(':') + p, params_.value(p));
+    if (!query.exec())
+        return fail(query.lastError());
+
+    const QSqlRecord record = query.record();
+    fields_.clear();
+    fieldIndex_.clear();
+    types_.clear();
+    for (int i = 0; i < record.count(); ++i) {
+        const QString name = record.fieldName(i).toUpper();
+        fields_ << name;
+        if (!fieldIndex_.contains(name))
+            fieldIndex_.insert(name, i);
+        types_ << record.field(i).metaType();
+    }
+    rows_.clear();
+    const int columns = record.count();
+    while (query.next()) {
+        QVector<QVariant> row(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = query.value(i);
+        rows_.push_back(std::move(row));
+    }
+    query.finish();
+    if (!updateTable_.isEmpty() && (generatedSql_ || insertSql_.isEmpty()))
+        generateModifySql();
+
+    current_ = rows_.empty() ? -1 : 0;
+    modified_ = false;
+    state_ = Browse;
+    emit rowsReset();
+    emit opened();
+    emit stateChanged(state_);
+    emit currentRowChanged(current_);
+    return true;
+}
+
+void DataSet::close()
+{
+    if (state_ == Inactive)
+        return;
+    if (isEditing())
+        cancel();
+    rows_.clear();
+    current_ = -1;
+    state_ = Inactive;
+    emit rowsReset();
+    emit closed();
+    emit stateChanged(state_);
+}
+
+bool DataSet::refresh()
+{
+    QVector<QVariant> key;
+    if (current_ >= 0)
+        for (const QString& k : keyFields_)
+            key << value(k);
+    const int oldRow = current_;
+    if (!open())
+        return false;
+    if (!key.isEmpty()) {
+        for (int r = 0; r < rowCount(); ++r) {
+            bool same = true;
+            for (int i = 0; i < keyFields_.size() && same; ++i)
+                same = value(r, fieldIndex(keyFields_[i])) == key[i];
+            if (same)
+                return setCurrentRow(r);
+        }
+    }
+    if (oldRow >= 0 && rowCount() > 0)
+        setCurrentRow(qMin(oldRow, rowCount() - 1));
+    return true;
+}
+
+void DataSet::setState(State s)
+{
+    if (state_ == s)
+        return;
+    state_ = s;
+    emit stateChanged(s);
+}
+
+bool DataSet::ensurePostedBeforeMove()
+{
+    if (!isEditing())
+        return true;
+    return post();
+}
+
+bool DataSet::setCurrentRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    if (row == current_)
+        return true;
+    if (!ensurePostedBeforeMove())
+        return false;
+    current_ = row;
+    emit currentRowChanged(current_);
+    return true;
+}
+
+bool DataSet::locate(const QString& field, const QVariant& v)
+{
+    const int column = fieldIndex(field);
+    if (column < 0)
+        return false;
+    for (int r = 0; r < rowCount(); ++r) {
+        const QVariant& cell = rows_[size_t(r)][column];
+        const bool equal = (cell.typeId() == QMetaType::QString || v.typeId() == QMetaType::QString)
+                               ? cell.toString().trimmed() == v.toString().trimmed()
+                               : cell == v;
+        if (equal)
+            return setCurrentRow(r);
+    }
+    return false;
+}
+
+QVariant DataSet::value(const QString& field) const
+{
+    return value(current_, fieldIndex(field));
+}
+
+QVariant DataSet::value(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= fields_.size())
+        return {};
+    return rows_[size_t(row)][column];
+}
+
+bool DataSet::setValue(const QString& field, const QVariant& v)
+{
+    const int column = fieldIndex(field);
+    if (column < 0) {
+        lastError_ = QStringLiteral("Alan bulunamadı: ") + field;
+        return false;
+    }
+    return setValue(column, v);
+}
+
+bool DataSet::setValue(int column, const QVariant& v)
+{
+    if (!isEditing() || column < 0 || column >= fields_.size())
+        return false;
+    QVariant stored = v;
+    if (stored.typeId() == QMetaType::QString && stored.toString().isEmpty())
+        stored = QVariant(); // empty text is kept as NULL
+    QVariant& cell = rows_[size_t(current_)][column];
+    if (cell == stored && cell.isNull() == stored.isNull())
+        return true;
+    cell = stored;
+    modified_ = true;
+    emit rowValuesChanged(current_);
+    emit fieldChanged(fields_[column]);
+    return true;
+}
+
+bool DataSet::append()
+{
+    if (state_ == Inactive || readOnly_)
+        return false;
+    if (!ensurePostedBeforeMove())
+        return false;
+    if (guard_ && !guard_(Operation::Insert))
+        return false;
+    QVector<QVariant> row(fields_.size());
+    for (auto it = generators_.cbegin(); it != generators_.cend(); ++it) {
+        const int column = fieldIndex(it.key());
+        if (column < 0)
+            continue;
+        QSqlQuery q(database());
+        if (!q.exec(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(it.value())) || !q.next())
+            return fail(q.lastError());
+        row[column] = q.value(0);
+    }
+    emit rowAboutToBeInserted(rowCount());
+    rows_.push_back(row);
+    current_ = rowCount() - 1;
+    old_.clear();
+    modified_ = false;
+    emit rowInserted(current_);
+    emit currentRowChanged(current_);
+    setState(Insert);
+    emit newRecord();
+    return true;
+}
+
+bool DataSet::edit()
+{
+    if (isEditing())
+        return true;
+    if (state_ != Browse || current_ < 0 || readOnly_)
+        return false;
+    if (guard_ && !guard_(Operation::Edit))
+        return false;
+    old_ = rows_[size_t(current_)];
+    modified_ = false;
+    setState(Edit);
+    return true;
+}
+
+bool DataSet::post()
+{
+    if (!isEditing())
+        return state_ == Browse;
+    if (validator_ && !validator_())
+        return false;
+    const bool inserting = state_ == Insert;
+    if (!inserting && !modified_) {
+        setState(Browse);
+        return true;
+    }
+    const QString sql = inserting ? insertSql_ : updateSql_;
+    if (sql.isEmpty()) {
+        lastError_ = QStringLiteral("Bu veri kümesi yazılamaz.");
+        return false;
+    }
+    if (!runModify(sql, inserting))
+        return false;
+    refreshCurrent();
+    old_.clear();
+    modified_ = false;
+    setState(Browse);
+    emit rowValuesChanged(current_);
+    emit posted();
+    return true;
+}
+
+void DataSet::cancel()
+{
+    if (!isEditing())
+        return;
+    if (state_ == Insert) {
+        const int row = current_;
+        emit rowAboutToBeRemoved(row);
+        rows_.erase(rows_.begin() + row);
+        current_ = rows_.empty() ? -1 : qMin(row, rowCount() - 1);
+        emit rowRemoved(row);
+    } else {
+        rows_[size_t(current_)] = old_;
+        emit rowValuesChanged(current_);
+    }
+    old_.clear();
+    modified_ = false;
+    setState(Browse);
+    emit currentRowChanged(current_);
+}
+
+bool DataSet::remove()
+{
+    if (state_ == Insert) {
+        cancel();
+        return true;
+    }
+    if (state_ == Inactive || current_ < 0 || readOnly_)
+        return false;
+    if (isEditing())
+        cancel();
+    if (guard_ && !guard_(Operation::Delete))
+        return false;
+    if (deleteSql_.isEmpty()) {
+        lastError_ = QStringLiteral("Bu veri kümesi silinemez.");
+        return false;
+    }
+    old_ = rows_[size_t(current_)];
+    const bool ok = runModify(deleteSql_, false);
+    old_.clear();
+    if (!ok)
+        return false;
+    const int row = current_;
+    emit rowAboutToBeRemoved(row);
+    rows_.erase(rows_.begin() + row);
+    current_ = rows_.empty() ? -1 : qMin(row, rowCount() - 1);
+    emit rowRemoved(row);
+    emit currentRowChanged(current_);
+    return true;
+}
+
+bool DataSet::bindStatement(QSqlQuery& query, const QString& sql, const QVector<QVariant>& record,
+                            const QVector<QVariant>& old)
+{
+    for (const QString& p : statementParams(sql)) {
+        QVariant v;
+        if (p.startsWith(QLatin1String("OLD_")) && fieldIndex(p.mid(4)) >= 0) {
+            const int column = fieldIndex(p.mid(4));
+            v = old.isEmpty() ? record[column] : old[column];
+        } else if (const int column = fieldIndex(p); column >= 0) {
+            v = record[column];
+        } else if (params_.contains(p)) {
+            v = params_.value(p);
+        }
+        query.bindValue(QLatin1Char(':') + p, v);
+    }
+    return true;
+}
+
+bool DataSet::runModify(const QString& sql, bool)
+{
+    if (preparedEpoch_ != connectionEpoch(connectionName_)) {
+        prepared_.clear();
+        preparedEpoch_ = connectionEpoch(connectionName_);
+    }
+    auto& query = prepared_[sql];
+    if (!query) {
+        query = std::make_shared<QSqlQuery>(database());
+        if (!query->prepare(sql)) {
+            const QSqlError e = query->lastError();
+            query.reset();
+            prepared_.remove(sql);
+            return fail(e);
+        }
+    }
+    bindStatement(*query, sql, rows_[size_t(current_)], old_);
+    if (!query->exec())
+        return fail(query->lastError());
+    query->finish();
+    return true;
+}
+
+bool DataSet::refreshCurrent()
+{
+    if (refreshSql_.isEmpty() || current_ < 0)
+        return false;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(refreshSql_))
+        return false;
+    bindStatement(q, refreshSql_, rows_[size_t(current_)], {});
+    if (!q.exec() || !q.next())
+        return false;
+    const QSqlRecord rec = q.record();
+    auto& row = rows_[size_t(current_)];
+    for (int i = 0; i < rec.count(); ++i) {
+        const int column = fieldIndex(rec.fieldName(i));
+        if (column >= 0)
+            row[column] = q.value(i);
+    }
+    return true;
+}
+
+bool DataSet::fail(const QSqlError& error, const QString& fallback)
+{
+    const QSqlDatabase db = database();
+    lastError_ = fallback.isEmpty() ? userMessage(error, db) : fallback;
+    if (!silent_)
+        reportError(lastError_, error, db);
+    return false;
+}
+
+} // namespace kivra::db

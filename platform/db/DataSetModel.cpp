@@ -1,0 +1,156 @@
+#include "DataSetModel.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+
+namespace kivra::db {
+
+DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), dataSet_(dataSet)
+{
+    connect(dataSet_, &DataSet::rowsReset, this, &DataSetModel::reset);
+    connect(dataSet_, &DataSet::rowValuesChanged, this, [this](int row) {
+        if (row >= 0)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+    connect(dataSet_, &DataSet::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(dataSet_, &DataSet::rowInserted, this, [this] { endInsertRows(); });
+    connect(dataSet_, &DataSet::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(dataSet_, &DataSet::rowRemoved, this, [this] { endRemoveRows(); });
+}
+
+void DataSetModel::reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void DataSetModel::setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions)
+{
+    beginResetModel();
+    columns_.clear();
+    for (const auto& [field, caption] : fieldsAndCaptions)
+        columns_.append({field.toUpper(), caption});
+    endResetModel();
+}
+
+void DataSetModel::setCaption(const QString& field, const QString& caption)
+{
+    captions_.insert(field.toUpper(), caption);
+    for (auto& c : columns_)
+        if (c.first == field.toUpper())
+            c.second = caption;
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QString DataSetModel::fieldAt(int column) const
+{
+    if (!columns_.isEmpty())
+        return columns_.value(column).first;
+    return dataSet_->fieldNames().value(column);
+}
+
+int DataSetModel::columnOf(const QString& field) const
+{
+    const QString upper = field.toUpper();
+    if (columns_.isEmpty())
+        return dataSet_->fieldIndex(upper);
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].first == upper)
+            return i;
+    return -1;
+}
+
+int DataSetModel::datasetColumn(int column) const
+{
+    return columns_.isEmpty() ? column : dataSet_->fieldIndex(columns_.value(column).first);
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : dataSet_->rowCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return columns_.isEmpty() ? int(dataSet_->fieldNames().size()) : int(columns_.size());
+}
+
+QString DataSetModel::displayText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("dd.MM.yyyy"))
+                                        : dt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    }
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("HH:mm"));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QLocale().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    case QMetaType::QByteArray:
+        return QStringLiteral("(BLOB)");
+    default:
+        return value.toString().trimmed();
+    }
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const QVariant v = dataSet_->value(index.row(), datasetColumn(index.column()));
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(v);
+    case Qt::EditRole:
+        return v;
+    case Qt::TextAlignmentRole: {
+        const int t = v.typeId();
+        if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::Float ||
+            t == QMetaType::Short)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (!columns_.isEmpty())
+        return columns_.value(section).second;
+    const QString field = dataSet_->fieldNames().value(section);
+    return captions_.value(field, field);
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (editable_ && !dataSet_->isReadOnly())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    if (!dataSet_->setCurrentRow(index.row()))
+        return false;
+    if (!dataSet_->isEditing() && !dataSet_->edit())
+        return false;
+    return dataSet_->setValue(datasetColumn(index.column()), value);
+}
+
+} // namespace kivra::db

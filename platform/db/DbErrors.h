@@ -1,0 +1,25 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <functional>
+
+namespace kivra::db {
+
+// Name of the violated constraint in a Firebird error text, or empty. Unique and foreign keys are
+// quoted by the server; check constraints are not (both forms are recognised).
+QString violatedConstraint(const QString& serverText);
+
+// The text a user sees for a refused write: the stored message of the violated constraint
+// (FIB$ERROR_MESSAGES) or, when there is none, the server's own text.
+QString userMessage(const QSqlError& error, const QSqlDatabase& db);
+
+// True when the error says that the connection to the database was lost.
+bool isConnectionLost(const QSqlError& error);
+
+// Where database errors go. The shell installs its error box; the default writes to the log.
+using ErrorReporter = std::function<void(const QString& text, const QSqlError& error, const QSqlDatabase& db)>;
+void setErrorReporter(ErrorReporter reporter);
+void reportError(const QString& text, const QSqlError& error, const QSqlDatabase& db);
+
+} // namespace kivra::db

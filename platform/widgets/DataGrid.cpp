@@ -1,0 +1,261 @@
+#include "DataGrid.h"
+
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScrollArea>
+
+namespace kivra::widgets {
+
+namespace {
+
+QString folded(const QString& text)
+{
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    return turkish.toUpper(text.trimmed());
+}
+
+bool termMatches(const QString& term, const QString& value)
+{
+    if (term.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
+        return value.trimmed().isEmpty();
+    const QStringList parts = folded(term).split(QLatin1Char('%'));
+    QString pattern = QStringLiteral("^");
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            pattern += QStringLiteral(".*");
+        pattern += QRegularExpression::escape(parts[i]);
+    }
+    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(folded(value)).hasMatch();
+}
+
+} // namespace
+
+bool filterMatches(const QString& filter, const QString& value)
+{
+    static const QRegularExpression orSplit(QStringLiteral(R"(\s+or\s+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression andSplit(QStringLiteral(R"(\s+and\s+)"), QRegularExpression::CaseInsensitiveOption);
+    if (filter.trimmed().isEmpty())
+        return true;
+    for (const QString& alternative : filter.trimmed().split(orSplit)) {
+        bool all = true;
+        for (const QString& term : alternative.split(andSplit))
+            all = all && termMatches(term, value);
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+void DataGridFilter::setColumnFilter(int column, const QString& filter)
+{
+    if (filter.trimmed().isEmpty())
+        filters_.remove(column);
+    else
+        filters_.insert(column, filter.trimmed());
+    invalidateFilter();
+}
+
+void DataGridFilter::clearFilters()
+{
+    filters_.clear();
+    invalidateFilter();
+}
+
+bool DataGridFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    for (auto it = filters_.cbegin(); it != filters_.cend(); ++it) {
+        const QString text = sourceModel()->index(sourceRow, it.key(), sourceParent).data().toString();
+        if (!filterMatches(it.value(), text))
+            return false;
+    }
+    return true;
+}
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), filter_(new DataGridFilter(this))
+{
+    filter_->setSortRole(Qt::EditRole);
+    filter_->setSortLocaleAware(true);
+    filter_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    setModel(filter_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAlternatingRowColors(true);
+    setSortingEnabled(true);
+    setWordWrap(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    verticalHeader()->setVisible(false);
+    sortByColumn(-1, Qt::AscendingOrder);
+
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!(model()->flags(index) & Qt::ItemIsEditable))
+            emit rowActivated(dataSetRow(index.row()));
+    });
+}
+
+void DataGrid::setDataSet(db::DataSet* dataSet)
+{
+    delete model_;
+    model_ = new db::DataSetModel(dataSet, this);
+    filter_->setSourceModel(model_);
+    connect(dataSet, &db::DataSet::currentRowChanged, this, &DataGrid::followDataSet);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        resizeColumnsToContents();
+        followDataSet(this->dataSet()->currentRow());
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (syncing_ || !current.isValid())
+            return;
+        const int row = dataSetRow(current.row());
+        if (row >= 0 && !this->dataSet()->setCurrentRow(row))
+            followDataSet(this->dataSet()->currentRow()); // the edited row could not be posted: stay on it
+    });
+}
+
+void DataGrid::setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions)
+{
+    model_->setColumns(fieldsAndCaptions);
+    resizeColumnsToContents();
+}
+
+void DataGrid::setEditable(bool editable)
+{
+    model_->setEditable(editable);
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+int DataGrid::dataSetRow(int viewRow) const
+{
+    const QModelIndex source = filter_->mapToSource(filter_->index(viewRow, 0));
+    return source.isValid() ? source.row() : -1;
+}
+
+void DataGrid::followDataSet(int row)
+{
+    if (!model_ || row < 0)
+        return;
+    const QModelIndex index = filter_->mapFromSource(model_->index(row, qMax(0, currentIndex().column())));
+    if (!index.isValid() || index.row() == currentIndex().row())
+        return;
+    syncing_ = true;
+    setCurrentIndex(index);
+    syncing_ = false;
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState &&
+        currentIndex().isValid() && !(model()->flags(currentIndex()) & Qt::ItemIsEditable)) {
+        emit rowActivated(dataSetRow(currentIndex().row()));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Ara ve Bul..."), this, &DataGrid::showFilterDialog);
+    menu.addAction(QStringLiteral("Filtreyi Kaldır"), this, &DataGrid::clearFilter)->setEnabled(filter_->hasFilters());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Dışa Aktar..."), this, &DataGrid::exportWithDialog);
+    menu.exec(event->globalPos());
+}
+
+void DataGrid::showFilterDialog()
+{
+    if (!model_)
+        return;
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Ara ve Bul"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* hint = new QLabel(QStringLiteral("Değerin başından aranır. \"%\" her şeyle eşleşir; \"or\", \"and\" ve "
+                                           "\"null\" kullanılabilir."),
+                            &dialog);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    auto* area = new QScrollArea(&dialog);
+    auto* fields = new QWidget(area);
+    auto* form = new QFormLayout(fields);
+    QList<QLineEdit*> edits;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        auto* edit = new QLineEdit(filter_->columnFilter(c), fields);
+        form->addRow(model_->headerData(c, Qt::Horizontal).toString(), edit);
+        edits << edit;
+    }
+    area->setWidget(fields);
+    area->setWidgetResizable(true);
+    layout->addWidget(area);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
+    auto* clear = buttons->addButton(QStringLiteral("Temizle"), QDialogButtonBox::ResetRole);
+    buttons->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(clear, &QPushButton::clicked, &dialog, [&edits] {
+        for (auto* e : edits)
+            e->clear();
+    });
+    layout->addWidget(buttons);
+    dialog.resize(420, qMin(600, 120 + 34 * int(edits.size())));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (int c = 0; c < edits.size(); ++c)
+        filter_->setColumnFilter(c, edits[c]->text());
+}
+
+void DataGrid::clearFilter()
+{
+    filter_->clearFilters();
+}
+
+bool DataGrid::exportCsv(const QString& fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    auto cell = [](QString text) {
+        if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')))
+            text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        return text;
+    };
+    QStringList visible;
+    QList<int> columns;
+    for (int c = 0; c < filter_->columnCount(); ++c)
+        if (!isColumnHidden(c)) {
+            columns << c;
+            visible << cell(filter_->headerData(c, Qt::Horizontal).toString());
+        }
+    QByteArray out = QByteArrayLiteral("\xEF\xBB\xBF") + visible.join(QLatin1Char(';')).toUtf8() + '\n';
+    for (int r = 0; r < filter_->rowCount(); ++r) {
+        QStringList line;
+        for (int c : columns)
+            line << cell(filter_->index(r, c).data().toString());
+        out += line.join(QLatin1Char(';')).toUtf8() + '\n';
+    }
+    file.write(out);
+    return file.commit();
+}
+
+void DataGrid::exportWithDialog()
+{
+    const QString name =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), QString(), QStringLiteral("CSV (*.csv)"));
+    if (!name.isEmpty())
+        exportCsv(name);
+}
+
+} // namespace kivra::widgets

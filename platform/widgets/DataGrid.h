@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/db/DataSetModel.h"
+
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+namespace kivra::widgets {
+
+// Matches a value against a filter text of the filter dialog: terms match from the start of the
+// value, "%" is a wildcard, "or" and "and" join terms and "null" matches an empty value.
+bool filterMatches(const QString& filter, const QString& value);
+
+class DataGridFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setColumnFilter(int column, const QString& filter);
+    QString columnFilter(int column) const { return filters_.value(column); }
+    void clearFilters();
+    bool hasFilters() const { return !filters_.isEmpty(); }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QHash<int, QString> filters_;
+};
+
+// The grid every list window shows: a view over a dataset with sortable captions, the "Ara ve Bul"
+// filter dialog and an export of what it shows. The grid follows the dataset's current record and
+// moves it; leaving an edited row posts it.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    void setDataSet(db::DataSet* dataSet);
+    db::DataSet* dataSet() const { return model_ ? model_->dataSet() : nullptr; }
+    db::DataSetModel* dataModel() const { return model_; }
+    DataGridFilter* filterModel() const { return filter_; }
+    void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
+    void setEditable(bool editable);
+    // Dataset row under a view row, or -1.
+    int dataSetRow(int viewRow) const;
+
+    // "Ara ve Bul": asks for a filter per column and applies it.
+    void showFilterDialog();
+    void clearFilter();
+    // Writes the visible rows and columns as CSV (UTF-8, ";" separated). Returns false when it could not.
+    bool exportCsv(const QString& fileName) const;
+
+signals:
+    // A double click or Enter on a row, with the dataset row it shows.
+    void rowActivated(int dataSetRow);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void followDataSet(int row);
+    void exportWithDialog();
+
+    db::DataSetModel* model_ = nullptr;
+    DataGridFilter* filter_;
+    bool syncing_ = false;
+};
+
+} // namespace kivra::widgets

@@ -1,0 +1,102 @@
+#pragma once
+#include "FormRegistry.h"
+#include "OturumBilgisi.h"
+#include "UiService.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+
+#include <QObject>
+#include <memory>
+
+namespace kivra::db {
+class StoredProc;
+}
+
+class QWidget;
+namespace kivra::widgets {
+class DataGrid;
+}
+
+// The data module: database connections, the login state and the services every window uses.
+// One instance, reached through the global Dmo.
+class TDmo : public QObject {
+    Q_OBJECT
+public:
+    // What to do after the company database connection was lost.
+    enum class BaglantiEylemi { UygulamayiKapat, BaglantiyiKapat, Yoksay, Bekle };
+
+    explicit TDmo(std::unique_ptr<UiService> ui = nullptr, QObject* parent = nullptr);
+    ~TDmo() override;
+
+    OturumBilgisi Oturum;
+
+    UiService& ui() { return *ui_; }
+    void setUi(std::unique_ptr<UiService> ui) { ui_ = std::move(ui); }
+    FormRegistry& formlar() { return forms_; }
+    template <class T>
+    T* form()
+    {
+        return forms_.instance<T>();
+    }
+
+    // --- start-up, settings files and connections ---
+    void DataModuleCreate();
+    bool IniYaz();
+    void IniOku();
+    void VeriTabaniSec();
+    static QString NorvaIniYolu(const OturumBilgisi& oturum);
+    QSqlDatabase pData() const;
+    QSqlDatabase pConfig() const;
+    kivra::db::ConnectionSettings pDataAyarlari;
+    kivra::db::ConnectionSettings pConfigAyarlari;
+    // Connects the company database (creating a missing local one first); false shows the client's error.
+    bool pDataBaglan();
+    bool pConfigBaglan();
+    void pDataAfterConnect();
+    void pDataLostConnect(BaglantiEylemi& eylem);
+    void pDataAfterRestoreConnect();
+    // Called with every database error the datasets report: shows it, or runs the lost-connection dialog.
+    void VeriTabaniHatasi(const QString& text, const QSqlError& error, const QSqlDatabase& db);
+
+    kivra::db::DataSet* dQDoviz;
+    kivra::db::DataSet* dtLokasyon;
+    kivra::db::DataSet* dtFrmPos;
+    kivra::db::DataSet* dtICParametre;
+
+    // --- common window services ---
+    void Mesaj(const QString& satir1, const QString& satir2 = {}, const QString& satir3 = {});
+    void FormAktif();
+    void FormPosition(QWidget* window, int formCode);
+    void FormPositionWrite(QWidget* window, int formCode);
+    void TusKontrol(int key);
+    void GridSkin(kivra::widgets::DataGrid* grid);
+    static void ToolBarSagaYasla(QWidget* panel, QWidget* toolBar);
+    static void ToolBarOrtala(QWidget* panel, QWidget* toolBar);
+    static void ToolBarlarOrtala(QWidget* panel, QWidget* toolBar, QWidget* second, QWidget* third);
+    static void SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mode, const QString& orderField,
+                           const QString& keyField);
+    static void TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table, const QString& orderField,
+                                int flag);
+    static void SaltOkunur(kivra::db::DataSet* dataSet) { dataSet->setReadOnly(true); }
+    static void Yazilabilir(kivra::db::DataSet* dataSet) { dataSet->setReadOnly(false); }
+    static bool DosyaVar(const QString& path);
+    // Opens the help of a window ("Yardım..."); tells the user when there is none.
+    void YardimGoster(int formCode);
+    // Applies the grid skin of a colour scheme; set by the main window, which owns the skins.
+    std::function<void(kivra::widgets::DataGrid*, const QString&)> izgaraKaplama;
+
+private:
+    void sunucuyuBekle();
+
+    std::unique_ptr<UiService> ui_;
+    FormRegistry forms_;
+    std::unique_ptr<kivra::db::StoredProc> prFormPosition_;
+    std::unique_ptr<kivra::db::StoredProc> prFormPositionWrite_;
+    bool baglantiKoptu_ = false;
+};
+
+extern TDmo* Dmo;
+
+// Settings of the installation kept outside the ini files: the database user and password.
+kivra::db::ConnectionSettings kurulumVeritabaniAyarlari();

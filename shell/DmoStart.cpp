@@ -1,0 +1,337 @@
+// Start-up: settings files, database file names, connections and a lost connection.
+#include "Dmo.h"
+#include "TfrmBaglantiKoptu.h"
+#include "VeritabaniOlusturucu.h"
+
+#include "platform/db/DbErrors.h"
+#include "platform/db/StoredProc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+TDmo* Dmo = nullptr;
+
+namespace {
+
+const QString kData = QStringLiteral("pData");
+const QString kConfig = QStringLiteral("pConfig");
+
+QString home()
+{
+    return QDir::homePath();
+}
+
+// Keys of Norva.ini with the value written into a new file.
+struct IniAnahtari {
+    const char* key;
+    QString OturumBilgisi::*field;
+    QString written;
+    QString readDefault;
+};
+
+QList<IniAnahtari> norvaAnahtarlari()
+{
+    const QString root = home() + QStringLiteral("/RIDARi7");
+    return {
+        {"DataBaseName", &OturumBilgisi::DataBaseName, QStringLiteral("KIVRA_DATA_TARVO.FDB"), {}},
+        {"DataPath", &OturumBilgisi::DataPath, QStringLiteral("/DATA"), {}},
+        {"CONFIG", &OturumBilgisi::CONFIG, QString(), {}},
+        {"DEFAULTSIRKET", &OturumBilgisi::DEFAULTSIRKET, QStringLiteral("VIDODIDED"), {}},
+        {"YEREL", &OturumBilgisi::YEREL, root, {}},
+        {"UZAK", &OturumBilgisi::UZAK, QStringLiteral("192.168.1.100:") + root + QStringLiteral("/DATA"), {}},
+        {"INTERNET", &OturumBilgisi::INTERNET, QStringLiteral("xx.xxx.xxx.xxx:") + root + QStringLiteral("/DATA"), {}},
+        {"SONBAGLANTI", &OturumBilgisi::SONBAGLANTI, QStringLiteral("YEREL"), {}},
+        {"TEMA", &OturumBilgisi::TEMA, root + QStringLiteral("/TEMA/Tema_7.jpg"), {}},
+        {"RAPORPATH", &OturumBilgisi::RAPORPATH, QStringLiteral("/RAPOR"), {}},
+        {"BACKUPPATH", &OturumBilgisi::BACKUPPATH, QStringLiteral("/BACKUP"), {}},
+        // Written with the report folder's value; a file without the key reads the document folder.
+        {"DOKUMANPATH", &OturumBilgisi::DOKUMANPATH, QStringLiteral("/RAPOR"), QStringLiteral("/DOKUMAN")},
+        {"TEKNIKPATH", &OturumBilgisi::TEKNIKPATH, QStringLiteral("/TEKNIK"), {}},
+    };
+}
+
+} // namespace
+
+kivra::db::ConnectionSettings kurulumVeritabaniAyarlari()
+{
+    QSettings settings(QStringLiteral("Norva"), QStringLiteral("Kivra"));
+    kivra::db::ConnectionSettings s;
+    s.user = settings.value(QStringLiteral("Veritabani/Kullanici"), QStringLiteral("SYSDBA")).toString();
+    s.password = settings.value(QStringLiteral("Veritabani/Parola")).toString();
+    s.role = settings.value(QStringLiteral("Veritabani/Rol")).toString();
+    return s;
+}
+
+TDmo::TDmo(std::unique_ptr<UiService> ui, QObject* parent)
+    : QObject(parent), ui_(ui ? std::move(ui) : std::make_unique<UiService>())
+{
+    Dmo = this;
+    dQDoviz = new kivra::db::DataSet(this, kData);
+    dQDoviz->setSelectSql(QStringLiteral("SELECT DOVIZKODU, DOVIZTANIMI, SIMGE FROM DOVIZKODLARI ORDER BY DOVIZKODU"));
+    dQDoviz->setReadOnly(true);
+    dtLokasyon = new kivra::db::DataSet(this, kData);
+    dtLokasyon->setSelectSql(QStringLiteral("SELECT LOKASYONKODU FROM  LOKASYON order by lokasyonkodu"));
+    dtLokasyon->setReadOnly(true);
+    dtFrmPos = new kivra::db::DataSet(this, kData);
+    dtFrmPos->setSelectSql(QStringLiteral("SELECT ID, SICILNO, TOP, LEFTT, HEIGHT, WITDH, FORMNO FROM FORMPOSITION"));
+    dtFrmPos->setUpdateTable(QStringLiteral("FORMPOSITION"));
+    dtICParametre = new kivra::db::DataSet(this, kData);
+    dtICParametre->setSelectSql(QStringLiteral("SELECT ID, ISG, CEVRE, CHECKI, ISG2MINDEGERI, ISG3MINDEGERI, "
+                                               "CEVRE2MINDEGERI, CEVRE3MINDEGERI FROM ISGCEVCHECKPARAMETRE"));
+    dtICParametre->setUpdateTable(QStringLiteral("ISGCEVCHECKPARAMETRE"));
+    kivra::db::setErrorReporter([this](const QString& text, const QSqlError& error, const QSqlDatabase& db) {
+        VeriTabaniHatasi(text, error, db);
+    });
+}
+
+TDmo::~TDmo()
+{
+    // Everything that holds a statement goes before the connections it was prepared on.
+    forms_.destroyInstances();
+    prFormPosition_.reset();
+    prFormPositionWrite_.reset();
+    qDeleteAll(findChildren<kivra::db::DataSet*>());
+    kivra::db::setErrorReporter({});
+    for (const QString& name : {kData, kConfig}) {
+        if (QSqlDatabase::contains(name)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    if (Dmo == this)
+        Dmo = nullptr;
+}
+
+QSqlDatabase TDmo::pData() const
+{
+    return QSqlDatabase::database(kData, false);
+}
+
+QSqlDatabase TDmo::pConfig() const
+{
+    return QSqlDatabase::database(kConfig, false);
+}
+
+QString TDmo::NorvaIniYolu(const OturumBilgisi& oturum)
+{
+    return oturum.BelgelerYolu + QStringLiteral("Norva.ini");
+}
+
+bool TDmo::IniYaz()
+{
+    QDir().mkpath(Oturum.BelgelerYolu);
+    {
+        QSettings ini(NorvaIniYolu(Oturum), QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Norva"));
+        for (const auto& k : norvaAnahtarlari())
+            ini.setValue(QLatin1String(k.key), k.written);
+        ini.endGroup();
+        ini.sync();
+        if (ini.status() != QSettings::NoError) {
+            ui().error(NorvaIniYolu(Oturum) + QStringLiteral(" yazılamadı."));
+            return false;
+        }
+    }
+    QSettings user(Oturum.BelgelerYolu + QStringLiteral("KivraUser.ini"), QSettings::IniFormat);
+    user.beginGroup(QStringLiteral("KivraUser"));
+    for (const char* key : {"SicilNo", "KullaniciAdi", "Parola"})
+        user.setValue(QLatin1String(key), QString());
+    user.setValue(QStringLiteral("ParOK"), 0);
+    for (const char* key : {"Adi", "Soyadi"})
+        user.setValue(QLatin1String(key), QString());
+    user.setValue(QStringLiteral("Baglanti"), 0);
+    user.setValue(QStringLiteral("TraySicilNo"), QString());
+    user.setValue(QStringLiteral("Sure"), 5);
+    user.endGroup();
+    user.sync();
+    if (user.status() != QSettings::NoError) {
+        ui().error(Oturum.BelgelerYolu + QStringLiteral("KivraUser.ini yazılamadı."));
+        return false;
+    }
+    return true;
+}
+
+void TDmo::IniOku()
+{
+    QSettings ini(NorvaIniYolu(Oturum), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Norva"));
+    for (const auto& k : norvaAnahtarlari())
+        Oturum.*k.field = ini.value(QLatin1String(k.key), k.readDefault.isNull() ? k.written : k.readDefault).toString();
+}
+
+void TDmo::VeriTabaniSec()
+{
+    if (!DosyaVar(NorvaIniYolu(Oturum)))
+        IniYaz();
+    IniOku();
+
+    const auto kurulum = kurulumVeritabaniAyarlari();
+    pDataAyarlari = kurulum;
+    pConfigAyarlari = kurulum;
+    pDataAyarlari.path.clear();
+    pConfigAyarlari.path.clear();
+    const QString& tur = Oturum.SONBAGLANTI;
+    // The parts are joined as plain text, exactly as they stand in the settings.
+    if (tur == QLatin1String("YEREL") || tur == QLatin1String("UZAK")) {
+        const QString& root = tur == QLatin1String("YEREL") ? Oturum.YEREL : Oturum.UZAK;
+        pDataAyarlari.path = root + Oturum.DataPath + QLatin1Char('/') + Oturum.DEFAULTSIRKET + QLatin1Char('/') +
+                             Oturum.DataBaseName;
+        pConfigAyarlari.path = root + Oturum.CONFIG + QStringLiteral("/CONFIG.FDB");
+    } else if (tur == QLatin1String("INTERNET")) {
+        pDataAyarlari.path = Oturum.INTERNET;
+        pConfigAyarlari.path = Oturum.INTERNET + Oturum.CONFIG + QStringLiteral("/CONFIG.FDB");
+    }
+}
+
+namespace {
+
+// A missing local database is built from the creation scripts; a server's databases are the server's.
+QString eksikseOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlusturucu::Tur tur)
+{
+    if (ayarlar.path.isEmpty() || kivra::db::isServerPath(ayarlar.path) || QFileInfo::exists(ayarlar.path))
+        return {};
+    return VeritabaniOlusturucu::olustur(ayarlar, tur);
+}
+
+QString baglantiHatasi(const QString& path, const QSqlDatabase& db)
+{
+    if (path.isEmpty())
+        return QStringLiteral("Veritabanı dosyası tanımlı değil (bağlantı türü tanınmadı).");
+    return db.lastError().text();
+}
+
+} // namespace
+
+bool TDmo::pDataBaglan()
+{
+    if (QString e = eksikseOlustur(pDataAyarlari, VeritabaniOlusturucu::Tur::Sirket); !e.isEmpty()) {
+        ui().error(e);
+        return false;
+    }
+    QSqlDatabase db = kivra::db::openConnection(kData, pDataAyarlari);
+    if (pDataAyarlari.path.isEmpty() || !db.isOpen()) {
+        db.close();
+        ui().error(baglantiHatasi(pDataAyarlari.path, db));
+        return false;
+    }
+    baglantiKoptu_ = false;
+    pDataAfterConnect();
+    return true;
+}
+
+bool TDmo::pConfigBaglan()
+{
+    if (QString e = eksikseOlustur(pConfigAyarlari, VeritabaniOlusturucu::Tur::Config); !e.isEmpty()) {
+        ui().error(e);
+        return false;
+    }
+    QSqlDatabase db = kivra::db::openConnection(kConfig, pConfigAyarlari);
+    if (pConfigAyarlari.path.isEmpty() || !db.isOpen()) {
+        db.close();
+        ui().error(baglantiHatasi(pConfigAyarlari.path, db));
+        return false;
+    }
+    return true;
+}
+
+void TDmo::pDataAfterConnect()
+{
+    dQDoviz->open();
+    dtLokasyon->open();
+}
+
+void TDmo::DataModuleCreate()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    Oturum.BelgelerYolu = documents.isEmpty() ? QString() : documents + QLatin1Char('/');
+    Oturum.KapatmaIstegi = 0;
+    Oturum.MakroMenuTusu = 121;
+    Oturum.HesapMakinasiTusu = 120;
+    Oturum.BirimDonusumTusu = 119;
+    Oturum.SonKullanilanTusu = 118;
+    Oturum.ProgramYolu = QCoreApplication::applicationDirPath().left(254) + QLatin1Char('/');
+
+    pData().close();
+    pConfig().close();
+    VeriTabaniSec();
+    if (pDataBaglan() && pConfigBaglan()) {
+        dtFrmPos->open();
+        dtICParametre->open();
+    }
+    Oturum.RaporVeriAdlari.clear();
+}
+
+void TDmo::VeriTabaniHatasi(const QString& text, const QSqlError& error, const QSqlDatabase& db)
+{
+    if (db.connectionName() == kData && kivra::db::isConnectionLost(error)) {
+        if (baglantiKoptu_)
+            return;
+        baglantiKoptu_ = true;
+        auto eylem = BaglantiEylemi::BaglantiyiKapat;
+        pDataLostConnect(eylem);
+        switch (eylem) {
+        case BaglantiEylemi::UygulamayiKapat:
+            QCoreApplication::exit(1);
+            break;
+        case BaglantiEylemi::BaglantiyiKapat:
+            pData().close();
+            break;
+        case BaglantiEylemi::Bekle:
+            sunucuyuBekle();
+            break;
+        case BaglantiEylemi::Yoksay:
+            baglantiKoptu_ = false;
+            break;
+        }
+        return;
+    }
+    ui().error(text);
+}
+
+void TDmo::pDataLostConnect(BaglantiEylemi& eylem)
+{
+    auto* dialog = form<TfrmBaglantiKoptu>();
+    dialog->temizle();
+    ui().showModal(dialog);
+    switch (dialog->secim()) {
+    case 0:
+        eylem = BaglantiEylemi::BaglantiyiKapat;
+        ui().information(QStringLiteral("Bağlantı Koptu. Kapatılacak!"));
+        break;
+    case 1:
+        eylem = BaglantiEylemi::UygulamayiKapat;
+        ui().information(QStringLiteral("Bağlandı Koptu. Uygulama Kapatılacak!"));
+        break;
+    case 2:
+        eylem = BaglantiEylemi::Bekle;
+        break;
+    default:
+        break; // the proposed action stays
+    }
+}
+
+void TDmo::sunucuyuBekle()
+{
+    // Tries the connection again every few seconds until the database answers.
+    auto* timer = new QTimer(this);
+    timer->setInterval(3000);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        QSqlDatabase db = kivra::db::openConnection(kData, pDataAyarlari);
+        if (!db.isOpen())
+            return;
+        timer->deleteLater();
+        baglantiKoptu_ = false;
+        pDataAfterConnect();
+        pDataAfterRestoreConnect();
+    });
+    timer->start();
+}
+
+void TDmo::pDataAfterRestoreConnect()
+{
+    ui().information(QStringLiteral("Database Bağlantısı Kuruldu."));
+}

@@ -1,0 +1,137 @@
+#include "KivraForm.h"
+#include "Dmo.h"
+
+#include "platform/widgets/DataGrid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+KivraForm::KivraForm(int formCode, QWidget* parent) : QDialog(parent), formCode_(formCode)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setSizeGripEnabled(true);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    body_ = new QVBoxLayout;
+    body_->setContentsMargins(9, 9, 9, 9);
+    layout_->addLayout(body_, 1);
+}
+
+KivraForm::~KivraForm()
+{
+    qApp->removeEventFilter(this);
+}
+
+QToolBar* KivraForm::araCubugu()
+{
+    if (toolBar_)
+        return toolBar_;
+    toolBar_ = new QToolBar(this);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar_->setMovable(false);
+    layout_->insertWidget(0, toolBar_);
+    auto* spacer = new QWidget(toolBar_);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    spacerAction_ = toolBar_->addWidget(spacer);
+    toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."),
+                                      this, [this] { Dmo->YardimGoster(formCode_); });
+    toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."), this,
+                        &QDialog::close);
+    return toolBar_;
+}
+
+QAction* KivraForm::dugmeEkle(const QString& text, const QIcon& icon)
+{
+    auto* action = new QAction(icon, text, araCubugu());
+    toolBar_->insertAction(spacerAction_, action);
+    return action;
+}
+
+QVBoxLayout* KivraForm::govde()
+{
+    return body_;
+}
+
+QList<kivra::db::DataSet*> KivraForm::veriKumeleri() const
+{
+    return findChildren<kivra::db::DataSet*>();
+}
+
+bool KivraForm::islemeIzinVar(kivra::db::DataSet*, kivra::db::DataSet::Operation)
+{
+    return true;
+}
+
+void KivraForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous() || shown_)
+        return;
+    shown_ = true;
+    SecimOK = 0;
+    for (auto* grid : findChildren<kivra::widgets::DataGrid*>())
+        Dmo->GridSkin(grid);
+    for (auto* ds : veriKumeleri())
+        ds->setGuard([this, ds](kivra::db::DataSet::Operation op) { return islemeIzinVar(ds, op); });
+    Dmo->FormPosition(this, formCode_);
+    qApp->installEventFilter(this);
+    gosterilirken();
+}
+
+bool KivraForm::degisiklikleriSor()
+{
+    QList<kivra::db::DataSet*> pending;
+    for (auto* ds : veriKumeleri())
+        if (ds->isEditing() && (ds->isModified() || ds->state() == kivra::db::DataSet::Insert))
+            pending << ds;
+    if (pending.isEmpty())
+        return true;
+    const auto answer = Dmo->ui().question(QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?"));
+    for (auto* ds : pending) {
+        if (answer == QMessageBox::Yes) {
+            if (!ds->post())
+                return false; // the refused row stays on screen
+        } else {
+            ds->cancel();
+        }
+    }
+    return true;
+}
+
+void KivraForm::done(int result)
+{
+    if (shown_ && !degisiklikleriSor())
+        return;
+    if (shown_) {
+        shown_ = false;
+        qApp->removeEventFilter(this);
+        Dmo->FormPositionWrite(this, formCode_);
+        kapanirken();
+        for (auto* ds : veriKumeleri())
+            ds->close();
+    }
+    QDialog::done(result);
+}
+
+bool KivraForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // A key goes to the focus widget first and then up its parents: handle it once, where it starts.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = this;
+    if (watched != target)
+        return false;
+    Dmo->TusKontrol(static_cast<QKeyEvent*>(event)->key());
+    if (Dmo->Oturum.KapatmaIstegi == 1) {
+        Dmo->Oturum.KapatmaIstegi = 0;
+        close();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/db/DataSet.h"
+
+#include <QDialog>
+
+class QToolBar;
+class QVBoxLayout;
+class QAction;
+
+// The window every screen is built on. It carries the shared life of a window once: its form code
+// and entry fields, its position per user, the key preview into the data module's key handler
+// (Esc closes), the guards on its datasets, the question about unsaved changes on exit, and the
+// "Yardım..." and "Çıkış..." buttons. A window adds its controls, datasets and handlers.
+class KivraForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit KivraForm(int formCode, QWidget* parent = nullptr);
+    ~KivraForm() override;
+
+    int formKodu() const { return formCode_; }
+
+    // Entry fields that callers set before showing the window.
+    int GirisModu = 0;
+    int KayitID = 0;
+    // Dialogs report a confirmation here; pickers report a choice in SecimOK.
+    int OnayOK = 0;
+    int SecimOK = 0;
+
+    void done(int result) override;
+
+protected:
+    // The toolbar at the top of the window with "Yardım..." and "Çıkış..." at its right end.
+    QToolBar* araCubugu();
+    // Adds a button of the window's own to the toolbar, before "Yardım..." and "Çıkış...".
+    QAction* dugmeEkle(const QString& text, const QIcon& icon = {});
+    // Layout below the toolbar for the window's own controls.
+    QVBoxLayout* govde();
+
+    // Called on every showing after the position was restored: open the datasets here.
+    virtual void gosterilirken() {}
+    // Called when the window closes, after the position was stored.
+    virtual void kapanirken() {}
+    // Decides whether an insert, edit or delete on one of the window's datasets may go on.
+    virtual bool islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation);
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool degisiklikleriSor();
+    QList<kivra::db::DataSet*> veriKumeleri() const;
+
+    int formCode_;
+    QToolBar* toolBar_ = nullptr;
+    QAction* spacerAction_ = nullptr;
+    QVBoxLayout* layout_ = nullptr;
+    QVBoxLayout* body_ = nullptr;
+    bool shown_ = false;
+};

@@ -1,0 +1,92 @@
+#include "TestDb.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSqlQuery>
+
+namespace testdb {
+
+bool kopyala(VeritabaniOlusturucu::Tur tur, const QString& target)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& script : VeritabaniOlusturucu::scriptler(tur)) {
+        QFile f(script);
+        f.open(QIODevice::ReadOnly);
+        hash.addData(script.toUtf8());
+        hash.addData(f.readAll());
+    }
+    const QString cache = QStringLiteral(KIVRA_TEST_CACHE);
+    QDir().mkpath(cache);
+    const QString name = (tur == VeritabaniOlusturucu::Tur::Sirket ? QStringLiteral("company-")
+                                                                    : QStringLiteral("config-")) +
+                         QString::fromLatin1(hash.result().toHex().left(16));
+    const QString templatePath = cache + QLatin1Char('/') + name + QStringLiteral(".fdb");
+    {
+        // Test binaries run side by side: one builds the template, the others wait for it.
+        QLockFile lock(cache + QLatin1Char('/') + name + QStringLiteral(".lock"));
+        lock.setStaleLockTime(0);
+        lock.lock();
+        if (!QFile::exists(templatePath)) {
+            const QString building = templatePath + QStringLiteral(".new");
+            QFile::remove(building);
+            kivra::db::ConnectionSettings s;
+            s.path = building;
+            const QString error = VeritabaniOlusturucu::olustur(s, tur);
+            if (!error.isEmpty()) {
+                ADD_FAILURE() << "database could not be built: " << error.toStdString();
+                return false;
+            }
+            QFile::rename(building, templatePath);
+        }
+    }
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    if (!QFile::copy(templatePath, target))
+        return false;
+    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+} // namespace testdb
+
+void DbTest::SetUp()
+{
+    ASSERT_TRUE(home_.isValid());
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
+    auto ui = std::make_unique<TestUi>();
+    ui_ = ui.get();
+    dmo_ = std::make_unique<TDmo>(std::move(ui));
+    ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Sirket, sirketYolu()));
+    ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Config, configYolu()));
+    dmo_->Oturum.BelgelerYolu = home_.path() + QStringLiteral("/Documents/");
+    dmo_->pDataAyarlari.path = sirketYolu();
+    dmo_->pConfigAyarlari.path = configYolu();
+    ASSERT_TRUE(dmo_->pDataBaglan()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(dmo_->pConfigBaglan()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    dmo_->dtFrmPos->open();
+    dmo_->dtICParametre->open();
+}
+
+void DbTest::TearDown()
+{
+    dmo_.reset();
+}
+
+void DbTest::sql(const QString& statement)
+{
+    QSqlQuery q(dmo_->pData());
+    ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString();
+}
+
+QVariant DbTest::deger(const QString& query)
+{
+    QSqlQuery q(dmo_->pData());
+    if (!q.exec(query) || !q.next()) {
+        ADD_FAILURE() << query.toStdString() << ": " << q.lastError().text().toStdString();
+        return {};
+    }
+    return q.value(0);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "TestUi.h"
+
+#include "shell/Dmo.h"
+#include "shell/VeritabaniOlusturucu.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testdb {
+
+// A database built from the real scripts, kept in the build folder while the scripts stay the same,
+// copied to `target`. Returns false (and fails the test) when it could not be built.
+bool kopyala(VeritabaniOlusturucu::Tur tur, const QString& target);
+
+} // namespace testdb
+
+// Each test gets its own home folder, its own copies of the company and configuration databases and
+// a data module connected to them, with an answering UI.
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs one statement on the company database and fails the test when it does not succeed.
+    void sql(const QString& statement);
+    // First column of the first row of a query on the company database.
+    QVariant deger(const QString& query);
+
+    QString sirketYolu() const { return home_.path() + QStringLiteral("/db/SIRKET.FDB"); }
+    QString configYolu() const { return home_.path() + QStringLiteral("/db/CONFIG.FDB"); }
+    QString evKlasoru() const { return home_.path(); }
+
+    QTemporaryDir home_;
+    std::unique_ptr<TDmo> dmo_;
+    TestUi* ui_ = nullptr;
+};
