@@ -86,6 +86,10 @@ public:
     // Applies the grid skin of a colour scheme; set by the main window, which owns the skins.
     std::function<void(kivra::widgets::DataGrid*, const QString&)> izgaraKaplama;
 
+    // --- rights and record guards ---
+    // Reads the user's rights for a form code into AktifYetki and returns them.
+    Yetki YetkiOku(int formKodu);
+
 private:
     void sunucuyuBekle();
 

@@ -117,6 +117,12 @@ void KivraForm::done(int result)
     QDialog::done(result);
 }
 
+void KivraForm::secimTamam()
+{
+    SecimOK = 1;
+    accept();
+}
+
 bool KivraForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)

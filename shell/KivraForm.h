@@ -28,6 +28,10 @@ public:
 
     void done(int result) override;
 
+    // Picker protocol: a picker copies the chosen row into its result fields, then calls this;
+    // it sets SecimOK and closes. Closing any other way leaves SecimOK at 0.
+    void secimTamam();
+
 protected:
     // The toolbar at the top of the window with "Yardım..." and "Çıkış..." at its right end.
     QToolBar* araCubugu();

@@ -1,0 +1,156 @@
+#include "tests/support/TestDb.h"
+
+#include "platform/db/DataSetModel.h"
+
+using kivra::db::DataSet;
+
+class DataSetTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ds = new DataSet(dmo_.get());
+        ds->setSelectSql(QStringLiteral("SELECT * FROM LOKASYON ORDER BY LOKASYONKODU"));
+        ds->setUpdateTable(QStringLiteral("LOKASYON"));
+        ds->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_LOKASYON_ID"));
+        ASSERT_TRUE(ds->open());
+    }
+    DataSet* ds = nullptr;
+};
+
+TEST_F(DataSetTest, InsertEditDeleteRoundTrip)
+{
+    ASSERT_TRUE(ds->append());
+    const int id = ds->value(QStringLiteral("ID")).toInt();
+    EXPECT_GT(id, 0);
+    ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("İST"));
+    ds->setValue(QStringLiteral("LOKASYONTANIMI"), QStringLiteral(""));
+    ds->setValue(QStringLiteral("LOKASYONACIKLAMA"), QStringLiteral("Şişli ğüç"));
+    ASSERT_TRUE(ds->post()) << ds->lastError().toStdString();
+    EXPECT_EQ(ds->state(), DataSet::Browse);
+    // Defaults and trigger effects come back with the refresh; empty text is NULL.
+    EXPECT_EQ(ds->value(QStringLiteral("PASIF")).toInt(), 0);
+    EXPECT_TRUE(deger(QStringLiteral("SELECT LOKASYONTANIMI IS NULL FROM LOKASYON")).toBool());
+    EXPECT_EQ(deger(QStringLiteral("SELECT ID FROM LOKASYON WHERE LOKASYONKODU = 'İST'")).toInt(), id);
+    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONACIKLAMA FROM LOKASYON")).toString(), QStringLiteral("Şişli ğüç"));
+
+    ASSERT_TRUE(ds->edit());
+    ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("ANK"));
+    ASSERT_TRUE(ds->post());
+    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONKODU FROM LOKASYON")).toString(), QStringLiteral("ANK"));
+
+    ASSERT_TRUE(ds->remove());
+    EXPECT_EQ(ds->rowCount(), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 0);
+}
+
+TEST_F(DataSetTest, GivenIdIsKeptAndMissingIdComesFromTheGenerator)
+{
+    sql(QStringLiteral("INSERT INTO LOKASYON (ID, LOKASYONKODU) VALUES (500, 'A')"));
+    sql(QStringLiteral("INSERT INTO LOKASYON (LOKASYONKODU) VALUES ('B')"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT ID FROM LOKASYON WHERE LOKASYONKODU = 'A'")).toInt(), 500);
+    EXPECT_EQ(deger(QStringLiteral("SELECT ID FROM LOKASYON WHERE LOKASYONKODU = 'B'")).toInt(),
+              deger(QStringLiteral("SELECT GEN_ID(GEN_LOKASYON_ID, 0) FROM RDB$DATABASE")).toInt());
+}
+
+TEST_F(DataSetTest, RefusedWriteShowsTheConstraintMessageAndStaysInEdit)
+{
+    sql(QStringLiteral("INSERT INTO LOKASYON (LOKASYONKODU) VALUES ('A')"));
+    ASSERT_TRUE(ds->open());
+    ASSERT_TRUE(ds->append());
+    ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("A"));
+    EXPECT_FALSE(ds->post());
+    EXPECT_EQ(ds->state(), DataSet::Insert);
+    EXPECT_EQ(ds->text(QStringLiteral("LOKASYONKODU")), QStringLiteral("A"));
+    EXPECT_EQ(ui_->hatalar(),
+              QStringList{QStringLiteral("Lokasyon Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Lokasyon Kodu Seçiniz.")});
+    // The user mends the value and the same row goes in.
+    ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("B"));
+    EXPECT_TRUE(ds->post());
+}
+
+TEST_F(DbTest, CheckAndPrimaryKeyMessagesAreTranslated)
+{
+    DataSet ds(nullptr);
+    ds.setSelectSql(QStringLiteral("SELECT * FROM KALITESONUCPARAMETRE"));
+    ds.setUpdateTable(QStringLiteral("KALITESONUCPARAMETRE"));
+    ASSERT_TRUE(ds.open());
+    ASSERT_TRUE(ds.append());
+    ds.setValue(QStringLiteral("SONUC"), QStringLiteral("YENİ"));
+    ds.setValue(QStringLiteral("AGIRLIK"), 150); // check constraint, named without quotes by the server
+    EXPECT_FALSE(ds.post());
+    ds.setValue(QStringLiteral("SONUC"), QStringLiteral("KABUL")); // primary key
+    ds.setValue(QStringLiteral("AGIRLIK"), 50);
+    EXPECT_FALSE(ds.post());
+    EXPECT_EQ(ui_->hatalar(),
+              (QStringList{QStringLiteral("Performans Ağırlık için Geçerli Bir Değer Tanımlayınız... (0 ile 100 arası)"),
+                           QStringLiteral("Sonuç Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Sonuç Seçiniz.")}));
+    EXPECT_EQ(ds.state(), DataSet::Insert);
+}
+
+TEST_F(DbTest, ConstraintWithoutMessageShowsTheServerText)
+{
+    sql(QStringLiteral("CREATE TABLE T1 (K INTEGER NOT NULL, CONSTRAINT PK_T1 PRIMARY KEY (K))"));
+    sql(QStringLiteral("INSERT INTO T1 VALUES (1)"));
+    DataSet ds(nullptr);
+    ds.setSelectSql(QStringLiteral("SELECT * FROM T1"));
+    ds.setUpdateTable(QStringLiteral("T1"));
+    ASSERT_TRUE(ds.open());
+    ASSERT_TRUE(ds.append());
+    ds.setValue(QStringLiteral("K"), 1);
+    EXPECT_FALSE(ds.post());
+    ASSERT_EQ(ui_->hatalar().size(), 1);
+    EXPECT_TRUE(ui_->hatalar()[0].contains(QStringLiteral("PK_T1")));
+}
+
+TEST_F(DbTest, CodeChangeCascadesToReferringRows)
+{
+    sql(QStringLiteral("CREATE TABLE KUR (ID INTEGER NOT NULL PRIMARY KEY, DOVIZKODU VARCHAR(5), "
+                       "CONSTRAINT FK_KUR_1 FOREIGN KEY (DOVIZKODU) REFERENCES DOVIZKODLARI (DOVIZKODU) ON UPDATE CASCADE)"));
+    sql(QStringLiteral("INSERT INTO KUR VALUES (1, 'USD')"));
+    DataSet ds(nullptr);
+    ds.setSelectSql(QStringLiteral("SELECT * FROM DOVIZKODLARI WHERE DOVIZKODU = :K"));
+    ds.setParam(QStringLiteral("K"), QStringLiteral("USD"));
+    ds.setUpdateTable(QStringLiteral("DOVIZKODLARI"));
+    ASSERT_TRUE(ds.open());
+    ASSERT_EQ(ds.rowCount(), 1);
+    ASSERT_TRUE(ds.edit());
+    ds.setValue(QStringLiteral("DOVIZKODU"), QStringLiteral("USX"));
+    ASSERT_TRUE(ds.post()) << ds.lastError().toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOVIZKODU FROM KUR")).toString(), QStringLiteral("USX"));
+}
+
+TEST_F(DbTest, SeededCodeEqualsTheCodeTypedWithoutBlanks)
+{
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOVIZKODLARI WHERE DOVIZKODU = 'TL   '")).toInt(), 1);
+    EXPECT_TRUE(dmo_->dQDoviz->locate(QStringLiteral("DOVIZKODU"), QStringLiteral("TL ")));
+}
+
+TEST_F(DataSetTest, GuardRefusalAbortsTheOperation)
+{
+    sql(QStringLiteral("INSERT INTO LOKASYON (LOKASYONKODU) VALUES ('A')"));
+    ASSERT_TRUE(ds->open());
+    QList<DataSet::Operation> asked;
+    ds->setGuard([&](DataSet::Operation op) {
+        asked << op;
+        return false;
+    });
+    EXPECT_FALSE(ds->append());
+    EXPECT_FALSE(ds->edit());
+    EXPECT_FALSE(ds->remove());
+    EXPECT_EQ(asked, (QList<DataSet::Operation>{DataSet::Operation::Insert, DataSet::Operation::Edit,
+                                                 DataSet::Operation::Delete}));
+    EXPECT_EQ(ds->rowCount(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 1);
+}
+
+TEST_F(DataSetTest, ModelFollowsInsertAndCancel)
+{
+    kivra::db::DataSetModel model(ds);
+    EXPECT_EQ(model.rowCount(), 0);
+    ASSERT_TRUE(ds->append());
+    EXPECT_EQ(model.rowCount(), 1);
+    ds->cancel();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 0);
+}
