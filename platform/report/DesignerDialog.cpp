@@ -1,0 +1,722 @@
+#include "DesignerDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QBuffer>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyleOptionGraphicsItem>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+namespace kivra::report {
+
+namespace {
+
+constexpr double S = 4.0;        // scene pixels per millimetre
+constexpr double captionH = 16;  // height of a band's caption strip
+constexpr double grid = 0.5;     // millimetres
+
+double snap(double v)
+{
+    return std::round(v / grid) * grid;
+}
+
+class SnapshotCommand : public QUndoCommand {
+public:
+    SnapshotCommand(std::function<void(const QByteArray&)> apply, QByteArray before, QByteArray after)
+        : apply_(std::move(apply)), before_(std::move(before)), after_(std::move(after))
+    {
+        setText(QStringLiteral("Değişiklik"));
+    }
+    void redo() override
+    {
+        if (first_)
+            first_ = false;
+        else
+            apply_(after_);
+    }
+    void undo() override { apply_(before_); }
+
+private:
+    std::function<void(const QByteArray&)> apply_;
+    QByteArray before_, after_;
+    bool first_ = true;
+};
+
+} // namespace
+
+// One item of a band on the design page.
+class ItemGraphic : public QGraphicsObject {
+public:
+    ItemGraphic(DesignerDialog* designer, int band, int index, const Item& item, QPointF bandOrigin)
+        : designer_(designer), band_(band), index_(index), item_(item), origin_(bandOrigin)
+    {
+        setFlags(ItemIsMovable | ItemIsSelectable);
+        setPos(origin_ + item.rect.topLeft() * S);
+        size_ = item.rect.size() * S;
+        setAcceptHoverEvents(true);
+        setZValue(2);
+    }
+    QRectF boundingRect() const override { return QRectF(QPointF(-1, -1), size_ + QSizeF(2, 2)); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QRectF r(QPointF(0, 0), size_);
+        const Item& it = item_;
+        if (it.fill.isValid())
+            p->fillRect(r, it.fill);
+        p->setPen(QPen(it.color, qMax(1.0, it.borderWidth * S)));
+        switch (it.kind) {
+        case Item::Line:
+            if (r.width() >= r.height())
+                p->drawLine(QPointF(0, r.center().y()), QPointF(r.right(), r.center().y()));
+            else
+                p->drawLine(QPointF(r.center().x(), 0), QPointF(r.center().x(), r.bottom()));
+            break;
+        case Item::Rect:
+            p->drawRect(r);
+            break;
+        case Item::Picture: {
+            QImage image;
+            if (image.loadFromData(it.picture))
+                p->drawImage(r, image);
+            else
+                p->drawText(r, Qt::AlignCenter, QStringLiteral("Resim"));
+            break;
+        }
+        default: {
+            QFont font(it.fontFamily);
+            // Fonts are drawn at the scene's scale: one point is 0.3528 mm.
+            font.setPixelSize(qMax(1, qRound(it.fontSize * 0.3528 * S)));
+            font.setBold(it.bold);
+            font.setItalic(it.italic);
+            font.setUnderline(it.underline);
+            p->setFont(font);
+            p->setPen(it.color);
+            QString text = it.text;
+            if (it.kind == Item::Field)
+                text = u'[' + it.text + u']';
+            else if (it.kind == Item::PageNumber && text.isEmpty())
+                text = QStringLiteral("Sayfa [Page] / [TotalPages]");
+            p->drawText(r.adjusted(2, 0, -2, 0), it.align | (it.wordWrap || it.stretch ? Qt::TextWordWrap : 0), text);
+            if (it.borders) {
+                p->setPen(QPen(it.color, qMax(1.0, it.borderWidth * S)));
+                if (it.borders & Item::Left)
+                    p->drawLine(r.topLeft(), r.bottomLeft());
+                if (it.borders & Item::Top)
+                    p->drawLine(r.topLeft(), r.topRight());
+                if (it.borders & Item::Right)
+                    p->drawLine(r.topRight(), r.bottomRight());
+                if (it.borders & Item::Bottom)
+                    p->drawLine(r.bottomLeft(), r.bottomRight());
+            }
+        }
+        }
+        p->setPen(QPen(isSelected() ? QColor(0, 120, 215) : QColor(180, 180, 180), 1,
+                       isSelected() ? Qt::SolidLine : Qt::DotLine));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(r);
+        if (isSelected())
+            p->fillRect(QRectF(r.bottomRight() - QPointF(6, 6), QSizeF(6, 6)), QColor(0, 120, 215));
+    }
+
+protected:
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* e) override
+    {
+        setCursor(nearCorner(e->pos()) ? Qt::SizeFDiagCursor : Qt::SizeAllCursor);
+    }
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        resizing_ = nearCorner(e->pos());
+        pressPos_ = e->scenePos();
+        startPos_ = pos();
+        startSize_ = size_;
+        designer_->select(band_, index_);
+        // The designer rebuilt the scene on selection; this object stays until the release.
+        QGraphicsObject::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        const QPointF delta = e->scenePos() - pressPos_;
+        if (resizing_) {
+            prepareGeometryChange();
+            size_ = QSizeF(qMax(2.0, startSize_.width() + delta.x()), qMax(2.0, startSize_.height() + delta.y()));
+            update();
+        } else {
+            setPos(startPos_ + delta);
+        }
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        QGraphicsObject::mouseReleaseEvent(e);
+        const QPointF topLeft = (pos() - origin_) / S;
+        const QRectF rect(snap(qMax(0.0, topLeft.x())), snap(qMax(0.0, topLeft.y())), snap(size_.width() / S),
+                          snap(size_.height() / S));
+        if (rect != item_.rect)
+            QMetaObject::invokeMethod(designer_, [d = designer_, rect] { d->moveSelected(rect); }, Qt::QueuedConnection);
+    }
+
+private:
+    bool nearCorner(QPointF p) const { return p.x() > size_.width() - 7 && p.y() > size_.height() - 7; }
+
+    DesignerDialog* designer_;
+    int band_, index_;
+    Item item_;
+    QPointF origin_;
+    QSizeF size_;
+    bool resizing_ = false;
+    QPointF pressPos_, startPos_;
+    QSizeF startSize_;
+};
+
+class DesignScene : public QGraphicsScene {
+public:
+    explicit DesignScene(DesignerDialog* designer) : QGraphicsScene(designer), designer_(designer) {}
+    struct BandArea {
+        QRectF rect;
+        int band;
+    };
+    std::vector<BandArea> areas;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        QGraphicsScene::mousePressEvent(e);
+        if (itemAt(e->scenePos(), QTransform()) && dynamic_cast<ItemGraphic*>(itemAt(e->scenePos(), QTransform())))
+            return;
+        for (const BandArea& a : areas)
+            if (a.rect.contains(e->scenePos())) {
+                designer_->select(a.band, -1);
+                return;
+            }
+    }
+
+private:
+    DesignerDialog* designer_;
+};
+
+DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
+    : QDialog(parent), report_(report), layout_(report.layout()), original_(report.layout().toJson())
+{
+    setWindowTitle(QStringLiteral("Rapor Tasarımı"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    resize(1280, 860);
+    undo_ = new QUndoStack(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    outer->addWidget(bar);
+
+    auto* bandButton = new QToolButton(bar);
+    bandButton->setText(QStringLiteral("Bant Ekle"));
+    bandButton->setPopupMode(QToolButton::InstantPopup);
+    bandButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* bandMenu = new QMenu(bandButton);
+    for (int t = Band::Title; t <= Band::PageFooter; ++t)
+        bandMenu->addAction(bandTypeName(Band::Type(t)), this, [this, t] { addBand(Band::Type(t)); });
+    bandButton->setMenu(bandMenu);
+    bar->addWidget(bandButton);
+    auto* itemButton = new QToolButton(bar);
+    itemButton->setText(QStringLiteral("Öğe Ekle"));
+    itemButton->setPopupMode(QToolButton::InstantPopup);
+    itemButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* itemMenu = new QMenu(itemButton);
+    for (int k = Item::Text; k <= Item::PageNumber; ++k)
+        itemMenu->addAction(itemKindName(Item::Kind(k)), this, [this, k] { addItem(Item::Kind(k)); });
+    itemButton->setMenu(itemMenu);
+    bar->addWidget(itemButton);
+    bar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Sil"), this,
+                   &DesignerDialog::removeSelected);
+    bar->addSeparator();
+    auto* undoAction = undo_->createUndoAction(this, QStringLiteral("Geri Al"));
+    undoAction->setShortcut(QKeySequence::Undo);
+    undoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    auto* redoAction = undo_->createRedoAction(this, QStringLiteral("Yinele"));
+    redoAction->setShortcut(QKeySequence::Redo);
+    redoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    bar->addAction(undoAction);
+    bar->addAction(redoAction);
+    bar->addSeparator();
+    auto* page = new QComboBox(bar);
+    page->addItems({QStringLiteral("A4 Dikey"), QStringLiteral("A4 Yatay"), QStringLiteral("A5 Dikey"),
+                    QStringLiteral("A5 Yatay")});
+    page->setCurrentIndex(layout_.pageWidth > layout_.pageHeight ? (layout_.pageWidth > 250 ? 1 : 3)
+                                                                 : (layout_.pageWidth < 200 ? 2 : 0));
+    connect(page, &QComboBox::activated, this, [this](int i) {
+        change([this, i] {
+            const double w = i < 2 ? 210 : 148, h = i < 2 ? 297 : 210;
+            layout_.pageWidth = (i % 2) ? h : w;
+            layout_.pageHeight = (i % 2) ? w : h;
+        });
+    });
+    bar->addWidget(page);
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Kaydet"), this,
+                   [this] { save(); });
+    bar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Kapat"), this,
+                   &QDialog::accept);
+
+    auto* split = new QSplitter(this);
+    outer->addWidget(split, 1);
+    fields_ = new QTreeWidget(split);
+    fields_->setHeaderLabel(QStringLiteral("Veri Alanları (çift tıklayınız)"));
+    for (int s = 0; s < Report::SlotCount; ++s) {
+        DataSource* source = report.source(s);
+        if (!source)
+            continue;
+        auto* top = new QTreeWidgetItem(fields_, {report.slotName(s)});
+        for (const QString& f : source->fields())
+            new QTreeWidgetItem(top, {f});
+        top->setExpanded(s == 0);
+    }
+    auto* vars = new QTreeWidgetItem(fields_, {QStringLiteral("Değişkenler")});
+    for (const QString& v : report.variables() + QStringList{QStringLiteral("Page"), QStringLiteral("TotalPages"),
+                                                             QStringLiteral("Date"), QStringLiteral("Line")})
+        new QTreeWidgetItem(vars, {v});
+    vars->setExpanded(true);
+    connect(fields_, &QTreeWidget::itemDoubleClicked, this, [this, vars](QTreeWidgetItem* it) {
+        if (!it->parent())
+            return;
+        if (it->parent() == vars) {
+            addItem(Item::Text);
+            change([this, name = it->text(0)] {
+                if (Item* item = currentItem())
+                    item->text = u'[' + name + u']';
+            });
+        } else {
+            addField(it->parent()->text(0), it->text(0));
+        }
+    });
+
+    scene_ = new DesignScene(this);
+    view_ = new QGraphicsView(scene_, split);
+    view_->setBackgroundBrush(QColor(96, 96, 96));
+    view_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    view_->setRenderHint(QPainter::Antialiasing, false);
+
+    pages_ = new QStackedWidget(split);
+    pages_->addWidget(new QLabel(QStringLiteral("Bir bant ya da öğe seçiniz."), pages_));
+    auto* itemPanel = new QWidget(pages_);
+    auto* form = new QFormLayout(itemPanel);
+    text_ = new QLineEdit(itemPanel);
+    text_->setToolTip(QStringLiteral("Metin: [ifade] parçaları içerebilir. Alan: {Data-01.ALAN} gibi bir ifade."));
+    format_ = new QLineEdit(itemPanel);
+    format_->setPlaceholderText(QStringLiteral("#,##0.00  veya  dd.MM.yyyy"));
+    font_ = new QFontComboBox(itemPanel);
+    fontSize_ = new QDoubleSpinBox(itemPanel);
+    fontSize_->setRange(4, 96);
+    fontSize_->setDecimals(1);
+    bold_ = new QCheckBox(QStringLiteral("Kalın"), itemPanel);
+    italic_ = new QCheckBox(QStringLiteral("İtalik"), itemPanel);
+    underline_ = new QCheckBox(QStringLiteral("Altı Çizili"), itemPanel);
+    auto* styleRow = new QHBoxLayout;
+    styleRow->addWidget(bold_);
+    styleRow->addWidget(italic_);
+    styleRow->addWidget(underline_);
+    align_ = new QComboBox(itemPanel);
+    align_->addItem(QStringLiteral("Sola"), int(Qt::AlignLeft | Qt::AlignVCenter));
+    align_->addItem(QStringLiteral("Ortaya"), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    align_->addItem(QStringLiteral("Sağa"), int(Qt::AlignRight | Qt::AlignVCenter));
+    wrap_ = new QCheckBox(QStringLiteral("Satır kaydır"), itemPanel);
+    stretch_ = new QCheckBox(QStringLiteral("Metne göre uzat"), itemPanel);
+    auto* borderRow = new QHBoxLayout;
+    const char* const borderNames[] = {"Sol", "Üst", "Sağ", "Alt"};
+    for (int i = 0; i < 4; ++i) {
+        borders_[i] = new QCheckBox(QString::fromUtf8(borderNames[i]), itemPanel);
+        borderRow->addWidget(borders_[i]);
+    }
+    auto* geometryRow = new QGridLayout;
+    const char* const geometryNames[] = {"X", "Y", "Genişlik", "Yükseklik"};
+    for (int i = 0; i < 4; ++i) {
+        geometry_[i] = new QDoubleSpinBox(itemPanel);
+        geometry_[i]->setRange(0, 1000);
+        geometry_[i]->setDecimals(1);
+        geometry_[i]->setSuffix(QStringLiteral(" mm"));
+        geometryRow->addWidget(new QLabel(QString::fromUtf8(geometryNames[i]), itemPanel), i / 2, (i % 2) * 2);
+        geometryRow->addWidget(geometry_[i], i / 2, (i % 2) * 2 + 1);
+    }
+    form->addRow(QStringLiteral("Metin / İfade:"), text_);
+    form->addRow(QStringLiteral("Biçim:"), format_);
+    form->addRow(QStringLiteral("Yazı Tipi:"), font_);
+    form->addRow(QStringLiteral("Boyut (pt):"), fontSize_);
+    form->addRow(QString(), styleRow);
+    form->addRow(QStringLiteral("Hizalama:"), align_);
+    form->addRow(QString(), wrap_);
+    form->addRow(QString(), stretch_);
+    form->addRow(QStringLiteral("Kenarlık:"), borderRow);
+    form->addRow(geometryRow);
+    pages_->addWidget(itemPanel);
+    auto* bandPanel = new QWidget(pages_);
+    auto* bandForm = new QFormLayout(bandPanel);
+    bandHeight_ = new QDoubleSpinBox(bandPanel);
+    bandHeight_->setRange(1, 280);
+    bandHeight_->setDecimals(1);
+    bandHeight_->setSuffix(QStringLiteral(" mm"));
+    bandData_ = new QComboBox(bandPanel);
+    bandData_->addItem(QString());
+    for (int s = 0; s < Report::SlotCount; ++s)
+        bandData_->addItem(report.slotName(s));
+    bandCondition_ = new QLineEdit(bandPanel);
+    bandCondition_->setPlaceholderText(QStringLiteral("{Data-01.GRUP}"));
+    bandNewPage_ = new QCheckBox(QStringLiteral("Her grup yeni sayfada"), bandPanel);
+    bandForm->addRow(QStringLiteral("Yükseklik:"), bandHeight_);
+    bandForm->addRow(QStringLiteral("Veri:"), bandData_);
+    bandForm->addRow(QStringLiteral("Grup ifadesi:"), bandCondition_);
+    bandForm->addRow(QString(), bandNewPage_);
+    pages_->addWidget(bandPanel);
+    split->addWidget(pages_);
+    split->setSizes({220, 760, 300});
+
+    auto edited = [this] { propertyEdited(); };
+    for (QLineEdit* e : {text_, format_, bandCondition_})
+        connect(e, &QLineEdit::editingFinished, this, edited);
+    connect(font_, &QFontComboBox::currentFontChanged, this, edited);
+    for (QCheckBox* c : {bold_, italic_, underline_, wrap_, stretch_, borders_[0], borders_[1], borders_[2],
+                         borders_[3], bandNewPage_})
+        connect(c, &QCheckBox::toggled, this, edited);
+    for (QDoubleSpinBox* s : {fontSize_, geometry_[0], geometry_[1], geometry_[2], geometry_[3], bandHeight_})
+        connect(s, &QDoubleSpinBox::editingFinished, this, edited);
+    connect(align_, &QComboBox::activated, this, edited);
+    connect(bandData_, &QComboBox::activated, this, edited);
+
+    if (layout_.isEmpty()) { // a new layout starts with the usual bands
+        Band title;
+        title.type = Band::PageHeader;
+        title.height = 12;
+        Band data;
+        data.type = Band::MasterData;
+        data.height = 7;
+        data.dataSet = report.source(0) ? report.slotName(0) : QString();
+        Band footer;
+        footer.type = Band::PageFooter;
+        footer.height = 8;
+        Item pageNo;
+        pageNo.kind = Item::PageNumber;
+        pageNo.rect = QRectF(layout_.contentWidth() - 50, 1, 50, 6);
+        pageNo.align = Qt::AlignRight | Qt::AlignVCenter;
+        footer.items << pageNo;
+        layout_.bands = {title, data, footer};
+        original_ = layout_.toJson();
+    }
+    rebuild();
+    showProperties();
+}
+
+DesignerDialog::~DesignerDialog() = default;
+
+bool DesignerDialog::isModified() const
+{
+    return layout_.toJson() != original_;
+}
+
+Band* DesignerDialog::currentBand()
+{
+    return band_ >= 0 && band_ < layout_.bands.size() ? &layout_.bands[band_] : nullptr;
+}
+
+Item* DesignerDialog::currentItem()
+{
+    Band* band = currentBand();
+    return band && item_ >= 0 && item_ < band->items.size() ? &band->items[item_] : nullptr;
+}
+
+void DesignerDialog::change(const std::function<void()>& mutate)
+{
+    const QByteArray before = layout_.toJson();
+    mutate();
+    const QByteArray after = layout_.toJson();
+    if (before != after)
+        undo_->push(new SnapshotCommand([this](const QByteArray& json) { applySnapshot(json); }, before, after));
+    rebuild();
+    showProperties();
+}
+
+void DesignerDialog::applySnapshot(const QByteArray& json)
+{
+    Layout::fromJson(json, layout_);
+    if (band_ >= layout_.bands.size())
+        band_ = int(layout_.bands.size()) - 1;
+    if (!currentItem())
+        item_ = -1;
+    rebuild();
+    showProperties();
+}
+
+void DesignerDialog::select(int band, int item)
+{
+    if (band == band_ && item == item_)
+        return;
+    band_ = band;
+    item_ = item;
+    // Rebuilding under a pressed item would delete it: repaint the selection later.
+    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+    showProperties();
+}
+
+void DesignerDialog::rebuild()
+{
+    scene_->clear();
+    scene_->areas.clear();
+    const double width = layout_.contentWidth() * S;
+    double y = 0;
+    QFont captionFont = font();
+    captionFont.setPointSizeF(8);
+    for (int b = 0; b < layout_.bands.size(); ++b) {
+        const Band& band = layout_.bands[b];
+        const bool selected = b == band_ && item_ < 0;
+        auto* caption = scene_->addRect(QRectF(0, y, width, captionH), Qt::NoPen,
+                                        selected ? QColor(0, 120, 215) : QColor(210, 214, 222));
+        caption->setZValue(1);
+        QString title = bandTypeName(band.type);
+        if (!band.dataSet.isEmpty())
+            title += QStringLiteral(": ") + band.dataSet;
+        if (!band.condition.isEmpty())
+            title += QStringLiteral("  (") + band.condition + u')';
+        auto* label = scene_->addSimpleText(title, captionFont);
+        label->setBrush(selected ? Qt::white : Qt::black);
+        label->setPos(4, y + 2);
+        label->setZValue(1);
+        y += captionH;
+        const QRectF area(0, y, width, band.height * S);
+        auto* rect = scene_->addRect(area, QPen(QColor(200, 200, 200), 1, Qt::DashLine), Qt::white);
+        rect->setZValue(0);
+        scene_->areas.push_back({area, b});
+        for (int i = 0; i < band.items.size(); ++i) {
+            auto* g = new ItemGraphic(this, b, i, band.items[i], area.topLeft());
+            scene_->addItem(g);
+            if (b == band_ && i == item_)
+                g->setSelected(true);
+        }
+        y += area.height() + 4;
+    }
+    scene_->setSceneRect(QRectF(-20, -20, width + 40, y + 40));
+}
+
+void DesignerDialog::showProperties()
+{
+    updating_ = true;
+    const Item* item = currentItem();
+    const Band* band = currentBand();
+    if (item) {
+        pages_->setCurrentIndex(1);
+        text_->setText(item->text);
+        format_->setText(item->format);
+        font_->setCurrentFont(QFont(item->fontFamily));
+        fontSize_->setValue(item->fontSize);
+        bold_->setChecked(item->bold);
+        italic_->setChecked(item->italic);
+        underline_->setChecked(item->underline);
+        const int h = item->align & Qt::AlignHorizontal_Mask;
+        align_->setCurrentIndex(h == Qt::AlignHCenter ? 1 : (h == Qt::AlignRight ? 2 : 0));
+        wrap_->setChecked(item->wordWrap);
+        stretch_->setChecked(item->stretch);
+        for (int i = 0; i < 4; ++i)
+            borders_[i]->setChecked(item->borders & (1 << i));
+        const double g[] = {item->rect.x(), item->rect.y(), item->rect.width(), item->rect.height()};
+        for (int i = 0; i < 4; ++i)
+            geometry_[i]->setValue(g[i]);
+    } else if (band) {
+        pages_->setCurrentIndex(2);
+        bandHeight_->setValue(band->height);
+        bandData_->setCurrentIndex(qMax(0, bandData_->findText(band->dataSet)));
+        bandCondition_->setText(band->condition);
+        bandNewPage_->setChecked(band->newPage);
+        const bool data = band->type == Band::MasterData || band->type == Band::DetailData;
+        bandData_->setEnabled(data);
+        bandCondition_->setEnabled(band->type == Band::GroupHeader);
+        bandNewPage_->setEnabled(band->type == Band::GroupHeader);
+    } else {
+        pages_->setCurrentIndex(0);
+    }
+    updating_ = false;
+}
+
+void DesignerDialog::propertyEdited()
+{
+    if (updating_)
+        return;
+    change([this] {
+        if (Item* item = currentItem()) {
+            item->text = text_->text();
+            item->format = format_->text();
+            item->fontFamily = font_->currentFont().family();
+            item->fontSize = fontSize_->value();
+            item->bold = bold_->isChecked();
+            item->italic = italic_->isChecked();
+            item->underline = underline_->isChecked();
+            item->align = align_->currentData().toInt();
+            item->wordWrap = wrap_->isChecked();
+            item->stretch = stretch_->isChecked();
+            item->borders = 0;
+            for (int i = 0; i < 4; ++i)
+                if (borders_[i]->isChecked())
+                    item->borders |= 1 << i;
+            item->rect = QRectF(geometry_[0]->value(), geometry_[1]->value(), qMax(0.5, geometry_[2]->value()),
+                                qMax(0.5, geometry_[3]->value()));
+        } else if (Band* band = currentBand()) {
+            band->height = bandHeight_->value();
+            band->dataSet = bandData_->isEnabled() ? bandData_->currentText() : QString();
+            band->condition = bandCondition_->isEnabled() ? bandCondition_->text() : QString();
+            band->newPage = bandNewPage_->isEnabled() && bandNewPage_->isChecked();
+        }
+    });
+}
+
+void DesignerDialog::addBand(Band::Type type)
+{
+    change([this, type] {
+        Band band;
+        band.type = type;
+        band.height = type == Band::MasterData || type == Band::DetailData ? 7 : 10;
+        if (type == Band::MasterData && report_.source(0))
+            band.dataSet = report_.slotName(0);
+        int at = 0;
+        while (at < layout_.bands.size() && layout_.bands[at].type <= type)
+            ++at;
+        layout_.bands.insert(at, band);
+        band_ = at;
+        item_ = -1;
+    });
+}
+
+void DesignerDialog::addItem(Item::Kind kind)
+{
+    if (!currentBand()) {
+        QMessageBox::information(this, windowTitle(), QStringLiteral("Önce öğenin ekleneceği bandı seçiniz."));
+        return;
+    }
+    change([this, kind] {
+        Band& band = *currentBand();
+        Item item;
+        item.kind = kind;
+        double x = 0;
+        for (const Item& other : band.items)
+            x = qMax(x, other.rect.right() + 1);
+        x = qMin(x, qMax(0.0, layout_.contentWidth() - 40));
+        const double h = qMax(4.0, qMin(6.0, band.height - 1));
+        switch (kind) {
+        case Item::Text:
+            item.text = QStringLiteral("Metin");
+            item.rect = QRectF(x, 0.5, 40, h);
+            break;
+        case Item::Field:
+            item.rect = QRectF(x, 0.5, 35, h);
+            break;
+        case Item::Line:
+            item.rect = QRectF(0, band.height - 1, layout_.contentWidth(), 1);
+            break;
+        case Item::Rect:
+            item.rect = QRectF(x, 0.5, 40, qMax(4.0, band.height - 1));
+            item.borders = Item::AllBorders;
+            break;
+        case Item::Picture: {
+            const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seçiniz"), QString(),
+                                                              QStringLiteral("Resimler (*.png *.jpg *.jpeg *.bmp)"));
+            QImage image(file);
+            if (!image.isNull()) {
+                QBuffer buffer(&item.picture);
+                buffer.open(QIODevice::WriteOnly);
+                image.save(&buffer, "PNG");
+            }
+            item.rect = QRectF(x, 0.5, 30, qMax(4.0, band.height - 1));
+            break;
+        }
+        case Item::PageNumber:
+            item.rect = QRectF(x, 0.5, 50, h);
+            break;
+        }
+        band.items.append(item);
+        item_ = int(band.items.size()) - 1;
+    });
+}
+
+void DesignerDialog::addField(const QString& slot, const QString& field)
+{
+    int target = -1;
+    if (Band* band = currentBand(); band && (band->dataSet.isEmpty() || band->dataSet == slot))
+        target = band_;
+    for (int b = 0; target < 0 && b < layout_.bands.size(); ++b)
+        if ((layout_.bands[b].type == Band::MasterData || layout_.bands[b].type == Band::DetailData) &&
+            layout_.bands[b].dataSet.compare(slot, Qt::CaseInsensitive) == 0)
+            target = b;
+    if (target < 0) {
+        addBand(Band::MasterData);
+        target = band_;
+        change([this, slot] { currentBand()->dataSet = slot; });
+    }
+    band_ = target;
+    item_ = -1;
+    addItem(Item::Field);
+    change([this, slot, field] {
+        Band& band = *currentBand();
+        currentItem()->text = QStringLiteral("{%1.%2}").arg(slot, field);
+        if ((band.type == Band::MasterData || band.type == Band::DetailData) && band.dataSet.isEmpty())
+            band.dataSet = slot;
+    });
+}
+
+void DesignerDialog::removeSelected()
+{
+    change([this] {
+        if (currentItem()) {
+            layout_.bands[band_].items.removeAt(item_);
+            item_ = -1;
+        } else if (currentBand()) {
+            layout_.bands.removeAt(band_);
+            band_ = -1;
+        }
+    });
+}
+
+void DesignerDialog::moveSelected(const QRectF& rect)
+{
+    change([this, rect] {
+        if (Item* item = currentItem())
+            item->rect = rect;
+    });
+}
+
+bool DesignerDialog::save()
+{
+    report_.setLayout(layout_);
+    if (!report_.fileName().isEmpty()) {
+        QString error;
+        if (!report_.saveToFile(report_.fileName(), &error)) {
+            QMessageBox::critical(this, windowTitle(), error);
+            return false;
+        }
+    }
+    original_ = layout_.toJson();
+    return true;
+}
+
+void DesignerDialog::done(int result)
+{
+    if (askOnClose && isModified()) {
+        const auto answer = QMessageBox::question(
+            this, windowTitle(), QStringLiteral("Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?..."));
+        if (answer == QMessageBox::Yes && !save())
+            return;
+    }
+    QDialog::done(result);
+}
+
+} // namespace kivra::report

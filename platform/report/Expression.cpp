@@ -1,0 +1,579 @@
+#include "Expression.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+namespace kivra::report {
+
+namespace {
+
+const QLocale& turkish()
+{
+    static const QLocale locale = [] {
+        QLocale l(QLocale::Turkish, QLocale::Turkey);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return locale;
+}
+
+const QLocale& turkishGrouped()
+{
+    static const QLocale locale(QLocale::Turkish, QLocale::Turkey);
+    return locale;
+}
+
+class Parser {
+public:
+    explicit Parser(const QString& text) : s_(text) {}
+
+    std::unique_ptr<Node> parse(QString& error)
+    {
+        std::unique_ptr<Node> node;
+        skip();
+        if (pos_ >= s_.size())
+            error = QStringLiteral("Boş ifade");
+        else {
+            node = orExpr();
+            skip();
+            if (error_.isEmpty() && pos_ < s_.size())
+                fail(QStringLiteral("Beklenmeyen karakter: %1").arg(s_.mid(pos_, 10)));
+            error = error_;
+        }
+        return error.isEmpty() ? std::move(node) : nullptr;
+    }
+
+private:
+    void skip()
+    {
+        while (pos_ < s_.size() && s_[pos_].isSpace())
+            ++pos_;
+    }
+    void fail(const QString& text)
+    {
+        if (error_.isEmpty())
+            error_ = text;
+        pos_ = s_.size();
+    }
+    bool eat(const QString& token)
+    {
+        skip();
+        if (s_.mid(pos_, token.size()).compare(token, Qt::CaseInsensitive) != 0)
+            return false;
+        // Word operators need a word boundary.
+        if (token[0].isLetter()) {
+            const int end = pos_ + token.size();
+            if (end < s_.size() && (s_[end].isLetterOrNumber() || s_[end] == u'_'))
+                return false;
+        }
+        pos_ += token.size();
+        return true;
+    }
+    static std::unique_ptr<Node> make(Node::Kind kind, const QString& name = {})
+    {
+        auto n = std::make_unique<Node>();
+        n->kind = kind;
+        n->name = name;
+        return n;
+    }
+    std::unique_ptr<Node> binary(const QString& op, std::unique_ptr<Node> l, std::unique_ptr<Node> r)
+    {
+        auto n = make(Node::Binary, op);
+        n->args.push_back(std::move(l));
+        n->args.push_back(std::move(r));
+        return n;
+    }
+    std::unique_ptr<Node> orExpr()
+    {
+        auto left = andExpr();
+        while (eat(QStringLiteral("or")))
+            left = binary(QStringLiteral("OR"), std::move(left), andExpr());
+        return left;
+    }
+    std::unique_ptr<Node> andExpr()
+    {
+        auto left = notExpr();
+        while (eat(QStringLiteral("and")))
+            left = binary(QStringLiteral("AND"), std::move(left), notExpr());
+        return left;
+    }
+    std::unique_ptr<Node> notExpr()
+    {
+        if (eat(QStringLiteral("not"))) {
+            auto n = make(Node::Unary, QStringLiteral("NOT"));
+            n->args.push_back(notExpr());
+            return n;
+        }
+        return compare();
+    }
+    std::unique_ptr<Node> compare()
+    {
+        auto left = additive();
+        static const QString ops[] = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="),
+                                      QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">")};
+        for (const QString& op : ops)
+            if (eat(op))
+                return binary(op, std::move(left), additive());
+        return left;
+    }
+    std::unique_ptr<Node> additive()
+    {
+        auto left = multiplicative();
+        for (;;) {
+            if (eat(QStringLiteral("+")))
+                left = binary(QStringLiteral("+"), std::move(left), multiplicative());
+            else if (eat(QStringLiteral("-")))
+                left = binary(QStringLiteral("-"), std::move(left), multiplicative());
+            else
+                return left;
+        }
+    }
+    std::unique_ptr<Node> multiplicative()
+    {
+        auto left = unary();
+        for (;;) {
+            if (eat(QStringLiteral("*")))
+                left = binary(QStringLiteral("*"), std::move(left), unary());
+            else if (eat(QStringLiteral("/")))
+                left = binary(QStringLiteral("/"), std::move(left), unary());
+            else if (eat(QStringLiteral("mod")))
+                left = binary(QStringLiteral("MOD"), std::move(left), unary());
+            else
+                return left;
+        }
+    }
+    std::unique_ptr<Node> unary()
+    {
+        if (eat(QStringLiteral("-"))) {
+            auto n = make(Node::Unary, QStringLiteral("-"));
+            n->args.push_back(unary());
+            return n;
+        }
+        return primary();
+    }
+    std::unique_ptr<Node> primary()
+    {
+        skip();
+        if (pos_ >= s_.size()) {
+            fail(QStringLiteral("İfade eksik"));
+            return make(Node::Literal);
+        }
+        const QChar c = s_[pos_];
+        if (c == u'(') {
+            ++pos_;
+            auto n = orExpr();
+            if (!eat(QStringLiteral(")")))
+                fail(QStringLiteral("')' eksik"));
+            return n;
+        }
+        if (c == u'\'' || c == u'"') {
+            const int end = s_.indexOf(c, pos_ + 1);
+            if (end < 0) {
+                fail(QStringLiteral("Metin kapanmamış"));
+                return make(Node::Literal);
+            }
+            auto n = make(Node::Literal);
+            n->value = s_.mid(pos_ + 1, end - pos_ - 1);
+            pos_ = end + 1;
+            return n;
+        }
+        if (c == u'{') {
+            const int end = s_.indexOf(u'}', pos_ + 1);
+            if (end < 0) {
+                fail(QStringLiteral("'}' eksik"));
+                return make(Node::Literal);
+            }
+            const QString ref = s_.mid(pos_ + 1, end - pos_ - 1).trimmed();
+            pos_ = end + 1;
+            auto n = make(Node::FieldRef);
+            const int dot = ref.lastIndexOf(u'.');
+            n->name = dot < 0 ? QString() : ref.left(dot).trimmed();
+            n->field = (dot < 0 ? ref : ref.mid(dot + 1)).trimmed().toUpper();
+            return n;
+        }
+        if (c.isDigit()) {
+            int end = pos_;
+            while (end < s_.size() && (s_[end].isDigit() || s_[end] == u'.'))
+                ++end;
+            bool ok = false;
+            const QString digits = s_.mid(pos_, end - pos_);
+            auto n = make(Node::Literal);
+            if (digits.contains(u'.'))
+                n->value = digits.toDouble(&ok);
+            else
+                n->value = digits.toLongLong(&ok);
+            if (!ok)
+                fail(QStringLiteral("Geçersiz sayı: %1").arg(digits));
+            pos_ = end;
+            return n;
+        }
+        if (c.isLetter() || c == u'_') {
+            int end = pos_;
+            while (end < s_.size() && (s_[end].isLetterOrNumber() || s_[end] == u'_'))
+                ++end;
+            const QString name = s_.mid(pos_, end - pos_);
+            pos_ = end;
+            if (!eat(QStringLiteral("("))) {
+                auto n = make(Node::Variable, name);
+                return n;
+            }
+            const QString upper = name.toUpper();
+            static const QStringList aggregates{QStringLiteral("SUM"), QStringLiteral("COUNT"), QStringLiteral("AVG"),
+                                                QStringLiteral("MIN"), QStringLiteral("MAX")};
+            static const QStringList functions{QStringLiteral("UPPER"),  QStringLiteral("LOWER"),
+                                               QStringLiteral("TRIM"),   QStringLiteral("LENGTH"),
+                                               QStringLiteral("COPY"),   QStringLiteral("IIF"),
+                                               QStringLiteral("FORMAT"), QStringLiteral("ROUND"),
+                                               QStringLiteral("ABS"),    QStringLiteral("STR"),
+                                               QStringLiteral("INT")};
+            const bool aggregate = aggregates.contains(upper);
+            if (!aggregate && !functions.contains(upper)) {
+                fail(QStringLiteral("Bilinmeyen işlev: %1").arg(name));
+                return make(Node::Literal);
+            }
+            auto n = make(aggregate ? Node::Aggregate : Node::Call, upper);
+            if (!eat(QStringLiteral(")"))) {
+                do
+                    n->args.push_back(orExpr());
+                while (eat(QStringLiteral(",")));
+                if (!eat(QStringLiteral(")")))
+                    fail(QStringLiteral("')' eksik"));
+            }
+            return n;
+        }
+        fail(QStringLiteral("Beklenmeyen karakter: %1").arg(c));
+        return make(Node::Literal);
+    }
+
+    const QString& s_;
+    int pos_ = 0;
+    QString error_;
+};
+
+double toNumber(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double d = v.toString().trimmed().replace(u',', u'.').toDouble(&ok);
+        return ok ? d : 0;
+    }
+    return v.toDouble();
+}
+
+bool isIntegral(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDateLike(const QVariant& v)
+{
+    const int t = v.typeId();
+    return t == QMetaType::QDate || t == QMetaType::QDateTime || t == QMetaType::QTime;
+}
+
+bool truth(const QVariant& v)
+{
+    if (v.isNull())
+        return false;
+    if (isNumber(v))
+        return toNumber(v) != 0;
+    if (v.typeId() == QMetaType::QString)
+        return !v.toString().isEmpty();
+    return v.toBool();
+}
+
+QVariant number(double d, bool integral)
+{
+    if (integral && std::abs(d) < 9e15)
+        return QVariant(qint64(d));
+    return QVariant(d);
+}
+
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    if ((isNumber(a) || a.isNull()) && (isNumber(b) || b.isNull()) && !(a.isNull() && b.isNull())) {
+        const double x = toNumber(a), y = toNumber(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (isDateLike(a) && isDateLike(b)) {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(formatValue(a), formatValue(b), Qt::CaseSensitive);
+}
+
+} // namespace
+
+QVariant evaluateNode(const Node& n, const EvalContext& ctx)
+{
+    switch (n.kind) {
+    case Node::Literal:
+        return n.value;
+    case Node::FieldRef:
+        return ctx.field(n);
+    case Node::Variable:
+        return ctx.variable(n.name);
+    case Node::Aggregate:
+        return ctx.aggregate(n);
+    case Node::Unary: {
+        const QVariant v = evaluateNode(*n.args[0], ctx);
+        if (n.name == QLatin1String("NOT"))
+            return !truth(v);
+        if (v.isNull())
+            return v;
+        return number(-toNumber(v), isIntegral(v));
+    }
+    case Node::Binary: {
+        const QString& op = n.name;
+        if (op == QLatin1String("AND"))
+            return truth(evaluateNode(*n.args[0], ctx)) && truth(evaluateNode(*n.args[1], ctx));
+        if (op == QLatin1String("OR"))
+            return truth(evaluateNode(*n.args[0], ctx)) || truth(evaluateNode(*n.args[1], ctx));
+        const QVariant a = evaluateNode(*n.args[0], ctx);
+        const QVariant b = evaluateNode(*n.args[1], ctx);
+        if (op == QLatin1String("="))
+            return compareValues(a, b) == 0;
+        if (op == QLatin1String("<>"))
+            return compareValues(a, b) != 0;
+        if (op == QLatin1String("<"))
+            return compareValues(a, b) < 0;
+        if (op == QLatin1String(">"))
+            return compareValues(a, b) > 0;
+        if (op == QLatin1String("<="))
+            return compareValues(a, b) <= 0;
+        if (op == QLatin1String(">="))
+            return compareValues(a, b) >= 0;
+        const bool numeric = (isNumber(a) || a.isNull()) && (isNumber(b) || b.isNull());
+        if (op == QLatin1String("+")) {
+            if (a.typeId() == QMetaType::QDate && isNumber(b))
+                return a.toDate().addDays(qint64(toNumber(b)));
+            if (!numeric)
+                return formatValue(a) + formatValue(b);
+        } else if (op == QLatin1String("-") && a.typeId() == QMetaType::QDate) {
+            if (b.typeId() == QMetaType::QDate)
+                return qint64(b.toDate().daysTo(a.toDate()));
+            return a.toDate().addDays(-qint64(toNumber(b)));
+        }
+        const double x = toNumber(a), y = toNumber(b);
+        const bool integral = isIntegral(a) && isIntegral(b);
+        if (op == QLatin1String("+"))
+            return number(x + y, integral);
+        if (op == QLatin1String("-"))
+            return number(x - y, integral);
+        if (op == QLatin1String("*"))
+            return number(x * y, integral);
+        if (op == QLatin1String("/"))
+            return y == 0 ? QVariant() : QVariant(x / y);
+        if (op == QLatin1String("MOD"))
+            return qint64(y) == 0 ? QVariant() : QVariant(qint64(x) % qint64(y));
+        return {};
+    }
+    case Node::Call: {
+        const QString& f = n.name;
+        auto arg = [&](size_t i) { return i < n.args.size() ? evaluateNode(*n.args[i], ctx) : QVariant(); };
+        if (f == QLatin1String("IIF"))
+            return truth(arg(0)) ? arg(1) : arg(2);
+        if (f == QLatin1String("UPPER"))
+            return turkish().toUpper(formatValue(arg(0)));
+        if (f == QLatin1String("LOWER"))
+            return turkish().toLower(formatValue(arg(0)));
+        if (f == QLatin1String("TRIM"))
+            return formatValue(arg(0)).trimmed();
+        if (f == QLatin1String("LENGTH"))
+            return qint64(formatValue(arg(0)).size());
+        if (f == QLatin1String("COPY")) {
+            const QString s = formatValue(arg(0));
+            const qint64 start = qMax<qint64>(1, qint64(toNumber(arg(1))));
+            const qint64 count = n.args.size() > 2 ? qint64(toNumber(arg(2))) : s.size();
+            return s.mid(start - 1, qMax<qint64>(0, count));
+        }
+        if (f == QLatin1String("FORMAT"))
+            return formatValue(arg(0), formatValue(arg(1)));
+        if (f == QLatin1String("STR"))
+            return formatValue(arg(0));
+        if (f == QLatin1String("ABS")) {
+            const QVariant v = arg(0);
+            return v.isNull() ? v : number(std::abs(toNumber(v)), isIntegral(v));
+        }
+        if (f == QLatin1String("INT")) {
+            const QVariant v = arg(0);
+            return v.isNull() ? v : QVariant(qint64(std::trunc(toNumber(v))));
+        }
+        if (f == QLatin1String("ROUND")) {
+            const QVariant v = arg(0);
+            if (v.isNull())
+                return v;
+            const double scale = std::pow(10.0, qBound(0, int(toNumber(arg(1))), 10));
+            return std::round(toNumber(v) * scale) / scale;
+        }
+        return {};
+    }
+    }
+    return {};
+}
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return !value.isNull();
+    default:
+        return false;
+    }
+}
+
+Expression::Expression(const QString& source)
+{
+    root_ = Parser(source).parse(error_);
+}
+
+QVariant Expression::evaluate(const EvalContext& context) const
+{
+    if (!root_)
+        return error_.isEmpty() ? QVariant() : QVariant(QStringLiteral("#Hata: ") + error_);
+    return evaluateNode(*root_, context);
+}
+
+void visitNodes(const Node* node, const std::function<void(const Node&)>& visitor)
+{
+    if (!node)
+        return;
+    visitor(*node);
+    for (const auto& child : node->args)
+        visitNodes(child.get(), visitor);
+}
+
+TextTemplate::TextTemplate(const QString& source) : source_(source)
+{
+    QString literal;
+    int i = 0;
+    while (i < source.size()) {
+        const QChar c = source[i];
+        if (c == u'[' && i + 1 < source.size() && source[i + 1] == u'[') {
+            literal += u'[';
+            i += 2;
+            continue;
+        }
+        if (c != u'[') {
+            literal += c;
+            ++i;
+            continue;
+        }
+        // Find the closing bracket outside quotes and braces.
+        int j = i + 1;
+        QChar quote;
+        int braces = 0;
+        for (; j < source.size(); ++j) {
+            const QChar d = source[j];
+            if (!quote.isNull()) {
+                if (d == quote)
+                    quote = QChar();
+            } else if (d == u'\'' || d == u'"')
+                quote = d;
+            else if (d == u'{')
+                ++braces;
+            else if (d == u'}')
+                --braces;
+            else if (d == u']' && braces <= 0)
+                break;
+        }
+        if (j >= source.size()) { // no closing bracket: the rest is text
+            literal += source.mid(i);
+            break;
+        }
+        if (!literal.isEmpty())
+            parts_.push_back({literal, -1});
+        literal.clear();
+        expressions_.emplace_back(source.mid(i + 1, j - i - 1));
+        parts_.push_back({QString(), int(expressions_.size() - 1)});
+        i = j + 1;
+    }
+    if (!literal.isEmpty())
+        parts_.push_back({literal, -1});
+}
+
+QString TextTemplate::evaluate(const EvalContext& context, const QString& format) const
+{
+    if (parts_.size() == 1 && parts_[0].expression < 0)
+        return parts_[0].literal;
+    QString out;
+    for (const Part& part : parts_) {
+        if (part.expression < 0)
+            out += part.literal;
+        else
+            out += formatValue(expressions_[size_t(part.expression)].evaluate(context), format);
+    }
+    return out;
+}
+
+bool TextTemplate::mentions(const QString& name) const
+{
+    bool found = false;
+    visit([&](const Node& n) {
+        if (n.kind == Node::Variable && n.name.compare(name, Qt::CaseInsensitive) == 0)
+            found = true;
+    });
+    return found;
+}
+
+void TextTemplate::visit(const std::function<void(const Node&)>& visitor) const
+{
+    for (const Expression& e : expressions_)
+        visitNodes(e.root(), visitor);
+}
+
+QString formatValue(const QVariant& value, const QString& format)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QDate:
+        return turkish().toString(value.toDate(), format.isEmpty() ? QStringLiteral("dd.MM.yyyy") : format);
+    case QMetaType::QDateTime:
+        return turkish().toString(value.toDateTime(),
+                                  format.isEmpty() ? QStringLiteral("dd.MM.yyyy HH:mm") : format);
+    case QMetaType::QTime:
+        return turkish().toString(value.toTime(), format.isEmpty() ? QStringLiteral("HH:mm") : format);
+    default:
+        break;
+    }
+    if (!isNumber(value))
+        return value.toString();
+    if (!format.isEmpty() && (format.contains(u'0') || format.contains(u'#'))) {
+        const int dot = format.indexOf(u'.');
+        int decimals = 0;
+        if (dot >= 0)
+            while (dot + 1 + decimals < format.size() &&
+                   (format[dot + 1 + decimals] == u'0' || format[dot + 1 + decimals] == u'#'))
+                ++decimals;
+        const QLocale& locale = format.contains(u',') ? turkishGrouped() : turkish();
+        return locale.toString(value.toDouble(), 'f', decimals);
+    }
+    if (isIntegral(value))
+        return QString::number(value.toLongLong());
+    return turkish().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace kivra::report

@@ -1,0 +1,140 @@
+#pragma once
+#include "Layout.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QPainter;
+class QWidget;
+
+namespace kivra::report {
+
+// Rows a layout prints: one per slot. Moving to a row lets dependent (detail) data follow.
+class DataSource {
+public:
+    virtual ~DataSource() = default;
+    virtual QStringList fields() const = 0;
+    virtual int columnOf(const QString& field) const = 0;
+    virtual int rowCount() const = 0;
+    virtual int currentRow() const = 0;
+    virtual QVariant value(int row, int column) const = 0;
+    virtual void moveTo(int row) = 0;
+};
+
+// Rows held in memory.
+class TableSource : public DataSource {
+public:
+    explicit TableSource(QStringList fields = {}) : fields_(std::move(fields)) {}
+    void addRow(QVector<QVariant> row) { rows_.push_back(std::move(row)); }
+    QStringList fields() const override { return fields_; }
+    int columnOf(const QString& field) const override;
+    int rowCount() const override { return int(rows_.size()); }
+    int currentRow() const override { return current_; }
+    QVariant value(int row, int column) const override;
+    void moveTo(int row) override { current_ = row; }
+
+private:
+    QStringList fields_;
+    std::vector<QVector<QVariant>> rows_;
+    int current_ = 0;
+};
+
+// One positioned, resolved item of a prepared page (millimetres from the page's top left corner).
+struct DrawnItem {
+    const Item* item = nullptr;
+    QRectF rect;
+    QString text;
+    QVariant raw; // the value of a field item, for spreadsheet exports
+};
+
+struct PreparedReport {
+    std::shared_ptr<const Layout> layout;
+    std::vector<std::vector<DrawnItem>> pages;
+    int pageCount() const { return int(pages.size()); }
+    // Paints one page; the painter's device decides the resolution.
+    void paintPage(QPainter& painter, int page, double pixelsPerMm) const;
+};
+
+// Mail parameters of the sender, filled from the user's personal parameters before a preview.
+struct MailSettings {
+    QString fromAddress;
+    QString fromName;
+    QString company;
+    QString host;
+    int port = 25;
+    QString login;
+    QString password;
+};
+
+// The report engine: a layout, sixteen named data slots, the report variables and the handlers that
+// supply their values. It prepares pages, previews, prints, exports and opens the designer.
+class Report {
+public:
+    static constexpr int SlotCount = 16;
+
+    Report();
+    ~Report();
+
+    void clear();
+    bool loadFromBytes(const QByteArray& data, QString* error = nullptr);
+    QByteArray saveToBytes() const { return layout_.toJson(); }
+    bool loadFromFile(const QString& path, QString* error = nullptr);
+    bool saveToFile(const QString& path, QString* error = nullptr) const;
+    QString fileName() const { return fileName_; }
+    void setFileName(const QString& path) { fileName_ = path; }
+    Layout& layout() { return layout_; }
+    const Layout& layout() const { return layout_; }
+    void setLayout(const Layout& layout) { layout_ = layout; }
+
+    // Slots "Data-01" to "Data-16"; a slot holds no data until a source is attached.
+    void setSource(int slot, DataSource* source, bool currentRecordOnly = false);
+    DataSource* source(int slot) const;
+    bool currentRecordOnly(int slot) const;
+    void setSlotName(int slot, const QString& name);
+    QString slotName(int slot) const;
+    void resetSlotNames();
+    static QString defaultSlotName(int slot);
+    // Index of the slot named so (case-insensitive), -1 when none.
+    int slotIndex(const QString& name) const;
+
+    void clearVariables() { variables_.clear(); }
+    void addVariable(const QString& name) { variables_ << name; }
+    QStringList variables() const { return variables_; }
+    // Asked for the value of a variable by name; leaves the value alone for names it does not know.
+    std::function<void(const QString& name, QVariant& value)> valueHandler;
+    // Runs when a preview opens (fills the mail settings).
+    std::function<void(Report&)> previewHandler;
+    // Shows modal windows (the program's UI service); QDialog::exec when unset.
+    std::function<int(QDialog*)> showModal;
+    MailSettings mail;
+
+    PreparedReport prepare() const;
+    // Preview with printing and exports, modal.
+    void showPreview(QWidget* parent = nullptr);
+    // Opens the designer modally; true when the layout was changed there. With a file name and
+    // askToSaveFile the designer itself offers to save a changed layout into that file on close.
+    bool design(QWidget* parent = nullptr, bool askToSaveFile = false);
+
+    // Exports of the prepared pages. False with a reason on failure.
+    enum class Export { Pdf, Html, Odt, Text, Csv, Xlsx, Png, Jpeg };
+    bool exportTo(Export kind, const QString& path, QString* error = nullptr) const;
+    static bool exportPrepared(const PreparedReport& prepared, Export kind, const QString& path,
+                               QString* error = nullptr);
+
+private:
+    struct Slot {
+        QString name;
+        DataSource* source = nullptr;
+        bool currentOnly = false;
+    };
+    Layout layout_;
+    QString fileName_;
+    Slot slots_[SlotCount];
+    QStringList variables_;
+};
+
+} // namespace kivra::report

@@ -1,0 +1,38 @@
+// The modal windows of the engine: preview and designer.
+#include "DesignerDialog.h"
+#include "PreviewDialog.h"
+#include "Report.h"
+
+namespace kivra::report {
+
+namespace {
+
+int runModal(const Report& report, QDialog* dialog)
+{
+    return report.showModal ? report.showModal(dialog) : dialog->exec();
+}
+
+} // namespace
+
+void Report::showPreview(QWidget* parent)
+{
+    if (previewHandler)
+        previewHandler(*this);
+    PreviewDialog dialog(*this, prepare(), parent);
+    runModal(*this, &dialog);
+}
+
+bool Report::design(QWidget* parent, bool askToSaveFile)
+{
+    const QByteArray before = layout_.toJson();
+    DesignerDialog dialog(*this, parent);
+    dialog.askOnClose = askToSaveFile && !fileName_.isEmpty();
+    runModal(*this, &dialog);
+    const QByteArray after = dialog.layout().toJson();
+    if (after == before)
+        return false;
+    layout_ = dialog.layout();
+    return true;
+}
+
+} // namespace kivra::report
