@@ -5,6 +5,7 @@
 
 #include "platform/db/DbErrors.h"
 #include "platform/db/StoredProc.h"
+#include "platform/report/Report.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +95,10 @@ TDmo::~TDmo()
     forms_.destroyInstances();
     prFormPosition_.reset();
     prFormPositionWrite_.reset();
+    prRaporID_.reset();
+    prRaporAl_.reset();
+    frxRep_.reset();
+    raporKaynaklari_.clear();
     qDeleteAll(findChildren<kivra::db::DataSet*>());
     kivra::db::setErrorReporter({});
     for (const QString& name : {kData, kConfig}) {

@@ -1,0 +1,42 @@
+#pragma once
+#include <QMenu>
+
+namespace kivra::db {
+class DataSet;
+}
+
+// The report popup of a window: "Yazdır", "Rapor Tasarımı", "Rapor Seçimi", "Yeni Rapor Tanımlama".
+// Its items follow the user's rights of the window's form code; "Yazdır" and "Rapor Tasarımı" run the
+// layout chosen in the report list with the window's datasets.
+class RaporMenusu : public QMenu {
+    Q_OBJECT
+public:
+    RaporMenusu(int formKodu, QWidget* parent, const QString& tasarimBasligi = QStringLiteral("Rapor Tasarımı"));
+
+    // The window's datasets in slot order; with more than five, or with names, the sixteen-slot runner.
+    void setVeriKumeleri(const QList<kivra::db::DataSet*>& veriler, const QStringList& adlar = {});
+    // Without a chooser: runs the user's default (else the first) layout of the form code.
+    void setDogrudan(bool dogrudan);
+    int formKodu() const { return formKodu_; }
+
+    // Hangs the popup on a toolbar action so that pressing the button opens it.
+    void baglan(QAction* action);
+    // Enables the items by the user's rights (print, design, choose, design).
+    void yetkileriUygula();
+
+    QAction* yazdir() const { return actions().at(0); }
+    QAction* tasarim() const { return actions().at(2); }
+    QAction* secim() const { return actions().at(4); }
+    QAction* yeniRapor() const { return actions().at(6); }
+
+    void raporSecimi();
+    void yeniRaporTanimlama();
+    // "Yazdır" (mode 1) and "Rapor Tasarımı" (mode 2).
+    void calistir(int mod);
+
+private:
+    int formKodu_;
+    QList<kivra::db::DataSet*> veriler_;
+    QStringList adlar_;
+    bool dogrudan_ = false;
+};
