@@ -226,6 +226,8 @@ private:
         std::vector<QVariant> groupValues(headers.size());
 
         DataSource* source = master.slot >= 0 ? report_.source(master.slot) : nullptr;
+        // Fields without a slot name in the section's bands read the master's slot.
+        sectionSlot_ = master.slot >= 0 ? master.slot : 0;
         int first = 0, last = 0; // half-open range of rows
         if (source) {
             last = source->rowCount();
@@ -303,6 +305,7 @@ private:
         // Footers without headers close the band.
         for (size_t f = headers.size(); f < footers.size(); ++f)
             printBand(*footers[f]);
+        sectionSlot_ = 0;
     }
 
     void resetAggregates(int level)
@@ -359,7 +362,7 @@ private:
     void printBand(const CompiledBand& b)
     {
         const int saved = bandSlot_;
-        bandSlot_ = b.slot;
+        bandSlot_ = b.slot >= 0 ? b.slot : sectionSlot_;
         const double h = measure(b);
         if (y_ + h > bottom_ - footerHeight_ + 0.001 && y_ > pageContentTop_ + 0.001) {
             endPage();
@@ -406,7 +409,7 @@ private:
     void place(const CompiledBand& b, double height)
     {
         const int saved = bandSlot_;
-        bandSlot_ = b.slot;
+        bandSlot_ = b.slot >= 0 ? b.slot : sectionSlot_;
         auto& page = out_.pages.back();
         const double x0 = layout_->marginLeft;
         const double grow = height - b.band->height;
@@ -438,6 +441,7 @@ private:
     mutable std::unordered_map<QString, QVariant> variableCache_;
     double y_ = 0, bottom_ = 0, footerHeight_ = 0, pageContentTop_ = 0;
     int bandSlot_ = -1;
+    int sectionSlot_ = 0;
     int line_ = 0;
     bool hasTotalPages_ = false;
 };
