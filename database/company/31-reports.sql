@@ -89,8 +89,8 @@ BEGIN
      WHERE RAPORID = NEW.ID;
 END^
 
--- The mirror goes before its layout: the document register's key on the layout would refuse the delete.
-CREATE TRIGGER RAPORLISTESI_AD0 FOR RAPORLISTESI ACTIVE BEFORE DELETE POSITION 0 AS
+-- The mirror document goes with its layout.
+CREATE TRIGGER RAPORLISTESI_AD0 FOR RAPORLISTESI ACTIVE AFTER DELETE POSITION 0 AS
 BEGIN
     DELETE FROM DOKUMANLAR WHERE RAPORID = OLD.ID;
 END^

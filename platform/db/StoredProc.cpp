@@ -59,6 +59,10 @@ bool StoredProc::exec()
             outputs_.insert(record.fieldName(i).toUpper(), query_->value(i));
     }
     query_->finish();
+    // The driver keeps the statement's own transaction open while the procedure returns values, so a
+    // reused statement would go on reading its first snapshot: end it, and prepare again next time.
+    if (query_->isSelect())
+        query_.reset();
     return true;
 }
 

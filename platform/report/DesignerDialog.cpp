@@ -416,6 +416,7 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
         layout_.bands = {title, data, footer};
         original_ = layout_.toJson();
     }
+    opened_ = original_;
     rebuild();
     showProperties();
 }

@@ -29,6 +29,8 @@ public:
     // The layout being edited and whether it differs from the one the designer opened with.
     const Layout& layout() const { return layout_; }
     bool isModified() const;
+    // Whether the layout differs from the one shown when the designer opened, saved or not.
+    bool changedSinceOpen() const { return layout_.toJson() != opened_; }
     // Asks on close whether to save a changed file layout (file reports only).
     bool askOnClose = false;
 
@@ -61,6 +63,7 @@ private:
     Report& report_;
     Layout layout_;
     QByteArray original_;
+    QByteArray opened_;
     int band_ = -1;
     int item_ = -1;
     bool updating_ = false;

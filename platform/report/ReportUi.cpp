@@ -24,12 +24,10 @@ void Report::showPreview(QWidget* parent)
 
 bool Report::design(QWidget* parent, bool askToSaveFile)
 {
-    const QByteArray before = layout_.toJson();
     DesignerDialog dialog(*this, parent);
     dialog.askOnClose = askToSaveFile && !fileName_.isEmpty();
     runModal(*this, &dialog);
-    const QByteArray after = dialog.layout().toJson();
-    if (after == before)
+    if (!dialog.changedSinceOpen())
         return false;
     layout_ = dialog.layout();
     return true;

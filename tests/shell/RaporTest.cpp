@@ -1,0 +1,434 @@
+#include "tests/support/TestDb.h"
+
+#include "platform/report/DesignerDialog.h"
+#include "platform/report/PreviewDialog.h"
+#include "platform/widgets/DataGrid.h"
+#include "shell/RaporMenusu.h"
+#include "shell/TfrmRaporListesi.h"
+#include "shell/TfrmTumRaporListesi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace kivra::report;
+
+namespace {
+
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A layout listing the document types, with the document variables in its title.
+QByteArray tipListesi()
+{
+    Layout l;
+    Band title;
+    title.type = Band::Title;
+    title.height = 10;
+    Item t;
+    t.text = QStringLiteral("Kod:[DokumanKodu] Tip:[DokumanTipi] Yayın:<[YayinTarihi]> Rev:<[RevizyonTarihi]>");
+    t.rect = QRectF(0, 0, 190, 8);
+    title.items << t;
+    Band data;
+    data.type = Band::MasterData;
+    data.dataSet = QStringLiteral("Data-01");
+    data.height = 6;
+    Item a;
+    a.kind = Item::Field;
+    a.text = QStringLiteral("{Data-01.DOKUMANTIPI}");
+    a.rect = QRectF(0, 0, 40, 5);
+    Item b = a;
+    b.text = QStringLiteral("{Data-01.ACIKLAMA}");
+    b.rect = QRectF(45, 0, 100, 5);
+    data.items << a << b;
+    l.bands = {title, data};
+    return l.toJson();
+}
+
+class RaporTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        dmo_->Oturum.KullaniciSicilNo = QStringLiteral("100");
+        dmo_->Oturum.Adi = QStringLiteral("Elif");
+        dmo_->Oturum.Soyadi = QStringLiteral("Demir");
+        sql(QStringLiteral("INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('RPR', 'Rapor Formları')"));
+        sql(QStringLiteral("INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('TLM', 'Talimatlar')"));
+        sql(QStringLiteral("INSERT INTO DOKUMANGRUP (DOKUMANGRUP, ACIKLAMA) VALUES ('GNL', 'Genel')"));
+        tipler_ = new kivra::db::DataSet(dmo_.get());
+        tipler_->setSelectSql(QStringLiteral("SELECT DOKUMANTIPI, ACIKLAMA FROM DOKUMANTIPI ORDER BY DOKUMANTIPI"));
+        ASSERT_TRUE(tipler_->open());
+        // The preview exports what it shows; the designer and the list are driven by the tests.
+        ui_->pencereler[QStringLiteral("kivra::report::PreviewDialog")] = [this](QDialog* d) {
+            pdf_ = dir_.filePath(QStringLiteral("onizleme%1.pdf").arg(++onizleme_));
+            EXPECT_TRUE(Report::exportPrepared(static_cast<PreviewDialog*>(d)->prepared(), Report::Export::Pdf, pdf_));
+            return int(QDialog::Accepted);
+        };
+    }
+
+    int katalogaEkle(int formKodu, const QString& kod, const QByteArray& tasarim = {}, int tekil = 0)
+    {
+        sql(QStringLiteral("INSERT INTO RAPORLISTESI (RAPORID, DOKUMANKODU, RAPORKODU, RAPORTANIMI, DOKUMANTIPI, "
+                           "DOKUMANGRUBU, TEKIL) VALUES (%1, 'D-%2', '%2', 'Rapor %2', 'RPR', 'GNL', %3)")
+                .arg(formKodu)
+                .arg(kod)
+                .arg(tekil));
+        const int id = deger(QStringLiteral("SELECT ID FROM RAPORLISTESI WHERE RAPORKODU = '%1'").arg(kod)).toInt();
+        if (!tasarim.isEmpty()) {
+            QSqlQuery q(dmo_->pData());
+            q.prepare(QStringLiteral("UPDATE RAPORLISTESI SET RAPOR = :R WHERE ID = :ID"));
+            q.bindValue(QStringLiteral(":R"), tasarim);
+            q.bindValue(QStringLiteral(":ID"), id);
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        return id;
+    }
+
+    // Answers the report list: double-clicks the row of `kod` (or closes without a pick when empty).
+    void listeCevabi(const QString& kod)
+    {
+        ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [this, kod](QDialog* d) {
+            auto* liste = static_cast<TfrmRaporListesi*>(d);
+            liste->show();
+            acilanModlar_ << liste->GirisModu;
+            acilanFormlar_ << liste->FORMID;
+            if (!kod.isEmpty() && liste->dtRapor()->locate(QStringLiteral("RAPORKODU"), kod))
+                emit liste->grid()->rowActivated(liste->dtRapor()->currentRow());
+            else
+                liste->close();
+            return liste->result();
+        };
+    }
+
+    QTemporaryDir dir_;
+    QString pdf_;
+    int onizleme_ = 0;
+    kivra::db::DataSet* tipler_ = nullptr;
+    QList<int> acilanModlar_, acilanFormlar_;
+};
+
+} // namespace
+
+TEST_F(RaporTest, CatalogueRowsAreMirroredIntoTheDocumentRegister)
+{
+    auto* liste = dmo_->form<TfrmRaporListesi>();
+    ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
+        d->show();
+        auto* ds = liste->dtRapor();
+        EXPECT_TRUE(ds->append());
+        ds->setValue(QStringLiteral("RAPORKODU"), QStringLiteral("KALIBRASYON"));
+        ds->setValue(QStringLiteral("DOKUMANKODU"), QStringLiteral("RP-001"));
+        ds->setValue(QStringLiteral("RAPORTANIMI"), QStringLiteral("Kalibrasyon Kartı"));
+        ds->setValue(QStringLiteral("DOKUMANTIPI"), QStringLiteral("RPR"));
+        ds->setValue(QStringLiteral("DOKUMANGRUBU"), QStringLiteral("GNL"));
+        EXPECT_TRUE(ds->post()) << ui_->gosterilenler.join(u'\n').toStdString();
+        // A mirror that breaks the register's rules refuses the catalogue row with the register's message.
+        EXPECT_TRUE(ds->append());
+        ds->setValue(QStringLiteral("RAPORKODU"), QStringLiteral("BAKIM"));
+        ds->setValue(QStringLiteral("DOKUMANKODU"), QStringLiteral("RP-002"));
+        ds->setValue(QStringLiteral("RAPORTANIMI"), QStringLiteral("Bakım Planı"));
+        ds->setValue(QStringLiteral("DOKUMANTIPI"), QStringLiteral("YOK"));
+        ds->setValue(QStringLiteral("DOKUMANGRUBU"), QStringLiteral("GNL"));
+        EXPECT_FALSE(ds->post());
+        EXPECT_EQ(ds->state(), kivra::db::DataSet::Insert);
+        ds->cancel();
+        d->close();
+        return 0;
+    };
+    liste->GirisModu = 1;
+    liste->FORMID = 2700;
+    dmo_->ui().showModal(liste);
+    EXPECT_TRUE(ui_->hatalar().join(u'\n').contains(QStringLiteral("Dokuman Tipi, Dokuman Tipleri Bölümünde")))
+        << ui_->gosterilenler.join(u'\n').toStdString();
+
+    const int id = deger(QStringLiteral("SELECT ID FROM RAPORLISTESI WHERE RAPORKODU = 'KALIBRASYON'")).toInt();
+    EXPECT_EQ(deger(QStringLiteral("SELECT RAPORID FROM RAPORLISTESI WHERE ID = %1").arg(id)).toInt(), 2700);
+    EXPECT_EQ(deger(QStringLiteral("SELECT SERVER FROM RAPORLISTESI WHERE ID = %1").arg(id)).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT YAYINTARIHI FROM RAPORLISTESI WHERE ID = %1").arg(id)).toDate(),
+              deger(QStringLiteral("SELECT CURRENT_DATE FROM RDB$DATABASE")).toDate());
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANKODU || '|' || DOKUMANADI || '|' || FORMAT || '|' || YURURLUK || '|' || "
+                                   "IPTAL || '|' || REVIZYONNO || '|' || DOKUMANTIPI || '|' || DOKUMANGRUBU FROM DOKUMANLAR "
+                                   "WHERE RAPORID = %1")
+                          .arg(id))
+                  .toString(),
+              QStringLiteral("RP-001|Kalibrasyon Kartı|11|1|0|0|RPR|GNL"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOKUMANLAR")).toInt(), 1);
+
+    sql(QStringLiteral("UPDATE RAPORLISTESI SET DOKUMANKODU = 'RP-009', RAPORTANIMI = 'Kalibrasyon Formu', "
+                       "RAPORYOLU = '/srv/rapor', DOKUMANTIPI = 'TLM' WHERE ID = %1")
+            .arg(id));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANKODU || '|' || DOKUMANADI || '|' || DOKUMANYOLU || '|' || DOKUMANTIPI "
+                                   "FROM DOKUMANLAR WHERE RAPORID = %1")
+                          .arg(id))
+                  .toString(),
+              QStringLiteral("RP-009|Kalibrasyon Formu|/srv/rapor|TLM"));
+
+    // Deleting through the window (after its question) takes the mirror document along.
+    ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
+        d->show();
+        EXPECT_EQ(liste->dtRapor()->rowCount(), 1);
+        EXPECT_EQ(liste->durumMetni(), QStringLiteral("100 Elif Demir"));
+        EXPECT_TRUE(liste->dtRapor()->remove());
+        d->close();
+        return 0;
+    };
+    dmo_->ui().showModal(liste);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM RAPORLISTESI")).toInt(), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOKUMANLAR")).toInt(), 0);
+}
+
+TEST_F(RaporTest, UserDefaultFallsBackToTheFirstLayout)
+{
+    const int ilk = katalogaEkle(500, QStringLiteral("ILK"));
+    const int ikinci = katalogaEkle(500, QStringLiteral("IKINCI"));
+    sql(QStringLiteral("UPDATE RAPORLISTESI SET TEKIL = 1, SERVER = 0, RAPORYOLU = '/srv/r' WHERE ID = %1").arg(ikinci));
+
+    dmo_->RaporID(500, QStringLiteral("100"));
+    EXPECT_EQ(dmo_->Oturum.RaporKodu, QString());
+    EXPECT_EQ(dmo_->Oturum.RaporTekKayit, 0);
+    dmo_->RaporIlk(500);
+    EXPECT_EQ(dmo_->Oturum.RaporKodu, QStringLiteral("ILK"));
+    EXPECT_EQ(dmo_->Oturum.RaporDosyaRaporu, 1);
+    EXPECT_EQ(dmo_->VarsayilanRapor(500), ilk);
+
+    // The user picks the second layout and makes it his default.
+    auto* liste = dmo_->form<TfrmRaporListesi>();
+    ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
+        d->show();
+        EXPECT_TRUE(liste->dtRapor()->locate(QStringLiteral("ID"), ikinci));
+        liste->defaultRaporAta();
+        d->close();
+        return 0;
+    };
+    liste->GirisModu = 2;
+    liste->FORMID = 500;
+    dmo_->ui().showModal(liste);
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: 100 Elif Demir  için|Default Rapor Ataması Yapılmıştır...|")));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DEFAULTID FROM RAPORDEFAULT WHERE RAPORID = 500 AND SICILNO = '100'")).toInt(),
+              ikinci);
+
+    dmo_->RaporID(500, QStringLiteral("100"));
+    EXPECT_EQ(dmo_->Oturum.RaporKodu, QStringLiteral("IKINCI"));
+    EXPECT_EQ(dmo_->Oturum.RaporTekKayit, 1);
+    EXPECT_EQ(dmo_->Oturum.RaporDosyaRaporu, 0);
+    EXPECT_EQ(dmo_->Oturum.RaporKlasoru, QStringLiteral("/srv/r"));
+    EXPECT_EQ(dmo_->VarsayilanRapor(500), ikinci);
+
+    // Assigning again changes the same row; another user still has no default.
+    ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
+        d->show();
+        EXPECT_TRUE(liste->dtRapor()->locate(QStringLiteral("ID"), ilk));
+        liste->defaultRaporAta();
+        d->close();
+        return 0;
+    };
+    dmo_->ui().showModal(liste);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM RAPORDEFAULT")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT DEFAULTID FROM RAPORDEFAULT")).toInt(), ilk);
+    dmo_->RaporID(500, QStringLiteral("200"));
+    EXPECT_EQ(dmo_->Oturum.RaporKodu, QString());
+
+    // A file report without a code takes the user's default, else the first layout of the form code.
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("200");
+    dmo_->DosyaRaporGoster(500, 1, {tipler_}, 0, 1, QStringLiteral("/rapor"), QString(), QString());
+    EXPECT_EQ(dmo_->Oturum.RaporDosyaYolu, QStringLiteral("/rapor/ILK") + TDmo::raporDosyaUzantisi());
+    EXPECT_TRUE(ui_->gosterilenler.last().startsWith(QStringLiteral("mesaj: Lüfen Dosya Yolunun Doğruluğunu")));
+}
+
+TEST_F(RaporTest, PopupAsksForALayoutOfItsOwnFormCode)
+{
+    const int bizim = katalogaEkle(500, QStringLiteral("TIPLER"), tipListesi());
+    katalogaEkle(600, QStringLiteral("BASKA"), tipListesi());
+    QWidget pencere;
+    RaporMenusu menu(500, &pencere);
+    menu.setVeriKumeleri({tipler_});
+    menu.yetkileriUygula();
+    EXPECT_TRUE(menu.yazdir()->isEnabled());
+    EXPECT_EQ(menu.actions().size(), 7);
+    EXPECT_EQ(menu.yeniRapor()->text(), QStringLiteral("Yeni Rapor Tanımlama"));
+
+    // The list holds a choice of another window.
+    listeCevabi(QStringLiteral("BASKA"));
+    RaporMenusu baska(600, &pencere);
+    baska.raporSecimi();
+    ASSERT_EQ(dmo_->form<TfrmRaporListesi>()->SecimOK, 1);
+
+    // "Yazdır" here asks for a layout of its own; closing the list without a pick runs nothing.
+    listeCevabi(QString());
+    ui_->temizle();
+    menu.yazdir()->trigger();
+    EXPECT_EQ(ui_->gosterilenler, (QStringList{QStringLiteral("bilgi: Lütfen Bir Rapor Seçiniz..."),
+                                               QStringLiteral("pencere: TfrmRaporListesi")}));
+    EXPECT_EQ(acilanModlar_.last(), 2);
+    EXPECT_EQ(acilanFormlar_.last(), 500);
+    // A second "Yazdır" opens the chooser again instead of doing nothing.
+    ui_->temizle();
+    listeCevabi(QStringLiteral("TIPLER"));
+    menu.yazdir()->trigger();
+    EXPECT_EQ(ui_->gosterilenler, (QStringList{QStringLiteral("bilgi: Lütfen Bir Rapor Seçiniz..."),
+                                               QStringLiteral("pencere: TfrmRaporListesi"),
+                                               QStringLiteral("pencere: kivra::report::PreviewDialog")}));
+    EXPECT_EQ(dmo_->form<TfrmRaporListesi>()->SecilenID, bizim);
+    // Now chosen: the next "Yazdır" runs at once.
+    ui_->temizle();
+    menu.yazdir()->trigger();
+    EXPECT_EQ(ui_->gosterilenler, QStringList{QStringLiteral("pencere: kivra::report::PreviewDialog")});
+    // After defining layouts nothing is chosen: "Yazdır" asks again.
+    listeCevabi(QString());
+    menu.yeniRaporTanimlama();
+    EXPECT_EQ(acilanModlar_.last(), 1);
+    ui_->temizle();
+    menu.yazdir()->trigger();
+    EXPECT_EQ(ui_->gosterilenler.first(), QStringLiteral("bilgi: Lütfen Bir Rapor Seçiniz..."));
+}
+
+TEST_F(RaporTest, StoredLayoutPrintsTheWindowsData)
+{
+    const int id = katalogaEkle(500, QStringLiteral("TIPLER"), tipListesi());
+    sql(QStringLiteral("UPDATE RAPORLISTESI SET REVIZYONNO = 3 WHERE ID = %1").arg(id));
+    // The chosen row's document data are the report's variables; no publish date prints empty.
+    listeCevabi(QStringLiteral("TIPLER"));
+    RaporMenusu menu(500, nullptr);
+    sql(QStringLiteral("UPDATE RAPORLISTESI SET YAYINTARIHI = NULL WHERE ID = %1").arg(id));
+    menu.raporSecimi();
+    dmo_->RaporGoster(id, 1, tipler_);
+    ASSERT_FALSE(pdf_.isEmpty()) << ui_->gosterilenler.join(u'\n').toStdString();
+    QString text = pdfText(pdf_);
+    EXPECT_TRUE(text.contains(QStringLiteral("Kod:D-TIPLER Tip:RPR Yayın:<> Rev:<>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("RPR"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rapor Formları")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Talimatlar")));
+
+    // A single-record layout prints only the current record of the first dataset.
+    sql(QStringLiteral("UPDATE RAPORLISTESI SET TEKIL = 1 WHERE ID = %1").arg(id));
+    tipler_->locate(QStringLiteral("DOKUMANTIPI"), QStringLiteral("TLM"));
+    dmo_->RaporGoster(id, 1, tipler_);
+    text = pdfText(pdf_);
+    EXPECT_TRUE(text.contains(QStringLiteral("Talimatlar")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Rapor Formları")));
+    EXPECT_EQ(tipler_->text(QStringLiteral("DOKUMANTIPI")), QStringLiteral("TLM"));
+
+    // Missing design or row: the messages, nothing runs.
+    const int bos = katalogaEkle(500, QStringLiteral("BOS"));
+    ui_->temizle();
+    dmo_->RaporGoster(bos, 1, tipler_);
+    dmo_->RaporGoster(987654, 1, tipler_);
+    EXPECT_EQ(ui_->gosterilenler, (QStringList{QStringLiteral("bilgi: Rapor Tasarımı Yapılmamış..."),
+                                               QStringLiteral("bilgi: Rapor Dosyası Bulunamamıştır....İşlem İptal Edilmiştir...")}));
+}
+
+TEST_F(RaporTest, DesignerEditIsSavedAndUsedByTheNextRun)
+{
+    const int id = katalogaEkle(500, QStringLiteral("YENI"));
+    auto tasarla = [this](bool degistir) {
+        ui_->pencereler[QStringLiteral("kivra::report::DesignerDialog")] = [degistir](QDialog* d) {
+            auto* designer = static_cast<DesignerDialog*>(d);
+            if (degistir) {
+                designer->addField(QStringLiteral("Data-01"), QStringLiteral("ACIKLAMA"));
+                designer->select(0);
+                designer->addItem(Item::Text);
+                designer->textEditor()->setText(QStringLiteral("Doküman Tipleri"));
+                emit designer->textEditor()->editingFinished();
+            }
+            return int(QDialog::Accepted);
+        };
+    };
+    // No change: nothing asked, nothing stored.
+    tasarla(false);
+    ui_->temizle();
+    dmo_->RaporGoster(id, 2, tipler_);
+    EXPECT_EQ(ui_->gosterilenler, QStringList{QStringLiteral("pencere: kivra::report::DesignerDialog")});
+    EXPECT_TRUE(deger(QStringLiteral("SELECT RAPOR FROM RAPORLISTESI WHERE ID = %1").arg(id)).isNull());
+
+    // A change answered No is not stored.
+    tasarla(true);
+    ui_->cevaplar = {QMessageBox::No};
+    dmo_->RaporGoster(id, 2, tipler_);
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("bilgi: Rapor Tasarım Değişiklikleri Kayıt Edilmemiştir...")));
+    EXPECT_TRUE(deger(QStringLiteral("SELECT RAPOR FROM RAPORLISTESI WHERE ID = %1").arg(id)).isNull());
+
+    // Answered Yes it is, and the next run prints with it.
+    ui_->cevaplar = {QMessageBox::Yes};
+    dmo_->RaporGoster(id, 2, tipler_);
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("soru: Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...")));
+    EXPECT_FALSE(deger(QStringLiteral("SELECT RAPOR FROM RAPORLISTESI WHERE ID = %1").arg(id)).isNull());
+    dmo_->RaporGoster(id, 1, tipler_);
+    const QString text = pdfText(pdf_);
+    EXPECT_TRUE(text.contains(QStringLiteral("Doküman Tipleri"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Talimatlar")));
+}
+
+TEST_F(RaporTest, FileReportsStayInsideTheReportFolder)
+{
+    const QString klasor = dir_.filePath(QStringLiteral("RAPOR"));
+    QDir().mkpath(klasor);
+    for (const QString& kod : {QStringLiteral("../MALIYET"), QStringLiteral("/etc/passwd"), QStringLiteral("alt\\MALIYET"),
+                              QStringLiteral("..")}) {
+        ui_->temizle();
+        dmo_->DosyaRaporGoster(7000, 2, {tipler_}, 0, 1, klasor, QString(), kod);
+        EXPECT_EQ(ui_->hatalar().size(), 1) << kod.toStdString();
+        EXPECT_TRUE(dmo_->frxRep().fileName().isEmpty());
+    }
+
+    // A missing file in design mode: the message, then the designer saves it under the report folder.
+    ui_->temizle();
+    dmo_->DosyaRaporGoster(7000, 2, {tipler_}, 0, 1, klasor, QString(), QStringLiteral("MALIYET"));
+    const QString yol = klasor + QStringLiteral("/MALIYET") + TDmo::raporDosyaUzantisi();
+    EXPECT_EQ(ui_->gosterilenler.first(),
+              QStringLiteral("mesaj: Rapor Dosyası Bulunamamıştır....Default Rapor Atamasını Yapınız| veya Rapor "
+                             "Dosyasını Hazırlayınız...: MALIYET|"));
+    EXPECT_EQ(dmo_->frxRep().fileName(), yol);
+    ui_->pencereler[QStringLiteral("kivra::report::DesignerDialog")] = [](QDialog* d) {
+        auto* designer = static_cast<DesignerDialog*>(d);
+        designer->addField(QStringLiteral("Data-01"), QStringLiteral("DOKUMANTIPI"));
+        EXPECT_TRUE(designer->save());
+        return int(QDialog::Accepted);
+    };
+    dmo_->RaporuTasarla();
+    ASSERT_TRUE(QFileInfo::exists(yol));
+
+    dmo_->DosyaRaporGoster(7000, 1, {tipler_}, 0, 1, klasor, QString(), QStringLiteral("MALIYET"));
+    dmo_->RaporuGoster();
+    EXPECT_TRUE(pdfText(pdf_).contains(QStringLiteral("TLM")));
+
+    // A missing file in run mode leaves nothing loaded that a later save could write elsewhere.
+    ui_->temizle();
+    dmo_->DosyaRaporGoster11(7000, 1, {tipler_}, 0, 0, klasor, klasor, QStringLiteral("YOK"));
+    EXPECT_TRUE(ui_->gosterilenler.first().startsWith(QStringLiteral("mesaj: Lüfen Dosya Yolunun")));
+    EXPECT_TRUE(dmo_->frxRep().layout().isEmpty());
+    EXPECT_TRUE(dmo_->frxRep().fileName().isEmpty());
+}
+
+TEST_F(RaporTest, AllReportsListEditsInPlace)
+{
+    katalogaEkle(500, QStringLiteral("A1"), tipListesi());
+    katalogaEkle(300, QStringLiteral("B1"));
+    auto* tum = dmo_->form<TfrmTumRaporListesi>();
+    ui_->pencereler[QStringLiteral("TfrmTumRaporListesi")] = [&](QDialog* d) {
+        d->show();
+        EXPECT_EQ(tum->dtRapor()->rowCount(), 2);
+        EXPECT_EQ(tum->dtRapor()->value(QStringLiteral("RAPORID")).toInt(), 300);
+        EXPECT_FALSE(tum->dtRapor()->hasField(QStringLiteral("RAPOR")));
+        EXPECT_TRUE(tum->dtRapor()->edit());
+        tum->dtRapor()->setValue(QStringLiteral("RAPORTANIMI"), QStringLiteral("Yeni Ad"));
+        EXPECT_TRUE(tum->dtRapor()->post());
+        d->close();
+        return 0;
+    };
+    dmo_->ui().showModal(tum);
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANADI FROM DOKUMANLAR D JOIN RAPORLISTESI R ON R.ID = D.RAPORID "
+                                   "WHERE R.RAPORKODU = 'B1'"))
+                  .toString(),
+              QStringLiteral("Yeni Ad"));
+}
