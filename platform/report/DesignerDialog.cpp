@@ -27,7 +27,7 @@ namespace kivra::report {
 
 namespace {
 
-constexpr double S = 4.0;        // scene pixels per millimetre
+constexpr double S = 3.6;        // scene pixels per millimetre
 constexpr double captionH = 16;  // height of a band's caption strip
 constexpr double grid = 0.5;     // millimetres
 
@@ -73,6 +73,8 @@ public:
         setZValue(2);
     }
     QRectF boundingRect() const override { return QRectF(QPointF(-1, -1), size_ + QSizeF(2, 2)); }
+    int band() const { return band_; }
+    int index() const { return index_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         const QRectF r(QPointF(0, 0), size_);
@@ -108,9 +110,7 @@ public:
             p->setFont(font);
             p->setPen(it.color);
             QString text = it.text;
-            if (it.kind == Item::Field)
-                text = u'[' + it.text + u']';
-            else if (it.kind == Item::PageNumber && text.isEmpty())
+            if (it.kind == Item::PageNumber && text.isEmpty())
                 text = QStringLiteral("Sayfa [Page] / [TotalPages]");
             p->drawText(r.adjusted(2, 0, -2, 0), it.align | (it.wordWrap || it.stretch ? Qt::TextWordWrap : 0), text);
             if (it.borders) {
@@ -383,7 +383,7 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     bandForm->addRow(QString(), bandNewPage_);
     pages_->addWidget(bandPanel);
     split->addWidget(pages_);
-    split->setSizes({220, 760, 300});
+    split->setSizes({190, 810, 280});
 
     auto edited = [this] { propertyEdited(); };
     for (QLineEdit* e : {text_, format_, bandCondition_})
@@ -467,8 +467,14 @@ void DesignerDialog::select(int band, int item)
         return;
     band_ = band;
     item_ = item;
-    // Rebuilding under a pressed item would delete it: repaint the selection later.
-    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+    if (item < 0) {
+        rebuild();
+    } else {
+        // The item may be under the mouse being dragged: select it in place instead of rebuilding.
+        for (QGraphicsItem* g : scene_->items())
+            if (auto* ig = dynamic_cast<ItemGraphic*>(g))
+                ig->setSelected(ig->band() == band && ig->index() == item);
+    }
     showProperties();
 }
 

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QTest>
 #include <QUndoStack>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -278,4 +281,44 @@ TEST(ReportDesigner, EditsUndoAndHandsBackTheLayout)
     // Closing without a change reports no change.
     report.showModal = [](QDialog*) { return int(QDialog::Rejected); };
     EXPECT_FALSE(report.design());
+}
+
+TEST(ReportDesigner, DragsAndResizesItemsWithTheMouse)
+{
+    Layout l;
+    l.bands = {band(Band::MasterData, 10, {text(QStringLiteral("A"), 10, 40)}, QStringLiteral("Data-01"))};
+    Report report;
+    report.setLayout(l);
+    report.showModal = [](QDialog* dialog) {
+        auto* d = static_cast<DesignerDialog*>(dialog);
+        d->show();
+        auto* view = d->findChild<QGraphicsView*>();
+        auto item = [view] {
+            for (QGraphicsItem* it : view->scene()->items())
+                if (it->flags() & QGraphicsItem::ItemIsMovable)
+                    return it;
+            return static_cast<QGraphicsItem*>(nullptr);
+        };
+        auto drag = [view](QPoint from, QPoint by) {
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(view->viewport(), from + by / 2);
+            QTest::mouseMove(view->viewport(), from + by);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, from + by);
+            QCoreApplication::processEvents();
+        };
+        // The design page shows 3.6 pixels a millimetre: 36 pixels are 10 mm.
+        drag(view->mapFromScene(item()->mapToScene(QPointF(20, 10))), QPoint(36, 18));
+        EXPECT_EQ(d->layout().bands[0].items[0].rect, QRectF(20, 5, 40, 6));
+        EXPECT_EQ(d->selectedItem(), 0);
+        // Dragging the lower right corner resizes.
+        QGraphicsItem* g = item();
+        const QSizeF size = g->boundingRect().size() - QSizeF(2, 2);
+        drag(view->mapFromScene(g->mapToScene(QPointF(size.width() - 2, size.height() - 2))), QPoint(36, 0));
+        EXPECT_EQ(d->layout().bands[0].items[0].rect, QRectF(20, 5, 50, 6));
+        d->undoStack()->undo();
+        EXPECT_EQ(d->layout().bands[0].items[0].rect, QRectF(20, 5, 40, 6));
+        return int(QDialog::Accepted);
+    };
+    EXPECT_TRUE(report.design());
+    EXPECT_EQ(report.layout().bands[0].items[0].rect, QRectF(20, 5, 40, 6));
 }
