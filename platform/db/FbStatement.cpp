@@ -37,8 +37,9 @@ XSQLDA* allocSqlda(int n)
     return da;
 }
 
-// Read-committed, record-version, no-wait, writing.
+// Read-committed, record-version, no-wait; writing or read-only.
 const char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+const char kReadTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
 
 } // namespace
 
@@ -63,7 +64,8 @@ struct FbStatement::Impl {
     }
 };
 
-FbStatement::FbStatement(const QString& connectionName, const QString& sql) : connectionName_(connectionName), sql_(sql)
+FbStatement::FbStatement(const QString& connectionName, const QString& sql, Access access)
+    : connectionName_(connectionName), sql_(sql), access_(access)
 {
 }
 
@@ -100,7 +102,7 @@ bool FbStatement::prepare()
 
     ISC_STATUS_ARRAY status{};
     isc_tr_handle tr = 0;
-    if (isc_start_transaction(status, &tr, 1, &d->db, short(sizeof kTpb), kTpb)) {
+    if (isc_start_transaction(status, &tr, 1, &d->db, short(sizeof kReadTpb), kReadTpb)) {
         lastError_ = statusText(status);
         return false;
     }
@@ -338,7 +340,9 @@ bool FbStatement::execute(const QVector<QVariant>& params)
 
     ISC_STATUS_ARRAY status{};
     isc_tr_handle tr = 0;
-    if (isc_start_transaction(status, &tr, 1, &d.db, short(sizeof kTpb), kTpb)) {
+    const bool readOnly = access_ == Access::ReadOnly;
+    if (isc_start_transaction(status, &tr, 1, &d.db, short(readOnly ? sizeof kReadTpb : sizeof kTpb),
+                              readOnly ? kReadTpb : kTpb)) {
         lastError_ = statusText(status);
         return false;
     }

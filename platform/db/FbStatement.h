@@ -10,9 +10,12 @@ namespace kivra::db {
 // A statement prepared once on a connection's attachment and executed as often as needed, each
 // execution in a short read-committed, no-wait transaction of its own that is committed at once.
 // Serves procedure calls and other hot single-row statements; parameters are positional ("?").
+// Statements that only read run in read-only transactions, which cost nothing to start and end.
+enum class Access { ReadWrite, ReadOnly };
+
 class FbStatement {
 public:
-    FbStatement(const QString& connectionName, const QString& sql);
+    FbStatement(const QString& connectionName, const QString& sql, Access access = Access::ReadWrite);
     ~FbStatement();
     FbStatement(const FbStatement&) = delete;
     FbStatement& operator=(const FbStatement&) = delete;
@@ -37,6 +40,7 @@ private:
     bool prepare();
     QString connectionName_;
     QString sql_;
+    Access access_;
     std::unique_ptr<Impl> d_;
     int epoch_ = -1;
     bool hasRow_ = false;

@@ -9,7 +9,8 @@
 
 namespace kivra::db {
 
-StoredProc::StoredProc(const QString& connectionName, const QString& procedure, const QStringList& inputs)
+StoredProc::StoredProc(const QString& connectionName, const QString& procedure, const QStringList& inputs,
+                       bool readOnly)
     : values_(inputs.size())
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
@@ -22,7 +23,7 @@ StoredProc::StoredProc(const QString& connectionName, const QString& procedure, 
     QString sql = QStringLiteral("EXECUTE PROCEDURE ") + procedure.toUpper();
     if (!marks.isEmpty())
         sql += QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    statement_ = std::make_unique<FbStatement>(connectionName, sql);
+    statement_ = std::make_unique<FbStatement>(connectionName, sql, readOnly ? Access::ReadOnly : Access::ReadWrite);
 }
 
 StoredProc::~StoredProc() = default;
