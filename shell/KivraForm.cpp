@@ -55,6 +55,13 @@ QAction* KivraForm::dugmeEkle(const QString& text, const QIcon& icon)
     return action;
 }
 
+QAction* KivraForm::araVeBulEkle(kivra::widgets::DataGrid* grid)
+{
+    QAction* action = dugmeEkle(QStringLiteral("Ara ve Bul"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    connect(action, &QAction::triggered, grid, &kivra::widgets::DataGrid::showFilterDialog);
+    return action;
+}
+
 QVBoxLayout* KivraForm::govde()
 {
     return body_;
