@@ -31,26 +31,8 @@ QHash<QString, std::shared_ptr<const DataSet::TableInfo>>& tableCache();
 QStringList statementParams(const QString& sql)
 {
     QStringList names;
-    const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql.at(i);
-        if (c == u'\'' || c == u'"') { // skip literals and quoted names
-            qsizetype j = i + 1;
-            while (j < n && sql.at(j) != c)
-                ++j;
-            i = j;
-            continue;
-        }
-        if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == u'_')) {
-            qsizetype j = i + 1;
-            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_' || sql.at(j) == u'$'))
-                ++j;
-            const QString name = sql.mid(i + 1, j - i - 1).toUpper();
-            if (!names.contains(name))
-                names << name;
-            i = j - 1;
-        }
-    }
+    positionalSql(sql, &names);
+    names.removeDuplicates();
     return names;
 }
 
