@@ -80,9 +80,10 @@ TfrmRaporListesi::TfrmRaporListesi(QWidget* parent) : KivraForm(FormKodu, parent
     for (const auto& d : dugmeler)
         nav->addAction(style()->standardIcon(d.icon), QString::fromUtf8(d.text), this, d.run);
     nav->addSeparator();
-    nav->addAction(QStringLiteral("Dokuman Grubu..."), this, &TfrmRaporListesi::dokumanGrubuSec);
-    nav->addAction(QStringLiteral("Dokuman Tipi..."), this, &TfrmRaporListesi::dokumanTipiSec);
-    nav->addAction(QStringLiteral("Rapor Yolu..."), this, &TfrmRaporListesi::raporYoluSec);
+    for (QAction* a : {nav->addAction(QStringLiteral("Dokuman Grubu..."), this, &TfrmRaporListesi::dokumanGrubuSec),
+                       nav->addAction(QStringLiteral("Dokuman Tipi..."), this, &TfrmRaporListesi::dokumanTipiSec),
+                       nav->addAction(QStringLiteral("Rapor Yolu..."), this, &TfrmRaporListesi::raporYoluSec)})
+        a->setIconText(a->text());
     govde()->addWidget(nav);
 
     grid_ = new kivra::widgets::DataGrid(this);

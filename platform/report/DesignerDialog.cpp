@@ -241,8 +241,8 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
         itemMenu->addAction(itemKindName(Item::Kind(k)), this, [this, k] { addItem(Item::Kind(k)); });
     itemButton->setMenu(itemMenu);
     bar->addWidget(itemButton);
-    bar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Sil"), this,
-                   &DesignerDialog::removeSelected);
+    auto* removeAction = bar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Sil"), this,
+                                        &DesignerDialog::removeSelected);
     bar->addSeparator();
     auto* undoAction = undo_->createUndoAction(this, QStringLiteral("Geri Al"));
     undoAction->setShortcut(QKeySequence::Undo);
@@ -311,6 +311,12 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     view_->setBackgroundBrush(QColor(96, 96, 96));
     view_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     view_->setRenderHint(QPainter::Antialiasing, false);
+    // Delete removes the selection while the page has the focus (not while a field is being typed).
+    auto* deleteKey = new QAction(view_);
+    deleteKey->setShortcut(QKeySequence::Delete);
+    deleteKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QAction::triggered, removeAction, &QAction::trigger);
+    view_->addAction(deleteKey);
 
     pages_ = new QStackedWidget(split);
     pages_->addWidget(new QLabel(QStringLiteral("Bir bant ya da öğe seçiniz."), pages_));

@@ -178,7 +178,8 @@ void PreviewDialog::exportAs(Report::Export kind)
     static const char* const filters[] = {"PDF (*.pdf)", "HTML (*.html)", "ODF (*.odt)", "Metin (*.txt)",
                                           "CSV (*.csv)", "Excel (*.xlsx)", "PNG (*.png)", "JPEG (*.jpg)"};
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), QString(),
-                                                      QString::fromLatin1(filters[int(kind)]));
+                                                      QString::fromLatin1(filters[int(kind)]), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     QString error;

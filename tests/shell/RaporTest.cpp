@@ -432,3 +432,25 @@ TEST_F(RaporTest, AllReportsListEditsInPlace)
                   .toString(),
               QStringLiteral("Yeni Ad"));
 }
+
+TEST_F(RaporTest, SixteenSlotLayoutsAddressTheirDataByName)
+{
+    QByteArray tasarim = tipListesi();
+    tasarim.replace("Data-01", "Makina Kartı");
+    const int id = katalogaEkle(4100, QStringLiteral("MAKINA"), tasarim);
+    QStringList adlar{QStringLiteral("Makina Kartı")};
+    for (int i = 2; i <= 12; ++i)
+        adlar << QStringLiteral("Veri %1").arg(i);
+    dmo_->frxRep().setSlotName(12, QStringLiteral("Eski Ad"));
+    QList<kivra::db::DataSet*> veriler{tipler_};
+    dmo_->RaporGoster16(id, 1, adlar, veriler);
+    ASSERT_FALSE(pdf_.isEmpty());
+    EXPECT_TRUE(pdfText(pdf_).contains(QStringLiteral("Talimatlar")));
+    // Slots past the list keep their names; a slot without a dataset has no data.
+    EXPECT_EQ(dmo_->frxRep().slotName(11), QStringLiteral("Veri 12"));
+    EXPECT_EQ(dmo_->frxRep().slotName(12), QStringLiteral("Eski Ad"));
+    EXPECT_EQ(dmo_->frxRep().source(1), nullptr);
+    // The five-slot runner gives the slots their own names back.
+    dmo_->RaporGoster(id, 3, tipler_);
+    EXPECT_EQ(dmo_->frxRep().slotName(0), QStringLiteral("Data-01"));
+}
