@@ -62,7 +62,7 @@ PreviewDialog::PreviewDialog(Report& report, PreparedReport prepared, QWidget* p
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     layout->addWidget(bar);
-    bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Yazdır..."), this,
+    bar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("Yazdır..."), this,
                    &PreviewDialog::print);
     auto* exportButton = new QToolButton(bar);
     exportButton->setText(QStringLiteral("Dışa Aktar"));
