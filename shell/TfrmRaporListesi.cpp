@@ -193,10 +193,11 @@ bool TfrmRaporListesi::duzenlemeyeAl()
     return dtRapor_->edit();
 }
 
-void TfrmRaporListesi::dokumanGrubuSec()
+void TfrmRaporListesi::listedenSec(const QString& pencere, const char* sonuc, const QString& alan)
 {
-    // The document lists keep their last pick in a property named after their result field.
-    QWidget* liste = Dmo->formlar().instance(QStringLiteral("TfrmDokumanGrup"));
+    // The document lists keep their last pick in a property named after their result field; it is
+    // written whether or not a row was picked.
+    QWidget* liste = Dmo->formlar().instance(pencere);
     if (!liste)
         return;
     if (auto* form = qobject_cast<KivraForm*>(liste))
@@ -204,20 +205,17 @@ void TfrmRaporListesi::dokumanGrubuSec()
     if (auto* dialog = qobject_cast<QDialog*>(liste))
         Dmo->ui().showModal(dialog);
     if (duzenlemeyeAl())
-        dtRapor_->setValue(QStringLiteral("DOKUMANTIPI"), liste->property("DokumanTipi"));
+        dtRapor_->setValue(alan, liste->property(sonuc));
+}
+
+void TfrmRaporListesi::dokumanGrubuSec()
+{
+    listedenSec(QStringLiteral("TfrmDokumanGrup"), "DokumanTipi", QStringLiteral("DOKUMANTIPI"));
 }
 
 void TfrmRaporListesi::dokumanTipiSec()
 {
-    QWidget* liste = Dmo->formlar().instance(QStringLiteral("TfrmDokumanTip"));
-    if (!liste)
-        return;
-    if (auto* form = qobject_cast<KivraForm*>(liste))
-        form->GirisModu = 11;
-    if (auto* dialog = qobject_cast<QDialog*>(liste))
-        Dmo->ui().showModal(dialog);
-    if (duzenlemeyeAl())
-        dtRapor_->setValue(QStringLiteral("DOKUMANGRUBU"), liste->property("DokumanGrup"));
+    listedenSec(QStringLiteral("TfrmDokumanTip"), "DokumanGrup", QStringLiteral("DOKUMANGRUBU"));
 }
 
 void TfrmRaporListesi::raporYoluSec()

@@ -54,6 +54,7 @@ protected:
 
 private:
     bool duzenlemeyeAl();
+    void listedenSec(const QString& pencere, const char* sonuc, const QString& alan);
 
     kivra::db::DataSet* dtRapor_;
     kivra::db::DataSet* dtDefault_;

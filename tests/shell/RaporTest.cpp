@@ -454,3 +454,36 @@ TEST_F(RaporTest, SixteenSlotLayoutsAddressTheirDataByName)
     dmo_->RaporGoster(id, 3, tipler_);
     EXPECT_EQ(dmo_->frxRep().slotName(0), QStringLiteral("Data-01"));
 }
+
+TEST_F(RaporTest, DocumentListsFillTheTypeAndGroupColumns)
+{
+    katalogaEkle(500, QStringLiteral("A1"));
+    // Stand-ins for the document type and group lists, which keep their last pick.
+    dmo_->formlar().add(QStringLiteral("TfrmDokumanGrup"), [] {
+        auto* d = new QDialog;
+        d->setProperty("DokumanTipi", QStringLiteral("TLM"));
+        return d;
+    });
+    dmo_->formlar().add(QStringLiteral("TfrmDokumanTip"), [] {
+        auto* d = new QDialog;
+        d->setProperty("DokumanGrup", QStringLiteral("GNL"));
+        return d;
+    });
+    auto* liste = dmo_->form<TfrmRaporListesi>();
+    ui_->pencereler[QStringLiteral("QDialog")] = [](QDialog*) { return 0; };
+    ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
+        d->show();
+        liste->dokumanGrubuSec();
+        EXPECT_EQ(liste->dtRapor()->state(), kivra::db::DataSet::Edit);
+        liste->dokumanTipiSec();
+        EXPECT_TRUE(liste->dtRapor()->post());
+        d->close();
+        return 0;
+    };
+    liste->GirisModu = 1;
+    liste->FORMID = 500;
+    dmo_->ui().showModal(liste);
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANTIPI || '|' || DOKUMANGRUBU FROM RAPORLISTESI")).toString(),
+              QStringLiteral("TLM|GNL"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANTIPI FROM DOKUMANLAR")).toString(), QStringLiteral("TLM"));
+}
