@@ -28,6 +28,8 @@ TfrmTumRaporListesi::TfrmTumRaporListesi(QWidget* parent) : KivraForm(FormKodu, 
                        {QStringLiteral("DOKUMANGRUBU"), QStringLiteral("Dokuman Grubu")},
                        {QStringLiteral("RAPORYOLU"), QStringLiteral("Rapor Yolu")}});
     grid_->setEditable(true);
+    grid_->dataModel()->setCheckField(QStringLiteral("TEKIL"));
+    grid_->dataModel()->setCheckField(QStringLiteral("SERVER"));
     govde()->addWidget(grid_, 1);
 }
 

@@ -107,9 +107,12 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const QVariant v = dataSet_->value(index.row(), datasetColumn(index.column()));
+    const bool check = !checkFields_.isEmpty() && checkFields_.contains(fieldAt(index.column()).toUpper());
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(v);
+        return check ? QVariant() : QVariant(displayText(v));
+    case Qt::CheckStateRole:
+        return check ? QVariant(v.toInt() != 0 ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::EditRole:
         return v;
     case Qt::TextAlignmentRole: {
@@ -137,19 +140,23 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editable_ && !dataSet_->isReadOnly())
-        f |= Qt::ItemIsEditable;
+    const QString field = (readOnlyFields_.isEmpty() && checkFields_.isEmpty()) ? QString() : fieldAt(index.column()).toUpper();
+    if (editable_ && !dataSet_->isReadOnly() && !readOnlyFields_.contains(field))
+        f |= checkFields_.contains(field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return f;
 }
 
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    const bool check = role == Qt::CheckStateRole && checkFields_.contains(fieldAt(index.column()).toUpper());
+    if (!index.isValid() || (role != Qt::EditRole && !check))
         return false;
     if (!dataSet_->setCurrentRow(index.row()))
         return false;
     if (!dataSet_->isEditing() && !dataSet_->edit())
         return false;
+    if (check)
+        return dataSet_->setValue(datasetColumn(index.column()), value.toInt() == Qt::Checked ? 1 : 0);
     return dataSet_->setValue(datasetColumn(index.column()), value);
 }
 

@@ -2,6 +2,7 @@
 #include "DataSet.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 
 namespace kivra::db {
 
@@ -18,6 +19,10 @@ public:
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setCaption(const QString& field, const QString& caption);
     void setEditable(bool editable) { editable_ = editable; }
+    // A field the grid shows but does not let the user change.
+    void setFieldReadOnly(const QString& field) { readOnlyFields_.insert(field.toUpper()); }
+    // A 0/1 field shown and edited as a check box.
+    void setCheckField(const QString& field) { checkFields_.insert(field.toUpper()); }
     QString fieldAt(int column) const;
     int columnOf(const QString& field) const;
 
@@ -39,6 +44,8 @@ private:
     QList<QPair<QString, QString>> columns_;
     QHash<QString, QString> captions_;
     bool editable_ = false;
+    QSet<QString> readOnlyFields_;
+    QSet<QString> checkFields_;
 };
 
 } // namespace kivra::db

@@ -2,6 +2,7 @@
 
 #include "platform/report/DesignerDialog.h"
 #include "platform/report/PreviewDialog.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/RaporMenusu.h"
 #include "shell/TfrmRaporListesi.h"
@@ -422,6 +423,12 @@ TEST_F(RaporTest, AllReportsListEditsInPlace)
         EXPECT_FALSE(tum->dtRapor()->hasField(QStringLiteral("RAPOR")));
         EXPECT_TRUE(tum->dtRapor()->edit());
         tum->dtRapor()->setValue(QStringLiteral("RAPORTANIMI"), QStringLiteral("Yeni Ad"));
+        // The 0/1 columns are check boxes.
+        auto* model = tum->grid()->dataModel();
+        const QModelIndex tekil = model->index(0, model->columnOf(QStringLiteral("TEKIL")));
+        EXPECT_EQ(model->data(tekil, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        EXPECT_TRUE(model->flags(tekil) & Qt::ItemIsUserCheckable);
+        EXPECT_TRUE(model->setData(tekil, Qt::Checked, Qt::CheckStateRole));
         EXPECT_TRUE(tum->dtRapor()->post());
         d->close();
         return 0;
@@ -431,6 +438,21 @@ TEST_F(RaporTest, AllReportsListEditsInPlace)
                                    "WHERE R.RAPORKODU = 'B1'"))
                   .toString(),
               QStringLiteral("Yeni Ad"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT TEKIL FROM RAPORLISTESI WHERE RAPORKODU = 'B1'")).toInt(), 1);
+
+    // In the report list the form code column cannot be changed.
+    auto* liste = dmo_->form<TfrmRaporListesi>();
+    ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
+        d->show();
+        auto* model = liste->grid()->dataModel();
+        EXPECT_FALSE(model->flags(model->index(0, model->columnOf(QStringLiteral("RAPORID")))) & Qt::ItemIsEditable);
+        EXPECT_TRUE(model->flags(model->index(0, model->columnOf(QStringLiteral("RAPORKODU")))) & Qt::ItemIsEditable);
+        d->close();
+        return 0;
+    };
+    liste->GirisModu = 1;
+    liste->FORMID = 300;
+    dmo_->ui().showModal(liste);
 }
 
 TEST_F(RaporTest, SixteenSlotLayoutsAddressTheirDataByName)
