@@ -590,8 +590,11 @@ void PreparedReport::paintPage(QPainter& painter, int page, double k) const
             painter.setBrush(Qt::NoBrush);
             continue;
         case Item::Picture: {
-            QImage image;
-            if (image.loadFromData(it.picture)) {
+            auto cached = pictures->find(&it);
+            if (cached == pictures->end())
+                cached = pictures->insert(&it, QImage::fromData(it.picture));
+            const QImage& image = *cached;
+            if (!image.isNull()) {
                 const QSizeF s = QSizeF(image.size()).scaled(r.size(), Qt::KeepAspectRatio);
                 painter.drawImage(QRectF(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2,
                                          s.width(), s.height()),

@@ -1,6 +1,8 @@
 #pragma once
 #include "Layout.h"
 
+#include <QHash>
+#include <QImage>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -53,6 +55,8 @@ struct DrawnItem {
 
 struct PreparedReport {
     std::shared_ptr<const Layout> layout;
+    // Pictures decoded once for all pages.
+    std::shared_ptr<QHash<const Item*, QImage>> pictures = std::make_shared<QHash<const Item*, QImage>>();
     std::vector<std::vector<DrawnItem>> pages;
     int pageCount() const { return int(pages.size()); }
     // Paints one page; the painter's device decides the resolution.

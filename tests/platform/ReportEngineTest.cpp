@@ -2,6 +2,7 @@
 #include "platform/report/Expression.h"
 #include "platform/report/Report.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
 #include <QProcess>
@@ -321,4 +322,38 @@ TEST(ReportDesigner, DragsAndResizesItemsWithTheMouse)
     };
     EXPECT_TRUE(report.design());
     EXPECT_EQ(report.layout().bands[0].items[0].rect, QRectF(20, 5, 40, 6));
+}
+
+TEST(ReportRender, PicturesRectanglesAndLinesReachTheImage)
+{
+    QImage logo(20, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    Item picture;
+    picture.kind = Item::Picture;
+    QBuffer buffer(&picture.picture);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    picture.rect = QRectF(0, 0, 20, 20);
+    Item box;
+    box.kind = Item::Rect;
+    box.fill = Qt::blue;
+    box.rect = QRectF(30, 0, 20, 20);
+    Item line;
+    line.kind = Item::Line;
+    line.borderWidth = 1;
+    line.rect = QRectF(0, 25, 100, 1);
+    Layout l;
+    l.bands = {band(Band::Title, 30, {picture, box, line})};
+    Report report;
+    report.setLayout(l);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("p.png"));
+    ASSERT_TRUE(report.exportTo(Report::Export::Png, png));
+    const QImage page(png);
+    const double k = page.width() / 210.0; // pixels a millimetre
+    auto at = [&](double x, double y) { return page.pixelColor(int((10 + x) * k), int((10 + y) * k)); };
+    EXPECT_EQ(at(10, 10), QColor(Qt::red));
+    EXPECT_EQ(at(40, 10), QColor(Qt::blue));
+    EXPECT_EQ(at(50, 25.5), QColor(Qt::black));
+    EXPECT_EQ(at(150, 10), QColor(Qt::white));
 }
