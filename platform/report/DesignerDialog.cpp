@@ -183,6 +183,41 @@ private:
     QSizeF startSize_;
 };
 
+// The lower edge of a band: dragging it changes the band's height.
+class BandHandle : public QGraphicsRectItem {
+public:
+    BandHandle(DesignerDialog* designer, int band, const QRectF& area)
+        : QGraphicsRectItem(area.left(), area.bottom() - 3, area.width(), 6), designer_(designer), band_(band),
+          top_(area.top())
+    {
+        setPen(Qt::NoPen);
+        setBrush(Qt::transparent);
+        setCursor(Qt::SizeVerCursor);
+        setZValue(1.5);
+    }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        QRectF r = rect();
+        r.moveTop(qMax(top_ + S, e->scenePos().y()) - 3);
+        setRect(r);
+        setBrush(QColor(0, 120, 215, 120));
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        const double height = snap(qMax(S, e->scenePos().y() - top_) / S);
+        QMetaObject::invokeMethod(
+            designer_, [d = designer_, b = band_, height] { d->setBandHeight(b, height); }, Qt::QueuedConnection);
+    }
+
+private:
+    DesignerDialog* designer_;
+    int band_;
+    double top_;
+};
+
 class DesignScene : public QGraphicsScene {
 public:
     explicit DesignScene(DesignerDialog* designer) : QGraphicsScene(designer), designer_(designer) {}
@@ -196,7 +231,9 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override
     {
         QGraphicsScene::mousePressEvent(e);
-        if (itemAt(e->scenePos(), QTransform()) && dynamic_cast<ItemGraphic*>(itemAt(e->scenePos(), QTransform())))
+        // Items and band edges handle their own presses (and must not be rebuilt away under the mouse).
+        QGraphicsItem* hit = itemAt(e->scenePos(), QTransform());
+        if (dynamic_cast<ItemGraphic*>(hit) || dynamic_cast<BandHandle*>(hit))
             return;
         for (const BandArea& a : areas)
             if (a.rect.contains(e->scenePos())) {
@@ -512,6 +549,7 @@ void DesignerDialog::rebuild()
         auto* rect = scene_->addRect(area, QPen(QColor(200, 200, 200), 1, Qt::DashLine), Qt::white);
         rect->setZValue(0);
         scene_->areas.push_back({area, b});
+        scene_->addItem(new BandHandle(this, b, area));
         for (int i = 0; i < band.items.size(); ++i) {
             auto* g = new ItemGraphic(this, b, i, band.items[i], area.topLeft());
             scene_->addItem(g);
@@ -696,6 +734,16 @@ void DesignerDialog::removeSelected()
             layout_.bands.removeAt(band_);
             band_ = -1;
         }
+    });
+}
+
+void DesignerDialog::setBandHeight(int band, double height)
+{
+    change([this, band, height] {
+        if (band >= 0 && band < layout_.bands.size())
+            layout_.bands[band].height = qBound(1.0, height, 280.0);
+        band_ = band;
+        item_ = -1;
     });
 }
 

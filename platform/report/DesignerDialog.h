@@ -43,6 +43,7 @@ public:
     void addField(const QString& slot, const QString& field);
     void removeSelected();
     void moveSelected(const QRectF& rect);
+    void setBandHeight(int band, double height);
     QLineEdit* textEditor() const { return text_; }
     QUndoStack* undoStack() const { return undo_; }
     // Writes the layout into the report (and its file when it has one); false when the file failed.

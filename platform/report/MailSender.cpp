@@ -46,7 +46,8 @@ bool sendMail(const MailSettings& settings, const MailMessage& message, QString*
     const QByteArray login = settings.login.toUtf8();
     const QByteArray password = settings.password.toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    // A password never crosses the wire in the clear: with a login the server must offer TLS.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(login.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);

@@ -10,7 +10,8 @@ struct MailMessage {
     QString attachmentPath;
 };
 
-// Sends one message with an attachment over SMTP (STARTTLS when the server offers it).
+// Sends one message with an attachment over SMTP: STARTTLS when the server offers it, and required
+// when the sender logs in.
 // Returns false with the reason on failure.
 bool sendMail(const MailSettings& settings, const MailMessage& message, QString* error = nullptr);
 

@@ -126,3 +126,18 @@ TEST(MailSender, RefusesAddressesThatCouldInjectCommands)
     settings.host.clear();
     EXPECT_FALSE(sendMail(settings, {{QStringLiteral("a@b.c")}, {}, {}, {}}, &error));
 }
+
+TEST(MailSender, NeverSendsAPasswordWithoutTls)
+{
+    LoopbackSmtp server; // offers no STARTTLS
+    MailSettings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = server.port();
+    settings.fromAddress = QStringLiteral("kalite@ornek.com.tr");
+    settings.login = QStringLiteral("kalite");
+    settings.password = QStringLiteral("gizli-parola");
+    QString error;
+    EXPECT_FALSE(sendMail(settings, {{QStringLiteral("mudur@ornek.com.tr")}, QStringLiteral("Konu"), {}, {}}, &error));
+    EXPECT_FALSE(server.transcript.contains("gizli-parola"));
+    EXPECT_FALSE(server.transcript.contains(QByteArray("gizli-parola").toBase64()));
+}

@@ -318,6 +318,11 @@ TEST(ReportDesigner, DragsAndResizesItemsWithTheMouse)
         EXPECT_EQ(d->layout().bands[0].items[0].rect, QRectF(20, 5, 50, 6));
         d->undoStack()->undo();
         EXPECT_EQ(d->layout().bands[0].items[0].rect, QRectF(20, 5, 40, 6));
+        // Dragging the band's lower edge ten millimetres down makes it ten millimetres taller.
+        const QPointF edge = item()->mapToScene(QPointF(150 * 3.6, 0)) + QPointF(0, (10 - 5) * 3.6);
+        drag(view->mapFromScene(edge), QPoint(0, 36));
+        EXPECT_EQ(d->layout().bands[0].height, 20.0);
+        d->undoStack()->undo();
         return int(QDialog::Accepted);
     };
     EXPECT_TRUE(report.design());
