@@ -40,7 +40,7 @@ QToolBar* KivraForm::araCubugu()
     toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."),
                                       this, [this] { Dmo->YardimGoster(formCode_); });
     toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."), this,
-                        &QDialog::close);
+                        [this] { cikis(); });
     return toolBar_;
 }
 
@@ -61,9 +61,19 @@ QList<kivra::db::DataSet*> KivraForm::veriKumeleri() const
     return findChildren<kivra::db::DataSet*>();
 }
 
-bool KivraForm::islemeIzinVar(kivra::db::DataSet*, kivra::db::DataSet::Operation)
+bool KivraForm::islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation)
 {
-    return true;
+    if (!yetkiDenetimi_)
+        return true;
+    switch (operation) {
+    case kivra::db::DataSet::Operation::Insert:
+        return Dmo->Ekleme(dataSet, yetki_.EKLE);
+    case kivra::db::DataSet::Operation::Edit:
+        return Dmo->Duzeltme(dataSet, yetki_.DUZELT);
+    case kivra::db::DataSet::Operation::Delete:
+        return Dmo->Silme(dataSet, yetki_.SIL);
+    }
+    return false;
 }
 
 void KivraForm::showEvent(QShowEvent* event)
@@ -77,7 +87,11 @@ void KivraForm::showEvent(QShowEvent* event)
         Dmo->GridSkin(grid);
     for (auto* ds : veriKumeleri())
         ds->setGuard([this, ds](kivra::db::DataSet::Operation op) { return islemeIzinVar(ds, op); });
-    Dmo->FormPosition(this, formCode_);
+    // Each window guards its datasets with the rights of its own form code.
+    if (yetkiDenetimi_)
+        yetki_ = Dmo->YetkiOku(formCode_);
+    if (konumSakla_)
+        Dmo->FormPosition(this, formCode_);
     qApp->installEventFilter(this);
     gosterilirken();
 }
@@ -109,7 +123,8 @@ void KivraForm::done(int result)
     if (shown_) {
         shown_ = false;
         qApp->removeEventFilter(this);
-        Dmo->FormPositionWrite(this, formCode_);
+        if (konumSakla_)
+            Dmo->FormPositionWrite(this, formCode_);
         kapanirken();
         for (auto* ds : veriKumeleri())
             ds->close();
