@@ -49,8 +49,10 @@ bool StoredProc::exec()
     for (int i = 0; i < values_.size(); ++i)
         query_->bindValue(i, values_[i]);
     if (!query_->exec()) {
-        lastError_ = userMessage(query_->lastError(), db);
-        reportError(lastError_, query_->lastError(), db);
+        const QSqlError error = query_->lastError();
+        query_.reset();
+        lastError_ = userMessage(error, db);
+        reportError(lastError_, error, db);
         return false;
     }
     if (query_->next()) {
@@ -58,7 +60,9 @@ bool StoredProc::exec()
         for (int i = 0; i < record.count(); ++i)
             outputs_.insert(record.fieldName(i).toUpper(), query_->value(i));
     }
-    query_->finish();
+    // Qt's Firebird driver ends the statement's own transaction only when the statement goes; a kept
+    // statement would go on reading the snapshot of its first run.
+    query_.reset();
     return true;
 }
 

@@ -6,7 +6,7 @@
 
 namespace kivra::db {
 
-// An executable stored procedure, prepared once and run as often as needed with new inputs.
+// An executable stored procedure, run as often as needed with new inputs.
 // Outputs are read by name after exec().
 class StoredProc {
 public:
