@@ -37,16 +37,20 @@ QToolBar* KivraForm::araCubugu()
     auto* spacer = new QWidget(toolBar_);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     spacerAction_ = toolBar_->addWidget(spacer);
-    toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."),
-                                      this, [this] { Dmo->YardimGoster(formCode_); });
+    // Tool buttons drop a trailing "..." unless the icon text is set: the captions keep it.
+    toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."), this,
+                        [this] { Dmo->YardimGoster(formCode_); })
+        ->setIconText(QStringLiteral("Yardım..."));
     toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."), this,
-                        [this] { cikis(); });
+                        [this] { cikis(); })
+        ->setIconText(QStringLiteral("Çıkış..."));
     return toolBar_;
 }
 
 QAction* KivraForm::dugmeEkle(const QString& text, const QIcon& icon)
 {
     auto* action = new QAction(icon, text, araCubugu());
+    action->setIconText(text);
     toolBar_->insertAction(spacerAction_, action);
     return action;
 }
