@@ -37,13 +37,13 @@ QToolBar* KivraForm::araCubugu()
     auto* spacer = new QWidget(toolBar_);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     spacerAction_ = toolBar_->addWidget(spacer);
-    // Tool buttons drop a trailing "..." unless the icon text is set: the captions keep it.
-    toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."), this,
-                        [this] { Dmo->YardimGoster(formCode_); })
-        ->setIconText(QStringLiteral("Yardım..."));
-    toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."), this,
-                        [this] { cikis(); })
-        ->setIconText(QStringLiteral("Çıkış..."));
+    // Tool buttons drop a trailing "..." unless the icon text is given outright.
+    auto* help = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."),
+                                     this, [this] { Dmo->YardimGoster(formCode_); });
+    help->setIconText(help->text());
+    auto* exit = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."),
+                                     this, [this] { cikis(); });
+    exit->setIconText(exit->text());
     return toolBar_;
 }
 
@@ -52,6 +52,13 @@ QAction* KivraForm::dugmeEkle(const QString& text, const QIcon& icon)
     auto* action = new QAction(icon, text, araCubugu());
     action->setIconText(text);
     toolBar_->insertAction(spacerAction_, action);
+    return action;
+}
+
+QAction* KivraForm::araVeBulEkle(kivra::widgets::DataGrid* grid)
+{
+    QAction* action = dugmeEkle(QStringLiteral("Ara ve Bul"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    connect(action, &QAction::triggered, grid, &kivra::widgets::DataGrid::showFilterDialog);
     return action;
 }
 

@@ -329,7 +329,8 @@ bool TfrmKivraLogin::superKullaniciGirisi()
 
 bool TfrmKivraLogin::kullaniciGirisi()
 {
-    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"), {QStringLiteral("SN")});
+    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"), {QStringLiteral("SN")},
+                                true);
     proc.setParam(QStringLiteral("SN"), Dmo->Oturum.KullaniciSicilNo);
     if (!proc.exec())
         return false;

@@ -184,8 +184,9 @@ TEST_F(YetkiTest, GuardMatrix)
             EXPECT_EQ(ok, d.gecer);
         }
         EXPECT_EQ(ui_->gosterilenler, d.mesajlar);
-        if (d.op == Op::Delete)
+        if (d.op == Op::Delete) {
             EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")), d.gecer ? once - 1 : once);
+        }
         form.ds->cancel();
         form.close();
     }
