@@ -211,4 +211,12 @@ TEST_F(YetkiTest, EachWindowKeepsTheRightsOfItsOwnFormCode)
     cocuk.ds->cancel();
     cocuk.close();
     ana.close();
+
+    // A window without a form code guards nothing and leaves the last read rights alone.
+    DenemeForm kodsuz(0);
+    kodsuz.show();
+    EXPECT_EQ(dmo_->Oturum.AktifYetki.EKLE, 1);
+    EXPECT_TRUE(kodsuz.ds->append());
+    kodsuz.ds->cancel();
+    kodsuz.close();
 }
