@@ -313,6 +313,7 @@ bool TfrmKivraLogin::superKullaniciGirisi()
         }
         kullaniciAdi_->setText(ad);
         parola_->clear();
+        sonGiris().setValue(QStringLiteral("User"), ad);
         Dmo->Oturum.SuperKullanici = 1;
         return true;
     }
