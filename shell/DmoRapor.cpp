@@ -57,21 +57,36 @@ kivra::report::Report& TDmo::frxRep()
         frxRep_ = std::make_unique<kivra::report::Report>();
         frxRep_->showModal = [this](QDialog* dialog) { return ui().showModal(dialog); };
         frxRep_->valueHandler = [this](const QString& ad, QVariant& deger) { RaporDegeri(ad, deger); };
-        frxRep_->previewHandler = [this](kivra::report::Report& rapor) {
-            // The sender is the user, with his personal mail parameters.
-            auto& m = rapor.mail;
-            m.fromAddress = Oturum.MailGonderen.left(40);
-            m.fromName = Oturum.MailGonderenAdi.left(35);
-            m.host = Oturum.MailHost.left(40);
-            m.port = Oturum.MailPort > 0 ? Oturum.MailPort : 25;
-            m.password = Oturum.MailParola;
-            m.login = Oturum.MailKullanici.left(40);
-            m.company = Oturum.MailSirketAdi.left(50);
-        };
+        frxRep_->previewHandler = [this](kivra::report::Report& rapor) { RaporOnizlemeHazirla(rapor.mail); };
         for (int i = 0; i < kivra::report::Report::SlotCount; ++i)
             raporKaynaklari_.push_back(std::make_unique<VeriKaynagi>());
     }
     return *frxRep_;
+}
+
+void TDmo::RaporOnizlemeHazirla(kivra::report::MailSettings& m)
+{
+    // The user's personal mail parameters, fresh from the database; the password from the protected store.
+    if (!prKisisel_)
+        prKisisel_ = std::make_unique<kivra::db::StoredProc>(QStringLiteral("pData"), QStringLiteral("SP_KISISEL"),
+                                                             QStringList{QStringLiteral("SK")});
+    prKisisel_->setParam(QStringLiteral("SK"), Oturum.KullaniciSicilNo);
+    if (prKisisel_->exec()) {
+        Oturum.MailGonderen = prKisisel_->outText(QStringLiteral("MAIL"));
+        Oturum.MailHost = prKisisel_->outText(QStringLiteral("HOST"));
+        Oturum.MailKullanici = prKisisel_->outText(QStringLiteral("GIRIS"));
+        Oturum.MailPort = prKisisel_->out(QStringLiteral("PORT")).toInt();
+        Oturum.MailGonderenAdi = prKisisel_->outText(QStringLiteral("ADSOYAD"));
+        Oturum.MailSirketAdi = prKisisel_->outText(QStringLiteral("SIRKETTANIMI"));
+    }
+    Oturum.MailParola = MailParolasi(Oturum.KullaniciSicilNo);
+    m.fromAddress = Oturum.MailGonderen.left(40);
+    m.fromName = Oturum.MailGonderenAdi.left(35);
+    m.host = Oturum.MailHost.left(40);
+    m.port = Oturum.MailPort > 0 ? Oturum.MailPort : 25;
+    m.password = Oturum.MailParola;
+    m.login = Oturum.MailKullanici.left(40);
+    m.company = Oturum.MailSirketAdi.left(50);
 }
 
 void TDmo::raporSlotlari(const QList<kivra::db::DataSet*>& veriler, int adet)

@@ -6,6 +6,7 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/StoredProc.h"
 #include "platform/report/Report.h"
+#include "platform/security/GizliDepo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,8 +98,10 @@ TDmo::~TDmo()
     prFormPositionWrite_.reset();
     prRaporID_.reset();
     prRaporAl_.reset();
+    prKisisel_.reset();
     frxRep_.reset();
     raporKaynaklari_.clear();
+    prYetki_.reset();
     qDeleteAll(findChildren<kivra::db::DataSet*>());
     kivra::db::setErrorReporter({});
     for (const QString& name : {kData, kConfig}) {
@@ -180,16 +183,26 @@ void TDmo::VeriTabaniSec()
     pDataAyarlari.path.clear();
     pConfigAyarlari.path.clear();
     const QString& tur = Oturum.SONBAGLANTI;
+    pDataAyarlari.path = SirketVeriTabaniYolu(Oturum.DEFAULTSIRKET);
     // The parts are joined as plain text, exactly as they stand in the settings.
     if (tur == QLatin1String("YEREL") || tur == QLatin1String("UZAK")) {
         const QString& root = tur == QLatin1String("YEREL") ? Oturum.YEREL : Oturum.UZAK;
-        pDataAyarlari.path = root + Oturum.DataPath + QLatin1Char('/') + Oturum.DEFAULTSIRKET + QLatin1Char('/') +
-                             Oturum.DataBaseName;
         pConfigAyarlari.path = root + Oturum.CONFIG + QStringLiteral("/CONFIG.FDB");
     } else if (tur == QLatin1String("INTERNET")) {
-        pDataAyarlari.path = Oturum.INTERNET;
         pConfigAyarlari.path = Oturum.INTERNET + Oturum.CONFIG + QStringLiteral("/CONFIG.FDB");
     }
+}
+
+QString TDmo::SirketVeriTabaniYolu(const QString& sirketKodu) const
+{
+    const QString& tur = Oturum.SONBAGLANTI;
+    if (tur == QLatin1String("YEREL") || tur == QLatin1String("UZAK")) {
+        const QString& root = tur == QLatin1String("YEREL") ? Oturum.YEREL : Oturum.UZAK;
+        return root + Oturum.DataPath + QLatin1Char('/') + sirketKodu + QLatin1Char('/') + Oturum.DataBaseName;
+    }
+    if (tur == QLatin1String("INTERNET"))
+        return Oturum.INTERNET;
+    return {};
 }
 
 namespace {

@@ -4,6 +4,11 @@
 #include "TfrmTumRaporListesi.h"
 #include "TfrmYolTanimlari.h"
 
+#include "TfrmKisisel.h"
+#include "TfrmKivraLogin.h"
+#include "TfrmSirket.h"
+#include "TfrmUserList.h"
+
 void kabukPencereleriniKaydet(FormRegistry& registry)
 {
     registry.add(QStringLiteral("TfrmYolTanimlari"), [] { return new TfrmYolTanimlari; });
@@ -11,4 +16,10 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
     // Report catalogue.
     registry.add(QStringLiteral("TfrmRaporListesi"), [] { return new TfrmRaporListesi; });
     registry.add(QStringLiteral("TfrmTumRaporListesi"), [] { return new TfrmTumRaporListesi; });
+
+    // Login, companies and personal parameters.
+    registry.add(QStringLiteral("TfrmKivraLogin"), [] { return new TfrmKivraLogin; });
+    registry.add(QStringLiteral("TfrmSirket"), [] { return new TfrmSirket; });
+    registry.add(QStringLiteral("TfrmUserList"), [] { return new TfrmUserList; });
+    registry.add(QStringLiteral("TfrmKisisel"), [] { return new TfrmKisisel; });
 }

@@ -40,11 +40,11 @@ void RaporMenusu::baglan(QAction* action)
 
 void RaporMenusu::yetkileriUygula()
 {
-    const Yetki yetki = Dmo->YetkiOku(formKodu_);
-    yazdir()->setEnabled(yetki.P == 1);
-    tasarim()->setEnabled(yetki.R == 1);
-    secim()->setEnabled(yetki.Y == 1 && !dogrudan_);
-    yeniRapor()->setEnabled(yetki.R == 1 && !dogrudan_);
+    Dmo->YetkiMenu(this, formKodu_);
+    if (dogrudan_) {
+        secim()->setEnabled(false);
+        yeniRapor()->setEnabled(false);
+    }
 }
 
 void RaporMenusu::raporSecimi()

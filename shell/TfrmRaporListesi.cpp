@@ -100,7 +100,7 @@ TfrmRaporListesi::TfrmRaporListesi(QWidget* parent) : KivraForm(FormKodu, parent
                        {QStringLiteral("YAYINTARIHI"), QStringLiteral("Yayın Tarihi")},
                        {QStringLiteral("REVIZYONNO"), QStringLiteral("Rev.No")},
                        {QStringLiteral("REVIZYONTARIHI"), QStringLiteral("Revizyon Tarihi")}});
-    grid_->dataModel()->setFieldReadOnly(QStringLiteral("RAPORID"));
+    grid_->dataModel()->setCellEditable([](int, const QString& field) { return field != QLatin1String("RAPORID"); });
     grid_->dataModel()->setCheckField(QStringLiteral("TEKIL"));
     grid_->dataModel()->setCheckField(QStringLiteral("SERVER"));
     govde()->addWidget(grid_, 1);

@@ -140,9 +140,11 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    const QString field = (readOnlyFields_.isEmpty() && checkFields_.isEmpty()) ? QString() : fieldAt(index.column()).toUpper();
-    if (editable_ && !dataSet_->isReadOnly() && !readOnlyFields_.contains(field))
-        f |= checkFields_.contains(field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    if (editable_ && !dataSet_->isReadOnly() &&
+        (!cellEditable_ || cellEditable_(index.row(), fieldAt(index.column())))) {
+        const bool check = !checkFields_.isEmpty() && checkFields_.contains(fieldAt(index.column()).toUpper());
+        f |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    }
     return f;
 }
 

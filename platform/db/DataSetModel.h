@@ -19,8 +19,8 @@ public:
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setCaption(const QString& field, const QString& caption);
     void setEditable(bool editable) { editable_ = editable; }
-    // A field the grid shows but does not let the user change.
-    void setFieldReadOnly(const QString& field) { readOnlyFields_.insert(field.toUpper()); }
+    // Narrows editing per cell (for example a key that is typed only while the row is new).
+    void setCellEditable(std::function<bool(int row, const QString& field)> rule) { cellEditable_ = std::move(rule); }
     // A 0/1 field shown and edited as a check box.
     void setCheckField(const QString& field) { checkFields_.insert(field.toUpper()); }
     QString fieldAt(int column) const;
@@ -44,7 +44,7 @@ private:
     QList<QPair<QString, QString>> columns_;
     QHash<QString, QString> captions_;
     bool editable_ = false;
-    QSet<QString> readOnlyFields_;
+    std::function<bool(int, const QString&)> cellEditable_;
     QSet<QString> checkFields_;
 };
 

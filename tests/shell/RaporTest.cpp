@@ -1,6 +1,7 @@
 #include "tests/support/TestDb.h"
 
 #include "platform/report/DesignerDialog.h"
+#include "platform/security/GizliDepo.h"
 #include "platform/report/PreviewDialog.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/widgets/DataGrid.h"
@@ -60,11 +61,17 @@ protected:
         if (HasFatalFailure())
             return;
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("100");
+        dmo_->Oturum.SuperKullanici = 0;
         dmo_->Oturum.Adi = QStringLiteral("Elif");
         dmo_->Oturum.Soyadi = QStringLiteral("Demir");
         sql(QStringLiteral("INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('RPR', 'Rapor Formları')"));
         sql(QStringLiteral("INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('TLM', 'Talimatlar')"));
         sql(QStringLiteral("INSERT INTO DOKUMANGRUP (DOKUMANGRUP, ACIKLAMA) VALUES ('GNL', 'Genel')"));
+        sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('100', 'Elif', 'Demir', "
+                           "'2020-01-01')"));
+        sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('100', 'elif', 'x')"));
+        for (int formKodu : {500, 600, 300, 2700, 4100, 7000, 10045, 1880})
+            yetkiVer(formKodu, 1, 1, 1, 1);
         tipler_ = new kivra::db::DataSet(dmo_.get());
         tipler_->setSelectSql(QStringLiteral("SELECT DOKUMANTIPI, ACIKLAMA FROM DOKUMANTIPI ORDER BY DOKUMANTIPI"));
         ASSERT_TRUE(tipler_->open());
@@ -74,6 +81,18 @@ protected:
             EXPECT_TRUE(Report::exportPrepared(static_cast<PreviewDialog*>(d)->prepared(), Report::Export::Pdf, pdf_));
             return int(QDialog::Accepted);
         };
+    }
+
+    void yetkiVer(int formKodu, int yazdir, int tasarim, int secim, int yaz)
+    {
+        sql(QStringLiteral("DELETE FROM KIVRAMASTERYETKI WHERE SICILNO = '100' AND FORMID = %1").arg(formKodu));
+        sql(QStringLiteral("INSERT INTO KIVRAMASTERYETKI (SICILNO, KIVRAUSERSID, FORMID, OK, PRINT, RAPOR, YAZ, OKU, EKLE, DUZELT, SIL) "
+                           "SELECT '100', ID, %1, 1, %2, %3, %4, 1, %5, %5, %5 FROM KIVRAUSERS WHERE SICILNO = '100'")
+                .arg(formKodu)
+                .arg(yazdir)
+                .arg(tasarim)
+                .arg(secim)
+                .arg(yaz));
     }
 
     int katalogaEkle(int formKodu, const QString& kod, const QByteArray& tasarim = {}, int tekil = 0)
@@ -508,4 +527,53 @@ TEST_F(RaporTest, DocumentListsFillTheTypeAndGroupColumns)
     EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANTIPI || '|' || DOKUMANGRUBU FROM RAPORLISTESI")).toString(),
               QStringLiteral("TLM|GNL"));
     EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANTIPI FROM DOKUMANLAR")).toString(), QStringLiteral("TLM"));
+}
+
+TEST_F(RaporTest, PopupItemsAndListFollowTheUsersRights)
+{
+    QWidget pencere;
+    RaporMenusu menu(500, &pencere);
+    const struct {
+        int yazdir, tasarim, secim;
+    } durumlar[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}};
+    for (const auto& d : durumlar) {
+        yetkiVer(500, d.yazdir, d.tasarim, d.secim, 1);
+        emit menu.aboutToShow();
+        EXPECT_EQ(menu.yazdir()->isEnabled(), d.yazdir == 1);
+        EXPECT_EQ(menu.tasarim()->isEnabled(), d.tasarim == 1);
+        EXPECT_EQ(menu.secim()->isEnabled(), d.secim == 1);
+        EXPECT_EQ(menu.yeniRapor()->isEnabled(), d.tasarim == 1);
+    }
+
+    // The report list guards its catalogue rows with the rights of its own form code.
+    yetkiVer(10045, 1, 1, 1, 0);
+    auto* liste = dmo_->form<TfrmRaporListesi>();
+    ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
+        d->show();
+        EXPECT_FALSE(liste->dtRapor()->append());
+        d->close();
+        return 0;
+    };
+    liste->GirisModu = 1;
+    liste->FORMID = 500;
+    ui_->temizle();
+    dmo_->ui().showModal(liste);
+    EXPECT_EQ(ui_->gosterilenler.size(), 2) << ui_->gosterilenler.join(u'\n').toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM RAPORLISTESI")).toInt(), 0);
+}
+
+TEST_F(RaporTest, PreviewTakesTheUsersMailParameters)
+{
+    sql(QStringLiteral("INSERT INTO PERSONELPARAMETRE (SICILNO, MAIL, HOST, GIRIS, PORT, ADISOYADI, SIRKETTANIMI) "
+                       "VALUES ('100', 'elif@ornek.com.tr', 'smtp.ornek.com.tr', 'elif', 587, 'Elif Demir', 'Örnek A.Ş.')"));
+    dmo_->gizliDepo().yaz(TDmo::MailParolaAnahtari(QStringLiteral("100")), QStringLiteral("s3cret"));
+    MailSettings m;
+    dmo_->RaporOnizlemeHazirla(m);
+    EXPECT_EQ(m.fromAddress, QStringLiteral("elif@ornek.com.tr"));
+    EXPECT_EQ(m.fromName, QStringLiteral("Elif Demir"));
+    EXPECT_EQ(m.host, QStringLiteral("smtp.ornek.com.tr"));
+    EXPECT_EQ(m.port, 587);
+    EXPECT_EQ(m.login, QStringLiteral("elif"));
+    EXPECT_EQ(m.password, QStringLiteral("s3cret"));
+    EXPECT_EQ(m.company, QStringLiteral("Örnek A.Ş."));
 }
