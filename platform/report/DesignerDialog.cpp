@@ -772,9 +772,10 @@ bool DesignerDialog::save()
 void DesignerDialog::done(int result)
 {
     if (askOnClose && isModified()) {
-        const auto answer = QMessageBox::question(
-            this, windowTitle(), QStringLiteral("Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?..."));
-        if (answer == QMessageBox::Yes && !save())
+        const QString text = QStringLiteral("Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...");
+        const bool yes = report_.ask ? report_.ask(text)
+                                     : QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+        if (yes && !save())
             return;
     }
     QDialog::done(result);

@@ -114,6 +114,8 @@ public:
     std::function<void(Report&)> previewHandler;
     // Shows modal windows (the program's UI service); QDialog::exec when unset.
     std::function<int(QDialog*)> showModal;
+    // Asks a yes/no question (the program's UI service); true for yes. A message box when unset.
+    std::function<bool(const QString&)> ask;
     MailSettings mail;
 
     PreparedReport prepare() const;

@@ -422,6 +422,22 @@ TEST_F(RaporTest, FileReportsStayInsideTheReportFolder)
     dmo_->RaporuGoster();
     EXPECT_TRUE(pdfText(pdf_).contains(QStringLiteral("TLM")));
 
+    // Closing the designer of a file report with a change asks, and Yes saves into the file.
+    ui_->pencereler[QStringLiteral("kivra::report::DesignerDialog")] = [](QDialog* d) {
+        auto* designer = static_cast<DesignerDialog*>(d);
+        designer->addField(QStringLiteral("Data-01"), QStringLiteral("ACIKLAMA"));
+        designer->accept();
+        return designer->result();
+    };
+    ui_->cevaplar = {QMessageBox::Yes};
+    dmo_->DosyaRaporGoster(7000, 2, {tipler_}, 0, 1, klasor, QString(), QStringLiteral("MALIYET"));
+    dmo_->RaporuTasarla();
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("soru: Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...")));
+    dmo_->DosyaRaporGoster(7000, 1, {tipler_}, 0, 1, klasor, QString(), QStringLiteral("MALIYET"));
+    dmo_->RaporuGoster();
+    EXPECT_TRUE(pdfText(pdf_).contains(QStringLiteral("Talimatlar")));
+
     // A missing file in run mode leaves nothing loaded that a later save could write elsewhere.
     ui_->temizle();
     dmo_->DosyaRaporGoster11(7000, 1, {tipler_}, 0, 0, klasor, klasor, QStringLiteral("YOK"));
