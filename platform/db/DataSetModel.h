@@ -2,6 +2,8 @@
 #include "DataSet.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
+#include <functional>
 
 namespace kivra::db {
 
@@ -18,6 +20,11 @@ public:
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setCaption(const QString& field, const QString& caption);
     void setEditable(bool editable) { editable_ = editable; }
+    // 0/1 fields shown and edited as check boxes (ticked = 1).
+    void setCheckBoxFields(const QStringList& fields);
+    // A column that is not a field of the dataset: its value is computed for each row shown. Name it in
+    // setColumns like a field.
+    void setCalculatedField(const QString& name, std::function<QVariant(int row)> compute);
     QString fieldAt(int column) const;
     int columnOf(const QString& field) const;
 
@@ -39,6 +46,8 @@ private:
     QList<QPair<QString, QString>> columns_;
     QHash<QString, QString> captions_;
     bool editable_ = false;
+    QSet<QString> checkBoxes_;
+    QHash<QString, std::function<QVariant(int)>> calculated_;
 };
 
 } // namespace kivra::db

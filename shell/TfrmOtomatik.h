@@ -1,0 +1,35 @@
+#pragma once
+#include "KivraForm.h"
+
+namespace kivra::widgets {
+class DataGrid;
+}
+
+// "Otomatik Rapor No": the numbering definitions, one row per series, edited in place.
+class TfrmOtomatik : public KivraForm {
+    Q_OBJECT
+public:
+    static constexpr int FormKodu = 1830;
+    explicit TfrmOtomatik(QWidget* parent = nullptr);
+
+    kivra::db::DataSet* dtOtomatik() const { return dataSet_; }
+    kivra::widgets::DataGrid* izgara() const { return grid_; }
+
+protected:
+    void gosterilirken() override;
+    void kapanirken() override;
+    bool islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation) override;
+
+private:
+    void sayfaKaydir(int yon);
+    void durumlariGuncelle();
+
+    kivra::db::DataSet* dataSet_;
+    kivra::widgets::DataGrid* grid_;
+    QList<QAction*> gezinme_;
+    QAction* ekle_ = nullptr;
+    QAction* sil_ = nullptr;
+    QAction* duzelt_ = nullptr;
+    QAction* kaydet_ = nullptr;
+    QAction* iptal_ = nullptr;
+};
