@@ -1,0 +1,58 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace kivra::db {
+
+// A statement prepared once on a connection's attachment and executed as often as needed, each
+// execution in a short read-committed, no-wait transaction of its own that is committed at once.
+// Serves procedure calls and other hot single-row statements; parameters are positional ("?").
+// Statements that only read run in read-only transactions, which cost nothing to start and end.
+enum class Access { ReadWrite, ReadOnly };
+
+class FbStatement {
+public:
+    FbStatement(const QString& connectionName, const QString& sql, Access access = Access::ReadWrite);
+    ~FbStatement();
+    FbStatement(const FbStatement&) = delete;
+    FbStatement& operator=(const FbStatement&) = delete;
+
+    // Runs the statement; the first row it returns (outputs of a procedure, or a singleton select) is
+    // available through value() afterwards.
+    bool execute(const QVector<QVariant>& params);
+    // Runs a select and hands every row to `row`, in column order (text blobs as QString, others as
+    // QByteArray).
+    bool fetchAll(const QVector<QVariant>& params, const std::function<void(QVector<QVariant>&&)>& row);
+    int columnCount() const;
+    QMetaType columnType(int i) const;
+    QString columnName(int i) const;
+    QVariant value(int i) const;
+    QVariant value(const QString& name) const;
+    bool hasRow() const { return hasRow_; }
+
+    // The server's text of the last failure; empty after success.
+    QString lastError() const { return lastError_; }
+    // The constraint message or server text, as the user should see it.
+    QString lastUserMessage() const;
+    QSqlDatabase database() const;
+
+private:
+    struct Impl;
+    bool prepare();
+    QString connectionName_;
+    QString sql_;
+    Access access_;
+    std::unique_ptr<Impl> d_;
+    int epoch_ = -1;
+    bool hasRow_ = false;
+    QString lastError_;
+};
+
+// Rewrites :NAME parameters as positional "?" marks; `order` receives the names, upper case, one per mark.
+QString positionalSql(const QString& sql, QStringList* order);
+
+} // namespace kivra::db
