@@ -216,7 +216,8 @@ public:
 private:
     void sunucuyuBekle();
     // Lookups: the procedure components, created on first use and kept.
-    kivra::db::StoredProc& arama(const char* procedure, std::initializer_list<const char*> inputs);
+    kivra::db::StoredProc& arama(const char* procedure, std::initializer_list<const char*> inputs,
+                                 bool saltOkunur = true);
     void aramaBilesenleriniOlustur();
     void aramaBilesenleriniBirak();
     std::map<QString, std::unique_ptr<kivra::db::StoredProc>> aramalar_;

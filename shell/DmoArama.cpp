@@ -19,7 +19,7 @@ double kesirli(const QVariant& v)
 
 } // namespace
 
-kivra::db::StoredProc& TDmo::arama(const char* procedure, std::initializer_list<const char*> inputs)
+kivra::db::StoredProc& TDmo::arama(const char* procedure, std::initializer_list<const char*> inputs, bool saltOkunur)
 {
     const QString name = QLatin1String(procedure);
     auto it = aramalar_.find(name);
@@ -27,7 +27,7 @@ kivra::db::StoredProc& TDmo::arama(const char* procedure, std::initializer_list<
         QStringList names;
         for (const char* i : inputs)
             names << QLatin1String(i);
-        it = aramalar_.emplace(name, std::make_unique<kivra::db::StoredProc>(kData, name, names)).first;
+        it = aramalar_.emplace(name, std::make_unique<kivra::db::StoredProc>(kData, name, names, saltOkunur)).first;
     }
     return *it->second;
 }
@@ -461,12 +461,12 @@ YariMamulDurumu TDmo::YariMamul(const QString& stokKodu)
 bool TDmo::SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu, int dokumanId,
                                  int tur)
 {
-    auto& p = arama("SP_SERBESTDOKUMANDAGITIM", {"DOKKODU", "DTIP", "DGRUP", "DOKID", "DIRIP"});
+    auto& p = arama("SP_SERBESTDOKUMANDAGITIM", {"DOKKODU", "DTIP", "DGRUP", "DOKID", "DIRIP"}, false);
     p.setParam(QStringLiteral("DOKKODU"), dokumanKodu);
     p.setParam(QStringLiteral("DTIP"), tip);
     p.setParam(QStringLiteral("DGRUP"), grup);
     p.setParam(QStringLiteral("DOKID"), dokumanId);
     p.setParam(QStringLiteral("DIRIP"), tur);
-    // The connection commits each statement on its own, so the rows are committed with the call.
+    // Each call commits on its own.
     return p.exec();
 }
