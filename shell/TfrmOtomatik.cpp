@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using kivra::db::DataSet;
@@ -18,7 +19,7 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
 {
     setObjectName(QStringLiteral("frmOtomatik"));
     setWindowTitle(QStringLiteral("Otomatik Rapor No"));
-    resize(1100, 520);
+    resize(1260, 560);
     araCubugu();
 
     dataSet_ = new DataSet(this);
@@ -35,11 +36,15 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
 
     auto* navigator = new QToolBar(group);
     navigator->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Moving buttons show their icon, the others their caption as well.
     auto gez = [&](QStyle::StandardPixmap icon, const QString& text, auto handler) {
         QAction* a = navigator->addAction(style()->standardIcon(icon), text);
         a->setToolTip(text);
         connect(a, &QAction::triggered, this, handler);
         gezinme_ << a;
+        if (gezinme_.size() <= 6)
+            if (auto* b = qobject_cast<QToolButton*>(navigator->widgetForAction(a)))
+                b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return a;
     };
     gez(QStyle::SP_MediaSkipBackward, QStringLiteral("İlk"), [this] { dataSet_->first(); });
@@ -99,6 +104,13 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
                        {QStringLiteral("ORNEK"), QStringLiteral("Örnek")},
                        {QStringLiteral("SONNO"), QStringLiteral("Son No")}});
     grid_->setEditable(true);
+    // Narrow columns for flags and one-character separators, with captions on two lines.
+    auto* header = grid_->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    header->setFixedHeight(2 * fontMetrics().lineSpacing() + 8);
+    sutunGenislikleri();
+    // The grid fits its columns to their contents whenever it is filled; these stay narrow.
+    connect(model, &QAbstractItemModel::modelReset, this, &TfrmOtomatik::sutunGenislikleri);
     groupLayout->addWidget(grid_);
     govde()->addWidget(group);
 
@@ -112,7 +124,6 @@ void TfrmOtomatik::gosterilirken()
     Dmo->YetkiOku(FormKodu);
     Dmo->Otomat->open();
     dataSet_->open();
-    grid_->resizeColumnsToContents();
     durumlariGuncelle();
 }
 
@@ -145,6 +156,17 @@ bool TfrmOtomatik::islemeIzinVar(DataSet*, DataSet::Operation operation)
         return false;
     }
     return false;
+}
+
+void TfrmOtomatik::sutunGenislikleri()
+{
+    static const QList<QPair<const char*, int>> genislikler = {
+        {"TERS", 44},         {"BOYUT", 46},         {"PREFIXI", 60},  {"PREFIXII", 60}, {"BOYUTAYRAC", 52},
+        {"PREFIXIAYRAC", 52}, {"PREFIXIIAYRAC", 52}, {"YILAYRAC", 52}, {"AYAYRAC", 52},  {"GUNAYRAC", 52},
+        {"FILEID", 50},       {"ACIKLAMA", 180},     {"PREI", 44},     {"PREII", 44},    {"YIL", 44},
+        {"AY", 44},           {"GUN", 44},           {"ORNEK", 165},   {"SONNO", 60}};
+    for (const auto& [alan, genislik] : genislikler)
+        grid_->setColumnWidth(grid_->dataModel()->columnOf(QLatin1String(alan)), genislik);
 }
 
 void TfrmOtomatik::sayfaKaydir(int yon)

@@ -22,6 +22,7 @@ protected:
 
 private:
     void sayfaKaydir(int yon);
+    void sutunGenislikleri();
     void durumlariGuncelle();
 
     kivra::db::DataSet* dataSet_;

@@ -2,6 +2,8 @@
 
 #include "platform/db/StoredProc.h"
 
+#include <QSqlQuery>
+
 #include <functional>
 
 namespace {
@@ -305,4 +307,17 @@ TEST_F(AramaTest, AMissingProcedureIsShownAndLeavesTheLoginState)
     EXPECT_TRUE(r.Adi.isEmpty());
     EXPECT_EQ(dmo_->Oturum.Adi, QStringLiteral("Önceki"));
     EXPECT_FALSE(ui_->gosterilenler.isEmpty());
+}
+
+TEST_F(AramaTest, ALookupSeesRowsCommittedAfterItsFirstCall)
+{
+    EXPECT_TRUE(dmo_->StokCinsi(QStringLiteral("ST9")).isEmpty());
+    {
+        auto other = kivra::db::openConnection(QStringLiteral("baska"), dmo_->pDataAyarlari);
+        ASSERT_TRUE(other.isOpen());
+        QSqlQuery(other).exec(QStringLiteral("INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM) VALUES ('ST9', 'Yeni', 'AD')"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("baska"));
+    EXPECT_EQ(dmo_->StokCinsi(QStringLiteral("ST9")), QStringLiteral("Yeni"));
 }
