@@ -70,6 +70,13 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
         if (!dataSet_->isEditing() || dataSet_->post())
             dataSet_->refresh();
     });
+    gez(QStyle::SP_DialogSaveButton, QStringLiteral("İşaretle"), [this] {
+        isaret_ = dataSet_->value(QStringLiteral("FILEID"));
+    });
+    gez(QStyle::SP_DialogOpenButton, QStringLiteral("İşarete Git"), [this] {
+        if (!isaret_.isNull())
+            dataSet_->locate(QStringLiteral("FILEID"), isaret_);
+    });
     gez(QStyle::SP_FileDialogContentsView, QStringLiteral("Ara ve Bul"), [this] { grid_->showFilterDialog(); });
     groupLayout->addWidget(navigator);
 

@@ -33,4 +33,5 @@ private:
     QAction* duzelt_ = nullptr;
     QAction* kaydet_ = nullptr;
     QAction* iptal_ = nullptr;
+    QVariant isaret_; // FILEID of the bookmarked series
 };

@@ -321,3 +321,10 @@ TEST_F(AramaTest, ALookupSeesRowsCommittedAfterItsFirstCall)
     QSqlDatabase::removeDatabase(QStringLiteral("baska"));
     EXPECT_EQ(dmo_->StokCinsi(QStringLiteral("ST9")), QStringLiteral("Yeni"));
 }
+
+TEST_F(AramaTest, AKeyLongerThanTheColumnIsUnknownNotAnError)
+{
+    EXPECT_TRUE(dmo_->StokCinsi(QString(40, QLatin1Char('X'))).isEmpty());
+    EXPECT_TRUE(dmo_->AdSoyadi(QString(20, QLatin1Char('S'))).Adi.isEmpty());
+    EXPECT_TRUE(ui_->gosterilenler.isEmpty()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+}

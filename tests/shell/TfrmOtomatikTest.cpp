@@ -73,6 +73,14 @@ TEST_F(TfrmOtomatikTest, ListsTheSeriesWithTheirNextNumber)
         EXPECT_EQ(hucre(grid, 9, QStringLiteral("Örnek")), QStringLiteral("0000042.U.II") + tarih);
         EXPECT_EQ(hucre(grid, 17, QStringLiteral("Örnek")), tarih + QStringLiteral(".042"));
         EXPECT_EQ(grid->model()->index(17, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked)); // "Ters"
+
+        // Bookmark a series, move away, come back.
+        w->dtOtomatik()->setCurrentRow(4);
+        dugme(w, QStringLiteral("İşaretle"))->trigger();
+        dugme(w, QStringLiteral("Son"))->trigger();
+        EXPECT_EQ(w->dtOtomatik()->currentRow(), 18);
+        dugme(w, QStringLiteral("İşarete Git"))->trigger();
+        EXPECT_EQ(w->dtOtomatik()->value(QStringLiteral("FILEID")).toInt(), 8);
     });
 }
 
