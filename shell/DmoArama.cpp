@@ -3,7 +3,8 @@
 
 #include "platform/db/StoredProc.h"
 
-namespace {
+namespace
+{
 
 const QString kData = QStringLiteral("pData");
 
@@ -19,7 +20,8 @@ double kesirli(const QVariant& v)
 
 } // namespace
 
-kivra::db::StoredProc& TDmo::arama(const char* procedure, std::initializer_list<const char*> inputs, bool saltOkunur)
+kivra::db::StoredProc& TDmo::arama(const char* procedure, std::initializer_list<const char*> inputs,
+                                   bool saltOkunur)
 {
     const QString name = QLatin1String(procedure);
     auto it = aramalar_.find(name);
@@ -27,7 +29,8 @@ kivra::db::StoredProc& TDmo::arama(const char* procedure, std::initializer_list<
         QStringList names;
         for (const char* i : inputs)
             names << QLatin1String(i);
-        it = aramalar_.emplace(name, std::make_unique<kivra::db::StoredProc>(kData, name, names, saltOkunur)).first;
+        it = aramalar_.emplace(name, std::make_unique<kivra::db::StoredProc>(kData, name, names, saltOkunur))
+                 .first;
     }
     return *it->second;
 }
@@ -78,12 +81,12 @@ void TDmo::aramaBilesenleriniBirak()
 
 // --- plain lookups: one key, one text ---
 
-#define KIVRA_METIN_ARAMA(islem, procedure, input, output)                                                        \
-    QString TDmo::islem(const QString& kod)                                                                      \
-    {                                                                                                            \
-        auto& p = arama(procedure, {input});                                                                     \
-        p.setParam(QStringLiteral(input), kod);                                                                  \
-        return p.exec() ? p.outText(QStringLiteral(output)) : QString();                                        \
+#define KIVRA_METIN_ARAMA(islem, procedure, input, output)                                                   \
+    QString TDmo::islem(const QString& kod)                                                                  \
+    {                                                                                                        \
+        auto& p = arama(procedure, {input});                                                                 \
+        p.setParam(QStringLiteral(input), kod);                                                              \
+        return p.exec() ? p.outText(QStringLiteral(output)) : QString();                                     \
     }
 
 KIVRA_METIN_ARAMA(PersonelLokasyonu, "PR_PERSONELLOKASYON", "SIC", "LOKASYONKODU")
@@ -155,12 +158,12 @@ QString TDmo::BolumTetkikSoru(int id, int bolumIx)
 
 // --- plain lookups: one key, one number ---
 
-#define KIVRA_SAYI_ARAMA(tur, islem, parametre, procedure, input, output, cevir)                                  \
-    tur TDmo::islem(parametre anahtar)                                                                           \
-    {                                                                                                            \
-        auto& p = arama(procedure, {input});                                                                     \
-        p.setParam(QStringLiteral(input), anahtar);                                                              \
-        return p.exec() ? cevir(p.out(QStringLiteral(output))) : tur{};                                         \
+#define KIVRA_SAYI_ARAMA(tur, islem, parametre, procedure, input, output, cevir)                             \
+    tur TDmo::islem(parametre anahtar)                                                                       \
+    {                                                                                                        \
+        auto& p = arama(procedure, {input});                                                                 \
+        p.setParam(QStringLiteral(input), anahtar);                                                          \
+        return p.exec() ? cevir(p.out(QStringLiteral(output))) : tur{};                                      \
     }
 
 KIVRA_SAYI_ARAMA(int, SurecID, const QString&, "SP_SURECID", "DK", "DOKID", tamsayi)
@@ -169,7 +172,8 @@ KIVRA_SAYI_ARAMA(int, SatinAlinanID, int, "SP_SATINALINAN_BUL", "IDX", "TID", ta
 KIVRA_SAYI_ARAMA(int, SiparisID, int, "SP_SIPARISID_BUL", "IDX", "TID", tamsayi)
 KIVRA_SAYI_ARAMA(int, UretimID, int, "SP_URETIMRECETEID_BUL", "IDX", "TID", tamsayi)
 KIVRA_SAYI_ARAMA(double, StokBakiye, const QString&, "SP_STOKBAKIYE", "SK", "BAKIYE", kesirli)
-KIVRA_SAYI_ARAMA(double, SatinAlmaToplamGelen, int, "SP_SATINALMATOPLANGELEN", "SATINALMAID", "GELENMIKTAR", kesirli)
+KIVRA_SAYI_ARAMA(double, SatinAlmaToplamGelen, int, "SP_SATINALMATOPLANGELEN", "SATINALMAID", "GELENMIKTAR",
+                 kesirli)
 KIVRA_SAYI_ARAMA(double, SiparisToplamSevk, int, "SP_SIPARISTOPLAMSEVK", "SIPARISID", "GIDENMIKTAR", kesirli)
 
 #undef KIVRA_SAYI_ARAMA
@@ -188,8 +192,7 @@ AdSoyad TDmo::AdSoyadi(const QString& sicilNo)
 {
     auto& p = *pr_AdSoyadi;
     p.setParam(QStringLiteral("SICILNO"), sicilNo);
-    if (!p.exec())
-        return {};
+    if (!p.exec()) return {};
     AdSoyad r{p.outText(QStringLiteral("ADI")).left(15), p.outText(QStringLiteral("SOYADI")).left(20)};
     Oturum.Adi = r.Adi;
     Oturum.Soyadi = r.Soyadi;
@@ -200,8 +203,7 @@ DepartmanBilgisi TDmo::DepartmanSicil(const QString& departmanKodu)
 {
     auto& p = arama("SP_DEPARTMANSICIL", {"DK"});
     p.setParam(QStringLiteral("DK"), departmanKodu);
-    if (!p.exec())
-        return {};
+    if (!p.exec()) return {};
     DepartmanBilgisi r{p.outText(QStringLiteral("DT")).left(50), p.outText(QStringLiteral("SN")).left(30)};
     Oturum.DT = r.DT;
     Oturum.SN = r.SN;
@@ -212,9 +214,9 @@ SurecSorumluBilgisi TDmo::SurecSorumlu(const QString& surecKodu)
 {
     auto& p = arama("SP_SURECSORUMLU", {"SK"});
     p.setParam(QStringLiteral("SK"), surecKodu);
-    if (!p.exec())
-        return {};
-    SurecSorumluBilgisi r{p.outText(QStringLiteral("SSICILNO")).left(41), p.outText(QStringLiteral("SADI")).left(41)};
+    if (!p.exec()) return {};
+    SurecSorumluBilgisi r{p.outText(QStringLiteral("SSICILNO")).left(41),
+                          p.outText(QStringLiteral("SADI")).left(41)};
     Oturum.SSICILNO = r.SSICILNO;
     Oturum.SADI = r.SADI;
     return r;
@@ -224,8 +226,7 @@ QString TDmo::Lokasyon(const QString& lokasyonKodu)
 {
     auto& p = *pr_Lokasyon;
     p.setParam(QStringLiteral("LK"), lokasyonKodu);
-    if (!p.exec())
-        return {};
+    if (!p.exec()) return {};
     Oturum.LokasyonTanimi = p.outText(QStringLiteral("LT")).left(40);
     return Oturum.LokasyonTanimi;
 }
@@ -234,11 +235,9 @@ QString TDmo::BakimPeriyodTanimi(const QString& periyodKodu, int* gun)
 {
     auto& p = arama("SP_BAKIMPERIYODTANIMI", {"PK"});
     p.setParam(QStringLiteral("PK"), periyodKodu);
-    if (!p.exec())
-        return {};
+    if (!p.exec()) return {};
     Oturum.Gun = tamsayi(p.out(QStringLiteral("GUN")));
-    if (gun)
-        *gun = Oturum.Gun;
+    if (gun) *gun = Oturum.Gun;
     return p.outText(QStringLiteral("PT"));
 }
 
@@ -247,9 +246,9 @@ DepoBakiyeBilgisi TDmo::DepoBakiye(const QString& stokKodu, const QString& depoK
     auto& p = arama("PR_DEPOBAKIYE", {"DEP", "SK"});
     p.setParam(QStringLiteral("DEP"), depoKodu);
     p.setParam(QStringLiteral("SK"), stokKodu);
-    if (!p.exec())
-        return {};
-    DepoBakiyeBilgisi r{kesirli(p.out(QStringLiteral("DEPOBAKIYE"))), kesirli(p.out(QStringLiteral("DEPODEVIR"))),
+    if (!p.exec()) return {};
+    DepoBakiyeBilgisi r{kesirli(p.out(QStringLiteral("DEPOBAKIYE"))),
+                        kesirli(p.out(QStringLiteral("DEPODEVIR"))),
                         kesirli(p.out(QStringLiteral("GMIKTAR"))), kesirli(p.out(QStringLiteral("CMIKTAR")))};
     Oturum.DepoBakiye = r.DepoBakiye;
     Oturum.DepoDevir = r.DepoDevir;
@@ -263,9 +262,9 @@ TedarikciFiyatBilgisi TDmo::TedarikciFiyat(const QString& stokKodu, const QDate&
     auto& p = arama("SP_TEDARIKCIMINMAX", {"SK", "T"});
     p.setParam(QStringLiteral("SK"), stokKodu);
     p.setParam(QStringLiteral("T"), tarih);
-    if (!p.exec())
-        return {};
-    TedarikciFiyatBilgisi r{kesirli(p.out(QStringLiteral("MINFIYAT"))), kesirli(p.out(QStringLiteral("MAXFIYAT")))};
+    if (!p.exec()) return {};
+    TedarikciFiyatBilgisi r{kesirli(p.out(QStringLiteral("MINFIYAT"))),
+                            kesirli(p.out(QStringLiteral("MAXFIYAT")))};
     Oturum.MINFIYAT = r.MINFIYAT;
     Oturum.MAXFIYAT = r.MAXFIYAT;
     return r;
@@ -275,8 +274,7 @@ StokFizikiBilgisi TDmo::StokFiziki(const QString& stokKodu)
 {
     auto& p = arama("SP_STOKFIZIKI", {"SK"});
     p.setParam(QStringLiteral("SK"), stokKodu);
-    if (!p.exec())
-        return {};
+    if (!p.exec()) return {};
     StokFizikiBilgisi r;
     r.NA = kesirli(p.out(QStringLiteral("NA")));
     r.BA = kesirli(p.out(QStringLiteral("BA")));
@@ -297,8 +295,7 @@ BirimOraniBilgisi TDmo::BirimOrani(const QString& stokKodu)
 {
     auto& p = arama("SP_STOKKARTBIRIM2", {"STOKKODU"});
     p.setParam(QStringLiteral("STOKKODU"), stokKodu);
-    if (!p.exec())
-        return {};
+    if (!p.exec()) return {};
     BirimOraniBilgisi r{p.outText(QStringLiteral("BIRIMII")).left(8), kesirli(p.out(QStringLiteral("B2")))};
     Oturum.BIRIMII = r.BIRIMII;
     Oturum.B2 = r.B2;
@@ -310,9 +307,9 @@ HizmetBilgisi TDmo::HizmetTanimi(const QString& anaKod, const QString& detayKod)
     auto& p = arama("SP_HIZMETTANIMLARI", {"ANA", "DETAY"});
     p.setParam(QStringLiteral("ANA"), anaKod);
     p.setParam(QStringLiteral("DETAY"), detayKod);
-    if (!p.exec())
-        return {};
-    HizmetBilgisi r{p.outText(QStringLiteral("ANATANIM")).left(99), p.outText(QStringLiteral("DETAYTANIM")).left(99)};
+    if (!p.exec()) return {};
+    HizmetBilgisi r{p.outText(QStringLiteral("ANATANIM")).left(99),
+                    p.outText(QStringLiteral("DETAYTANIM")).left(99)};
     Oturum.ANATANIM = r.ANATANIM;
     Oturum.DETAYTANIM = r.DETAYTANIM;
     return r;
@@ -322,9 +319,9 @@ FiyatBilgisi TDmo::SatinalmaFiyati(const QString& stokKodu)
 {
     auto& p = arama("SP_STOKSATINALMAFIYAT", {"SK"});
     p.setParam(QStringLiteral("SK"), stokKodu);
-    if (!p.exec())
-        return {};
-    FiyatBilgisi r{kesirli(p.out(QStringLiteral("SATINALMAFIYATI"))), p.outText(QStringLiteral("PARABIRIMI")).left(5),
+    if (!p.exec()) return {};
+    FiyatBilgisi r{kesirli(p.out(QStringLiteral("SATINALMAFIYATI"))),
+                   p.outText(QStringLiteral("PARABIRIMI")).left(5),
                    p.outText(QStringLiteral("BIRIM")).left(10)};
     Oturum.SATINALMAFIYATI = r.Fiyat;
     Oturum.SatinalmaParaBirimi = r.ParaBirimi;
@@ -336,9 +333,9 @@ FiyatBilgisi TDmo::UretimFiyati(const QString& stokKodu)
 {
     auto& p = arama("SP_STOKURETIMFIYATI", {"SK"});
     p.setParam(QStringLiteral("SK"), stokKodu);
-    if (!p.exec())
-        return {};
-    FiyatBilgisi r{kesirli(p.out(QStringLiteral("URETIMFIYATI"))), p.outText(QStringLiteral("PARABIRIMI")).left(5), {}};
+    if (!p.exec()) return {};
+    FiyatBilgisi r{
+        kesirli(p.out(QStringLiteral("URETIMFIYATI"))), p.outText(QStringLiteral("PARABIRIMI")).left(5), {}};
     Oturum.URETIMFIYATI = r.Fiyat;
     Oturum.SatisUretimParaBirimi = r.ParaBirimi;
     return r;
@@ -348,9 +345,9 @@ FiyatBilgisi TDmo::SatisFiyati(const QString& stokKodu)
 {
     auto& p = arama("SP_STOKSATISFIYATI", {"SK"});
     p.setParam(QStringLiteral("SK"), stokKodu);
-    if (!p.exec())
-        return {};
-    FiyatBilgisi r{kesirli(p.out(QStringLiteral("SATISFIYATI"))), p.outText(QStringLiteral("PARABIRIMI")).left(5),
+    if (!p.exec()) return {};
+    FiyatBilgisi r{kesirli(p.out(QStringLiteral("SATISFIYATI"))),
+                   p.outText(QStringLiteral("PARABIRIMI")).left(5),
                    p.outText(QStringLiteral("BIRIM")).left(10)};
     Oturum.SATISFIYATI = r.Fiyat;
     Oturum.SatisUretimParaBirimi = r.ParaBirimi;
@@ -362,8 +359,7 @@ void TDmo::Kisisel()
 {
     auto& p = arama("SP_KISISEL", {"SK"});
     p.setParam(QStringLiteral("SK"), Oturum.KullaniciSicilNo);
-    if (!p.exec())
-        return;
+    if (!p.exec()) return;
     Oturum.MailGonderen = p.outText(QStringLiteral("MAIL")).left(40);
     Oturum.MailHost = p.outText(QStringLiteral("HOST")).left(40);
     Oturum.MailKullanici = p.outText(QStringLiteral("GIRIS")).left(40);
@@ -376,11 +372,9 @@ bool TDmo::SiparisAcikla(int siparisId, QString* aciklama)
 {
     auto& p = arama("PR_SIPARIS_ACIKLA", {"IDD"});
     p.setParam(QStringLiteral("IDD"), siparisId);
-    if (!p.exec())
-        return false;
+    if (!p.exec()) return false;
     Oturum.Acikla = p.out(QStringLiteral("ACIKLA")).toString();
-    if (aciklama)
-        *aciklama = Oturum.Acikla;
+    if (aciklama) *aciklama = Oturum.Acikla;
     return !Oturum.Acikla.isEmpty();
 }
 
@@ -415,22 +409,18 @@ bool TDmo::LokasyonKontrol(const QString& lokasyonKodu, const QString& sicilNo)
 bool TDmo::StokYeterliDegisim(const QString& depoKodu, const QString& stokKodu, double yeniMiktar,
                               double eskiMiktar, double* kalan)
 {
-    if (!dtYAZ->isOpen() && !dtYAZ->open())
-        return false;
-    if (tamsayi(dtYAZ->value(QStringLiteral("STOKEKSI"))) != 0)
-        return true;
+    if (!dtYAZ->isOpen() && !dtYAZ->open()) return false;
+    if (tamsayi(dtYAZ->value(QStringLiteral("STOKEKSI"))) != 0) return true;
     auto& p = arama("PR_DEPOBAKIYE", {"DEP", "SK"});
     p.setParam(QStringLiteral("DEP"), depoKodu);
     p.setParam(QStringLiteral("SK"), stokKodu);
-    if (!p.exec())
-        return false;
+    if (!p.exec()) return false;
     Oturum.DepoBakiye = kesirli(p.out(QStringLiteral("DEPOBAKIYE")));
     Oturum.DepoDevir = kesirli(p.out(QStringLiteral("DEPODEVIR")));
     Oturum.GMiktar = kesirli(p.out(QStringLiteral("GMIKTAR")));
     Oturum.CMiktar = kesirli(p.out(QStringLiteral("CMIKTAR")));
     Oturum.StokKalan = Oturum.DepoBakiye - yeniMiktar + eskiMiktar;
-    if (kalan)
-        *kalan = Oturum.StokKalan;
+    if (kalan) *kalan = Oturum.StokKalan;
     return Oturum.StokKalan >= 0;
 }
 
@@ -443,8 +433,7 @@ YariMamulDurumu TDmo::YariMamul(const QString& stokKodu)
 {
     auto& p = *pr_YariMamul;
     p.setParam(QStringLiteral("SK"), stokKodu);
-    if (!p.exec())
-        return Belirsiz;
+    if (!p.exec()) return Belirsiz;
     const QString skk = p.outText(QStringLiteral("SKK"));
     const int ym = tamsayi(p.out(QStringLiteral("YM")));
     YariMamulDurumu durum = Belirsiz;
@@ -458,8 +447,8 @@ YariMamulDurumu TDmo::YariMamul(const QString& stokKodu)
     return durum;
 }
 
-bool TDmo::SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu, int dokumanId,
-                                 int tur)
+bool TDmo::SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu,
+                                 int dokumanId, int tur)
 {
     auto& p = arama("SP_SERBESTDOKUMANDAGITIM", {"DOKKODU", "DTIP", "DGRUP", "DOKID", "DIRIP"}, false);
     p.setParam(QStringLiteral("DOKKODU"), dokumanKodu);

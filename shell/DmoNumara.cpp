@@ -11,8 +11,7 @@ QString TDmo::SifirDoldur(int genislik, qint64 sayi)
 QString TDmo::OtomatikNo(int seriNo)
 {
     // Read again so that numbers given by other workstations are seen.
-    if (!(Otomat->isOpen() ? Otomat->refresh() : Otomat->open()))
-        return {};
+    if (!(Otomat->isOpen() ? Otomat->refresh() : Otomat->open())) return {};
     if (!Otomat->locate(QStringLiteral("FILEID"), seriNo)) {
         Mesaj(QStringLiteral("Otomatik Sayılandırma ile İlgili Bilgi Bulunamamıştır"));
         return {};

@@ -4,8 +4,7 @@
 
 QString sifirDoldur(int genislik, qint64 sayi)
 {
-    if (genislik <= 0)
-        return {};
+    if (genislik <= 0) return {};
     return QString::number(sayi).rightJustified(genislik, QLatin1Char('0'));
 }
 
@@ -39,13 +38,12 @@ QString OtomatikTanim::bicimle(qint64 sira, const QDate& tarih) const
     const QString p1 = PREI == 1 ? (TERS == 1 ? PREFIXI : PREFIXIAYRAC + PREFIXI).left(parca) : QString();
     const QString p2 = PREII == 1 ? (PREFIXIIAYRAC + PREFIXII).left(parca) : QString();
     const QString y =
-        YIL == 1 ? (YILAYRAC + QString::number(tarih.year()).rightJustified(4, QLatin1Char('0'))).left(parca) : QString();
+        YIL == 1 ? (YILAYRAC + QString::number(tarih.year()).rightJustified(4, QLatin1Char('0'))).left(parca)
+                 : QString();
     const QString m = AY == 1 ? (AYAYRAC + QString::number(tarih.month())).left(parca) : QString();
     const QString d = GUN == 1 ? (GUNAYRAC + QString::number(tarih.day())).left(parca) : QString();
     const QString n = sifirDoldur(BOYUT, sira);
-    if (TERS == 0)
-        return n + p1 + p2 + y + m + d;
-    if (TERS == 1)
-        return p1 + p2 + y + m + d + PREFIXIAYRAC + n;
+    if (TERS == 0) return n + p1 + p2 + y + m + d;
+    if (TERS == 1) return p1 + p2 + y + m + d + PREFIXIAYRAC + n;
     return {};
 }

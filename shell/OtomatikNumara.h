@@ -2,7 +2,8 @@
 #include <QDate>
 #include <QString>
 
-namespace kivra::db {
+namespace kivra::db
+{
 class DataSet;
 }
 

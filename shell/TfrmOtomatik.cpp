@@ -55,8 +55,7 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
     gez(QStyle::SP_MediaSkipForward, QStringLiteral("Son"), [this] { dataSet_->last(); });
     navigator->addSeparator();
     ekle_ = gez(QStyle::SP_FileIcon, QStringLiteral("Ekle"), [this] {
-        if (dataSet_->append())
-            grid_->setFocus();
+        if (dataSet_->append()) grid_->setFocus();
     });
     sil_ = gez(QStyle::SP_TrashIcon, QStringLiteral("Sil"), [this] {
         if (Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
@@ -67,17 +66,15 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
     kaydet_ = gez(QStyle::SP_DialogApplyButton, QStringLiteral("Kaydet"), [this] { dataSet_->post(); });
     iptal_ = gez(QStyle::SP_DialogCancelButton, QStringLiteral("İptal"), [this] { dataSet_->cancel(); });
     gez(QStyle::SP_BrowserReload, QStringLiteral("Yenile"), [this] {
-        if (!dataSet_->isEditing() || dataSet_->post())
-            dataSet_->refresh();
+        if (!dataSet_->isEditing() || dataSet_->post()) dataSet_->refresh();
     });
-    gez(QStyle::SP_DialogSaveButton, QStringLiteral("İşaretle"), [this] {
-        isaret_ = dataSet_->value(QStringLiteral("FILEID"));
-    });
+    gez(QStyle::SP_DialogSaveButton, QStringLiteral("İşaretle"),
+        [this] { isaret_ = dataSet_->value(QStringLiteral("FILEID")); });
     gez(QStyle::SP_DialogOpenButton, QStringLiteral("İşarete Git"), [this] {
-        if (!isaret_.isNull())
-            dataSet_->locate(QStringLiteral("FILEID"), isaret_);
+        if (!isaret_.isNull()) dataSet_->locate(QStringLiteral("FILEID"), isaret_);
     });
-    gez(QStyle::SP_FileDialogContentsView, QStringLiteral("Ara ve Bul"), [this] { grid_->showFilterDialog(); });
+    gez(QStyle::SP_FileDialogContentsView, QStringLiteral("Ara ve Bul"),
+        [this] { grid_->showFilterDialog(); });
     groupLayout->addWidget(navigator);
 
     grid_ = new kivra::widgets::DataGrid(group);
@@ -143,22 +140,18 @@ void TfrmOtomatik::kapanirken()
 bool TfrmOtomatik::islemeIzinVar(DataSet*, DataSet::Operation operation)
 {
     const Yetki& y = Dmo->Oturum.AktifYetki;
-    if (Dmo->Oturum.SuperKullanici)
-        return true;
+    if (Dmo->Oturum.SuperKullanici) return true;
     switch (operation) {
     case DataSet::Operation::Insert:
-        if (y.EKLE)
-            return true;
+        if (y.EKLE) return true;
         Dmo->Mesaj(QStringLiteral("Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz...."));
         return false;
     case DataSet::Operation::Edit:
-        if (y.DUZELT)
-            return true;
+        if (y.DUZELT) return true;
         Dmo->Mesaj(QStringLiteral("Kayıt Üzerinde Değişiklik Yapma Hakkına Sahip Değilsiniz..."));
         return false;
     case DataSet::Operation::Delete:
-        if (y.SIL)
-            return true;
+        if (y.SIL) return true;
         Dmo->Mesaj(QStringLiteral("Kayıt Silme Hakkına Sahip Değilsiniz...."));
         return false;
     }
@@ -178,7 +171,8 @@ void TfrmOtomatik::sutunGenislikleri()
 
 void TfrmOtomatik::sayfaKaydir(int yon)
 {
-    const int sayfa = qMax(1, grid_->viewport()->height() / qMax(1, grid_->verticalHeader()->defaultSectionSize()));
+    const int sayfa =
+        qMax(1, grid_->viewport()->height() / qMax(1, grid_->verticalHeader()->defaultSectionSize()));
     const int hedef = qBound(0, dataSet_->currentRow() + yon * sayfa, dataSet_->rowCount() - 1);
     dataSet_->setCurrentRow(hedef);
 }

@@ -1,12 +1,14 @@
 #pragma once
 #include "KivraForm.h"
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 class DataGrid;
 }
 
 // "Otomatik Rapor No": the numbering definitions, one row per series, edited in place.
-class TfrmOtomatik : public KivraForm {
+class TfrmOtomatik : public KivraForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 1830;

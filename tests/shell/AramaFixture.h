@@ -4,7 +4,8 @@
 // A company database with one known row behind every lookup. Tables whose scripts belong to the
 // organisation pickers, the rights and the software parameters are created here when the scripts
 // do not hold them yet.
-class AramaTest : public DbTest {
+class AramaTest : public DbTest
+{
 protected:
     void SetUp() override;
     bool tabloVar(const QString& table);

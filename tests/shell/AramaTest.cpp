@@ -6,7 +6,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 // A lookup with a known key and with a key that has no row.
 struct Durum {
@@ -31,10 +32,12 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return t(d.PersonelLokasyonu(yok)); }},
         {"GorevGrupTanimi", [](TDmo& d) { return t(d.GorevGrupTanimi("G1")); }, "Kalite Ekibi",
          [&](TDmo& d) { return t(d.GorevGrupTanimi(yok)); }},
-        {"SurecCikti", [](TDmo& d) { return t(d.SurecCikti("K1")); }, "Çıktı", [&](TDmo& d) { return t(d.SurecCikti(yok)); }},
+        {"SurecCikti", [](TDmo& d) { return t(d.SurecCikti("K1")); }, "Çıktı",
+         [&](TDmo& d) { return t(d.SurecCikti(yok)); }},
         {"SurecFaliyet", [](TDmo& d) { return t(d.SurecFaliyet("K1")); }, "Faaliyet",
          [&](TDmo& d) { return t(d.SurecFaliyet(yok)); }},
-        {"SurecGirdi", [](TDmo& d) { return t(d.SurecGirdi("K1")); }, "Girdi", [&](TDmo& d) { return t(d.SurecGirdi(yok)); }},
+        {"SurecGirdi", [](TDmo& d) { return t(d.SurecGirdi("K1")); }, "Girdi",
+         [&](TDmo& d) { return t(d.SurecGirdi(yok)); }},
         {"SurecKaynak", [](TDmo& d) { return t(d.SurecKaynak("K1")); }, "Kaynak",
          [&](TDmo& d) { return t(d.SurecKaynak(yok)); }},
         {"SurecKontrol", [](TDmo& d) { return t(d.SurecKontrol("K1")); }, "Kontrol",
@@ -51,7 +54,8 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return t(d.SurecGrupTanimi(yok)); }},
         {"TedarikciStokTanimi", [](TDmo& d) { return t(d.TedarikciStokTanimi("ST1")); }, "Screw M8",
          [&](TDmo& d) { return t(d.TedarikciStokTanimi(yok)); }},
-        {"LotNoAl", [](TDmo& d) { return t(d.LotNoAl("71")); }, "LOT-71", [](TDmo& d) { return t(d.LotNoAl("abc")); }},
+        {"LotNoAl", [](TDmo& d) { return t(d.LotNoAl("71")); }, "LOT-71",
+         [](TDmo& d) { return t(d.LotNoAl("abc")); }},
         {"MusteriHataKaynakTanimi", [](TDmo& d) { return t(d.MusteriHataKaynakTanimi("HK1")); }, "Tedarikçi",
          [&](TDmo& d) { return t(d.MusteriHataKaynakTanimi(yok)); }},
         {"MusteriHataTanimi", [](TDmo& d) { return t(d.MusteriHataTanimi("H1")); }, "Çizik",
@@ -72,22 +76,26 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return t(d.IKATanimi(yok)); }},
         {"DepoTanimi", [](TDmo& d) { return t(d.DepoTanimi("D01")); }, "Ana Depo",
          [&](TDmo& d) { return t(d.DepoTanimi(yok)); }},
-        {"OpAdi", [](TDmo& d) { return t(d.OpAdi("OP1")); }, "Kesim", [&](TDmo& d) { return t(d.OpAdi(yok)); }},
+        {"OpAdi", [](TDmo& d) { return t(d.OpAdi("OP1")); }, "Kesim",
+         [&](TDmo& d) { return t(d.OpAdi(yok)); }},
         {"CariMail", [](TDmo& d) { return t(d.CariMail("C1")); }, "satis@acme.com",
          [&](TDmo& d) { return t(d.CariMail(yok)); }},
         {"DokumanIDFormat", [](TDmo& d) { return t(d.DokumanIDFormat(9)); }, "7",
          [](TDmo& d) { return t(d.DokumanIDFormat(999)); }},
         {"DOFUygunsuz", [](TDmo& d) { return t(d.DOFUygunsuz("U1")); }, "Ölçü Dışı",
          [&](TDmo& d) { return t(d.DOFUygunsuz(yok)); }},
-        {"DOFKok", [](TDmo& d) { return t(d.DOFKok("K1")); }, "Eğitim Eksik", [&](TDmo& d) { return t(d.DOFKok(yok)); }},
-        {"DOFSonuc", [](TDmo& d) { return t(d.DOFSonuc("F1")); }, "Etkin", [&](TDmo& d) { return t(d.DOFSonuc(yok)); }},
+        {"DOFKok", [](TDmo& d) { return t(d.DOFKok("K1")); }, "Eğitim Eksik",
+         [&](TDmo& d) { return t(d.DOFKok(yok)); }},
+        {"DOFSonuc", [](TDmo& d) { return t(d.DOFSonuc("F1")); }, "Etkin",
+         [&](TDmo& d) { return t(d.DOFSonuc(yok)); }},
         {"HedefTanimi", [](TDmo& d) { return t(d.HedefTanimi("H1")); }, "Müşteri Memnuniyeti",
          [&](TDmo& d) { return t(d.HedefTanimi(yok)); }},
         {"GirisKaliteKriteri", [](TDmo& d) { return t(d.GirisKaliteKriteri("GK1")); }, "Boyut Kontrolü",
          [&](TDmo& d) { return t(d.GirisKaliteKriteri(yok)); }},
         {"BolumTetkikSoru", [](TDmo& d) { return t(d.BolumTetkikSoru(5, 3)); }, "Kayıtlar tutuluyor mu?",
          [](TDmo& d) { return t(d.BolumTetkikSoru(5, 4)); }},
-        {"SurecID", [](TDmo& d) { return QVariant(d.SurecID("SR1")); }, 7, [&](TDmo& d) { return QVariant(d.SurecID(yok)); }},
+        {"SurecID", [](TDmo& d) { return QVariant(d.SurecID("SR1")); }, 7,
+         [&](TDmo& d) { return QVariant(d.SurecID(yok)); }},
         {"DokumanID", [](TDmo& d) { return QVariant(d.DokumanID("DK1")); }, 9,
          [&](TDmo& d) { return QVariant(d.DokumanID(yok)); }},
         {"DokumanAdi", [](TDmo& d) { return t(d.DokumanAdi("DK1")); }, "Kalite El Kitabı",
@@ -96,9 +104,12 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [](TDmo& d) { return QVariant(d.SatinAlinanID(999)); }},
         {"SiparisID", [](TDmo& d) { return QVariant(d.SiparisID(41)); }, 401,
          [](TDmo& d) { return QVariant(d.SiparisID(999)); }},
-        {"UretimID", [](TDmo& d) { return QVariant(d.UretimID(51)); }, 81, [](TDmo& d) { return QVariant(d.UretimID(999)); }},
-        {"StokBirimi", [](TDmo& d) { return t(d.StokBirimi("ST1")); }, "AD", [&](TDmo& d) { return t(d.StokBirimi(yok)); }},
-        {"StokCinsi", [](TDmo& d) { return t(d.StokCinsi("ST1")); }, "Vida M8", [&](TDmo& d) { return t(d.StokCinsi(yok)); }},
+        {"UretimID", [](TDmo& d) { return QVariant(d.UretimID(51)); }, 81,
+         [](TDmo& d) { return QVariant(d.UretimID(999)); }},
+        {"StokBirimi", [](TDmo& d) { return t(d.StokBirimi("ST1")); }, "AD",
+         [&](TDmo& d) { return t(d.StokBirimi(yok)); }},
+        {"StokCinsi", [](TDmo& d) { return t(d.StokCinsi("ST1")); }, "Vida M8",
+         [&](TDmo& d) { return t(d.StokCinsi(yok)); }},
         // Opening 5, in 7, out 2 + 1.5.
         {"StokBakiye", [](TDmo& d) { return QVariant(d.StokBakiye("ST1")); }, 8.5,
          [&](TDmo& d) { return QVariant(d.StokBakiye(yok)); }},
@@ -106,20 +117,31 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [](TDmo& d) { return QVariant(d.SatinAlmaToplamGelen(999)); }},
         {"SiparisToplamSevk", [](TDmo& d) { return QVariant(d.SiparisToplamSevk(21)); }, 3.5,
          [](TDmo& d) { return QVariant(d.SiparisToplamSevk(999)); }},
-        {"MakinaAdi", [](TDmo& d) { return t(d.MakinaAdi("M1")); }, "Pres 1", [&](TDmo& d) { return t(d.MakinaAdi(yok)); }},
+        {"MakinaAdi", [](TDmo& d) { return t(d.MakinaAdi("M1")); }, "Pres 1",
+         [&](TDmo& d) { return t(d.MakinaAdi(yok)); }},
         {"MusteriAdi", [](TDmo& d) { return t(d.MusteriAdi("C1")); }, "Acme Ltd.",
          [&](TDmo& d) { return t(d.MusteriAdi(yok)); }},
         // 08:00 to 17:00 holds both breaks: 60 + 15 minutes; over two days twice that.
         {"Dinlenme",
          [](TDmo& d) {
-             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(8, 0)), QDateTime(QDate(2024, 3, 15), QTime(17, 0))));
+             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(8, 0)),
+                                        QDateTime(QDate(2024, 3, 15), QTime(17, 0))));
          },
-         75, [](TDmo& d) { return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(13, 0)), QDateTime(QDate(2024, 3, 15), QTime(15, 0)))); }},
+         75,
+         [](TDmo& d) {
+             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(13, 0)),
+                                        QDateTime(QDate(2024, 3, 15), QTime(15, 0))));
+         }},
         {"Dinlenme iki gün",
          [](TDmo& d) {
-             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(12, 30)), QDateTime(QDate(2024, 3, 16), QTime(12, 30))));
+             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(12, 30)),
+                                        QDateTime(QDate(2024, 3, 16), QTime(12, 30))));
          },
-         75, [](TDmo& d) { return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(17, 0)), QDateTime(QDate(2024, 3, 15), QTime(8, 0)))); }},
+         75,
+         [](TDmo& d) {
+             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(17, 0)),
+                                        QDateTime(QDate(2024, 3, 15), QTime(8, 0))));
+         }},
         {"UretimReceteVar", [](TDmo& d) { return QVariant(d.UretimReceteVar("ST1")); }, true,
          [&](TDmo& d) { return QVariant(d.UretimReceteVar(yok)); }},
         {"Lokasyon", [](TDmo& d) { return t(d.Lokasyon("IST")); }, "İstanbul Merkez",
@@ -264,16 +286,25 @@ TEST_F(AramaTest, YariMamulGivesADefinedStateForEveryStock)
 
 TEST_F(AramaTest, SerbestDokumanDagitimInformsTheInformationMatrix)
 {
-    sql(QStringLiteral("INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'G', 'S1')"));
-    sql(QStringLiteral("INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'G', 'S2')"));
-    sql(QStringLiteral("INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'X', 'S2')"));
-    ASSERT_TRUE(dmo_->SerbestDokumanDagitim(QStringLiteral("T"), QStringLiteral("G"), QStringLiteral("DK1"), 9, 1));
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME WHERE DOKUMAN_ID = 9 AND BILGIGRUP = 'DOKUMAN' "
-                                   "AND BILGI = 'Yeni Dokuman Yayını' AND BILGIZAMANI IS NOT NULL"))
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'G', 'S1')"));
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'G', 'S2')"));
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'X', 'S2')"));
+    ASSERT_TRUE(
+        dmo_->SerbestDokumanDagitim(QStringLiteral("T"), QStringLiteral("G"), QStringLiteral("DK1"), 9, 1));
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT COUNT(*) FROM BILGILENDIRME WHERE DOKUMAN_ID = 9 AND BILGIGRUP = 'DOKUMAN' "
+                        "AND BILGI = 'Yeni Dokuman Yayını' AND BILGIZAMANI IS NOT NULL"))
                   .toInt(),
               2);
-    ASSERT_TRUE(dmo_->SerbestDokumanDagitim(QStringLiteral("T"), QStringLiteral("G"), QStringLiteral("DK1"), 9, 0));
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME WHERE REVIZYON_ID = 9 AND REVIZYONNO = 2")).toInt(), 2);
+    ASSERT_TRUE(
+        dmo_->SerbestDokumanDagitim(QStringLiteral("T"), QStringLiteral("G"), QStringLiteral("DK1"), 9, 0));
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME WHERE REVIZYON_ID = 9 AND REVIZYONNO = 2"))
+            .toInt(),
+        2);
 }
 
 TEST_F(AramaTest, SharedComponentsAnswerWindowsDirectly)
@@ -315,7 +346,8 @@ TEST_F(AramaTest, ALookupSeesRowsCommittedAfterItsFirstCall)
     {
         auto other = kivra::db::openConnection(QStringLiteral("baska"), dmo_->pDataAyarlari);
         ASSERT_TRUE(other.isOpen());
-        QSqlQuery(other).exec(QStringLiteral("INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM) VALUES ('ST9', 'Yeni', 'AD')"));
+        QSqlQuery(other).exec(
+            QStringLiteral("INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM) VALUES ('ST9', 'Yeni', 'AD')"));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("baska"));

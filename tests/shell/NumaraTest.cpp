@@ -8,7 +8,8 @@
 #include <QSqlQuery>
 #include <thread>
 
-namespace {
+namespace
+{
 
 // A definition with the seed's common shape: separators "\" and the year.
 OtomatikTanim tanim(int boyut, qint64 sonNo)
@@ -93,16 +94,19 @@ TEST(OtomatikNumara, FormatsTheNextNumberOfASeries)
     }
 }
 
-class NumaraTest : public DbTest {
+class NumaraTest : public DbTest
+{
 protected:
     void seriEkle(int fileId, const OtomatikTanim& t)
     {
         QSqlQuery q(dmo_->pData());
-        q.prepare(QStringLiteral(
-            "INSERT INTO OTOMATIKSAYILANDIRMA (FILEID, BOYUT, SONNO, PREI, PREII, PREFIXI, PREFIXII, YIL, AY, GUN, "
-            "PREFIXIAYRAC, PREFIXIIAYRAC, YILAYRAC, AYAYRAC, GUNAYRAC, TERS) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        const QVariantList values = {fileId, t.BOYUT, t.SONNO, t.PREI, t.PREII, t.PREFIXI, t.PREFIXII, t.YIL, t.AY,
-                                     t.GUN, t.PREFIXIAYRAC, t.PREFIXIIAYRAC, t.YILAYRAC, t.AYAYRAC, t.GUNAYRAC, t.TERS};
+        q.prepare(QStringLiteral("INSERT INTO OTOMATIKSAYILANDIRMA (FILEID, BOYUT, SONNO, PREI, PREII, "
+                                 "PREFIXI, PREFIXII, YIL, AY, GUN, "
+                                 "PREFIXIAYRAC, PREFIXIIAYRAC, YILAYRAC, AYAYRAC, GUNAYRAC, TERS) VALUES "
+                                 "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        const QVariantList values = {
+            fileId, t.BOYUT, t.SONNO,        t.PREI,          t.PREII,    t.PREFIXI, t.PREFIXII, t.YIL,
+            t.AY,   t.GUN,   t.PREFIXIAYRAC, t.PREFIXIIAYRAC, t.YILAYRAC, t.AYAYRAC, t.GUNAYRAC, t.TERS};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values[i]);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
@@ -110,7 +114,8 @@ protected:
     QString siparisEkle(QSqlDatabase db)
     {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("INSERT INTO SIPARIS (SIPARISTARIHI) VALUES (CURRENT_DATE) RETURNING SIPARISNO")) ||
+        if (!q.exec(QStringLiteral(
+                "INSERT INTO SIPARIS (SIPARISTARIHI) VALUES (CURRENT_DATE) RETURNING SIPARISNO")) ||
             !q.next())
             return QStringLiteral("hata: ") + q.lastError().text();
         return q.value(0).toString();
@@ -137,9 +142,12 @@ TEST_F(NumaraTest, TheDatabaseBuildsTheSameNumbersAsThePreview)
 TEST_F(NumaraTest, SeedHoldsTheNineteenSeries)
 {
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA WHERE SONNO = 0")).toInt(), 19);
-    EXPECT_EQ(deger(QStringLiteral("SELECT CHAR_LENGTH(ACIKLAMA) FROM OTOMATIKSAYILANDIRMA WHERE FILEID = 4")).toInt(), 35);
+    EXPECT_EQ(deger(QStringLiteral("SELECT CHAR_LENGTH(ACIKLAMA) FROM OTOMATIKSAYILANDIRMA WHERE FILEID = 4"))
+                  .toInt(),
+              35);
     EXPECT_EQ(deger(QStringLiteral("SELECT LIST(FILEID) FROM (SELECT FILEID FROM OTOMATIKSAYILANDIRMA "
-                                   "WHERE BOLUM = 'UR' ORDER BY FILEID)")).toString(),
+                                   "WHERE BOLUM = 'UR' ORDER BY FILEID)"))
+                  .toString(),
               QStringLiteral("19,20,21,22,23,24,25,26,27,28"));
 }
 
@@ -161,7 +169,8 @@ TEST_F(NumaraTest, OtomatikNoPreviewsWithoutTakingTheNumber)
     EXPECT_EQ(dmo_->OtomatikNo(1), QStringLiteral("00100\\") + yil());
 
     EXPECT_TRUE(dmo_->OtomatikNo(12).isEmpty());
-    EXPECT_EQ(ui_->gosterilenler.last(), QStringLiteral("mesaj: Otomatik Sayılandırma ile İlgili Bilgi Bulunamamıştır||"));
+    EXPECT_EQ(ui_->gosterilenler.last(),
+              QStringLiteral("mesaj: Otomatik Sayılandırma ile İlgili Bilgi Bulunamamıştır||"));
 }
 
 TEST_F(NumaraTest, InsertsTakeTheNextNumberOfTheirSeries)
@@ -181,7 +190,8 @@ TEST_F(NumaraTest, InsertsTakeTheNextNumberOfTheirSeries)
     sql(QStringLiteral("INSERT INTO URETIM (ID, LOTNO, OTOLOTNO, TARIH, URUNKODU, BIRIM, MIKTAR) "
                        "VALUES (2, 'EL-1', 0, CURRENT_DATE, 'U1', 'AD', 5)"));
     EXPECT_EQ(deger(QStringLiteral("SELECT LOTNO FROM URETIM WHERE ID = 1")).toString(), lot);
-    EXPECT_EQ(deger(QStringLiteral("SELECT LOTNO FROM URETIM WHERE ID = 2")).toString(), QStringLiteral("EL-1"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT LOTNO FROM URETIM WHERE ID = 2")).toString(),
+              QStringLiteral("EL-1"));
 }
 
 TEST_F(NumaraTest, TwoWorkstationsSavingAtOnceNeverShareANumber)

@@ -7,14 +7,14 @@
 #include <QAction>
 #include <QToolBar>
 
-namespace {
+namespace
+{
 
 QAction* dugme(QWidget* w, const QString& text)
 {
     for (auto* bar : w->findChildren<QToolBar*>())
         for (QAction* a : bar->actions())
-            if (a->text() == text)
-                return a;
+            if (a->text() == text) return a;
     return nullptr;
 }
 
@@ -41,7 +41,8 @@ void hucreYaz(kivra::widgets::DataGrid* grid, int row, const QString& caption, c
 
 } // namespace
 
-class TfrmOtomatikTest : public DbTest {
+class TfrmOtomatikTest : public DbTest
+{
 protected:
     // Opens the editor as the dispatcher does and runs `adimlar` while it is showing.
     void ac(const std::function<void(TfrmOtomatik*)>& adimlar)
@@ -67,7 +68,8 @@ TEST_F(TfrmOtomatikTest, ListsTheSeriesWithTheirNextNumber)
         auto* grid = w->izgara();
         ASSERT_EQ(grid->model()->rowCount(), 19);
         const QDate bugun = QDate::currentDate();
-        const QString tarih = QStringLiteral(".%1.%2.%3").arg(bugun.year()).arg(bugun.month()).arg(bugun.day());
+        const QString tarih =
+            QStringLiteral(".%1.%2.%3").arg(bugun.year()).arg(bugun.month()).arg(bugun.day());
         EXPECT_EQ(hucre(grid, 0, QStringLiteral("FileID")), QStringLiteral("1"));
         EXPECT_EQ(hucre(grid, 0, QStringLiteral("Örnek")), QStringLiteral("00042\\%1").arg(bugun.year()));
         EXPECT_EQ(hucre(grid, 9, QStringLiteral("Örnek")), QStringLiteral("0000042.U.II") + tarih);
@@ -101,10 +103,12 @@ TEST_F(TfrmOtomatikTest, NewSeriesIsEditedInTheGridAndSaved)
         EXPECT_TRUE(dugme(w, QStringLiteral("Kaydet"))->isEnabled());
         dugme(w, QStringLiteral("Kaydet"))->trigger();
         EXPECT_FALSE(w->dtOtomatik()->isEditing()) << w->dtOtomatik()->lastError().toStdString();
-        EXPECT_EQ(hucre(grid, w->dtOtomatik()->currentRow(), QStringLiteral("Örnek")), QStringLiteral("0010-DN"));
+        EXPECT_EQ(hucre(grid, w->dtOtomatik()->currentRow(), QStringLiteral("Örnek")),
+                  QStringLiteral("0010-DN"));
     });
-    EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA || '|' || BOYUT || '|' || SONNO || '|' || PREI || '|' || PREFIXI "
-                                   "FROM OTOMATIKSAYILANDIRMA WHERE FILEID = 60"))
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT ACIKLAMA || '|' || BOYUT || '|' || SONNO || '|' || PREI || '|' || PREFIXI "
+                        "FROM OTOMATIKSAYILANDIRMA WHERE FILEID = 60"))
                   .toString(),
               QStringLiteral("Deneme Serisi|4|9|1|DN"));
     EXPECT_EQ(dmo_->OtomatikNo(60), QStringLiteral("0010-DN"));
@@ -119,7 +123,9 @@ TEST_F(TfrmOtomatikTest, ADuplicateSeriesIsRefusedWithItsMessage)
         EXPECT_TRUE(w->dtOtomatik()->isEditing());
         dugme(w, QStringLiteral("İptal"))->trigger();
     });
-    EXPECT_TRUE(ui_->hatalar().join(QLatin1Char('\n')).contains(QStringLiteral("Seri No (FileID) Tekil Bir Değer Olmalıdır")))
+    EXPECT_TRUE(ui_->hatalar()
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Seri No (FileID) Tekil Bir Değer Olmalıdır")))
         << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -133,7 +139,9 @@ TEST_F(TfrmOtomatikTest, RecordGuardsOfTheWindowApply)
         ui_->cevaplar.push_back(QMessageBox::Yes);
         dugme(w, QStringLiteral("Sil"))->trigger();
     });
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Kayıt Silme Hakkına Sahip Değilsiniz....||")));
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
+    EXPECT_TRUE(
+        ui_->gosterilenler.contains(QStringLiteral("mesaj: Kayıt Silme Hakkına Sahip Değilsiniz....||")));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA")).toInt(), 19);
 }
