@@ -366,6 +366,7 @@ void TDmo::Kisisel()
     Oturum.MailPort = tamsayi(p.out(QStringLiteral("PORT")));
     Oturum.MailSirketAdi = p.outText(QStringLiteral("SIRKETTANIMI")).left(50);
     Oturum.MailGonderenAdi = p.outText(QStringLiteral("ADSOYAD")).left(35);
+    Oturum.MailParola = MailParolasi(Oturum.KullaniciSicilNo).left(30);
 }
 
 bool TDmo::SiparisAcikla(int siparisId, QString* aciklama)

@@ -125,7 +125,6 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
 
 void TfrmOtomatik::gosterilirken()
 {
-    Dmo->YetkiOku(FormKodu);
     Dmo->Otomat->open();
     dataSet_->open();
     durumlariGuncelle();
@@ -135,27 +134,6 @@ void TfrmOtomatik::kapanirken()
 {
     Dmo->Otomat->close();
     dataSet_->close();
-}
-
-bool TfrmOtomatik::islemeIzinVar(DataSet*, DataSet::Operation operation)
-{
-    const Yetki& y = Dmo->Oturum.AktifYetki;
-    if (Dmo->Oturum.SuperKullanici) return true;
-    switch (operation) {
-    case DataSet::Operation::Insert:
-        if (y.EKLE) return true;
-        Dmo->Mesaj(QStringLiteral("Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz...."));
-        return false;
-    case DataSet::Operation::Edit:
-        if (y.DUZELT) return true;
-        Dmo->Mesaj(QStringLiteral("Kayıt Üzerinde Değişiklik Yapma Hakkına Sahip Değilsiniz..."));
-        return false;
-    case DataSet::Operation::Delete:
-        if (y.SIL) return true;
-        Dmo->Mesaj(QStringLiteral("Kayıt Silme Hakkına Sahip Değilsiniz...."));
-        return false;
-    }
-    return false;
 }
 
 void TfrmOtomatik::sutunGenislikleri()

@@ -20,7 +20,6 @@ public:
 protected:
     void gosterilirken() override;
     void kapanirken() override;
-    bool islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation) override;
 
 private:
     void sayfaKaydir(int yon);

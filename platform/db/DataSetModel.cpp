@@ -161,7 +161,8 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     const QString field = fieldAt(index.column());
-    if (!editable_ || dataSet_->isReadOnly() || calculated_.contains(field))
+    if (!editable_ || dataSet_->isReadOnly() || calculated_.contains(field) ||
+        (cellEditable_ && !cellEditable_(index.row(), field)))
         return f;
     return f | (checkBoxes_.contains(field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }

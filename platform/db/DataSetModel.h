@@ -20,6 +20,8 @@ public:
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setCaption(const QString& field, const QString& caption);
     void setEditable(bool editable) { editable_ = editable; }
+    // Narrows editing per cell (for example a key that is typed only while the row is new).
+    void setCellEditable(std::function<bool(int row, const QString& field)> rule) { cellEditable_ = std::move(rule); }
     // 0/1 fields shown and edited as check boxes (ticked = 1).
     void setCheckBoxFields(const QStringList& fields);
     // A column that is not a field of the dataset: its value is computed for each row shown. Name it in
@@ -46,6 +48,7 @@ private:
     QList<QPair<QString, QString>> columns_;
     QHash<QString, QString> captions_;
     bool editable_ = false;
+    std::function<bool(int, const QString&)> cellEditable_;
     QSet<QString> checkBoxes_;
     QHash<QString, std::function<QVariant(int)>> calculated_;
 };

@@ -1,6 +1,7 @@
 #include "AramaFixture.h"
 
 #include "platform/db/StoredProc.h"
+#include "platform/security/GizliDepo.h"
 
 #include <QSqlQuery>
 
@@ -233,6 +234,10 @@ TEST_F(AramaTest, LookupsWithSeveralValuesReturnThemAndLeaveThemInTheLoginState)
     EXPECT_EQ(dmo_->Oturum.MailHost, QStringLiteral("smtp.firma.com"));
     EXPECT_EQ(dmo_->Oturum.MailPort, 587);
     EXPECT_EQ(dmo_->Oturum.MailGonderenAdi, QStringLiteral("Ayşe Yılmaz"));
+    EXPECT_TRUE(dmo_->Oturum.MailParola.isEmpty());
+    dmo_->gizliDepo().yaz(TDmo::MailParolaAnahtari(QStringLiteral("S1")), QStringLiteral("gizli"));
+    dmo_->Kisisel();
+    EXPECT_EQ(dmo_->Oturum.MailParola, QStringLiteral("gizli"));
 }
 
 TEST_F(AramaTest, ApprovalRightsFollowTheEventSubscriptions)

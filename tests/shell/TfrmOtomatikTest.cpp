@@ -131,9 +131,10 @@ TEST_F(TfrmOtomatikTest, ADuplicateSeriesIsRefusedWithItsMessage)
 
 TEST_F(TfrmOtomatikTest, RecordGuardsOfTheWindowApply)
 {
+    // A user without rights on the window.
+    dmo_->Oturum.SuperKullanici = 0;
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("YETKISIZ");
     ac([&](TfrmOtomatik* w) {
-        dmo_->Oturum.AktifYetki.EKLE = 0;
-        dmo_->Oturum.AktifYetki.SIL = 0;
         dugme(w, QStringLiteral("Ekle"))->trigger();
         EXPECT_FALSE(w->dtOtomatik()->isEditing());
         ui_->cevaplar.push_back(QMessageBox::Yes);
