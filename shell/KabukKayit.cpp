@@ -1,5 +1,6 @@
 #include "KabukKayit.h"
 #include "FormRegistry.h"
+#include "TfrmOtomatik.h"
 #include "TfrmYolTanimlari.h"
 
 #include "TfrmKisisel.h"
@@ -16,4 +17,7 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmSirket"), [] { return new TfrmSirket; });
     registry.add(QStringLiteral("TfrmUserList"), [] { return new TfrmUserList; });
     registry.add(QStringLiteral("TfrmKisisel"), [] { return new TfrmKisisel; });
+
+    // Automatic numbering.
+    registry.add(QStringLiteral("TfrmOtomatik"), [] { return new TfrmOtomatik; });
 }
