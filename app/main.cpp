@@ -1,6 +1,7 @@
 #include "shell/Dmo.h"
 #include "shell/KabukKayit.h"
 #include "shell/TfrmYolTanimlari.h"
+#include "organisation/OrganisationKayit.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 
     TDmo dmo;
     kabukPencereleriniKaydet(dmo.formlar());
+    organizasyonPencereleriniKaydet(dmo.formlar());
     dmo.DataModuleCreate();
 
     auto* paths = dmo.form<TfrmYolTanimlari>();

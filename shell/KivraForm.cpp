@@ -77,7 +77,8 @@ void KivraForm::showEvent(QShowEvent* event)
         Dmo->GridSkin(grid);
     for (auto* ds : veriKumeleri())
         ds->setGuard([this, ds](kivra::db::DataSet::Operation op) { return islemeIzinVar(ds, op); });
-    Dmo->FormPosition(this, formCode_);
+    if (konumSakla_)
+        Dmo->FormPosition(this, formCode_);
     qApp->installEventFilter(this);
     gosterilirken();
 }
@@ -90,7 +91,7 @@ bool KivraForm::degisiklikleriSor()
             pending << ds;
     if (pending.isEmpty())
         return true;
-    const auto answer = Dmo->ui().question(QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?"));
+    const auto answer = Dmo->ui().question(degisiklikSorusu_);
     for (auto* ds : pending) {
         if (answer == QMessageBox::Yes) {
             if (!ds->post())
@@ -109,7 +110,8 @@ void KivraForm::done(int result)
     if (shown_) {
         shown_ = false;
         qApp->removeEventFilter(this);
-        Dmo->FormPositionWrite(this, formCode_);
+        if (konumSakla_)
+            Dmo->FormPositionWrite(this, formCode_);
         kapanirken();
         for (auto* ds : veriKumeleri())
             ds->close();

@@ -47,6 +47,11 @@ protected:
     // Decides whether an insert, edit or delete on one of the window's datasets may go on.
     virtual bool islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation);
 
+    // Windows without a stored position turn this off.
+    void konumSaklanmasin() { konumSakla_ = false; }
+    // The question asked on exit when a dataset holds an unsaved change.
+    void degisiklikSorusu(const QString& text) { degisiklikSorusu_ = text; }
+
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,4 +65,6 @@ private:
     QVBoxLayout* layout_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     bool shown_ = false;
+    bool konumSakla_ = true;
+    QString degisiklikSorusu_ = QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?");
 };

@@ -101,6 +101,7 @@ void DataSet::setDeleteSql(const QString& sql)
 void DataSet::setRefreshSql(const QString& sql)
 {
     refreshSql_ = sql;
+    refreshGiven_ = !sql.isEmpty();
 }
 
 void DataSet::clearSql()
@@ -110,6 +111,7 @@ void DataSet::clearSql()
     updateSql_.clear();
     deleteSql_.clear();
     refreshSql_.clear();
+    refreshGiven_ = false;
     generatedSql_ = false;
     prepared_.clear();
 }
@@ -195,7 +197,9 @@ bool DataSet::generateModifySql()
     QStringList refreshWhere;
     for (const QString& k : keys)
         refreshWhere << k + QStringLiteral(" = :") + k;
-    refreshSql_ = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(updateTable_, refreshWhere.join(QStringLiteral(" AND ")));
+    // A refresh given by hand (one that reads joined names too) is kept.
+    if (!refreshGiven_)
+        refreshSql_ = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(updateTable_, refreshWhere.join(QStringLiteral(" AND ")));
     generatedSql_ = true;
     prepared_.clear();
     return !keys.isEmpty();

@@ -43,6 +43,20 @@ void DataSetModel::setCaption(const QString& field, const QString& caption)
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void DataSetModel::setCheckFields(const QStringList& fields)
+{
+    checkFields_.clear();
+    for (const QString& f : fields)
+        checkFields_ << f.toUpper();
+}
+
+void DataSetModel::setReadOnlyFields(const QStringList& fields)
+{
+    readOnlyFields_.clear();
+    for (const QString& f : fields)
+        readOnlyFields_ << f.toUpper();
+}
+
 QString DataSetModel::fieldAt(int column) const
 {
     if (!columns_.isEmpty())
@@ -107,6 +121,13 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const QVariant v = dataSet_->value(index.row(), datasetColumn(index.column()));
+    if (isCheckField(index.column())) {
+        if (role == Qt::CheckStateRole)
+            return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::EditRole)
+            return v;
+        return {};
+    }
     switch (role) {
     case Qt::DisplayRole:
         return displayText(v);
@@ -137,20 +158,25 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editable_ && !dataSet_->isReadOnly())
-        f |= Qt::ItemIsEditable;
-    return f;
+    if (!editable_ || dataSet_->isReadOnly() || readOnlyFields_.contains(fieldAt(index.column())))
+        return f;
+    return f | (isCheckField(index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    if (!index.isValid())
+        return false;
+    QVariant stored = value;
+    if (role == Qt::CheckStateRole && isCheckField(index.column()))
+        stored = value.toInt() == Qt::Checked ? 1 : 0;
+    else if (role != Qt::EditRole)
         return false;
     if (!dataSet_->setCurrentRow(index.row()))
         return false;
     if (!dataSet_->isEditing() && !dataSet_->edit())
         return false;
-    return dataSet_->setValue(datasetColumn(index.column()), value);
+    return dataSet_->setValue(datasetColumn(index.column()), stored);
 }
 
 } // namespace kivra::db

@@ -18,6 +18,11 @@ public:
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setCaption(const QString& field, const QString& caption);
     void setEditable(bool editable) { editable_ = editable; }
+    // 0/1 fields shown and toggled as check boxes.
+    void setCheckFields(const QStringList& fields);
+    // Fields shown but never edited in the grid (looked-up names and the like).
+    void setReadOnlyFields(const QStringList& fields);
+    bool isCheckField(int column) const { return checkFields_.contains(fieldAt(column)); }
     QString fieldAt(int column) const;
     int columnOf(const QString& field) const;
 
@@ -39,6 +44,8 @@ private:
     QList<QPair<QString, QString>> columns_;
     QHash<QString, QString> captions_;
     bool editable_ = false;
+    QStringList checkFields_;
+    QStringList readOnlyFields_;
 };
 
 } // namespace kivra::db

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QScrollArea>
 
+#include <xlsxwriter.h>
+
 namespace kivra::widgets {
 
 namespace {
@@ -137,6 +139,28 @@ void DataGrid::setEditable(bool editable)
                              : QAbstractItemView::NoEditTriggers);
 }
 
+void DataGrid::setCheckFields(const QStringList& fields)
+{
+    model_->setCheckFields(fields);
+}
+
+void DataGrid::setReadOnlyFields(const QStringList& fields)
+{
+    model_->setReadOnlyFields(fields);
+}
+
+QList<int> DataGrid::selectedDataSetRows() const
+{
+    QList<int> viewRows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        viewRows << index.row();
+    std::sort(viewRows.begin(), viewRows.end());
+    QList<int> rows;
+    for (int r : viewRows)
+        rows << dataSetRow(r);
+    return rows;
+}
+
 int DataGrid::dataSetRow(int viewRow) const
 {
     const QModelIndex source = filter_->mapToSource(filter_->index(viewRow, 0));
@@ -172,6 +196,7 @@ void DataGrid::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(QStringLiteral("Filtreyi Kaldır"), this, &DataGrid::clearFilter)->setEnabled(filter_->hasFilters());
     menu.addSeparator();
     menu.addAction(QStringLiteral("Dışa Aktar..."), this, &DataGrid::exportWithDialog);
+    menu.addAction(QStringLiteral("Excel'e Aktar..."), this, &DataGrid::exportExcelWithDialog);
     menu.exec(event->globalPos());
 }
 
@@ -248,6 +273,72 @@ bool DataGrid::exportCsv(const QString& fileName) const
     }
     file.write(out);
     return file.commit();
+}
+
+bool DataGrid::exportExcel(const QString& fileName) const
+{
+    lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
+    if (!book)
+        return false;
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format* dateFormat = workbook_add_format(book);
+    format_set_num_format(dateFormat, "dd.mm.yyyy");
+    lxw_format* stampFormat = workbook_add_format(book);
+    format_set_num_format(stampFormat, "dd.mm.yyyy hh:mm");
+    QList<int> columns;
+    for (int c = 0; c < filter_->columnCount(); ++c)
+        if (!isColumnHidden(c)) {
+            worksheet_write_string(sheet, 0, lxw_col_t(columns.size()),
+                                   filter_->headerData(c, Qt::Horizontal).toString().toUtf8().constData(), bold);
+            worksheet_set_column(sheet, lxw_col_t(columns.size()), lxw_col_t(columns.size()),
+                                 qMax(8.0, columnWidth(c) / 7.0), nullptr);
+            columns << c;
+        }
+    for (int r = 0; r < filter_->rowCount(); ++r) {
+        const auto row = lxw_row_t(r + 1);
+        for (int i = 0; i < columns.size(); ++i) {
+            const QModelIndex index = filter_->index(r, columns[i]);
+            const QVariant v = index.data(Qt::EditRole);
+            const auto col = lxw_col_t(i);
+            if (v.isNull())
+                continue;
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::Double:
+            case QMetaType::Float:
+                worksheet_write_number(sheet, row, col, v.toDouble(), nullptr);
+                break;
+            case QMetaType::QDate:
+            case QMetaType::QDateTime: {
+                const QDateTime dt = v.toDateTime();
+                lxw_datetime x{dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
+                               dt.time().minute(), double(dt.time().second())};
+                worksheet_write_datetime(sheet, row, col, &x,
+                                         dt.time() == QTime(0, 0) ? dateFormat : stampFormat);
+                break;
+            }
+            default:
+                worksheet_write_string(sheet, row, col, index.data(Qt::DisplayRole).toString().toUtf8().constData(),
+                                       nullptr);
+            }
+        }
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+void DataGrid::exportExcelWithDialog()
+{
+    QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Excel'e Aktar"), QString(),
+                                                QStringLiteral("Excel Çalışma Kitabı (*.xlsx)"));
+    if (name.isEmpty())
+        return;
+    if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        name += QStringLiteral(".xlsx");
+    exportExcel(name);
 }
 
 void DataGrid::exportWithDialog()
