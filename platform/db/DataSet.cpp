@@ -492,11 +492,14 @@ void DataSet::cancel()
     if (!isEditing())
         return;
     if (state_ == Insert) {
+        // Leave the insert state first: views that follow the removal must not post the row.
         const int row = current_;
+        state_ = Browse;
         emit rowAboutToBeRemoved(row);
         rows_.erase(rows_.begin() + row);
         current_ = rows_.empty() ? -1 : qMin(row, rowCount() - 1);
         emit rowRemoved(row);
+        state_ = Insert;
     } else {
         rows_[size_t(current_)] = old_;
         emit rowValuesChanged(current_);
