@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <xlsxwriter.h>
@@ -96,6 +97,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), filter_(new DataGridFi
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setMinimumSectionSize(48);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     verticalHeader()->setVisible(false);
     sortByColumn(-1, Qt::AscendingOrder);
@@ -113,7 +115,7 @@ void DataGrid::setDataSet(db::DataSet* dataSet)
     filter_->setSourceModel(model_);
     connect(dataSet, &db::DataSet::currentRowChanged, this, &DataGrid::followDataSet);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        resizeColumnsToContents();
+        fitColumns();
         followDataSet(this->dataSet()->currentRow());
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
@@ -128,7 +130,7 @@ void DataGrid::setDataSet(db::DataSet* dataSet)
 void DataGrid::setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions)
 {
     model_->setColumns(fieldsAndCaptions);
-    resizeColumnsToContents();
+    fitColumns();
 }
 
 void DataGrid::setEditable(bool editable)
@@ -137,6 +139,15 @@ void DataGrid::setEditable(bool editable)
     setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                    QAbstractItemView::AnyKeyPressed
                              : QAbstractItemView::NoEditTriggers);
+}
+
+void DataGrid::fitColumns()
+{
+    // Wide enough for the caption and the first rows, never wider than a third of the screen.
+    resizeColumnsToContents();
+    const int widest = qMax(200, screen() ? screen()->availableGeometry().width() / 3 : 400);
+    for (int c = 0; c < horizontalHeader()->count(); ++c)
+        setColumnWidth(c, qBound(72, columnWidth(c) + 12, widest));
 }
 
 void DataGrid::setCheckFields(const QStringList& fields)

@@ -68,6 +68,7 @@ protected:
 
 private:
     void followDataSet(int row);
+    void fitColumns();
     void exportWithDialog();
 
     db::DataSetModel* model_ = nullptr;
