@@ -45,9 +45,7 @@ void KivraListeForm::seciciModu(bool secici)
 
 QAction* KivraListeForm::araVeBulEkle()
 {
-    auto* action = dugmeEkle(QStringLiteral("Ara ve Bul"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    connect(action, &QAction::triggered, grid_, &kivra::widgets::DataGrid::showFilterDialog);
-    return action;
+    return KivraForm::araVeBulEkle(grid_);
 }
 
 QAction* KivraListeForm::excelEkle()

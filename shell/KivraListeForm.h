@@ -31,6 +31,7 @@ protected:
     virtual void secimiAl() {}
 
     // Toolbar buttons most list windows carry.
+    using KivraForm::araVeBulEkle;
     QAction* araVeBulEkle();
     QAction* excelEkle();
     // "Yazıcı" with the report popup ("Yazdır", "Rapor Tasarımı", "Rapor Seçimi", "Yeni Rapor Tanımlama")
