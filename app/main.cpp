@@ -1,6 +1,6 @@
 #include "shell/Dmo.h"
 #include "shell/KabukKayit.h"
-#include "shell/TfrmYolTanimlari.h"
+#include "shell/TfrmKivraLogin.h"
 #include "organisation/OrganisationKayit.h"
 
 #include <QApplication>
@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
     organizasyonPencereleriniKaydet(dmo.formlar());
     dmo.DataModuleCreate();
 
-    auto* paths = dmo.form<TfrmYolTanimlari>();
-    return dmo.ui().showModal(paths) >= 0 ? 0 : 1;
+    // The login window is the main window until a login succeeds; closing it ends the program.
+    auto* login = dmo.form<TfrmKivraLogin>();
+    login->show();
+    return app.exec();
 }

@@ -57,7 +57,7 @@ TfrmDepartmanlar::TfrmDepartmanlar(QWidget* parent) : KivraListeForm(FormKodu, p
 
 void TfrmDepartmanlar::gosterilirken()
 {
-    Dmo->YetkiOku(FormKodu);
+    Dmo->YetkiMenu(raporMenusu, FormKodu);
     seciciModu(GirisModu == Secici);
     liste()->open();
     dtLokasyon->open();

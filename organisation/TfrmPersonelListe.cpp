@@ -13,7 +13,8 @@ TfrmPersonelListe::TfrmPersonelListe(QWidget* parent) : KivraListeForm(0, parent
 {
     setObjectName(QStringLiteral("frmPersonelListe"));
     setWindowTitle(QStringLiteral("Personel Seçimi"));
-    konumSaklanmasin();
+    konumSaklanmaz();
+    yetkiDenetimiYok();
 
     auto* filtre = dugmeEkle(QStringLiteral("Filtre"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
     filtre->setToolTip(QStringLiteral("Sicil No, Adı, Soyadı veya Lokasyon Koduna Göre Süz"));

@@ -23,7 +23,7 @@ TfrmPozisyonTanimlari::TfrmPozisyonTanimlari(QWidget* parent) : KivraListeForm(F
 {
     setObjectName(QStringLiteral("frmPozisyonTanimlari"));
     setWindowTitle(QStringLiteral("Pozisyon Tanımları"));
-    konumSaklanmasin();
+    konumSaklanmaz();
     degisiklikSorusu(QStringLiteral("Pozisyon Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?"));
     araVeBulEkle();
     excelEkle();

@@ -42,7 +42,7 @@ QToolBar* KivraForm::araCubugu()
                                      this, [this] { Dmo->YardimGoster(formCode_); });
     help->setIconText(help->text());
     auto* exit = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."),
-                                     this, &QDialog::close);
+                                     this, [this] { cikis(); });
     exit->setIconText(exit->text());
     return toolBar_;
 }
@@ -72,9 +72,19 @@ QList<kivra::db::DataSet*> KivraForm::veriKumeleri() const
     return findChildren<kivra::db::DataSet*>();
 }
 
-bool KivraForm::islemeIzinVar(kivra::db::DataSet*, kivra::db::DataSet::Operation)
+bool KivraForm::islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation)
 {
-    return true;
+    if (!yetkiDenetimi_)
+        return true;
+    switch (operation) {
+    case kivra::db::DataSet::Operation::Insert:
+        return Dmo->Ekleme(dataSet, yetki_.EKLE);
+    case kivra::db::DataSet::Operation::Edit:
+        return Dmo->Duzeltme(dataSet, yetki_.DUZELT);
+    case kivra::db::DataSet::Operation::Delete:
+        return Dmo->Silme(dataSet, yetki_.SIL);
+    }
+    return false;
 }
 
 void KivraForm::showEvent(QShowEvent* event)
@@ -88,6 +98,9 @@ void KivraForm::showEvent(QShowEvent* event)
         Dmo->GridSkin(grid);
     for (auto* ds : veriKumeleri())
         ds->setGuard([this, ds](kivra::db::DataSet::Operation op) { return islemeIzinVar(ds, op); });
+    // Each window guards its datasets with the rights of its own form code.
+    if (yetkiDenetimi_)
+        yetki_ = Dmo->YetkiOku(formCode_);
     if (konumSakla_)
         Dmo->FormPosition(this, formCode_);
     qApp->installEventFilter(this);

@@ -158,7 +158,9 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (!editable_ || dataSet_->isReadOnly() || readOnlyFields_.contains(fieldAt(index.column())))
+    const QString field = fieldAt(index.column());
+    if (!editable_ || dataSet_->isReadOnly() || readOnlyFields_.contains(field) ||
+        (cellEditable_ && !cellEditable_(index.row(), field)))
         return f;
     return f | (isCheckField(index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }

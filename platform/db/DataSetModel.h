@@ -23,6 +23,8 @@ public:
     // Fields shown but never edited in the grid (looked-up names and the like).
     void setReadOnlyFields(const QStringList& fields);
     bool isCheckField(int column) const { return checkFields_.contains(fieldAt(column)); }
+    // Narrows editing per cell (for example a key that is typed only while the row is new).
+    void setCellEditable(std::function<bool(int row, const QString& field)> rule) { cellEditable_ = std::move(rule); }
     QString fieldAt(int column) const;
     int columnOf(const QString& field) const;
 
@@ -46,6 +48,7 @@ private:
     bool editable_ = false;
     QStringList checkFields_;
     QStringList readOnlyFields_;
+    std::function<bool(int, const QString&)> cellEditable_;
 };
 
 } // namespace kivra::db

@@ -1,5 +1,7 @@
 #include "TestDb.h"
 
+#include "platform/security/GizliDepo.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,9 @@ void DbTest::SetUp()
     auto ui = std::make_unique<TestUi>();
     ui_ = ui.get();
     dmo_ = std::make_unique<TDmo>(std::move(ui));
+    // Secrets stay in memory; windows run as the super-user unless a test logs in someone else.
+    dmo_->setGizliDepo(std::make_unique<kivra::security::BellekDepo>());
+    dmo_->Oturum.SuperKullanici = 1;
     ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Sirket, sirketYolu()));
     ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Config, configYolu()));
     dmo_->Oturum.BelgelerYolu = home_.path() + QStringLiteral("/Documents/");
