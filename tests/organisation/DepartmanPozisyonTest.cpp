@@ -161,3 +161,28 @@ TEST_F(PozisyonTest, PositionsAreKeptWithTheirGroupNamesAndPicked)
     EXPECT_EQ(w->SecimOK, 1);
     EXPECT_EQ(w->PozisyonKodu, QStringLiteral("OP1"));
 }
+
+// A user without rights for the windows' form codes cannot change departments or positions.
+TEST_F(DepartmanTest, RecordGuardsOfTheFormCodesApply)
+{
+    sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P002', 'ayse', 'x')"));
+    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET EKLE = 0, SIL = 0 WHERE FORMID = 2500"));
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P002");
+    dmo_->Oturum.SuperKullanici = 0;
+    goster(TfrmDepartmanlar::Bakim, [&] {
+        EXPECT_FALSE(w->dtDepartman()->append());
+        EXPECT_FALSE(w->dtDepartman()->remove());
+        EXPECT_TRUE(w->dtDepartman()->edit()); // the edit right stayed
+        w->dtDepartman()->cancel();
+    });
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Kayıt Silme Hakkına Sahip Değilsiniz....||")));
+
+    // Positions have no rights row in the catalogue: nothing can be changed but by the super-user.
+    ui_->temizle();
+    auto* poz = dmo_->form<TfrmPozisyonTanimlari>();
+    poz->GirisModu = TfrmPozisyonTanimlari::Bakim;
+    ui_->ekran(QStringLiteral("TfrmPozisyonTanimlari"), [poz](QDialog*) { EXPECT_FALSE(poz->dtPozisyon()->append()); });
+    dmo_->ui().showModal(poz);
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
+}
