@@ -11,6 +11,10 @@ class QWidget;
 // and "Çoklu Seçime İzin Ver" ticked, up to Kapasite sicil numbers in Secilenler.
 class TfrmPersonelListe : public KivraListeForm {
     Q_OBJECT
+    // Read by windows of the shell, which reach this picker by name.
+    Q_PROPERTY(QString SicilNo MEMBER SicilNo)
+    Q_PROPERTY(QString Adi MEMBER Adi)
+    Q_PROPERTY(QString Soyadi MEMBER Soyadi)
 public:
     static constexpr int Kapasite = 100;
     explicit TfrmPersonelListe(QWidget* parent = nullptr);

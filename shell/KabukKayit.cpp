@@ -7,6 +7,10 @@
 #include "TfrmSirket.h"
 #include "TfrmUserList.h"
 
+#include "TfrmKullaniciYetkileri.h"
+#include "TfrmKullanicilar.h"
+#include "TfrmParolaDegistir.h"
+
 void kabukPencereleriniKaydet(FormRegistry& registry)
 {
     registry.add(QStringLiteral("TfrmYolTanimlari"), [] { return new TfrmYolTanimlari; });
@@ -16,4 +20,9 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmSirket"), [] { return new TfrmSirket; });
     registry.add(QStringLiteral("TfrmUserList"), [] { return new TfrmUserList; });
     registry.add(QStringLiteral("TfrmKisisel"), [] { return new TfrmKisisel; });
+
+    // User accounts, rights matrix and password change.
+    registry.add(QStringLiteral("TfrmKullanicilar"), [] { return new TfrmKullanicilar; });
+    registry.add(QStringLiteral("TfrmKullaniciYetkileri"), [] { return new TfrmKullaniciYetkileri; });
+    registry.add(QStringLiteral("TfrmParolaDegistir"), [] { return new TfrmParolaDegistir; });
 }

@@ -70,8 +70,9 @@ kivra::widgets::DataNavigator* KivraListeForm::gezginEkle()
     return navigator_;
 }
 
-QMenu* KivraListeForm::yaziciEkle()
+QMenu* KivraListeForm::yaziciEkle(bool yaziciAktifeBagli)
 {
+    yaziciAktifeBagli_ = yaziciAktifeBagli;
     yazici_ = dugmeEkle(QStringLiteral("Yazıcı"), style()->standardIcon(QStyle::SP_FileDialogListView));
     auto* menu = new QMenu(this);
     menu->addAction(QStringLiteral("Yazdır"));
@@ -89,7 +90,7 @@ QMenu* KivraListeForm::yaziciEkle()
 
 void KivraListeForm::showEvent(QShowEvent* event)
 {
-    if (yazici_ && !event->spontaneous())
+    if (yazici_ && yaziciAktifeBagli_ && !event->spontaneous())
         yazici_->setEnabled(Dmo->Oturum.YaziciAktif != 0);
     KivraForm::showEvent(event);
 }

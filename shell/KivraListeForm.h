@@ -36,7 +36,7 @@ protected:
     QAction* excelEkle();
     // "Yazıcı" with the report popup ("Yazdır", "Rapor Tasarımı", "Rapor Seçimi", "Yeni Rapor Tanımlama")
     // as its drop-down; enabled on show only when YaziciAktif is on.
-    QMenu* yaziciEkle();
+    QMenu* yaziciEkle(bool yaziciAktifeBagli = true);
     void showEvent(QShowEvent* event) override;
     // The record navigator above the grid.
     kivra::widgets::DataNavigator* gezginEkle();
@@ -46,5 +46,6 @@ private:
     kivra::widgets::DataGrid* grid_;
     kivra::widgets::DataNavigator* navigator_ = nullptr;
     QAction* yazici_ = nullptr;
+    bool yaziciAktifeBagli_ = true;
     bool secici_ = false;
 };

@@ -40,6 +40,8 @@ public:
     DataGridFilter* filterModel() const { return filter_; }
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setEditable(bool editable);
+    // Text shown in the grid while it has no rows.
+    void setEmptyText(const QString& text) { emptyText_ = text; }
     // 0/1 fields shown as check boxes; fields never edited in the grid.
     void setCheckFields(const QStringList& fields);
     void setReadOnlyFields(const QStringList& fields);
@@ -65,6 +67,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void followDataSet(int row);
@@ -74,6 +77,7 @@ private:
     db::DataSetModel* model_ = nullptr;
     DataGridFilter* filter_;
     bool syncing_ = false;
+    QString emptyText_;
 };
 
 } // namespace kivra::widgets

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTimer>
 
 namespace kivra::widgets {
 
@@ -79,6 +80,22 @@ QWidget* EllipsisDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         emit self->commitData(editor);
     });
     return editor;
+}
+
+ActionDelegate::ActionDelegate(Action action, QObject* parent) : QStyledItemDelegate(parent), action_(std::move(action))
+{
+}
+
+QWidget* ActionDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    // Runs once the view has finished starting the edit.
+    const QPersistentModelIndex persistent(index);
+    auto action = action_;
+    QTimer::singleShot(0, this, [action, persistent] {
+        if (persistent.isValid())
+            action(persistent);
+    });
+    return nullptr;
 }
 
 } // namespace kivra::widgets

@@ -40,4 +40,17 @@ private:
     Picker picker_;
 };
 
+// A grid column whose "editing" runs an action (a dialog of its own) instead of an editor.
+class ActionDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using Action = std::function<void(const QModelIndex& index)>;
+    explicit ActionDelegate(Action action, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    Action action_;
+};
+
 } // namespace kivra::widgets
