@@ -60,7 +60,7 @@ TfrmKullanicilar::TfrmKullanicilar(QWidget* parent) : KivraListeForm(FormKodu, p
     grid->setItemDelegateForColumn(
         4, new kivra::widgets::ActionDelegate([this](const QModelIndex&) { parolaBelirle(); }, grid));
     seciciModu(false);
-    resize(720, 460);
+    resize(1260, 480);
 }
 
 TfrmKullanicilar::~TfrmKullanicilar() = default;

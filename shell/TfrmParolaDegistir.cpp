@@ -15,10 +15,12 @@ namespace {
 QLineEdit* alan(QWidget* parent, QFormLayout* form, const QString& caption, bool parola)
 {
     auto* edit = new QLineEdit(parent);
+    auto* label = new QLabel(caption, parent);
+    label->setMinimumWidth(110);
     if (parola)
         edit->setEchoMode(QLineEdit::Password);
     edit->setMinimumWidth(220);
-    form->addRow(caption, edit);
+    form->addRow(label, edit);
     return edit;
 }
 
@@ -66,7 +68,7 @@ TfrmParolaDegistir::TfrmParolaDegistir(QWidget* parent) : KivraForm(FormKodu, pa
     dtSuper = new kivra::db::DataSet(this, QStringLiteral("pConfig"));
     dtSuper->setSelectSql(QStringLiteral("SELECT FIRST 1 * FROM KIVRAMASTER ORDER BY ID"));
     dtSuper->setUpdateTable(QStringLiteral("KIVRAMASTER"));
-    resize(460, 400);
+    resize(640, 400);
 }
 
 void TfrmParolaDegistir::gosterilirken()
