@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
 
     // The login window is the main window until a login succeeds; closing it ends the program.
     auto* login = dmo.form<TfrmKivraLogin>();
+    QObject::connect(login, &QDialog::rejected, &app, &QCoreApplication::quit);
     login->show();
     return app.exec();
 }

@@ -16,7 +16,7 @@ Yetki yetkiSatiri(std::unique_ptr<kivra::db::StoredProc>& proc, const QSqlDataba
         return y;
     if (!proc)
         proc = std::make_unique<kivra::db::StoredProc>(QStringLiteral("pData"), QStringLiteral("SP_KIVRAYETKI"),
-                                                       QStringList{QStringLiteral("FID"), QStringLiteral("SNO")});
+                                                       QStringList{QStringLiteral("FID"), QStringLiteral("SNO")}, true);
     proc->setParam(QStringLiteral("FID"), formKodu);
     proc->setParam(QStringLiteral("SNO"), sicilNo);
     if (!proc->exec())

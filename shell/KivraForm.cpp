@@ -10,6 +10,8 @@
 
 KivraForm::KivraForm(int formCode, QWidget* parent) : QDialog(parent), formCode_(formCode)
 {
+    // A window without a form code has no rights of its own to read.
+    yetkiDenetimi_ = formCode > 0;
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setSizeGripEnabled(true);

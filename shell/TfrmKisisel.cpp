@@ -74,6 +74,7 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
     form->addRow(QStringLiteral("Şifre"), sifre_);
     QLineEdit* port = bagli(QStringLiteral("PORT"), 5);
     port->setValidator(new QIntValidator(0, 65535, port));
+    port->setMaximumWidth(90);
     form->addRow(QStringLiteral("Port"), port);
     form->addRow(QStringLiteral("Mail Adresi"), bagli(QStringLiteral("MAIL"), 40));
     form->addRow(QStringLiteral("Adı Soyaı"), bagli(QStringLiteral("ADISOYADI"), 35));
@@ -97,6 +98,7 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
     traySicilNo_->setMaxLength(15);
     traySure_ = new QLineEdit(tray);
     traySure_->setValidator(new QIntValidator(1, 1440, traySure_));
+    traySure_->setMaximumWidth(90);
     trayForm->addRow(QStringLiteral("Tray Oto Start:"), trayOtoStart_);
     trayForm->addRow(QStringLiteral("Tray Sicil No:"), traySicilNo_);
     trayForm->addRow(QStringLiteral("Tray Kontrol Süre(Dakika):"), traySure_);

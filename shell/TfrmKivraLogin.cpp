@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,7 +57,7 @@ const QString kKullaniciYanlis = QStringLiteral("Dikkat.. Kullanıcı Adı/Parol
 
 TfrmKivraLogin::TfrmKivraLogin(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Kivra - Kullanıcı Girişi"));
+    setWindowTitle(QStringLiteral("Kullanıcı Girişi"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
 
@@ -130,16 +129,28 @@ TfrmKivraLogin::TfrmKivraLogin(QWidget* parent) : QDialog(parent)
     connect(tamam, &QPushButton::clicked, this, [this] { this->tamam(); });
     connect(iptal, &QPushButton::clicked, this, &QDialog::close);
 
-    auto* bar = new QStatusBar(this);
-    bar->setSizeGripEnabled(false);
-    durum_ = new QLabel(bar);
-    bar->addWidget(durum_, 1);
-    layout->addWidget(bar);
+    // The status line: the company database's file name.
+    durum_ = new QLabel(this);
+    durum_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    durum_->setContentsMargins(4, 1, 4, 1);
+    layout->addWidget(durum_);
+
+    // The captions of all groups line up.
+    int genislik = 0;
+    const QList<QFormLayout*> formlar{sirketForm, kullaniciForm, guvenlikForm};
+    for (auto* f : formlar)
+        for (int i = 0; i < f->rowCount(); ++i)
+            if (auto* item = f->itemAt(i, QFormLayout::LabelRole); item && item->widget())
+                genislik = qMax(genislik, item->widget()->sizeHint().width());
+    for (auto* f : formlar)
+        for (int i = 0; i < f->rowCount(); ++i)
+            if (auto* item = f->itemAt(i, QFormLayout::LabelRole); item && item->widget())
+                item->widget()->setMinimumWidth(genislik);
 
     // Every control gets the key handler: Enter moves on to the next control.
     for (auto* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-    setMinimumWidth(440);
+    setMinimumWidth(520);
 }
 
 TfrmKivraLogin::~TfrmKivraLogin()
@@ -160,6 +171,8 @@ bool TfrmKivraLogin::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
             return true;
         }
+        if (key == Qt::Key_Escape)
+            return true; // no other key has a meaning here
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -300,6 +313,7 @@ bool TfrmKivraLogin::superKullaniciGirisi()
         }
         kullaniciAdi_->setText(ad);
         parola_->clear();
+        sonGiris().setValue(QStringLiteral("User"), ad);
         Dmo->Oturum.SuperKullanici = 1;
         return true;
     }
@@ -316,7 +330,8 @@ bool TfrmKivraLogin::superKullaniciGirisi()
 
 bool TfrmKivraLogin::kullaniciGirisi()
 {
-    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"), {QStringLiteral("SN")});
+    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"), {QStringLiteral("SN")},
+                                true);
     proc.setParam(QStringLiteral("SN"), Dmo->Oturum.KullaniciSicilNo);
     if (!proc.exec())
         return false;

@@ -114,11 +114,11 @@ void TfrmSirket::yeniSirket()
 {
     if (GirisModu == 1 || !dtSirket_->append())
         return;
-    const QModelIndex cell = grid_->model()->index(grid_->currentIndex().row(), 0);
-    if (cell.isValid()) {
+    const QModelIndex cell =
+        grid_->filterModel()->mapFromSource(grid_->dataModel()->index(dtSirket_->currentRow(), 0));
+    // The code cell is the first to fill in.
+    if (cell.isValid())
         grid_->setCurrentIndex(cell);
-        grid_->edit(cell);
-    }
 }
 
 void TfrmSirket::sil()

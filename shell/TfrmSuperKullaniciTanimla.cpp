@@ -34,7 +34,7 @@ TfrmSuperKullaniciTanimla::TfrmSuperKullaniciTanimla(QWidget* parent) : QDialog(
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSuperKullaniciTanimla::tamam);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    setMinimumWidth(380);
+    setMinimumWidth(500);
 }
 
 void TfrmSuperKullaniciTanimla::temizle()

@@ -28,8 +28,7 @@ TfrmUserList::TfrmUserList(QWidget* parent) : KivraForm(0, parent)
     govde()->addWidget(grid_);
     connect(grid_, &kivra::widgets::DataGrid::rowActivated, this, &TfrmUserList::sec);
 
-    connect(dugmeEkle(QStringLiteral("Ara ve Bul"), style()->standardIcon(QStyle::SP_FileDialogContentsView)),
-            &QAction::triggered, grid_, &kivra::widgets::DataGrid::showFilterDialog);
+    araVeBulEkle(grid_);
 }
 
 void TfrmUserList::gosterilirken()

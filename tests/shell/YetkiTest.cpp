@@ -184,8 +184,9 @@ TEST_F(YetkiTest, GuardMatrix)
             EXPECT_EQ(ok, d.gecer);
         }
         EXPECT_EQ(ui_->gosterilenler, d.mesajlar);
-        if (d.op == Op::Delete)
+        if (d.op == Op::Delete) {
             EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")), d.gecer ? once - 1 : once);
+        }
         form.ds->cancel();
         form.close();
     }
@@ -210,4 +211,12 @@ TEST_F(YetkiTest, EachWindowKeepsTheRightsOfItsOwnFormCode)
     cocuk.ds->cancel();
     cocuk.close();
     ana.close();
+
+    // A window without a form code guards nothing and leaves the last read rights alone.
+    DenemeForm kodsuz(0);
+    kodsuz.show();
+    EXPECT_EQ(dmo_->Oturum.AktifYetki.EKLE, 1);
+    EXPECT_TRUE(kodsuz.ds->append());
+    kodsuz.ds->cancel();
+    kodsuz.close();
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSettings>
 #include <QSqlQuery>
 
 namespace testdb {
@@ -58,6 +59,8 @@ void DbTest::SetUp()
     ASSERT_TRUE(home_.isValid());
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
+    // QSettings reads the folder once per process: point it at this test's home.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path() + QStringLiteral("/.config"));
     auto ui = std::make_unique<TestUi>();
     ui_ = ui.get();
     dmo_ = std::make_unique<TDmo>(std::move(ui));
