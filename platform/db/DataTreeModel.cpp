@@ -6,11 +6,14 @@ namespace kivra::db {
 DataTreeModel::DataTreeModel(DataSet* dataSet, const QString& keyField, const QString& parentField, QObject* parent)
     : QAbstractItemModel(parent), dataSet_(dataSet), keyField_(keyField.toUpper()), parentField_(parentField.toUpper())
 {
-    connect(dataSet_, &DataSet::rowsReset, this, [this] {
+    const auto reset = [this] {
         beginResetModel();
         rebuild();
         endResetModel();
-    });
+    };
+    connect(dataSet_, &DataSet::rowsReset, this, reset);
+    connect(dataSet_, &DataSet::rowInserted, this, reset);
+    connect(dataSet_, &DataSet::rowRemoved, this, reset);
     connect(dataSet_, &DataSet::rowValuesChanged, this, [this](int row) {
         if (row >= 0 && row < parentOf_.size())
             emit dataChanged(indexOfRow(row, 0), indexOfRow(row, columnCount() - 1));
