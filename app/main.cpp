@@ -1,6 +1,7 @@
 #include "shell/Dmo.h"
 #include "shell/KabukKayit.h"
 #include "shell/TfrmKivraLogin.h"
+#include "organisation/OrganisationKayit.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 
     TDmo dmo;
     kabukPencereleriniKaydet(dmo.formlar());
+    organizasyonPencereleriniKaydet(dmo.formlar());
     dmo.DataModuleCreate();
 
     // The login window is the main window until a login succeeds; closing it ends the program.

@@ -68,19 +68,7 @@ kivra::report::Report& TDmo::frxRep()
 void TDmo::RaporOnizlemeHazirla(kivra::report::MailSettings& m)
 {
     // The user's personal mail parameters, fresh from the database; the password from the protected store.
-    if (!prKisisel_)
-        prKisisel_ = std::make_unique<kivra::db::StoredProc>(QStringLiteral("pData"), QStringLiteral("SP_KISISEL"),
-                                                             QStringList{QStringLiteral("SK")});
-    prKisisel_->setParam(QStringLiteral("SK"), Oturum.KullaniciSicilNo);
-    if (prKisisel_->exec()) {
-        Oturum.MailGonderen = prKisisel_->outText(QStringLiteral("MAIL"));
-        Oturum.MailHost = prKisisel_->outText(QStringLiteral("HOST"));
-        Oturum.MailKullanici = prKisisel_->outText(QStringLiteral("GIRIS"));
-        Oturum.MailPort = prKisisel_->out(QStringLiteral("PORT")).toInt();
-        Oturum.MailGonderenAdi = prKisisel_->outText(QStringLiteral("ADSOYAD"));
-        Oturum.MailSirketAdi = prKisisel_->outText(QStringLiteral("SIRKETTANIMI"));
-    }
-    Oturum.MailParola = MailParolasi(Oturum.KullaniciSicilNo);
+    Kisisel();
     m.fromAddress = Oturum.MailGonderen.left(40);
     m.fromName = Oturum.MailGonderenAdi.left(35);
     m.host = Oturum.MailHost.left(40);

@@ -85,6 +85,7 @@ TDmo::TDmo(std::unique_ptr<UiService> ui, QObject* parent)
     dtICParametre->setSelectSql(QStringLiteral("SELECT ID, ISG, CEVRE, CHECKI, ISG2MINDEGERI, ISG3MINDEGERI, "
                                                "CEVRE2MINDEGERI, CEVRE3MINDEGERI FROM ISGCEVCHECKPARAMETRE"));
     dtICParametre->setUpdateTable(QStringLiteral("ISGCEVCHECKPARAMETRE"));
+    aramaBilesenleriniOlustur();
     kivra::db::setErrorReporter([this](const QString& text, const QSqlError& error, const QSqlDatabase& db) {
         VeriTabaniHatasi(text, error, db);
     });
@@ -98,10 +99,10 @@ TDmo::~TDmo()
     prFormPositionWrite_.reset();
     prRaporID_.reset();
     prRaporAl_.reset();
-    prKisisel_.reset();
     frxRep_.reset();
     raporKaynaklari_.clear();
     prYetki_.reset();
+    aramaBilesenleriniBirak();
     qDeleteAll(findChildren<kivra::db::DataSet*>());
     kivra::db::setErrorReporter({});
     for (const QString& name : {kData, kConfig}) {

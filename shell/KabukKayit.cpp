@@ -2,12 +2,17 @@
 #include "FormRegistry.h"
 #include "TfrmRaporListesi.h"
 #include "TfrmTumRaporListesi.h"
+#include "TfrmOtomatik.h"
 #include "TfrmYolTanimlari.h"
 
 #include "TfrmKisisel.h"
 #include "TfrmKivraLogin.h"
 #include "TfrmSirket.h"
 #include "TfrmUserList.h"
+
+#include "TfrmKullaniciYetkileri.h"
+#include "TfrmKullanicilar.h"
+#include "TfrmParolaDegistir.h"
 
 void kabukPencereleriniKaydet(FormRegistry& registry)
 {
@@ -22,4 +27,12 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmSirket"), [] { return new TfrmSirket; });
     registry.add(QStringLiteral("TfrmUserList"), [] { return new TfrmUserList; });
     registry.add(QStringLiteral("TfrmKisisel"), [] { return new TfrmKisisel; });
+
+    // Automatic numbering.
+    registry.add(QStringLiteral("TfrmOtomatik"), [] { return new TfrmOtomatik; });
+
+    // User accounts, rights matrix and password change.
+    registry.add(QStringLiteral("TfrmKullanicilar"), [] { return new TfrmKullanicilar; });
+    registry.add(QStringLiteral("TfrmKullaniciYetkileri"), [] { return new TfrmKullaniciYetkileri; });
+    registry.add(QStringLiteral("TfrmParolaDegistir"), [] { return new TfrmParolaDegistir; });
 }

@@ -100,9 +100,8 @@ TfrmRaporListesi::TfrmRaporListesi(QWidget* parent) : KivraForm(FormKodu, parent
                        {QStringLiteral("YAYINTARIHI"), QStringLiteral("Yayın Tarihi")},
                        {QStringLiteral("REVIZYONNO"), QStringLiteral("Rev.No")},
                        {QStringLiteral("REVIZYONTARIHI"), QStringLiteral("Revizyon Tarihi")}});
-    grid_->dataModel()->setCellEditable([](int, const QString& field) { return field != QLatin1String("RAPORID"); });
-    grid_->dataModel()->setCheckField(QStringLiteral("TEKIL"));
-    grid_->dataModel()->setCheckField(QStringLiteral("SERVER"));
+    grid_->dataModel()->setReadOnlyFields({QStringLiteral("RAPORID")});
+    grid_->dataModel()->setCheckFields({QStringLiteral("TEKIL"), QStringLiteral("SERVER")});
     govde()->addWidget(grid_, 1);
     connect(grid_, &kivra::widgets::DataGrid::rowActivated, this, [this](int row) {
         if (GirisModu == 2 && row >= 0) {

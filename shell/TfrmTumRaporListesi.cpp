@@ -28,8 +28,7 @@ TfrmTumRaporListesi::TfrmTumRaporListesi(QWidget* parent) : KivraForm(FormKodu, 
                        {QStringLiteral("DOKUMANGRUBU"), QStringLiteral("Dokuman Grubu")},
                        {QStringLiteral("RAPORYOLU"), QStringLiteral("Rapor Yolu")}});
     grid_->setEditable(true);
-    grid_->dataModel()->setCheckField(QStringLiteral("TEKIL"));
-    grid_->dataModel()->setCheckField(QStringLiteral("SERVER"));
+    grid_->dataModel()->setCheckFields({QStringLiteral("TEKIL"), QStringLiteral("SERVER")});
     govde()->addWidget(grid_, 1);
 }
 

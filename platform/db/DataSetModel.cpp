@@ -43,6 +43,25 @@ void DataSetModel::setCaption(const QString& field, const QString& caption)
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void DataSetModel::setCheckFields(const QStringList& fields)
+{
+    checkFields_.clear();
+    for (const QString& f : fields)
+        checkFields_ << f.toUpper();
+}
+
+void DataSetModel::setReadOnlyFields(const QStringList& fields)
+{
+    readOnlyFields_.clear();
+    for (const QString& f : fields)
+        readOnlyFields_ << f.toUpper();
+}
+
+void DataSetModel::setCalculatedField(const QString& name, std::function<QVariant(int row)> compute)
+{
+    calculated_.insert(name.toUpper(), std::move(compute));
+}
+
 QString DataSetModel::fieldAt(int column) const
 {
     if (!columns_.isEmpty())
@@ -106,13 +125,23 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    const QString field = fieldAt(index.column());
+    if (!calculated_.isEmpty()) {
+        const auto calc = calculated_.constFind(field);
+        if (calc != calculated_.constEnd())
+            return role == Qt::DisplayRole ? displayText((*calc)(index.row())) : QVariant();
+    }
     const QVariant v = dataSet_->value(index.row(), datasetColumn(index.column()));
-    const bool check = !checkFields_.isEmpty() && checkFields_.contains(fieldAt(index.column()).toUpper());
+    if (isCheckField(index.column())) {
+        if (role == Qt::CheckStateRole)
+            return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::EditRole)
+            return v;
+        return {};
+    }
     switch (role) {
     case Qt::DisplayRole:
-        return check ? QVariant() : QVariant(displayText(v));
-    case Qt::CheckStateRole:
-        return check ? QVariant(v.toInt() != 0 ? Qt::Checked : Qt::Unchecked) : QVariant();
+        return displayText(v);
     case Qt::EditRole:
         return v;
     case Qt::TextAlignmentRole: {
@@ -140,26 +169,27 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editable_ && !dataSet_->isReadOnly() &&
-        (!cellEditable_ || cellEditable_(index.row(), fieldAt(index.column())))) {
-        const bool check = !checkFields_.isEmpty() && checkFields_.contains(fieldAt(index.column()).toUpper());
-        f |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
-    }
-    return f;
+    const QString field = fieldAt(index.column());
+    if (!editable_ || dataSet_->isReadOnly() || readOnlyFields_.contains(field) || calculated_.contains(field) ||
+        (cellEditable_ && !cellEditable_(index.row(), field)))
+        return f;
+    return f | (isCheckField(index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    const bool check = role == Qt::CheckStateRole && checkFields_.contains(fieldAt(index.column()).toUpper());
-    if (!index.isValid() || (role != Qt::EditRole && !check))
+    if (!index.isValid())
+        return false;
+    QVariant stored = value;
+    if (role == Qt::CheckStateRole && isCheckField(index.column()))
+        stored = value.toInt() == Qt::Checked ? 1 : 0;
+    else if (role != Qt::EditRole)
         return false;
     if (!dataSet_->setCurrentRow(index.row()))
         return false;
     if (!dataSet_->isEditing() && !dataSet_->edit())
         return false;
-    if (check)
-        return dataSet_->setValue(datasetColumn(index.column()), value.toInt() == Qt::Checked ? 1 : 0);
-    return dataSet_->setValue(datasetColumn(index.column()), value);
+    return dataSet_->setValue(datasetColumn(index.column()), stored);
 }
 
 } // namespace kivra::db
