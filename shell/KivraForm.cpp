@@ -1,5 +1,6 @@
 #include "KivraForm.h"
 #include "Dmo.h"
+#include "RaporMenusu.h"
 
 #include "platform/widgets/DataGrid.h"
 
@@ -62,6 +63,14 @@ QAction* KivraForm::araVeBulEkle(kivra::widgets::DataGrid* grid)
     QAction* action = dugmeEkle(QStringLiteral("Ara ve Bul"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
     connect(action, &QAction::triggered, grid, &kivra::widgets::DataGrid::showFilterDialog);
     return action;
+}
+
+RaporMenusu* KivraForm::raporMenusuEkle(const QList<kivra::db::DataSet*>& veriler, const QStringList& adlar)
+{
+    auto* menu = new RaporMenusu(formCode_, this);
+    menu->setVeriKumeleri(veriler, adlar);
+    menu->baglan(dugmeEkle(QStringLiteral("Rapor"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    return menu;
 }
 
 QVBoxLayout* KivraForm::govde()

@@ -7,6 +7,7 @@
 class QToolBar;
 class QVBoxLayout;
 class QAction;
+class RaporMenusu;
 namespace kivra::widgets {
 class DataGrid;
 }
@@ -45,6 +46,9 @@ protected:
     QAction* dugmeEkle(const QString& text, const QIcon& icon = {});
     // Adds "Ara ve Bul", which opens the filter dialog over the grid of the window's main dataset.
     QAction* araVeBulEkle(kivra::widgets::DataGrid* grid);
+    // Adds the report button with its popup ("Yazdır", "Rapor Tasarımı", "Rapor Seçimi", "Yeni Rapor
+    // Tanımlama") over the window's datasets in slot order; names choose the sixteen-slot runner.
+    RaporMenusu* raporMenusuEkle(const QList<kivra::db::DataSet*>& veriler, const QStringList& adlar = {});
     // Layout below the toolbar for the window's own controls.
     QVBoxLayout* govde();
 

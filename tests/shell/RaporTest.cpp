@@ -10,6 +10,7 @@
 #include "shell/TfrmTumRaporListesi.h"
 
 #include <QDir>
+#include <QToolBar>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -592,4 +593,32 @@ TEST_F(RaporTest, PreviewTakesTheUsersMailParameters)
     EXPECT_EQ(m.login, QStringLiteral("elif"));
     EXPECT_EQ(m.password, QStringLiteral("s3cret"));
     EXPECT_EQ(m.company, QStringLiteral("Örnek A.Ş."));
+}
+
+namespace {
+
+class RaporluPencere : public KivraForm {
+public:
+    explicit RaporluPencere(kivra::db::DataSet* veri) : KivraForm(500) { menu = raporMenusuEkle({veri}); }
+    RaporMenusu* menu;
+};
+
+} // namespace
+
+TEST_F(RaporTest, AnyWindowCarriesTheReportPopupOnItsToolbar)
+{
+    const int id = katalogaEkle(500, QStringLiteral("TIPLER"), tipListesi());
+    RaporluPencere pencere(tipler_);
+    QAction* dugme = nullptr;
+    for (QAction* a : pencere.findChildren<QToolBar*>().value(0)->actions())
+        if (a->menu() == pencere.menu)
+            dugme = a;
+    ASSERT_NE(dugme, nullptr);
+    EXPECT_EQ(dugme->text(), QStringLiteral("Rapor"));
+    EXPECT_EQ(pencere.menu->formKodu(), 500);
+    listeCevabi(QStringLiteral("TIPLER"));
+    pencere.menu->raporSecimi();
+    EXPECT_EQ(dmo_->form<TfrmRaporListesi>()->SecilenID, id);
+    pencere.menu->yazdir()->trigger();
+    EXPECT_TRUE(pdfText(pdf_).contains(QStringLiteral("Talimatlar")));
 }
