@@ -12,7 +12,8 @@ using namespace kivra::report;
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
 
@@ -21,8 +22,8 @@ int main(int argc, char** argv)
     const QDate start(2026, 1, 1);
     for (int i = 0; i < rows; ++i)
         data.addRow({i + 1, QStringLiteral("STK-%1").arg(i, 6, 10, QLatin1Char('0')),
-                     QStringLiteral("Çelik profil ölçü %1 mm").arg(i % 90 + 10), (i % 37) + 1, (i % 1000) * 1.25,
-                     start.addDays(i % 365)});
+                     QStringLiteral("Çelik profil ölçü %1 mm").arg(i % 90 + 10), (i % 37) + 1,
+                     (i % 1000) * 1.25, start.addDays(i % 365)});
 
     Layout layout;
     Band header;
@@ -42,8 +43,8 @@ int main(int argc, char** argv)
         const char* field;
         double x, w;
         const char* format;
-    } columns[] = {{"NO", 0, 15, ""},          {"STOKKODU", 16, 30, ""},   {"STOKADI", 47, 70, ""},
-                   {"MIKTAR", 118, 15, ""},    {"TUTAR", 134, 25, "#,##0.00"}, {"TARIH", 160, 25, ""}};
+    } columns[] = {{"NO", 0, 15, ""},       {"STOKKODU", 16, 30, ""},       {"STOKADI", 47, 70, ""},
+                   {"MIKTAR", 118, 15, ""}, {"TUTAR", 134, 25, "#,##0.00"}, {"TARIH", 160, 25, ""}};
     for (const auto& c : columns) {
         Item f;
         f.kind = Item::Field;

@@ -8,11 +8,13 @@
 #include <QDate>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 // A window's dataset as the rows of a report slot; moving to a row moves the dataset, so that its
 // detail datasets follow.
-class VeriKaynagi : public kivra::report::DataSource {
+class VeriKaynagi : public kivra::report::DataSource
+{
 public:
     kivra::db::DataSet* veri = nullptr;
     QStringList fields() const override { return veri ? veri->fieldNames() : QStringList(); }
@@ -22,13 +24,12 @@ public:
     QVariant value(int row, int column) const override { return veri->value(row, column); }
     void moveTo(int row) override
     {
-        if (veri && row != veri->currentRow())
-            veri->setCurrentRow(row);
+        if (veri && row != veri->currentRow()) veri->setCurrentRow(row);
     }
 };
 
-const char* const kDegiskenler[] = {"FormKodu",    "DokumanKodu", "DokumanGrubu",   "DokumanTipi",
-                                    "DokumanTanimi", "YayinTarihi", "RevizyonNo", "RevizyonTarihi"};
+const char* const kDegiskenler[] = {"FormKodu",      "DokumanKodu", "DokumanGrubu", "DokumanTipi",
+                                    "DokumanTanimi", "YayinTarihi", "RevizyonNo",   "RevizyonTarihi"};
 
 QString kisaTarih(const QDate& date)
 {
@@ -38,14 +39,12 @@ QString kisaTarih(const QDate& date)
 // A report code names a file of the report folder: a bare name, nothing that leaves the folder.
 bool gecerliRaporKodu(const QString& kod)
 {
-    if (kod.isEmpty())
-        return true; // no layout: the missing-file message follows
-    if (kod == QLatin1String(".") || kod == QLatin1String("..") || kod.contains(u'/') || kod.contains(u'\\') ||
-        kod.contains(u':'))
+    if (kod.isEmpty()) return true; // no layout: the missing-file message follows
+    if (kod == QLatin1String(".") || kod == QLatin1String("..") || kod.contains(u'/') ||
+        kod.contains(u'\\') || kod.contains(u':'))
         return false;
     for (const QChar c : kod)
-        if (c.category() == QChar::Other_Control)
-            return false;
+        if (c.category() == QChar::Other_Control) return false;
     return true;
 }
 
@@ -118,8 +117,8 @@ void TDmo::RaporDegeri(const QString& ad, QVariant& deger)
         deger = kisaTarih(liste->RevizyonTarihi);
 }
 
-void TDmo::RaporGoster(int id, int mod, kivra::db::DataSet* d1, kivra::db::DataSet* d2, kivra::db::DataSet* d3,
-                       kivra::db::DataSet* d4, kivra::db::DataSet* d5)
+void TDmo::RaporGoster(int id, int mod, kivra::db::DataSet* d1, kivra::db::DataSet* d2,
+                       kivra::db::DataSet* d3, kivra::db::DataSet* d4, kivra::db::DataSet* d5)
 {
     frxRep().resetSlotNames();
     RaporGoster16(id, mod, {}, {d1, d2, d3, d4, d5});
@@ -157,14 +156,15 @@ void TDmo::RaporGoster16(int id, int mod, const QStringList& adlar, const QList<
         RaporDegiskenleri();
         rapor.showPreview();
     } else if (mod == 2) {
-        if (!tasarim.isNull() && !tasarim.toByteArray().isEmpty() && !rapor.loadFromBytes(tasarim.toByteArray(), &hata)) {
+        if (!tasarim.isNull() && !tasarim.toByteArray().isEmpty() &&
+            !rapor.loadFromBytes(tasarim.toByteArray(), &hata)) {
             ui().error(hata);
             return;
         }
         RaporDegiskenleri();
-        if (!rapor.design())
-            return;
-        if (ui().question(QStringLiteral("Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...")) ==
+        if (!rapor.design()) return;
+        if (ui().question(QStringLiteral(
+                "Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...")) ==
             QMessageBox::Yes) {
             if (katalog.edit()) {
                 katalog.setValue(QStringLiteral("RAPOR"), rapor.saveToBytes());
@@ -179,8 +179,8 @@ void TDmo::RaporGoster16(int id, int mod, const QStringList& adlar, const QList<
 void TDmo::raporAl(int id)
 {
     if (!prRaporAl_)
-        prRaporAl_ = std::make_unique<kivra::db::StoredProc>(QStringLiteral("pData"), QStringLiteral("SP_RAPORAL"),
-                                                             QStringList{QStringLiteral("ID")});
+        prRaporAl_ = std::make_unique<kivra::db::StoredProc>(
+            QStringLiteral("pData"), QStringLiteral("SP_RAPORAL"), QStringList{QStringLiteral("ID")});
     prRaporAl_->setParam(QStringLiteral("ID"), id);
     const bool ok = prRaporAl_->exec();
     Oturum.RaporTekKayit = ok && prRaporAl_->out(QStringLiteral("RAPORTEKIL")).toInt() != 0 ? 1 : 0;
@@ -193,7 +193,8 @@ int TDmo::varsayilanRaporID(int formKodu, const QString& sicilNo)
 {
     if (!prRaporID_)
         prRaporID_ = std::make_unique<kivra::db::StoredProc>(
-            QStringLiteral("pData"), QStringLiteral("SP_RAPORID"), QStringList{QStringLiteral("RAPID"), QStringLiteral("SSNO")});
+            QStringLiteral("pData"), QStringLiteral("SP_RAPORID"),
+            QStringList{QStringLiteral("RAPID"), QStringLiteral("SSNO")});
     prRaporID_->setParam(QStringLiteral("RAPID"), formKodu);
     prRaporID_->setParam(QStringLiteral("SSNO"), sicilNo);
     return prRaporID_->exec() ? prRaporID_->out(QStringLiteral("IDX")).toInt() : 0;
@@ -204,7 +205,8 @@ void TDmo::RaporID(int formKodu, const QString& sicilNo)
     raporAl(varsayilanRaporID(formKodu, sicilNo));
 }
 
-namespace {
+namespace
+{
 
 int ilkRapor(int formKodu)
 {
@@ -227,15 +229,14 @@ int TDmo::VarsayilanRapor(int formKodu)
     return id > 0 ? id : ilkRapor(formKodu);
 }
 
-bool TDmo::raporDosyasiHazirla(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int adet, int tekil,
-                               int server, const QString& raporKlasoru, const QString& satirKlasoru, QString kod,
-                               bool ilkRaporaBak, bool degiskenler)
+bool TDmo::raporDosyasiHazirla(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int adet,
+                               int tekil, int server, const QString& raporKlasoru,
+                               const QString& satirKlasoru, QString kod, bool ilkRaporaBak, bool degiskenler)
 {
     QString klasor = satirKlasoru;
     if (kod.isEmpty()) {
         RaporID(formKodu, Oturum.KullaniciSicilNo);
-        if (Oturum.RaporKodu.isEmpty() && ilkRaporaBak)
-            RaporIlk(formKodu);
+        if (Oturum.RaporKodu.isEmpty() && ilkRaporaBak) RaporIlk(formKodu);
         kod = Oturum.RaporKodu;
         tekil = Oturum.RaporTekKayit;
         server = Oturum.RaporDosyaRaporu;
@@ -247,12 +248,12 @@ bool TDmo::raporDosyasiHazirla(int formKodu, int mod, const QList<kivra::db::Dat
     rapor.setSource(0, rapor.source(0), tekil != 0);
     if (!gecerliRaporKodu(kod)) {
         rapor.clear();
-        ui().error(QStringLiteral("Rapor kodu bir dosya adı olmalıdır; klasör ya da yol içeremez: %1").arg(kod));
+        ui().error(
+            QStringLiteral("Rapor kodu bir dosya adı olmalıdır; klasör ya da yol içeremez: %1").arg(kod));
         return false;
     }
     Oturum.RaporDosyaYolu = (server != 0 ? raporKlasoru : klasor) + u'/' + kod + raporDosyaUzantisi();
-    if (degiskenler)
-        RaporDegiskenleri();
+    if (degiskenler) RaporDegiskenleri();
     const bool var = !kod.isEmpty() && DosyaVar(Oturum.RaporDosyaYolu);
     if (var) {
         rapor.clear();
@@ -275,33 +276,35 @@ bool TDmo::raporDosyasiHazirla(int formKodu, int mod, const QList<kivra::db::Dat
             Mesaj(QStringLiteral("Rapor Dosyası Bulunamamıştır....Default Rapor Atamasını Yapınız"),
                   QStringLiteral(" veya Rapor Dosyasını Hazırlayınız...: ") + kod, QString());
         else
-            Mesaj(QStringLiteral("Yeni Rapor Dosyası Tasarlanacaktır....Rapor Adı: ") + kod, QString(), QString());
+            Mesaj(QStringLiteral("Yeni Rapor Dosyası Tasarlanacaktır....Rapor Adı: ") + kod, QString(),
+                  QString());
         rapor.clear();
-        if (!kod.isEmpty())
-            rapor.setFileName(Oturum.RaporDosyaYolu);
+        if (!kod.isEmpty()) rapor.setFileName(Oturum.RaporDosyaYolu);
         return true;
     }
     return false;
 }
 
-void TDmo::DosyaRaporGoster(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int tekil, int server,
-                            const QString& raporKlasoru, const QString& satirKlasoru, const QString& kod)
+void TDmo::DosyaRaporGoster(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int tekil,
+                            int server, const QString& raporKlasoru, const QString& satirKlasoru,
+                            const QString& kod)
 {
-    raporDosyasiHazirla(formKodu, mod, veriler, 5, tekil, server, raporKlasoru, satirKlasoru, kod, true, true);
+    raporDosyasiHazirla(formKodu, mod, veriler, 5, tekil, server, raporKlasoru, satirKlasoru, kod, true,
+                        true);
 }
 
 void TDmo::DosyaRaporGoster11(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int tekil,
                               int server, const QString& raporKlasoru, const QString& satirKlasoru,
                               const QString& kod)
 {
-    raporDosyasiHazirla(formKodu, mod, veriler, 11, tekil, server, raporKlasoru, satirKlasoru, kod, false, false);
+    raporDosyasiHazirla(formKodu, mod, veriler, 11, tekil, server, raporKlasoru, satirKlasoru, kod, false,
+                        false);
 }
 
 void TDmo::RaporuGoster()
 {
     auto& rapor = frxRep();
-    if (rapor.layout().isEmpty())
-        return;
+    if (rapor.layout().isEmpty()) return;
     rapor.showPreview();
 }
 

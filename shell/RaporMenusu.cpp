@@ -75,8 +75,7 @@ void RaporMenusu::calistir(int mod)
             Dmo->ui().information(QStringLiteral("Lütfen Bir Rapor Seçiniz..."));
             raporSecimi();
         }
-        if (liste->FORMID != formKodu_ || liste->SecimOK != 1)
-            return;
+        if (liste->FORMID != formKodu_ || liste->SecimOK != 1) return;
         id = liste->SecilenID;
     }
     if (veriler_.size() > 5 || !adlar_.isEmpty()) {

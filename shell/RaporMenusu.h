@@ -1,17 +1,20 @@
 #pragma once
 #include <QMenu>
 
-namespace kivra::db {
+namespace kivra::db
+{
 class DataSet;
 }
 
 // The report popup of a window: "Yazdır", "Rapor Tasarımı", "Rapor Seçimi", "Yeni Rapor Tanımlama".
 // Its items follow the user's rights of the window's form code; "Yazdır" and "Rapor Tasarımı" run the
 // layout chosen in the report list with the window's datasets.
-class RaporMenusu : public QMenu {
+class RaporMenusu : public QMenu
+{
     Q_OBJECT
 public:
-    RaporMenusu(int formKodu, QWidget* parent, const QString& tasarimBasligi = QStringLiteral("Rapor Tasarımı"));
+    RaporMenusu(int formKodu, QWidget* parent,
+                const QString& tasarimBasligi = QStringLiteral("Rapor Tasarımı"));
 
     // The window's datasets in slot order; with more than five, or with names, the sixteen-slot runner.
     void setVeriKumeleri(const QList<kivra::db::DataSet*>& veriler, const QStringList& adlar = {});

@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QToolBar>
 
-namespace {
+namespace
+{
 
 QString kisi()
 {
@@ -42,10 +43,13 @@ TfrmRaporListesi::TfrmRaporListesi(QWidget* parent) : KivraForm(FormKodu, parent
     dtDefault_->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_RAPORDEFAULT_ID"));
 
     auto* bar = araCubugu();
-    connect(dugmeEkle(QStringLiteral("Default Rapor Atama..."), style()->standardIcon(QStyle::SP_DialogApplyButton)),
+    connect(dugmeEkle(QStringLiteral("Default Rapor Atama..."),
+                      style()->standardIcon(QStyle::SP_DialogApplyButton)),
             &QAction::triggered, this, &TfrmRaporListesi::defaultRaporAta);
-    auto* filtre = dugmeEkle(QStringLiteral("Filtre"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    auto* araBul = dugmeEkle(QStringLiteral("Rapor"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    auto* filtre =
+        dugmeEkle(QStringLiteral("Filtre"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    auto* araBul =
+        dugmeEkle(QStringLiteral("Rapor"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     araBul->setToolTip(QStringLiteral("Ara ve Bul"));
     raporMenusu_ = new RaporMenusu(1880, this);
     raporMenusu_->setVeriKumeleri({dtRapor_});
@@ -80,9 +84,10 @@ TfrmRaporListesi::TfrmRaporListesi(QWidget* parent) : KivraForm(FormKodu, parent
     for (const auto& d : dugmeler)
         nav->addAction(style()->standardIcon(d.icon), QString::fromUtf8(d.text), this, d.run);
     nav->addSeparator();
-    for (QAction* a : {nav->addAction(QStringLiteral("Dokuman Grubu..."), this, &TfrmRaporListesi::dokumanGrubuSec),
-                       nav->addAction(QStringLiteral("Dokuman Tipi..."), this, &TfrmRaporListesi::dokumanTipiSec),
-                       nav->addAction(QStringLiteral("Rapor Yolu..."), this, &TfrmRaporListesi::raporYoluSec)})
+    for (QAction* a :
+         {nav->addAction(QStringLiteral("Dokuman Grubu..."), this, &TfrmRaporListesi::dokumanGrubuSec),
+          nav->addAction(QStringLiteral("Dokuman Tipi..."), this, &TfrmRaporListesi::dokumanTipiSec),
+          nav->addAction(QStringLiteral("Rapor Yolu..."), this, &TfrmRaporListesi::raporYoluSec)})
         a->setIconText(a->text());
     govde()->addWidget(nav);
 
@@ -137,8 +142,7 @@ void TfrmRaporListesi::gosterilirken()
 
 void TfrmRaporListesi::satirSec()
 {
-    if (GirisModu != 2 || dtRapor_->isEmpty() || dtRapor_->currentRow() < 0)
-        return;
+    if (GirisModu != 2 || dtRapor_->isEmpty() || dtRapor_->currentRow() < 0) return;
     auto* d = dtRapor_;
     SecilenID = d->value(QStringLiteral("ID")).toInt();
     RaporKodu = d->text(QStringLiteral("RAPORKODU")).left(30);
@@ -157,41 +161,36 @@ void TfrmRaporListesi::satirSec()
 
 void TfrmRaporListesi::defaultRaporAta()
 {
-    if (dtRapor_->isEmpty() || dtRapor_->currentRow() < 0)
-        return;
-    if (dtRapor_->isEditing() && !dtRapor_->post())
-        return;
+    if (dtRapor_->isEmpty() || dtRapor_->currentRow() < 0) return;
+    if (dtRapor_->isEditing() && !dtRapor_->post()) return;
     const QVariant raporId = dtRapor_->value(QStringLiteral("RAPORID"));
     const QVariant id = dtRapor_->value(QStringLiteral("ID"));
     const QString sicil = Dmo->Oturum.KullaniciSicilNo;
     int bulunan = -1;
     for (int r = 0; r < dtDefault_->rowCount() && bulunan < 0; ++r)
         if (dtDefault_->value(r, dtDefault_->fieldIndex(QStringLiteral("RAPORID"))) == raporId &&
-            dtDefault_->value(r, dtDefault_->fieldIndex(QStringLiteral("SICILNO"))).toString().trimmed() == sicil)
+            dtDefault_->value(r, dtDefault_->fieldIndex(QStringLiteral("SICILNO"))).toString().trimmed() ==
+                sicil)
             bulunan = r;
     if (bulunan >= 0) {
         dtDefault_->setCurrentRow(bulunan);
-        if (!dtDefault_->edit())
-            return;
+        if (!dtDefault_->edit()) return;
     } else {
-        if (!dtDefault_->append())
-            return;
+        if (!dtDefault_->append()) return;
         dtDefault_->setValue(QStringLiteral("RAPORID"), FORMID);
         dtDefault_->setValue(QStringLiteral("SICILNO"), sicil);
     }
     dtDefault_->setValue(QStringLiteral("DEFAULTID"), id);
-    if (!dtDefault_->post())
-        return;
+    if (!dtDefault_->post()) return;
     dtDefault_->refresh();
-    Dmo->Mesaj(kisi() + QStringLiteral("  için"), QStringLiteral("Default Rapor Ataması Yapılmıştır..."), QString());
+    Dmo->Mesaj(kisi() + QStringLiteral("  için"), QStringLiteral("Default Rapor Ataması Yapılmıştır..."),
+               QString());
 }
 
 bool TfrmRaporListesi::duzenlemeyeAl()
 {
-    if (dtRapor_->isEditing())
-        return true;
-    if (dtRapor_->isEmpty())
-        return dtRapor_->append();
+    if (dtRapor_->isEditing()) return true;
+    if (dtRapor_->isEmpty()) return dtRapor_->append();
     return dtRapor_->edit();
 }
 
@@ -200,14 +199,10 @@ void TfrmRaporListesi::listedenSec(const QString& pencere, const char* sonuc, co
     // The document lists keep their last pick in a property named after their result field; it is
     // written whether or not a row was picked.
     QWidget* liste = Dmo->formlar().instance(pencere);
-    if (!liste)
-        return;
-    if (auto* form = qobject_cast<KivraForm*>(liste))
-        form->GirisModu = 11;
-    if (auto* dialog = qobject_cast<QDialog*>(liste))
-        Dmo->ui().showModal(dialog);
-    if (duzenlemeyeAl())
-        dtRapor_->setValue(alan, liste->property(sonuc));
+    if (!liste) return;
+    if (auto* form = qobject_cast<KivraForm*>(liste)) form->GirisModu = 11;
+    if (auto* dialog = qobject_cast<QDialog*>(liste)) Dmo->ui().showModal(dialog);
+    if (duzenlemeyeAl()) dtRapor_->setValue(alan, liste->property(sonuc));
 }
 
 void TfrmRaporListesi::dokumanGrubuSec()
@@ -222,12 +217,10 @@ void TfrmRaporListesi::dokumanTipiSec()
 
 void TfrmRaporListesi::raporYoluSec()
 {
-    if (!duzenlemeyeAl())
-        return;
+    if (!duzenlemeyeAl()) return;
     const QString klasor =
         QFileDialog::getExistingDirectory(this, QStringLiteral("Rapor Yolu"), Dmo->Oturum.RAPORPATH);
-    if (!klasor.isEmpty())
-        dtRapor_->setValue(QStringLiteral("RAPORYOLU"), klasor);
+    if (!klasor.isEmpty()) dtRapor_->setValue(QStringLiteral("RAPORYOLU"), klasor);
 }
 
 bool TfrmRaporListesi::islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation)

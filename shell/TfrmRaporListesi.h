@@ -5,13 +5,15 @@
 
 class QLabel;
 class RaporMenusu;
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 class DataGrid;
 }
 
 // The report list: defines the layouts of a form code (mode 1), chooses one (mode 2) and makes one
 // the user's default. Its outputs keep the last chosen row for the runner and the value handler.
-class TfrmRaporListesi : public KivraForm {
+class TfrmRaporListesi : public KivraForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 10045;

@@ -1,12 +1,14 @@
 #pragma once
 #include "KivraForm.h"
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 class DataGrid;
 }
 
 // Every layout of the catalogue, edited in place.
-class TfrmTumRaporListesi : public KivraForm {
+class TfrmTumRaporListesi : public KivraForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 1880;

@@ -1,5 +1,6 @@
 #include "DesignerDialog.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -10,7 +11,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
-#include <QBuffer>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,20 +23,23 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
-namespace kivra::report {
+namespace kivra::report
+{
 
-namespace {
+namespace
+{
 
-constexpr double S = 3.6;        // scene pixels per millimetre
-constexpr double captionH = 16;  // height of a band's caption strip
-constexpr double grid = 0.5;     // millimetres
+constexpr double S = 3.6;       // scene pixels per millimetre
+constexpr double captionH = 16; // height of a band's caption strip
+constexpr double grid = 0.5;    // millimetres
 
 double snap(double v)
 {
     return std::round(v / grid) * grid;
 }
 
-class SnapshotCommand : public QUndoCommand {
+class SnapshotCommand : public QUndoCommand
+{
 public:
     SnapshotCommand(std::function<void(const QByteArray&)> apply, QByteArray before, QByteArray after)
         : apply_(std::move(apply)), before_(std::move(before)), after_(std::move(after))
@@ -61,7 +64,8 @@ private:
 } // namespace
 
 // One item of a band on the design page.
-class ItemGraphic : public QGraphicsObject {
+class ItemGraphic : public QGraphicsObject
+{
 public:
     ItemGraphic(DesignerDialog* designer, int band, int index, const Item& item, QPointF bandOrigin)
         : designer_(designer), band_(band), index_(index), item_(item), origin_(bandOrigin)
@@ -79,8 +83,7 @@ public:
     {
         const QRectF r(QPointF(0, 0), size_);
         const Item& it = item_;
-        if (it.fill.isValid())
-            p->fillRect(r, it.fill);
+        if (it.fill.isValid()) p->fillRect(r, it.fill);
         p->setPen(QPen(it.color, qMax(1.0, it.borderWidth * S)));
         switch (it.kind) {
         case Item::Line:
@@ -112,17 +115,14 @@ public:
             QString text = it.text;
             if (it.kind == Item::PageNumber && text.isEmpty())
                 text = QStringLiteral("Sayfa [Page] / [TotalPages]");
-            p->drawText(r.adjusted(2, 0, -2, 0), it.align | (it.wordWrap || it.stretch ? Qt::TextWordWrap : 0), text);
+            p->drawText(r.adjusted(2, 0, -2, 0),
+                        it.align | (it.wordWrap || it.stretch ? Qt::TextWordWrap : 0), text);
             if (it.borders) {
                 p->setPen(QPen(it.color, qMax(1.0, it.borderWidth * S)));
-                if (it.borders & Item::Left)
-                    p->drawLine(r.topLeft(), r.bottomLeft());
-                if (it.borders & Item::Top)
-                    p->drawLine(r.topLeft(), r.topRight());
-                if (it.borders & Item::Right)
-                    p->drawLine(r.topRight(), r.bottomRight());
-                if (it.borders & Item::Bottom)
-                    p->drawLine(r.bottomLeft(), r.bottomRight());
+                if (it.borders & Item::Left) p->drawLine(r.topLeft(), r.bottomLeft());
+                if (it.borders & Item::Top) p->drawLine(r.topLeft(), r.topRight());
+                if (it.borders & Item::Right) p->drawLine(r.topRight(), r.bottomRight());
+                if (it.borders & Item::Bottom) p->drawLine(r.bottomLeft(), r.bottomRight());
             }
         }
         }
@@ -154,7 +154,8 @@ protected:
         const QPointF delta = e->scenePos() - pressPos_;
         if (resizing_) {
             prepareGeometryChange();
-            size_ = QSizeF(qMax(2.0, startSize_.width() + delta.x()), qMax(2.0, startSize_.height() + delta.y()));
+            size_ =
+                QSizeF(qMax(2.0, startSize_.width() + delta.x()), qMax(2.0, startSize_.height() + delta.y()));
             update();
         } else {
             setPos(startPos_ + delta);
@@ -167,7 +168,8 @@ protected:
         const QRectF rect(snap(qMax(0.0, topLeft.x())), snap(qMax(0.0, topLeft.y())), snap(size_.width() / S),
                           snap(size_.height() / S));
         if (rect != item_.rect)
-            QMetaObject::invokeMethod(designer_, [d = designer_, rect] { d->moveSelected(rect); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                designer_, [d = designer_, rect] { d->moveSelected(rect); }, Qt::QueuedConnection);
     }
 
 private:
@@ -184,11 +186,12 @@ private:
 };
 
 // The lower edge of a band: dragging it changes the band's height.
-class BandHandle : public QGraphicsRectItem {
+class BandHandle : public QGraphicsRectItem
+{
 public:
     BandHandle(DesignerDialog* designer, int band, const QRectF& area)
-        : QGraphicsRectItem(area.left(), area.bottom() - 3, area.width(), 6), designer_(designer), band_(band),
-          top_(area.top())
+        : QGraphicsRectItem(area.left(), area.bottom() - 3, area.width(), 6), designer_(designer),
+          band_(band), top_(area.top())
     {
         setPen(Qt::NoPen);
         setBrush(Qt::transparent);
@@ -209,7 +212,8 @@ protected:
     {
         const double height = snap(qMax(S, e->scenePos().y() - top_) / S);
         QMetaObject::invokeMethod(
-            designer_, [d = designer_, b = band_, height] { d->setBandHeight(b, height); }, Qt::QueuedConnection);
+            designer_, [d = designer_, b = band_, height] { d->setBandHeight(b, height); },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -218,7 +222,8 @@ private:
     double top_;
 };
 
-class DesignScene : public QGraphicsScene {
+class DesignScene : public QGraphicsScene
+{
 public:
     explicit DesignScene(DesignerDialog* designer) : QGraphicsScene(designer), designer_(designer) {}
     struct BandArea {
@@ -233,8 +238,7 @@ protected:
         QGraphicsScene::mousePressEvent(e);
         // Items and band edges handle their own presses (and must not be rebuilt away under the mouse).
         QGraphicsItem* hit = itemAt(e->scenePos(), QTransform());
-        if (dynamic_cast<ItemGraphic*>(hit) || dynamic_cast<BandHandle*>(hit))
-            return;
+        if (dynamic_cast<ItemGraphic*>(hit) || dynamic_cast<BandHandle*>(hit)) return;
         for (const BandArea& a : areas)
             if (a.rect.contains(e->scenePos())) {
                 designer_->select(a.band, -1);
@@ -278,8 +282,8 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
         itemMenu->addAction(itemKindName(Item::Kind(k)), this, [this, k] { addItem(Item::Kind(k)); });
     itemButton->setMenu(itemMenu);
     bar->addWidget(itemButton);
-    auto* removeAction = bar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Sil"), this,
-                                        &DesignerDialog::removeSelected);
+    auto* removeAction = bar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Sil"),
+                                        this, &DesignerDialog::removeSelected);
     bar->addSeparator();
     auto* undoAction = undo_->createUndoAction(this, QStringLiteral("Geri Al"));
     undoAction->setShortcut(QKeySequence::Undo);
@@ -317,26 +321,24 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     fields_->setHeaderLabel(QStringLiteral("Veri Alanları (çift tıklayınız)"));
     for (int s = 0; s < Report::SlotCount; ++s) {
         DataSource* source = report.source(s);
-        if (!source)
-            continue;
+        if (!source) continue;
         auto* top = new QTreeWidgetItem(fields_, {report.slotName(s)});
         for (const QString& f : source->fields())
             new QTreeWidgetItem(top, {f});
         top->setExpanded(s == 0);
     }
     auto* vars = new QTreeWidgetItem(fields_, {QStringLiteral("Değişkenler")});
-    for (const QString& v : report.variables() + QStringList{QStringLiteral("Page"), QStringLiteral("TotalPages"),
-                                                             QStringLiteral("Date"), QStringLiteral("Line")})
+    for (const QString& v :
+         report.variables() + QStringList{QStringLiteral("Page"), QStringLiteral("TotalPages"),
+                                          QStringLiteral("Date"), QStringLiteral("Line")})
         new QTreeWidgetItem(vars, {v});
     vars->setExpanded(true);
     connect(fields_, &QTreeWidget::itemDoubleClicked, this, [this, vars](QTreeWidgetItem* it) {
-        if (!it->parent())
-            return;
+        if (!it->parent()) return;
         if (it->parent() == vars) {
             addItem(Item::Text);
             change([this, name = it->text(0)] {
-                if (Item* item = currentItem())
-                    item->text = u'[' + name + u']';
+                if (Item* item = currentItem()) item->text = u'[' + name + u']';
             });
         } else {
             addField(it->parent()->text(0), it->text(0));
@@ -360,7 +362,8 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     auto* itemPanel = new QWidget(pages_);
     auto* form = new QFormLayout(itemPanel);
     text_ = new QLineEdit(itemPanel);
-    text_->setToolTip(QStringLiteral("Metin: [ifade] parçaları içerebilir. Alan: {Data-01.ALAN} gibi bir ifade."));
+    text_->setToolTip(
+        QStringLiteral("Metin: [ifade] parçaları içerebilir. Alan: {Data-01.ALAN} gibi bir ifade."));
     format_ = new QLineEdit(itemPanel);
     format_->setPlaceholderText(QStringLiteral("#,##0.00  veya  dd.MM.yyyy"));
     font_ = new QFontComboBox(itemPanel);
@@ -393,7 +396,8 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
         geometry_[i]->setRange(0, 1000);
         geometry_[i]->setDecimals(1);
         geometry_[i]->setSuffix(QStringLiteral(" mm"));
-        geometryRow->addWidget(new QLabel(QString::fromUtf8(geometryNames[i]), itemPanel), i / 2, (i % 2) * 2);
+        geometryRow->addWidget(new QLabel(QString::fromUtf8(geometryNames[i]), itemPanel), i / 2,
+                               (i % 2) * 2);
         geometryRow->addWidget(geometry_[i], i / 2, (i % 2) * 2 + 1);
     }
     form->addRow(QStringLiteral("Metin / İfade:"), text_);
@@ -488,7 +492,8 @@ void DesignerDialog::change(const std::function<void()>& mutate)
     mutate();
     const QByteArray after = layout_.toJson();
     if (before != after)
-        undo_->push(new SnapshotCommand([this](const QByteArray& json) { applySnapshot(json); }, before, after));
+        undo_->push(
+            new SnapshotCommand([this](const QByteArray& json) { applySnapshot(json); }, before, after));
     rebuild();
     showProperties();
 }
@@ -496,18 +501,15 @@ void DesignerDialog::change(const std::function<void()>& mutate)
 void DesignerDialog::applySnapshot(const QByteArray& json)
 {
     Layout::fromJson(json, layout_);
-    if (band_ >= layout_.bands.size())
-        band_ = int(layout_.bands.size()) - 1;
-    if (!currentItem())
-        item_ = -1;
+    if (band_ >= layout_.bands.size()) band_ = int(layout_.bands.size()) - 1;
+    if (!currentItem()) item_ = -1;
     rebuild();
     showProperties();
 }
 
 void DesignerDialog::select(int band, int item)
 {
-    if (band == band_ && item == item_)
-        return;
+    if (band == band_ && item == item_) return;
     band_ = band;
     item_ = item;
     if (item < 0) {
@@ -536,10 +538,8 @@ void DesignerDialog::rebuild()
                                         selected ? QColor(0, 120, 215) : QColor(210, 214, 222));
         caption->setZValue(1);
         QString title = bandTypeName(band.type);
-        if (!band.dataSet.isEmpty())
-            title += QStringLiteral(": ") + band.dataSet;
-        if (!band.condition.isEmpty())
-            title += QStringLiteral("  (") + band.condition + u')';
+        if (!band.dataSet.isEmpty()) title += QStringLiteral(": ") + band.dataSet;
+        if (!band.condition.isEmpty()) title += QStringLiteral("  (") + band.condition + u')';
         auto* label = scene_->addSimpleText(title, captionFont);
         label->setBrush(selected ? Qt::white : Qt::black);
         label->setPos(4, y + 2);
@@ -553,8 +553,7 @@ void DesignerDialog::rebuild()
         for (int i = 0; i < band.items.size(); ++i) {
             auto* g = new ItemGraphic(this, b, i, band.items[i], area.topLeft());
             scene_->addItem(g);
-            if (b == band_ && i == item_)
-                g->setSelected(true);
+            if (b == band_ && i == item_) g->setSelected(true);
         }
         y += area.height() + 4;
     }
@@ -602,8 +601,7 @@ void DesignerDialog::showProperties()
 
 void DesignerDialog::propertyEdited()
 {
-    if (updating_)
-        return;
+    if (updating_) return;
     change([this] {
         if (Item* item = currentItem()) {
             item->text = text_->text();
@@ -618,10 +616,9 @@ void DesignerDialog::propertyEdited()
             item->stretch = stretch_->isChecked();
             item->borders = 0;
             for (int i = 0; i < 4; ++i)
-                if (borders_[i]->isChecked())
-                    item->borders |= 1 << i;
-            item->rect = QRectF(geometry_[0]->value(), geometry_[1]->value(), qMax(0.5, geometry_[2]->value()),
-                                qMax(0.5, geometry_[3]->value()));
+                if (borders_[i]->isChecked()) item->borders |= 1 << i;
+            item->rect = QRectF(geometry_[0]->value(), geometry_[1]->value(),
+                                qMax(0.5, geometry_[2]->value()), qMax(0.5, geometry_[3]->value()));
         } else if (Band* band = currentBand()) {
             band->height = bandHeight_->value();
             band->dataSet = bandData_->isEnabled() ? bandData_->currentText() : QString();
@@ -637,8 +634,7 @@ void DesignerDialog::addBand(Band::Type type)
         Band band;
         band.type = type;
         band.height = type == Band::MasterData || type == Band::DetailData ? 7 : 10;
-        if (type == Band::MasterData && report_.source(0))
-            band.dataSet = report_.slotName(0);
+        if (type == Band::MasterData && report_.source(0)) band.dataSet = report_.slotName(0);
         int at = 0;
         while (at < layout_.bands.size() && layout_.bands[at].type <= type)
             ++at;
@@ -651,7 +647,8 @@ void DesignerDialog::addBand(Band::Type type)
 void DesignerDialog::addItem(Item::Kind kind)
 {
     if (!currentBand()) {
-        QMessageBox::information(this, windowTitle(), QStringLiteral("Önce öğenin ekleneceği bandı seçiniz."));
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Önce öğenin ekleneceği bandı seçiniz."));
         return;
     }
     change([this, kind] {
@@ -679,8 +676,9 @@ void DesignerDialog::addItem(Item::Kind kind)
             item.borders = Item::AllBorders;
             break;
         case Item::Picture: {
-            const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seçiniz"), QString(),
-                                                              QStringLiteral("Resimler (*.png *.jpg *.jpeg *.bmp)"));
+            const QString file =
+                QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seçiniz"), QString(),
+                                             QStringLiteral("Resimler (*.png *.jpg *.jpeg *.bmp)"));
             QImage image(file);
             if (!image.isNull()) {
                 QBuffer buffer(&item.picture);
@@ -740,8 +738,7 @@ void DesignerDialog::removeSelected()
 void DesignerDialog::setBandHeight(int band, double height)
 {
     change([this, band, height] {
-        if (band >= 0 && band < layout_.bands.size())
-            layout_.bands[band].height = qBound(1.0, height, 280.0);
+        if (band >= 0 && band < layout_.bands.size()) layout_.bands[band].height = qBound(1.0, height, 280.0);
         band_ = band;
         item_ = -1;
     });
@@ -750,8 +747,7 @@ void DesignerDialog::setBandHeight(int band, double height)
 void DesignerDialog::moveSelected(const QRectF& rect)
 {
     change([this, rect] {
-        if (Item* item = currentItem())
-            item->rect = rect;
+        if (Item* item = currentItem()) item->rect = rect;
     });
 }
 
@@ -772,11 +768,11 @@ bool DesignerDialog::save()
 void DesignerDialog::done(int result)
 {
     if (askOnClose && isModified()) {
-        const QString text = QStringLiteral("Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...");
+        const QString text =
+            QStringLiteral("Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...");
         const bool yes = report_.ask ? report_.ask(text)
                                      : QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
-        if (yes && !save())
-            return;
+        if (yes && !save()) return;
     }
     QDialog::done(result);
 }

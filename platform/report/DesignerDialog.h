@@ -14,13 +14,15 @@ class QStackedWidget;
 class QTreeWidget;
 class QUndoStack;
 
-namespace kivra::report {
+namespace kivra::report
+{
 
 class DesignScene;
 
 // The layout designer: bands stacked on a page, items dragged and resized with the mouse, fields of
 // the report's data slots added by double click, properties edited on the right, undo and redo.
-class DesignerDialog : public QDialog {
+class DesignerDialog : public QDialog
+{
     Q_OBJECT
 public:
     DesignerDialog(Report& report, QWidget* parent = nullptr);

@@ -1,6 +1,6 @@
 // Exports of prepared pages: PDF, pictures, and the text-like forms built from the lines of a page.
-#include "Report.h"
 #include "Expression.h"
+#include "Report.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <xlsxwriter.h>
 
-namespace kivra::report {
+namespace kivra::report
+{
 
-namespace {
+namespace
+{
 
 struct Cell {
     double x;
@@ -29,8 +31,7 @@ std::vector<Line> pageLines(const std::vector<DrawnItem>& items)
 {
     std::vector<const DrawnItem*> texts;
     for (const DrawnItem& d : items)
-        if (!d.text.isEmpty())
-            texts.push_back(&d);
+        if (!d.text.isEmpty()) texts.push_back(&d);
     std::stable_sort(texts.begin(), texts.end(), [](const DrawnItem* a, const DrawnItem* b) {
         return a->rect.top() < b->rect.top() - 0.001;
     });
@@ -50,23 +51,20 @@ std::vector<Line> pageLines(const std::vector<DrawnItem>& items)
 
 bool fail(QString* error, const QString& text)
 {
-    if (error)
-        *error = text;
+    if (error) *error = text;
     return false;
 }
 
 bool writeText(const QString& path, const QByteArray& data, QString* error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
-        return true;
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) return true;
     return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
 }
 
 QString csvField(const QString& text)
 {
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n'))
-        return text;
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n')) return text;
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
@@ -106,9 +104,9 @@ bool exportImages(const PreparedReport& prepared, const QString& path, const cha
         QPainter painter(&image);
         prepared.paintPage(painter, p, k);
         painter.end();
-        const QString file = prepared.pageCount() == 1 ? path : QStringLiteral("%1_%2.%3").arg(base).arg(p + 1).arg(suffix);
-        if (!image.save(file, format))
-            return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(file));
+        const QString file =
+            prepared.pageCount() == 1 ? path : QStringLiteral("%1_%2.%3").arg(base).arg(p + 1).arg(suffix);
+        if (!image.save(file, format)) return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(file));
     }
     return true;
 }
@@ -117,8 +115,7 @@ bool exportXlsx(const PreparedReport& prepared, const QString& path, QString* er
 {
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new(file.constData());
-    if (!workbook)
-        return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+    if (!workbook) return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Rapor");
     lxw_row_t row = 0;
     for (const auto& page : prepared.pages)
@@ -135,7 +132,9 @@ bool exportXlsx(const PreparedReport& prepared, const QString& path, QString* er
         }
     const lxw_error result = workbook_close(workbook);
     if (result != LXW_NO_ERROR)
-        return fail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(result))));
+        return fail(
+            error,
+            QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(result))));
     return true;
 }
 
@@ -157,16 +156,13 @@ bool Report::exportPrepared(const PreparedReport& prepared, Export kind, const Q
                                      QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
-        if (!painter.begin(&writer))
-            return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+        if (!painter.begin(&writer)) return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
         const double k = writer.resolution() / 25.4;
         for (int p = 0; p < prepared.pageCount(); ++p) {
-            if (p > 0)
-                writer.newPage();
+            if (p > 0) writer.newPage();
             prepared.paintPage(painter, p, k);
         }
-        if (!painter.end())
-            return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+        if (!painter.end()) return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
         return true;
     }
     case Export::Png:
@@ -179,16 +175,14 @@ bool Report::exportPrepared(const PreparedReport& prepared, Export kind, const Q
         QTextDocument document;
         document.setHtml(htmlOf(prepared));
         QTextDocumentWriter writer(path, "odf");
-        if (!writer.write(&document))
-            return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+        if (!writer.write(&document)) return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
         return true;
     }
     case Export::Text: {
         // Columns kept roughly where they stand on the page: two millimetres a character.
         QString text;
         for (size_t p = 0; p < prepared.pages.size(); ++p) {
-            if (p > 0)
-                text += u'\f';
+            if (p > 0) text += u'\f';
             for (const Line& line : pageLines(prepared.pages[p])) {
                 QString out;
                 for (const Cell& c : line) {

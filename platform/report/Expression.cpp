@@ -5,9 +5,11 @@
 #include <QLocale>
 #include <cmath>
 
-namespace kivra::report {
+namespace kivra::report
+{
 
-namespace {
+namespace
+{
 
 const QLocale& turkish()
 {
@@ -25,7 +27,8 @@ const QLocale& turkishGrouped()
     return locale;
 }
 
-class Parser {
+class Parser
+{
 public:
     explicit Parser(const QString& text) : s_(text) {}
 
@@ -53,20 +56,17 @@ private:
     }
     void fail(const QString& text)
     {
-        if (error_.isEmpty())
-            error_ = text;
+        if (error_.isEmpty()) error_ = text;
         pos_ = s_.size();
     }
     bool eat(const QString& token)
     {
         skip();
-        if (s_.mid(pos_, token.size()).compare(token, Qt::CaseInsensitive) != 0)
-            return false;
+        if (s_.mid(pos_, token.size()).compare(token, Qt::CaseInsensitive) != 0) return false;
         // Word operators need a word boundary.
         if (token[0].isLetter()) {
             const int end = pos_ + token.size();
-            if (end < s_.size() && (s_[end].isLetterOrNumber() || s_[end] == u'_'))
-                return false;
+            if (end < s_.size() && (s_[end].isLetterOrNumber() || s_[end] == u'_')) return false;
         }
         pos_ += token.size();
         return true;
@@ -114,8 +114,7 @@ private:
         static const QString ops[] = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="),
                                       QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">")};
         for (const QString& op : ops)
-            if (eat(op))
-                return binary(op, std::move(left), additive());
+            if (eat(op)) return binary(op, std::move(left), additive());
         return left;
     }
     std::unique_ptr<Node> additive()
@@ -164,8 +163,7 @@ private:
         if (c == u'(') {
             ++pos_;
             auto n = orExpr();
-            if (!eat(QStringLiteral(")")))
-                fail(QStringLiteral("')' eksik"));
+            if (!eat(QStringLiteral(")"))) fail(QStringLiteral("')' eksik"));
             return n;
         }
         if (c == u'\'' || c == u'"') {
@@ -204,8 +202,7 @@ private:
                 n->value = digits.toDouble(&ok);
             else
                 n->value = digits.toLongLong(&ok);
-            if (!ok)
-                fail(QStringLiteral("Geçersiz sayı: %1").arg(digits));
+            if (!ok) fail(QStringLiteral("Geçersiz sayı: %1").arg(digits));
             pos_ = end;
             return n;
         }
@@ -220,14 +217,14 @@ private:
                 return n;
             }
             const QString upper = name.toUpper();
-            static const QStringList aggregates{QStringLiteral("SUM"), QStringLiteral("COUNT"), QStringLiteral("AVG"),
-                                                QStringLiteral("MIN"), QStringLiteral("MAX")};
-            static const QStringList functions{QStringLiteral("UPPER"),  QStringLiteral("LOWER"),
-                                               QStringLiteral("TRIM"),   QStringLiteral("LENGTH"),
-                                               QStringLiteral("COPY"),   QStringLiteral("IIF"),
-                                               QStringLiteral("FORMAT"), QStringLiteral("ROUND"),
-                                               QStringLiteral("ABS"),    QStringLiteral("STR"),
-                                               QStringLiteral("INT")};
+            static const QStringList aggregates{QStringLiteral("SUM"), QStringLiteral("COUNT"),
+                                                QStringLiteral("AVG"), QStringLiteral("MIN"),
+                                                QStringLiteral("MAX")};
+            static const QStringList functions{
+                QStringLiteral("UPPER"),  QStringLiteral("LOWER"), QStringLiteral("TRIM"),
+                QStringLiteral("LENGTH"), QStringLiteral("COPY"),  QStringLiteral("IIF"),
+                QStringLiteral("FORMAT"), QStringLiteral("ROUND"), QStringLiteral("ABS"),
+                QStringLiteral("STR"),    QStringLiteral("INT")};
             const bool aggregate = aggregates.contains(upper);
             if (!aggregate && !functions.contains(upper)) {
                 fail(QStringLiteral("Bilinmeyen işlev: %1").arg(name));
@@ -238,8 +235,7 @@ private:
                 do
                     n->args.push_back(orExpr());
                 while (eat(QStringLiteral(",")));
-                if (!eat(QStringLiteral(")")))
-                    fail(QStringLiteral("')' eksik"));
+                if (!eat(QStringLiteral(")"))) fail(QStringLiteral("')' eksik"));
             }
             return n;
         }
@@ -286,19 +282,15 @@ bool isDateLike(const QVariant& v)
 
 bool truth(const QVariant& v)
 {
-    if (v.isNull())
-        return false;
-    if (isNumber(v))
-        return toNumber(v) != 0;
-    if (v.typeId() == QMetaType::QString)
-        return !v.toString().isEmpty();
+    if (v.isNull()) return false;
+    if (isNumber(v)) return toNumber(v) != 0;
+    if (v.typeId() == QMetaType::QString) return !v.toString().isEmpty();
     return v.toBool();
 }
 
 QVariant number(double d, bool integral)
 {
-    if (integral && std::abs(d) < 9e15)
-        return QVariant(qint64(d));
+    if (integral && std::abs(d) < 9e15) return QVariant(qint64(d));
     return QVariant(d);
 }
 
@@ -330,10 +322,8 @@ QVariant evaluateNode(const Node& n, const EvalContext& ctx)
         return ctx.aggregate(n);
     case Node::Unary: {
         const QVariant v = evaluateNode(*n.args[0], ctx);
-        if (n.name == QLatin1String("NOT"))
-            return !truth(v);
-        if (v.isNull())
-            return v;
+        if (n.name == QLatin1String("NOT")) return !truth(v);
+        if (v.isNull()) return v;
         return number(-toNumber(v), isIntegral(v));
     }
     case Node::Binary: {
@@ -344,66 +334,45 @@ QVariant evaluateNode(const Node& n, const EvalContext& ctx)
             return truth(evaluateNode(*n.args[0], ctx)) || truth(evaluateNode(*n.args[1], ctx));
         const QVariant a = evaluateNode(*n.args[0], ctx);
         const QVariant b = evaluateNode(*n.args[1], ctx);
-        if (op == QLatin1String("="))
-            return compareValues(a, b) == 0;
-        if (op == QLatin1String("<>"))
-            return compareValues(a, b) != 0;
-        if (op == QLatin1String("<"))
-            return compareValues(a, b) < 0;
-        if (op == QLatin1String(">"))
-            return compareValues(a, b) > 0;
-        if (op == QLatin1String("<="))
-            return compareValues(a, b) <= 0;
-        if (op == QLatin1String(">="))
-            return compareValues(a, b) >= 0;
+        if (op == QLatin1String("=")) return compareValues(a, b) == 0;
+        if (op == QLatin1String("<>")) return compareValues(a, b) != 0;
+        if (op == QLatin1String("<")) return compareValues(a, b) < 0;
+        if (op == QLatin1String(">")) return compareValues(a, b) > 0;
+        if (op == QLatin1String("<=")) return compareValues(a, b) <= 0;
+        if (op == QLatin1String(">=")) return compareValues(a, b) >= 0;
         const bool numeric = (isNumber(a) || a.isNull()) && (isNumber(b) || b.isNull());
         if (op == QLatin1String("+")) {
-            if (a.typeId() == QMetaType::QDate && isNumber(b))
-                return a.toDate().addDays(qint64(toNumber(b)));
-            if (!numeric)
-                return formatValue(a) + formatValue(b);
+            if (a.typeId() == QMetaType::QDate && isNumber(b)) return a.toDate().addDays(qint64(toNumber(b)));
+            if (!numeric) return formatValue(a) + formatValue(b);
         } else if (op == QLatin1String("-") && a.typeId() == QMetaType::QDate) {
-            if (b.typeId() == QMetaType::QDate)
-                return qint64(b.toDate().daysTo(a.toDate()));
+            if (b.typeId() == QMetaType::QDate) return qint64(b.toDate().daysTo(a.toDate()));
             return a.toDate().addDays(-qint64(toNumber(b)));
         }
         const double x = toNumber(a), y = toNumber(b);
         const bool integral = isIntegral(a) && isIntegral(b);
-        if (op == QLatin1String("+"))
-            return number(x + y, integral);
-        if (op == QLatin1String("-"))
-            return number(x - y, integral);
-        if (op == QLatin1String("*"))
-            return number(x * y, integral);
-        if (op == QLatin1String("/"))
-            return y == 0 ? QVariant() : QVariant(x / y);
-        if (op == QLatin1String("MOD"))
-            return qint64(y) == 0 ? QVariant() : QVariant(qint64(x) % qint64(y));
+        if (op == QLatin1String("+")) return number(x + y, integral);
+        if (op == QLatin1String("-")) return number(x - y, integral);
+        if (op == QLatin1String("*")) return number(x * y, integral);
+        if (op == QLatin1String("/")) return y == 0 ? QVariant() : QVariant(x / y);
+        if (op == QLatin1String("MOD")) return qint64(y) == 0 ? QVariant() : QVariant(qint64(x) % qint64(y));
         return {};
     }
     case Node::Call: {
         const QString& f = n.name;
         auto arg = [&](size_t i) { return i < n.args.size() ? evaluateNode(*n.args[i], ctx) : QVariant(); };
-        if (f == QLatin1String("IIF"))
-            return truth(arg(0)) ? arg(1) : arg(2);
-        if (f == QLatin1String("UPPER"))
-            return turkish().toUpper(formatValue(arg(0)));
-        if (f == QLatin1String("LOWER"))
-            return turkish().toLower(formatValue(arg(0)));
-        if (f == QLatin1String("TRIM"))
-            return formatValue(arg(0)).trimmed();
-        if (f == QLatin1String("LENGTH"))
-            return qint64(formatValue(arg(0)).size());
+        if (f == QLatin1String("IIF")) return truth(arg(0)) ? arg(1) : arg(2);
+        if (f == QLatin1String("UPPER")) return turkish().toUpper(formatValue(arg(0)));
+        if (f == QLatin1String("LOWER")) return turkish().toLower(formatValue(arg(0)));
+        if (f == QLatin1String("TRIM")) return formatValue(arg(0)).trimmed();
+        if (f == QLatin1String("LENGTH")) return qint64(formatValue(arg(0)).size());
         if (f == QLatin1String("COPY")) {
             const QString s = formatValue(arg(0));
             const qint64 start = qMax<qint64>(1, qint64(toNumber(arg(1))));
             const qint64 count = n.args.size() > 2 ? qint64(toNumber(arg(2))) : s.size();
             return s.mid(start - 1, qMax<qint64>(0, count));
         }
-        if (f == QLatin1String("FORMAT"))
-            return formatValue(arg(0), formatValue(arg(1)));
-        if (f == QLatin1String("STR"))
-            return formatValue(arg(0));
+        if (f == QLatin1String("FORMAT")) return formatValue(arg(0), formatValue(arg(1)));
+        if (f == QLatin1String("STR")) return formatValue(arg(0));
         if (f == QLatin1String("ABS")) {
             const QVariant v = arg(0);
             return v.isNull() ? v : number(std::abs(toNumber(v)), isIntegral(v));
@@ -414,8 +383,7 @@ QVariant evaluateNode(const Node& n, const EvalContext& ctx)
         }
         if (f == QLatin1String("ROUND")) {
             const QVariant v = arg(0);
-            if (v.isNull())
-                return v;
+            if (v.isNull()) return v;
             const double scale = std::pow(10.0, qBound(0, int(toNumber(arg(1))), 10));
             return std::round(toNumber(v) * scale) / scale;
         }
@@ -449,15 +417,13 @@ Expression::Expression(const QString& source)
 
 QVariant Expression::evaluate(const EvalContext& context) const
 {
-    if (!root_)
-        return error_.isEmpty() ? QVariant() : QVariant(QStringLiteral("#Hata: ") + error_);
+    if (!root_) return error_.isEmpty() ? QVariant() : QVariant(QStringLiteral("#Hata: ") + error_);
     return evaluateNode(*root_, context);
 }
 
 void visitNodes(const Node* node, const std::function<void(const Node&)>& visitor)
 {
-    if (!node)
-        return;
+    if (!node) return;
     visitor(*node);
     for (const auto& child : node->args)
         visitNodes(child.get(), visitor);
@@ -486,8 +452,7 @@ TextTemplate::TextTemplate(const QString& source) : source_(source)
         for (; j < source.size(); ++j) {
             const QChar d = source[j];
             if (!quote.isNull()) {
-                if (d == quote)
-                    quote = QChar();
+                if (d == quote) quote = QChar();
             } else if (d == u'\'' || d == u'"')
                 quote = d;
             else if (d == u'{')
@@ -501,21 +466,18 @@ TextTemplate::TextTemplate(const QString& source) : source_(source)
             literal += source.mid(i);
             break;
         }
-        if (!literal.isEmpty())
-            parts_.push_back({literal, -1});
+        if (!literal.isEmpty()) parts_.push_back({literal, -1});
         literal.clear();
         expressions_.emplace_back(source.mid(i + 1, j - i - 1));
         parts_.push_back({QString(), int(expressions_.size() - 1)});
         i = j + 1;
     }
-    if (!literal.isEmpty())
-        parts_.push_back({literal, -1});
+    if (!literal.isEmpty()) parts_.push_back({literal, -1});
 }
 
 QString TextTemplate::evaluate(const EvalContext& context, const QString& format) const
 {
-    if (parts_.size() == 1 && parts_[0].expression < 0)
-        return parts_[0].literal;
+    if (parts_.size() == 1 && parts_[0].expression < 0) return parts_[0].literal;
     QString out;
     for (const Part& part : parts_) {
         if (part.expression < 0)
@@ -530,8 +492,7 @@ bool TextTemplate::mentions(const QString& name) const
 {
     bool found = false;
     visit([&](const Node& n) {
-        if (n.kind == Node::Variable && n.name.compare(name, Qt::CaseInsensitive) == 0)
-            found = true;
+        if (n.kind == Node::Variable && n.name.compare(name, Qt::CaseInsensitive) == 0) found = true;
     });
     return found;
 }
@@ -544,8 +505,7 @@ void TextTemplate::visit(const std::function<void(const Node&)>& visitor) const
 
 QString formatValue(const QVariant& value, const QString& format)
 {
-    if (value.isNull() || !value.isValid())
-        return {};
+    if (value.isNull() || !value.isValid()) return {};
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString();
@@ -559,8 +519,7 @@ QString formatValue(const QVariant& value, const QString& format)
     default:
         break;
     }
-    if (!isNumber(value))
-        return value.toString();
+    if (!isNumber(value)) return value.toString();
     if (!format.isEmpty() && (format.contains(u'0') || format.contains(u'#'))) {
         const int dot = format.indexOf(u'.');
         int decimals = 0;
@@ -571,8 +530,7 @@ QString formatValue(const QVariant& value, const QString& format)
         const QLocale& locale = format.contains(u',') ? turkishGrouped() : turkish();
         return locale.toString(value.toDouble(), 'f', decimals);
     }
-    if (isIntegral(value))
-        return QString::number(value.toLongLong());
+    if (isIntegral(value)) return QString::number(value.toLongLong());
     return turkish().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
 }
 

@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-namespace kivra::report {
+namespace kivra::report
+{
 
 // The expression language of the layouts. It reads fields and variables and computes values; it
 // cannot write, call out or loop, so a layout shared through the database cannot do anything but print.
@@ -17,15 +18,16 @@ namespace kivra::report {
 struct Node {
     enum Kind { Literal, FieldRef, Variable, Unary, Binary, Call, Aggregate };
     Kind kind = Literal;
-    QVariant value;       // Literal
-    QString name;         // FieldRef: slot; Variable: name; Call/Aggregate: function (upper case); ops
-    QString field;        // FieldRef: field name
+    QVariant value; // Literal
+    QString name;   // FieldRef: slot; Variable: name; Call/Aggregate: function (upper case); ops
+    QString field;  // FieldRef: field name
     std::vector<std::unique_ptr<Node>> args;
     mutable int slotIndex = -2; // FieldRef: resolved by the context on first use
     mutable int column = -1;
 };
 
-class EvalContext {
+class EvalContext
+{
 public:
     virtual ~EvalContext() = default;
     virtual QVariant field(const Node& ref) const = 0;
@@ -33,7 +35,8 @@ public:
     virtual QVariant aggregate(const Node& node) const = 0;
 };
 
-class Expression {
+class Expression
+{
 public:
     Expression() = default;
     // Parses; on a syntax error the expression evaluates to the error text.
@@ -51,7 +54,8 @@ private:
 };
 
 // Text with [expression] parts, e.g. "Sayfa [Page] / [TotalPages]".
-class TextTemplate {
+class TextTemplate
+{
 public:
     TextTemplate() = default;
     explicit TextTemplate(const QString& source);

@@ -4,20 +4,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace kivra::report {
+namespace kivra::report
+{
 
-namespace {
+namespace
+{
 
-const char* const bandKeys[] = {"title", "pageHeader", "groupHeader", "masterData",
-                                "detailData", "groupFooter", "summary", "pageFooter"};
+const char* const bandKeys[] = {"title",      "pageHeader",  "groupHeader", "masterData",
+                                "detailData", "groupFooter", "summary",     "pageFooter"};
 const char* const itemKeys[] = {"text", "field", "line", "rect", "picture", "pageNumber"};
 
-template <size_t N>
-int keyIndex(const char* const (&keys)[N], const QString& key)
+template <size_t N> int keyIndex(const char* const (&keys)[N], const QString& key)
 {
     for (size_t i = 0; i < N; ++i)
-        if (key == QLatin1String(keys[i]))
-            return int(i);
+        if (key == QLatin1String(keys[i])) return int(i);
     return -1;
 }
 
@@ -26,47 +26,33 @@ QJsonObject itemToJson(const Item& item)
     static const Item defaults;
     QJsonObject o;
     o[QStringLiteral("kind")] = QLatin1String(itemKeys[item.kind]);
-    o[QStringLiteral("rect")] = QJsonArray{item.rect.x(), item.rect.y(), item.rect.width(), item.rect.height()};
-    if (!item.text.isEmpty())
-        o[QStringLiteral("text")] = item.text;
-    if (!item.format.isEmpty())
-        o[QStringLiteral("format")] = item.format;
+    o[QStringLiteral("rect")] =
+        QJsonArray{item.rect.x(), item.rect.y(), item.rect.width(), item.rect.height()};
+    if (!item.text.isEmpty()) o[QStringLiteral("text")] = item.text;
+    if (!item.format.isEmpty()) o[QStringLiteral("format")] = item.format;
     o[QStringLiteral("font")] = item.fontFamily;
     o[QStringLiteral("size")] = item.fontSize;
-    if (item.bold)
-        o[QStringLiteral("bold")] = true;
-    if (item.italic)
-        o[QStringLiteral("italic")] = true;
-    if (item.underline)
-        o[QStringLiteral("underline")] = true;
-    if (item.align != defaults.align)
-        o[QStringLiteral("align")] = item.align;
-    if (item.wordWrap)
-        o[QStringLiteral("wordWrap")] = true;
-    if (item.stretch)
-        o[QStringLiteral("stretch")] = true;
-    if (item.color != defaults.color)
-        o[QStringLiteral("color")] = item.color.name();
-    if (item.fill.isValid())
-        o[QStringLiteral("fill")] = item.fill.name();
-    if (item.borders)
-        o[QStringLiteral("borders")] = item.borders;
-    if (item.borderWidth != defaults.borderWidth)
-        o[QStringLiteral("borderWidth")] = item.borderWidth;
-    if (!item.picture.isEmpty())
-        o[QStringLiteral("picture")] = QString::fromLatin1(item.picture.toBase64());
+    if (item.bold) o[QStringLiteral("bold")] = true;
+    if (item.italic) o[QStringLiteral("italic")] = true;
+    if (item.underline) o[QStringLiteral("underline")] = true;
+    if (item.align != defaults.align) o[QStringLiteral("align")] = item.align;
+    if (item.wordWrap) o[QStringLiteral("wordWrap")] = true;
+    if (item.stretch) o[QStringLiteral("stretch")] = true;
+    if (item.color != defaults.color) o[QStringLiteral("color")] = item.color.name();
+    if (item.fill.isValid()) o[QStringLiteral("fill")] = item.fill.name();
+    if (item.borders) o[QStringLiteral("borders")] = item.borders;
+    if (item.borderWidth != defaults.borderWidth) o[QStringLiteral("borderWidth")] = item.borderWidth;
+    if (!item.picture.isEmpty()) o[QStringLiteral("picture")] = QString::fromLatin1(item.picture.toBase64());
     return o;
 }
 
 bool itemFromJson(const QJsonObject& o, Item& item)
 {
     const int kind = keyIndex(itemKeys, o.value(QStringLiteral("kind")).toString());
-    if (kind < 0)
-        return false;
+    if (kind < 0) return false;
     item.kind = Item::Kind(kind);
     const QJsonArray r = o.value(QStringLiteral("rect")).toArray();
-    if (r.size() == 4)
-        item.rect = QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble());
+    if (r.size() == 4) item.rect = QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble());
     item.text = o.value(QStringLiteral("text")).toString();
     item.format = o.value(QStringLiteral("format")).toString();
     item.fontFamily = o.value(QStringLiteral("font")).toString(item.fontFamily);
@@ -77,10 +63,8 @@ bool itemFromJson(const QJsonObject& o, Item& item)
     item.align = o.value(QStringLiteral("align")).toInt(item.align);
     item.wordWrap = o.value(QStringLiteral("wordWrap")).toBool();
     item.stretch = o.value(QStringLiteral("stretch")).toBool();
-    if (o.contains(QStringLiteral("color")))
-        item.color = QColor(o.value(QStringLiteral("color")).toString());
-    if (o.contains(QStringLiteral("fill")))
-        item.fill = QColor(o.value(QStringLiteral("fill")).toString());
+    if (o.contains(QStringLiteral("color"))) item.color = QColor(o.value(QStringLiteral("color")).toString());
+    if (o.contains(QStringLiteral("fill"))) item.fill = QColor(o.value(QStringLiteral("fill")).toString());
     item.borders = o.value(QStringLiteral("borders")).toInt() & Item::AllBorders;
     item.borderWidth = o.value(QStringLiteral("borderWidth")).toDouble(item.borderWidth);
     item.picture = QByteArray::fromBase64(o.value(QStringLiteral("picture")).toString().toLatin1());
@@ -92,7 +76,7 @@ bool itemFromJson(const QJsonObject& o, Item& item)
 QString bandTypeName(Band::Type type)
 {
     static const char* const names[] = {"Rapor Başlığı", "Sayfa Başlığı", "Grup Başlığı", "Ana Veri",
-                                        "Detay Veri",     "Grup Sonu",     "Rapor Özeti",  "Sayfa Sonu"};
+                                        "Detay Veri",    "Grup Sonu",     "Rapor Özeti",  "Sayfa Sonu"};
     return QString::fromUtf8(names[type]);
 }
 
@@ -108,20 +92,17 @@ QByteArray Layout::toJson() const
     root[QStringLiteral("format")] = QStringLiteral("kivra-report");
     root[QStringLiteral("version")] = CurrentVersion;
     root[QStringLiteral("page")] = QJsonObject{
-        {QStringLiteral("width"), pageWidth},          {QStringLiteral("height"), pageHeight},
-        {QStringLiteral("marginLeft"), marginLeft},    {QStringLiteral("marginTop"), marginTop},
-        {QStringLiteral("marginRight"), marginRight},  {QStringLiteral("marginBottom"), marginBottom}};
+        {QStringLiteral("width"), pageWidth},         {QStringLiteral("height"), pageHeight},
+        {QStringLiteral("marginLeft"), marginLeft},   {QStringLiteral("marginTop"), marginTop},
+        {QStringLiteral("marginRight"), marginRight}, {QStringLiteral("marginBottom"), marginBottom}};
     QJsonArray bandArray;
     for (const Band& band : bands) {
         QJsonObject b;
         b[QStringLiteral("type")] = QLatin1String(bandKeys[band.type]);
         b[QStringLiteral("height")] = band.height;
-        if (!band.dataSet.isEmpty())
-            b[QStringLiteral("dataSet")] = band.dataSet;
-        if (!band.condition.isEmpty())
-            b[QStringLiteral("condition")] = band.condition;
-        if (band.newPage)
-            b[QStringLiteral("newPage")] = true;
+        if (!band.dataSet.isEmpty()) b[QStringLiteral("dataSet")] = band.dataSet;
+        if (!band.condition.isEmpty()) b[QStringLiteral("condition")] = band.condition;
+        if (band.newPage) b[QStringLiteral("newPage")] = true;
         QJsonArray items;
         for (const Item& item : band.items)
             items.append(itemToJson(item));
@@ -135,8 +116,7 @@ QByteArray Layout::toJson() const
 bool Layout::fromJson(const QByteArray& data, Layout& layout, QString* error)
 {
     auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
+        if (error) *error = text;
         return false;
     };
     QJsonParseError parseError;

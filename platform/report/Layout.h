@@ -5,7 +5,8 @@
 #include <QRectF>
 #include <QString>
 
-namespace kivra::report {
+namespace kivra::report
+{
 
 // One printable element of a band. Positions are millimetres from the band's top left corner.
 struct Item {
@@ -27,7 +28,7 @@ struct Item {
     bool wordWrap = false;
     bool stretch = false; // grows the band to fit its text
     QColor color = Qt::black;
-    QColor fill;          // invalid = transparent
+    QColor fill; // invalid = transparent
     int borders = NoBorder;
     double borderWidth = 0.2; // millimetres
     QByteArray picture;       // PNG bytes

@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <curl/curl.h>
 
-namespace kivra::report {
+namespace kivra::report
+{
 
-namespace {
+namespace
+{
 
 // Header values may not carry line breaks: they would start headers of their own.
 QByteArray headerText(const QString& text)
@@ -25,23 +27,25 @@ QByteArray encodedWord(const QString& text)
 bool sendMail(const MailSettings& settings, const MailMessage& message, QString* error)
 {
     auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
+        if (error) *error = text;
         return false;
     };
     if (settings.host.trimmed().isEmpty())
-        return fail(QStringLiteral("E-posta sunucusu tanımlı değil. Kişisel parametrelerinizi kontrol ediniz."));
+        return fail(
+            QStringLiteral("E-posta sunucusu tanımlı değil. Kişisel parametrelerinizi kontrol ediniz."));
     if (settings.fromAddress.trimmed().isEmpty() || message.to.isEmpty())
         return fail(QStringLiteral("Gönderen ve alıcı adresleri gereklidir."));
     for (const QString& address : message.to + QStringList{settings.fromAddress})
-        if (address.contains(u'\r') || address.contains(u'\n') || address.contains(u'<') || address.contains(u'>') ||
-            !address.contains(u'@'))
+        if (address.contains(u'\r') || address.contains(u'\n') || address.contains(u'<') ||
+            address.contains(u'>') || !address.contains(u'@'))
             return fail(QStringLiteral("Geçersiz e-posta adresi: %1").arg(address));
 
     CURL* curl = curl_easy_init();
-    if (!curl)
-        return fail(QStringLiteral("E-posta gönderilemedi."));
-    const QByteArray url = QStringLiteral("smtp://%1:%2").arg(settings.host.trimmed()).arg(settings.port > 0 ? settings.port : 25).toUtf8();
+    if (!curl) return fail(QStringLiteral("E-posta gönderilemedi."));
+    const QByteArray url = QStringLiteral("smtp://%1:%2")
+                               .arg(settings.host.trimmed())
+                               .arg(settings.port > 0 ? settings.port : 25)
+                               .toUtf8();
     const QByteArray from = "<" + settings.fromAddress.trimmed().toUtf8() + ">";
     const QByteArray login = settings.login.toUtf8();
     const QByteArray password = settings.password.toUtf8();
@@ -64,9 +68,11 @@ bool sendMail(const MailSettings& settings, const MailMessage& message, QString*
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
 
     curl_slist* headers = nullptr;
-    const QByteArray fromName = settings.fromName.isEmpty() ? QByteArray() : encodedWord(settings.fromName) + " ";
+    const QByteArray fromName =
+        settings.fromName.isEmpty() ? QByteArray() : encodedWord(settings.fromName) + " ";
     headers = curl_slist_append(headers, ("From: " + fromName + from).constData());
-    headers = curl_slist_append(headers, ("To: " + headerText(toHeader.join(QStringLiteral(", ")))).constData());
+    headers =
+        curl_slist_append(headers, ("To: " + headerText(toHeader.join(QStringLiteral(", ")))).constData());
     headers = curl_slist_append(headers, ("Subject: " + encodedWord(message.subject)).constData());
     if (!settings.company.isEmpty())
         headers = curl_slist_append(headers, ("Organization: " + encodedWord(settings.company)).constData());
@@ -92,7 +98,8 @@ bool sendMail(const MailSettings& settings, const MailMessage& message, QString*
     curl_mime_free(mime);
     curl_easy_cleanup(curl);
     if (result != CURLE_OK)
-        return fail(QStringLiteral("E-posta gönderilemedi: %1").arg(QString::fromUtf8(curl_easy_strerror(result))));
+        return fail(
+            QStringLiteral("E-posta gönderilemedi: %1").arg(QString::fromUtf8(curl_easy_strerror(result))));
     return true;
 }
 

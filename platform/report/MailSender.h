@@ -1,7 +1,8 @@
 #pragma once
 #include "Report.h"
 
-namespace kivra::report {
+namespace kivra::report
+{
 
 struct MailMessage {
     QStringList to;

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -15,11 +16,12 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
-#include <QMenu>
 
-namespace kivra::report {
+namespace kivra::report
+{
 
-class PageView : public QWidget {
+class PageView : public QWidget
+{
 public:
     PageView(const PreparedReport& prepared, QWidget* parent) : QWidget(parent), prepared_(prepared) {}
     void show(int page, double zoom)
@@ -70,10 +72,10 @@ PreviewDialog::PreviewDialog(Report& report, PreparedReport prepared, QWidget* p
     exportButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* menu = new QMenu(exportButton);
     const std::pair<const char*, Report::Export> exports[] = {
-        {"PDF Dosyası...", Report::Export::Pdf},        {"HTML Sayfası...", Report::Export::Html},
-        {"ODF Metin Belgesi...", Report::Export::Odt},  {"Düz Metin...", Report::Export::Text},
-        {"CSV Dosyası...", Report::Export::Csv},        {"Excel Tablosu (XLSX)...", Report::Export::Xlsx},
-        {"PNG Resim...", Report::Export::Png},          {"JPEG Resim...", Report::Export::Jpeg}};
+        {"PDF Dosyası...", Report::Export::Pdf},       {"HTML Sayfası...", Report::Export::Html},
+        {"ODF Metin Belgesi...", Report::Export::Odt}, {"Düz Metin...", Report::Export::Text},
+        {"CSV Dosyası...", Report::Export::Csv},       {"Excel Tablosu (XLSX)...", Report::Export::Xlsx},
+        {"PNG Resim...", Report::Export::Png},         {"JPEG Resim...", Report::Export::Jpeg}};
     for (const auto& [text, kind] : exports)
         menu->addAction(QString::fromUtf8(text), this, [this, k = kind] { exportAs(k); });
     menu->addSeparator();
@@ -131,13 +133,14 @@ void PreviewDialog::setPage(int page)
 
 void PreviewDialog::updateStatus()
 {
-    status_->setText(QStringLiteral("Sayfa %1 / %2").arg(prepared_.pageCount() ? page_ + 1 : 0).arg(prepared_.pageCount()));
+    status_->setText(QStringLiteral("Sayfa %1 / %2")
+                         .arg(prepared_.pageCount() ? page_ + 1 : 0)
+                         .arg(prepared_.pageCount()));
 }
 
 bool PreviewDialog::find(const QString& text)
 {
-    if (text.isEmpty() || prepared_.pageCount() == 0)
-        return false;
+    if (text.isEmpty() || prepared_.pageCount() == 0) return false;
     for (int step = 1; step <= prepared_.pageCount(); ++step) {
         const int p = (page_ + step) % prepared_.pageCount();
         for (const DrawnItem& d : prepared_.pages[size_t(p)])
@@ -152,13 +155,12 @@ bool PreviewDialog::find(const QString& text)
 void PreviewDialog::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QSizeF(prepared_.layout->pageWidth, prepared_.layout->pageHeight),
-                                  QPageSize::Millimeter));
+    printer.setPageSize(
+        QPageSize(QSizeF(prepared_.layout->pageWidth, prepared_.layout->pageHeight), QPageSize::Millimeter));
     printer.setFullPage(true);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, qMax(1, prepared_.pageCount()));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() != QDialog::Accepted) return;
     int from = 0, to = prepared_.pageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange) {
         from = qMax(0, printer.fromPage() - 1);
@@ -167,21 +169,19 @@ void PreviewDialog::print()
     QPainter painter(&printer);
     const double k = printer.resolution() / 25.4;
     for (int p = from; p <= to; ++p) {
-        if (p > from)
-            printer.newPage();
+        if (p > from) printer.newPage();
         prepared_.paintPage(painter, p, k);
     }
 }
 
 void PreviewDialog::exportAs(Report::Export kind)
 {
-    static const char* const filters[] = {"PDF (*.pdf)", "HTML (*.html)", "ODF (*.odt)", "Metin (*.txt)",
+    static const char* const filters[] = {"PDF (*.pdf)", "HTML (*.html)",  "ODF (*.odt)", "Metin (*.txt)",
                                           "CSV (*.csv)", "Excel (*.xlsx)", "PNG (*.png)", "JPEG (*.jpg)"};
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), QString(),
                                                       QString::fromLatin1(filters[int(kind)]), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     QString error;
     if (!Report::exportPrepared(prepared_, kind, path, &error))
         QMessageBox::critical(this, windowTitle(), error);
@@ -195,7 +195,8 @@ void PreviewDialog::sendByMail()
     auto* to = new QLineEdit(&dialog);
     auto* subject = new QLineEdit(QStringLiteral("Rapor"), &dialog);
     auto* body = new QPlainTextEdit(&dialog);
-    auto* from = new QLabel(report_.mail.fromName + QStringLiteral(" <") + report_.mail.fromAddress + u'>', &dialog);
+    auto* from =
+        new QLabel(report_.mail.fromName + QStringLiteral(" <") + report_.mail.fromAddress + u'>', &dialog);
     form->addRow(QStringLiteral("Gönderen:"), from);
     form->addRow(QStringLiteral("Alıcı (virgülle ayırınız):"), to);
     form->addRow(QStringLiteral("Konu:"), subject);
@@ -206,8 +207,7 @@ void PreviewDialog::sendByMail()
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() != QDialog::Accepted) return;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("Rapor.pdf"));
     QString error;

@@ -8,12 +8,14 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 
-namespace kivra::report {
+namespace kivra::report
+{
 
 class PageView;
 
 // The preview of a prepared report: page navigation, zoom, find, printing and the exports.
-class PreviewDialog : public QDialog {
+class PreviewDialog : public QDialog
+{
     Q_OBJECT
 public:
     PreviewDialog(Report& report, PreparedReport prepared, QWidget* parent = nullptr);

@@ -10,9 +10,11 @@
 #include <QTime>
 #include <unordered_map>
 
-namespace kivra::report {
+namespace kivra::report
+{
 
-namespace {
+namespace
+{
 
 // Stands for the page count until it is known.
 const QString totalPagesMark = QStringLiteral("\x01TP\x01");
@@ -34,22 +36,22 @@ struct CompiledBand {
 
 struct Aggregate {
     const Node* node;
-    int slot = -1; // rows it counts: the slot its argument reads, else the master band's
+    int slot = -1;  // rows it counts: the slot its argument reads, else the master band's
     int level = -1; // group level whose header resets it; -1 = whole report
     double sum = 0;
     qint64 count = 0;
     QVariant min, max;
 };
 
-class Renderer final : public EvalContext {
+class Renderer final : public EvalContext
+{
 public:
     Renderer(const Report& report, std::shared_ptr<const Layout> layout) : report_(report), layout_(layout)
     {
         out_.layout = layout;
         rows_.assign(Report::SlotCount, -1);
         for (int i = 0; i < Report::SlotCount; ++i)
-            if (auto* s = report.source(i))
-                rows_[size_t(i)] = qMax(0, s->currentRow());
+            if (auto* s = report.source(i)) rows_[size_t(i)] = qMax(0, s->currentRow());
     }
 
     PreparedReport run()
@@ -58,30 +60,24 @@ public:
         const Layout& l = *layout_;
         bottom_ = l.pageHeight - l.marginBottom;
         for (const CompiledBand& b : bands_)
-            if (b.band->type == Band::PageFooter)
-                footerHeight_ += b.band->height;
+            if (b.band->type == Band::PageFooter) footerHeight_ += b.band->height;
         startPage();
         for (const CompiledBand& b : bands_)
-            if (b.band->type == Band::Title)
-                printBand(b);
+            if (b.band->type == Band::Title) printBand(b);
         for (size_t i = 0; i < bands_.size(); ++i)
-            if (bands_[i].band->type == Band::MasterData)
-                runSection(i);
+            if (bands_[i].band->type == Band::MasterData) runSection(i);
         for (const CompiledBand& b : bands_)
-            if (b.band->type == Band::Summary)
-                printBand(b);
+            if (b.band->type == Band::Summary) printBand(b);
         endPage();
         if (hasTotalPages_) {
             const QString total = QString::number(out_.pages.size());
             for (auto& page : out_.pages)
                 for (DrawnItem& d : page)
-                    if (d.text.contains(totalPagesMark))
-                        d.text.replace(totalPagesMark, total);
+                    if (d.text.contains(totalPagesMark)) d.text.replace(totalPagesMark, total);
         }
         // Leave the data where the caller had it.
         for (int i = 0; i < Report::SlotCount; ++i)
-            if (auto* s = report_.source(i); s && moved_[size_t(i)])
-                s->moveTo(saved_[size_t(i)]);
+            if (auto* s = report_.source(i); s && moved_[size_t(i)]) s->moveTo(saved_[size_t(i)]);
         return std::move(out_);
     }
 
@@ -92,33 +88,25 @@ public:
             auto* s = ref.slotIndex >= 0 ? report_.source(ref.slotIndex) : nullptr;
             ref.column = s ? s->columnOf(ref.field) : -1;
         }
-        if (ref.slotIndex < 0 || ref.column < 0)
-            return {};
+        if (ref.slotIndex < 0 || ref.column < 0) return {};
         auto* s = report_.source(ref.slotIndex);
         const int row = rows_[size_t(ref.slotIndex)];
-        if (!s || row < 0 || row >= s->rowCount())
-            return {};
+        if (!s || row < 0 || row >= s->rowCount()) return {};
         return s->value(row, ref.column);
     }
 
     QVariant variable(const QString& name) const override
     {
         const QString key = name.toUpper();
-        if (key == QLatin1String("PAGE"))
-            return qint64(out_.pages.size());
-        if (key == QLatin1String("TOTALPAGES"))
-            return totalPagesMark;
-        if (key == QLatin1String("LINE"))
-            return qint64(line_);
-        if (key == QLatin1String("DATE"))
-            return QDate::currentDate();
-        if (key == QLatin1String("TIME"))
-            return QTime::currentTime();
+        if (key == QLatin1String("PAGE")) return qint64(out_.pages.size());
+        if (key == QLatin1String("TOTALPAGES")) return totalPagesMark;
+        if (key == QLatin1String("LINE")) return qint64(line_);
+        if (key == QLatin1String("DATE")) return QDate::currentDate();
+        if (key == QLatin1String("TIME")) return QTime::currentTime();
         auto found = variableCache_.find(key);
         if (found == variableCache_.end()) {
             QVariant value;
-            if (report_.valueHandler)
-                report_.valueHandler(name, value);
+            if (report_.valueHandler) report_.valueHandler(name, value);
             found = variableCache_.emplace(key, value).first;
         }
         return found->second;
@@ -127,17 +115,13 @@ public:
     QVariant aggregate(const Node& node) const override
     {
         const auto it = aggregateIndex_.find(&node);
-        if (it == aggregateIndex_.end())
-            return {};
+        if (it == aggregateIndex_.end()) return {};
         const Aggregate& a = aggregates_[it->second];
-        if (node.name == QLatin1String("COUNT"))
-            return a.count;
-        if (node.name == QLatin1String("SUM"))
-            return a.sum;
+        if (node.name == QLatin1String("COUNT")) return a.count;
+        if (node.name == QLatin1String("SUM")) return a.sum;
         if (node.name == QLatin1String("AVG"))
             return a.count ? QVariant(a.sum / double(a.count)) : QVariant();
-        if (node.name == QLatin1String("MIN"))
-            return a.min;
+        if (node.name == QLatin1String("MIN")) return a.min;
         return a.max;
     }
 
@@ -171,12 +155,9 @@ private:
         std::vector<int> headerLevels;
         for (size_t i = 0; i < bands_.size(); ++i) {
             const Band::Type t = bands_[i].band->type;
-            if (t == Band::GroupHeader)
-                headerLevels.push_back(++level);
-            if (t == Band::MasterData)
-                level = -1;
-            if (t != Band::GroupFooter && t != Band::Summary && t != Band::PageFooter)
-                continue;
+            if (t == Band::GroupHeader) headerLevels.push_back(++level);
+            if (t == Band::MasterData) level = -1;
+            if (t != Band::GroupFooter && t != Band::Summary && t != Band::PageFooter) continue;
             int scope = -1;
             if (t == Band::GroupFooter && !headerLevels.empty()) {
                 scope = headerLevels.back();
@@ -184,8 +165,7 @@ private:
             }
             for (CompiledItem& ci : bands_[i].items) {
                 auto collect = [&](const Node& n) {
-                    if (n.kind != Node::Aggregate || aggregateIndex_.count(&n))
-                        return;
+                    if (n.kind != Node::Aggregate || aggregateIndex_.count(&n)) return;
                     Aggregate a{&n, -1, scope, 0, 0, {}, {}};
                     if (!n.args.empty())
                         visitNodes(n.args[0].get(), [&](const Node& f) {
@@ -269,8 +249,7 @@ private:
             if (changed < headers.size()) {
                 if (row != first)
                     for (size_t g = headers.size(); g-- > changed;)
-                        if (g < footers.size())
-                            printBand(*footers[headers.size() - 1 - g]);
+                        if (g < footers.size()) printBand(*footers[headers.size() - 1 - g]);
                 for (size_t g = changed; g < headers.size(); ++g) {
                     bandSlot_ = master.slot;
                     groupValues[g] = conditions[g].evaluate(*this);
@@ -287,8 +266,7 @@ private:
             printBand(master);
             for (const CompiledBand* d : details) {
                 DataSource* ds = d->slot >= 0 ? report_.source(d->slot) : nullptr;
-                if (!ds)
-                    continue;
+                if (!ds) continue;
                 const int n = ds->rowCount();
                 for (int r = 0; r < n; ++r) {
                     rows_[size_t(d->slot)] = r;
@@ -300,8 +278,7 @@ private:
         }
         if (last > first)
             for (size_t g = headers.size(); g-- > 0;)
-                if (headers.size() - 1 - g < footers.size())
-                    printBand(*footers[headers.size() - 1 - g]);
+                if (headers.size() - 1 - g < footers.size()) printBand(*footers[headers.size() - 1 - g]);
         // Footers without headers close the band.
         for (size_t f = headers.size(); f < footers.size(); ++f)
             printBand(*footers[f]);
@@ -321,22 +298,18 @@ private:
     void accumulate(int slot, bool masterRow)
     {
         for (Aggregate& a : aggregates_) {
-            if (a.slot >= 0 ? a.slot != slot : !masterRow)
-                continue;
+            if (a.slot >= 0 ? a.slot != slot : !masterRow) continue;
             if (a.node->args.empty()) {
                 ++a.count;
                 continue;
             }
             bandSlot_ = slot;
             const QVariant v = evaluateNode(*a.node->args[0], *this);
-            if (v.isNull())
-                continue;
+            if (v.isNull()) continue;
             ++a.count;
             a.sum += v.toDouble();
-            if (a.min.isNull() || v.toDouble() < a.min.toDouble())
-                a.min = v;
-            if (a.max.isNull() || v.toDouble() > a.max.toDouble())
-                a.max = v;
+            if (a.min.isNull() || v.toDouble() < a.min.toDouble()) a.min = v;
+            if (a.max.isNull() || v.toDouble() > a.max.toDouble()) a.max = v;
         }
     }
 
@@ -345,18 +318,15 @@ private:
         out_.pages.emplace_back();
         y_ = layout_->marginTop;
         for (const CompiledBand& b : bands_)
-            if (b.band->type == Band::PageHeader)
-                place(b, measure(b));
+            if (b.band->type == Band::PageHeader) place(b, measure(b));
     }
 
     void endPage()
     {
-        if (out_.pages.empty())
-            return;
+        if (out_.pages.empty()) return;
         y_ = bottom_ - footerHeight_;
         for (const CompiledBand& b : bands_)
-            if (b.band->type == Band::PageFooter)
-                place(b, b.band->height);
+            if (b.band->type == Band::PageFooter) place(b, b.band->height);
     }
 
     void printBand(const CompiledBand& b)
@@ -374,12 +344,10 @@ private:
 
     double measure(const CompiledBand& b)
     {
-        if (!b.stretches)
-            return b.band->height;
+        if (!b.stretches) return b.band->height;
         double h = b.band->height;
         for (const CompiledItem& ci : b.items) {
-            if (!ci.item->stretch)
-                continue;
+            if (!ci.item->stretch) continue;
             const QString text = itemText(ci, nullptr);
             QFont font(ci.item->fontFamily);
             font.setPointSizeF(ci.item->fontSize);
@@ -399,8 +367,7 @@ private:
         if (ci.singleField) {
             QVariant v = ci.field.evaluate(*this);
             QString text = formatValue(v, ci.item->format);
-            if (raw)
-                *raw = std::move(v);
+            if (raw) *raw = std::move(v);
             return text;
         }
         return ci.text.evaluate(*this, ci.item->format);
@@ -417,15 +384,13 @@ private:
             DrawnItem d;
             d.item = ci.item;
             d.rect = ci.item->rect.translated(x0, y_);
-            if (ci.item->stretch)
-                d.rect.setHeight(d.rect.height() + grow);
+            if (ci.item->stretch) d.rect.setHeight(d.rect.height() + grow);
             if (ci.singleField || ci.item->kind == Item::Text || ci.item->kind == Item::PageNumber)
                 d.text = itemText(ci, ci.singleField ? &d.raw : nullptr);
             page.push_back(std::move(d));
         }
         y_ += height;
-        if (b.band->type == Band::PageHeader)
-            pageContentTop_ = y_;
+        if (b.band->type == Band::PageHeader) pageContentTop_ = y_;
         bandSlot_ = saved;
     }
 
@@ -451,15 +416,13 @@ private:
 int TableSource::columnOf(const QString& field) const
 {
     for (int i = 0; i < fields_.size(); ++i)
-        if (fields_[i].compare(field, Qt::CaseInsensitive) == 0)
-            return i;
+        if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
 QVariant TableSource::value(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= rows_[size_t(row)].size())
-        return {};
+    if (row < 0 || row >= rowCount() || column < 0 || column >= rows_[size_t(row)].size()) return {};
     return rows_[size_t(row)][column];
 }
 
@@ -485,12 +448,10 @@ bool Report::loadFromFile(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Rapor dosyası açılamadı: %1").arg(path);
+        if (error) *error = QStringLiteral("Rapor dosyası açılamadı: %1").arg(path);
         return false;
     }
-    if (!loadFromBytes(file.readAll(), error))
-        return false;
+    if (!loadFromBytes(file.readAll(), error)) return false;
     fileName_ = path;
     return true;
 }
@@ -498,17 +459,14 @@ bool Report::loadFromFile(const QString& path, QString* error)
 bool Report::saveToFile(const QString& path, QString* error) const
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(saveToBytes()) >= 0 && file.commit())
-        return true;
-    if (error)
-        *error = QStringLiteral("Rapor dosyası yazılamadı: %1").arg(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(saveToBytes()) >= 0 && file.commit()) return true;
+    if (error) *error = QStringLiteral("Rapor dosyası yazılamadı: %1").arg(path);
     return false;
 }
 
 void Report::setSource(int slot, DataSource* source, bool currentRecordOnly)
 {
-    if (slot < 0 || slot >= SlotCount)
-        return;
+    if (slot < 0 || slot >= SlotCount) return;
     slots_[slot].source = source;
     slots_[slot].currentOnly = currentRecordOnly;
 }
@@ -525,8 +483,7 @@ bool Report::currentRecordOnly(int slot) const
 
 void Report::setSlotName(int slot, const QString& name)
 {
-    if (slot >= 0 && slot < SlotCount)
-        slots_[slot].name = name;
+    if (slot >= 0 && slot < SlotCount) slots_[slot].name = name;
 }
 
 QString Report::slotName(int slot) const
@@ -548,8 +505,7 @@ QString Report::defaultSlotName(int slot)
 int Report::slotIndex(const QString& name) const
 {
     for (int i = 0; i < SlotCount; ++i)
-        if (slots_[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (slots_[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -560,8 +516,7 @@ PreparedReport Report::prepare() const
 
 void PreparedReport::paintPage(QPainter& painter, int page, double k) const
 {
-    if (page < 0 || page >= pageCount())
-        return;
+    if (page < 0 || page >= pageCount()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -591,8 +546,7 @@ void PreparedReport::paintPage(QPainter& painter, int page, double k) const
             continue;
         case Item::Picture: {
             auto cached = pictures->find(&it);
-            if (cached == pictures->end())
-                cached = pictures->insert(&it, QImage::fromData(it.picture));
+            if (cached == pictures->end()) cached = pictures->insert(&it, QImage::fromData(it.picture));
             const QImage& image = *cached;
             if (!image.isNull()) {
                 const QSizeF s = QSizeF(image.size()).scaled(r.size(), Qt::KeepAspectRatio);
@@ -603,8 +557,7 @@ void PreparedReport::paintPage(QPainter& painter, int page, double k) const
             break;
         }
         default:
-            if (it.fill.isValid())
-                painter.fillRect(r, it.fill);
+            if (it.fill.isValid()) painter.fillRect(r, it.fill);
             if (!d.text.isEmpty()) {
                 if (!sameFont(lastFontItem, it)) {
                     QFont font(it.fontFamily);
@@ -624,14 +577,10 @@ void PreparedReport::paintPage(QPainter& painter, int page, double k) const
         }
         if (it.borders) {
             painter.setPen(QPen(it.color, penWidth));
-            if (it.borders & Item::Left)
-                painter.drawLine(r.topLeft(), r.bottomLeft());
-            if (it.borders & Item::Top)
-                painter.drawLine(r.topLeft(), r.topRight());
-            if (it.borders & Item::Right)
-                painter.drawLine(r.topRight(), r.bottomRight());
-            if (it.borders & Item::Bottom)
-                painter.drawLine(r.bottomLeft(), r.bottomRight());
+            if (it.borders & Item::Left) painter.drawLine(r.topLeft(), r.bottomLeft());
+            if (it.borders & Item::Top) painter.drawLine(r.topLeft(), r.topRight());
+            if (it.borders & Item::Right) painter.drawLine(r.topRight(), r.bottomRight());
+            if (it.borders & Item::Bottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
         }
     }
     painter.restore();

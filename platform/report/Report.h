@@ -13,10 +13,12 @@ class QDialog;
 class QPainter;
 class QWidget;
 
-namespace kivra::report {
+namespace kivra::report
+{
 
 // Rows a layout prints: one per slot. Moving to a row lets dependent (detail) data follow.
-class DataSource {
+class DataSource
+{
 public:
     virtual ~DataSource() = default;
     virtual QStringList fields() const = 0;
@@ -28,7 +30,8 @@ public:
 };
 
 // Rows held in memory.
-class TableSource : public DataSource {
+class TableSource : public DataSource
+{
 public:
     explicit TableSource(QStringList fields = {}) : fields_(std::move(fields)) {}
     void addRow(QVector<QVariant> row) { rows_.push_back(std::move(row)); }
@@ -76,7 +79,8 @@ struct MailSettings {
 
 // The report engine: a layout, sixteen named data slots, the report variables and the handlers that
 // supply their values. It prepares pages, previews, prints, exports and opens the designer.
-class Report {
+class Report
+{
 public:
     static constexpr int SlotCount = 16;
 

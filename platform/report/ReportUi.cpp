@@ -3,9 +3,11 @@
 #include "PreviewDialog.h"
 #include "Report.h"
 
-namespace kivra::report {
+namespace kivra::report
+{
 
-namespace {
+namespace
+{
 
 int runModal(const Report& report, QDialog* dialog)
 {
@@ -16,8 +18,7 @@ int runModal(const Report& report, QDialog* dialog)
 
 void Report::showPreview(QWidget* parent)
 {
-    if (previewHandler)
-        previewHandler(*this);
+    if (previewHandler) previewHandler(*this);
     PreviewDialog dialog(*this, prepare(), parent);
     runModal(*this, &dialog);
 }
@@ -27,8 +28,7 @@ bool Report::design(QWidget* parent, bool askToSaveFile)
     DesignerDialog dialog(*this, parent);
     dialog.askOnClose = askToSaveFile && !fileName_.isEmpty();
     runModal(*this, &dialog);
-    if (!dialog.changedSinceOpen())
-        return false;
+    if (!dialog.changedSinceOpen()) return false;
     layout_ = dialog.layout();
     return true;
 }

@@ -10,10 +10,12 @@
 
 using namespace kivra::report;
 
-namespace {
+namespace
+{
 
 // A one-message SMTP server on the loopback address that records what it was sent.
-class LoopbackSmtp {
+class LoopbackSmtp
+{
 public:
     LoopbackSmtp()
     {
@@ -43,8 +45,7 @@ private:
     {
         timeval timeout{10, 0};
         const int client = ::accept(listener_, nullptr, nullptr);
-        if (client < 0)
-            return;
+        if (client < 0) return;
         ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         auto say = [client](const char* line) { ::send(client, line, strlen(line), 0); };
         say("220 localhost ESMTP\r\n");
@@ -53,8 +54,7 @@ private:
         char chunk[4096];
         for (;;) {
             const ssize_t n = ::recv(client, chunk, sizeof chunk, 0);
-            if (n <= 0)
-                break;
+            if (n <= 0) break;
             buffer.append(chunk, n);
             transcript.append(chunk, n);
             int end;
@@ -103,7 +103,10 @@ TEST(MailSender, SendsThePdfAsAnAttachment)
     settings.port = server.port();
     settings.fromAddress = QStringLiteral("kalite@ornek.com.tr");
     settings.fromName = QStringLiteral("Kalite Birimi");
-    MailMessage message{{QStringLiteral("mudur@ornek.com.tr")}, QStringLiteral("Aylık Rapor"), QStringLiteral("Ektedir."), pdf};
+    MailMessage message{{QStringLiteral("mudur@ornek.com.tr")},
+                        QStringLiteral("Aylık Rapor"),
+                        QStringLiteral("Ektedir."),
+                        pdf};
     QString error;
     EXPECT_TRUE(sendMail(settings, message, &error)) << error.toStdString();
     EXPECT_TRUE(server.transcript.contains("MAIL FROM:<kalite@ornek.com.tr>"));
@@ -119,7 +122,8 @@ TEST(MailSender, RefusesAddressesThatCouldInjectCommands)
     settings.port = 9; // never reached
     settings.fromAddress = QStringLiteral("kalite@ornek.com.tr");
     QString error;
-    for (const QString& to : {QStringLiteral("a@b.c>\r\nRCPT TO:<x@y.z"), QStringLiteral("adres-yok"), QStringLiteral("a@b.c\nBcc: x@y.z")}) {
+    for (const QString& to : {QStringLiteral("a@b.c>\r\nRCPT TO:<x@y.z"), QStringLiteral("adres-yok"),
+                              QStringLiteral("a@b.c\nBcc: x@y.z")}) {
         EXPECT_FALSE(sendMail(settings, {{to}, QStringLiteral("Konu"), {}, {}}, &error));
         EXPECT_TRUE(error.startsWith(QStringLiteral("Geçersiz e-posta adresi"))) << error.toStdString();
     }
@@ -137,7 +141,8 @@ TEST(MailSender, NeverSendsAPasswordWithoutTls)
     settings.login = QStringLiteral("kalite");
     settings.password = QStringLiteral("gizli-parola");
     QString error;
-    EXPECT_FALSE(sendMail(settings, {{QStringLiteral("mudur@ornek.com.tr")}, QStringLiteral("Konu"), {}, {}}, &error));
+    EXPECT_FALSE(
+        sendMail(settings, {{QStringLiteral("mudur@ornek.com.tr")}, QStringLiteral("Konu"), {}, {}}, &error));
     EXPECT_FALSE(server.transcript.contains("gizli-parola"));
     EXPECT_FALSE(server.transcript.contains(QByteArray("gizli-parola").toBase64()));
 }

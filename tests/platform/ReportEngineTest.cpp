@@ -5,18 +5,19 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace kivra::report;
 
-namespace {
+namespace
+{
 
 QString pdfText(const QString& pdf)
 {
@@ -29,12 +30,9 @@ QString pdfText(const QString& pdf)
 struct Vars : EvalContext {
     QVariant field(const Node& n) const override
     {
-        if (n.field == QLatin1String("ADI"))
-            return QStringLiteral("Ayşe");
-        if (n.field == QLatin1String("TUTAR"))
-            return 1234.5;
-        if (n.field == QLatin1String("TARIH"))
-            return QDate(2026, 3, 9);
+        if (n.field == QLatin1String("ADI")) return QStringLiteral("Ayşe");
+        if (n.field == QLatin1String("TUTAR")) return 1234.5;
+        if (n.field == QLatin1String("TARIH")) return QDate(2026, 3, 9);
         return {};
     }
     QVariant variable(const QString& name) const override
@@ -108,7 +106,8 @@ TEST(ReportExpression, EvaluatesWithoutSideEffects)
     // The language has no way to call out: unknown functions and stray text are errors.
     for (const char* bad : {"Exec('rm -rf /')", "1 +", "'open", "Sum(1", "1 2"})
         EXPECT_FALSE(Expression(QString::fromLatin1(bad)).isValid()) << bad;
-    EXPECT_EQ(TextTemplate(QStringLiteral("Kod: [DokumanKodu] [[x]")).evaluate(vars), QStringLiteral("Kod: RP-01 [x]"));
+    EXPECT_EQ(TextTemplate(QStringLiteral("Kod: [DokumanKodu] [[x]")).evaluate(vars),
+              QStringLiteral("Kod: RP-01 [x]"));
 }
 
 TEST(ReportLayout, RoundTripsAndRefusesUnknownVersions)
@@ -118,7 +117,9 @@ TEST(ReportLayout, RoundTripsAndRefusesUnknownVersions)
     t.bold = true;
     t.borders = Item::Top | Item::Bottom;
     t.fill = QColor(Qt::yellow);
-    l.bands = {band(Band::PageHeader, 12, {t}), band(Band::MasterData, 6, {field(QStringLiteral("{Data-01.ADI}"), 0, 40)}, QStringLiteral("Data-01"))};
+    l.bands = {band(Band::PageHeader, 12, {t}),
+               band(Band::MasterData, 6, {field(QStringLiteral("{Data-01.ADI}"), 0, 40)},
+                    QStringLiteral("Data-01"))};
     Layout back;
     QString error;
     ASSERT_TRUE(Layout::fromJson(l.toJson(), back, &error)) << error.toStdString();
@@ -138,19 +139,25 @@ TEST(ReportRender, GroupsSumsAndPagesReachThePdf)
 {
     TableSource rows({QStringLiteral("GRUP"), QStringLiteral("ADI"), QStringLiteral("TUTAR")});
     for (int i = 0; i < 120; ++i)
-        rows.addRow({i < 70 ? QStringLiteral("Kalibrasyon") : QStringLiteral("Bakım"), QStringLiteral("Kayıt %1").arg(i + 1),
-                     10.0});
+        rows.addRow({i < 70 ? QStringLiteral("Kalibrasyon") : QStringLiteral("Bakım"),
+                     QStringLiteral("Kayıt %1").arg(i + 1), 10.0});
     Layout l;
     Item pageNo;
     pageNo.kind = Item::PageNumber;
     pageNo.rect = QRectF(120, 0, 60, 5);
-    l.bands = {band(Band::Title, 10, {text(QStringLiteral("Cihaz Listesi [DokumanKodu]"), 0, 120)}),
-               band(Band::GroupHeader, 7, {text(QStringLiteral("Grup: [{GRUP}]"), 0, 100)}, {}, QStringLiteral("{Data-01.GRUP}")),
-               band(Band::MasterData, 5, {field(QStringLiteral("{Data-01.ADI}"), 5, 60), field(QStringLiteral("{TUTAR}"), 70, 30, QStringLiteral("0.00"))},
-                    QStringLiteral("Data-01")),
-               band(Band::GroupFooter, 7, {text(QStringLiteral("Grup toplamı [Sum({Data-01.TUTAR})] / [Count()] kayıt"), 0, 120)}),
-               band(Band::Summary, 7, {text(QStringLiteral("Genel toplam [Format(Sum({Data-01.TUTAR}), '#,##0.00')]"), 0, 120)}),
-               band(Band::PageFooter, 6, {pageNo})};
+    l.bands = {
+        band(Band::Title, 10, {text(QStringLiteral("Cihaz Listesi [DokumanKodu]"), 0, 120)}),
+        band(Band::GroupHeader, 7, {text(QStringLiteral("Grup: [{GRUP}]"), 0, 100)}, {},
+             QStringLiteral("{Data-01.GRUP}")),
+        band(Band::MasterData, 5,
+             {field(QStringLiteral("{Data-01.ADI}"), 5, 60),
+              field(QStringLiteral("{TUTAR}"), 70, 30, QStringLiteral("0.00"))},
+             QStringLiteral("Data-01")),
+        band(Band::GroupFooter, 7,
+             {text(QStringLiteral("Grup toplamı [Sum({Data-01.TUTAR})] / [Count()] kayıt"), 0, 120)}),
+        band(Band::Summary, 7,
+             {text(QStringLiteral("Genel toplam [Format(Sum({Data-01.TUTAR}), '#,##0.00')]"), 0, 120)}),
+        band(Band::PageFooter, 6, {pageNo})};
     Report report;
     report.setLayout(l);
     report.setSource(0, &rows);
@@ -191,7 +198,7 @@ TEST(ReportRender, GroupsSumsAndPagesReachThePdf)
 
     // Every export writes its file; the spreadsheet keeps numbers as numbers.
     const std::pair<Report::Export, const char*> kinds[] = {
-        {Report::Export::Html, "r.html"}, {Report::Export::Odt, "r.odt"}, {Report::Export::Text, "r.txt"},
+        {Report::Export::Html, "r.html"}, {Report::Export::Odt, "r.odt"},   {Report::Export::Text, "r.txt"},
         {Report::Export::Csv, "r.csv"},   {Report::Export::Xlsx, "r.xlsx"}, {Report::Export::Png, "r.png"},
         {Report::Export::Jpeg, "r.jpg"}};
     for (const auto& [kind, name] : kinds) {
@@ -220,14 +227,17 @@ TEST(ReportRender, DetailBandsFollowTheirMaster)
         int currentRow() const override { return 0; }
         QVariant value(int row, int) const override
         {
-            return QStringLiteral("%1-P%2").arg(master->value(master->currentRow(), 0).toString()).arg(row + 1);
+            return QStringLiteral("%1-P%2")
+                .arg(master->value(master->currentRow(), 0).toString())
+                .arg(row + 1);
         }
         void moveTo(int) override {}
     } parts;
     parts.master = &cards;
     Layout l;
-    l.bands = {band(Band::MasterData, 6, {field(QStringLiteral("{KOD}"), 0, 30)}, QStringLiteral("Data-01")),
-               band(Band::DetailData, 5, {field(QStringLiteral("{PARCA}"), 10, 30)}, QStringLiteral("Parçalar"))};
+    l.bands = {
+        band(Band::MasterData, 6, {field(QStringLiteral("{KOD}"), 0, 30)}, QStringLiteral("Data-01")),
+        band(Band::DetailData, 5, {field(QStringLiteral("{PARCA}"), 10, 30)}, QStringLiteral("Parçalar"))};
     Report report;
     report.setLayout(l);
     report.setSource(0, &cards);
@@ -296,8 +306,7 @@ TEST(ReportDesigner, DragsAndResizesItemsWithTheMouse)
         auto* view = d->findChild<QGraphicsView*>();
         auto item = [view] {
             for (QGraphicsItem* it : view->scene()->items())
-                if (it->flags() & QGraphicsItem::ItemIsMovable)
-                    return it;
+                if (it->flags() & QGraphicsItem::ItemIsMovable) return it;
             return static_cast<QGraphicsItem*>(nullptr);
         };
         auto drag = [view](QPoint from, QPoint by) {

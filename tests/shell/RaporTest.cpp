@@ -1,23 +1,24 @@
 #include "tests/support/TestDb.h"
 
-#include "platform/report/DesignerDialog.h"
-#include "platform/security/GizliDepo.h"
-#include "platform/report/PreviewDialog.h"
 #include "platform/db/DataSetModel.h"
+#include "platform/report/DesignerDialog.h"
+#include "platform/report/PreviewDialog.h"
+#include "platform/security/GizliDepo.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/RaporMenusu.h"
 #include "shell/TfrmRaporListesi.h"
 #include "shell/TfrmTumRaporListesi.h"
 
 #include <QDir>
-#include <QToolBar>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 using namespace kivra::report;
 
-namespace {
+namespace
+{
 
 QString pdfText(const QString& pdf)
 {
@@ -35,7 +36,8 @@ QByteArray tipListesi()
     title.type = Band::Title;
     title.height = 10;
     Item t;
-    t.text = QStringLiteral("Kod:[DokumanKodu] Tip:[DokumanTipi] Yayın:<[YayinTarihi]> Rev:<[RevizyonTarihi]>");
+    t.text =
+        QStringLiteral("Kod:[DokumanKodu] Tip:[DokumanTipi] Yayın:<[YayinTarihi]> Rev:<[RevizyonTarihi]>");
     t.rect = QRectF(0, 0, 190, 8);
     title.items << t;
     Band data;
@@ -54,41 +56,49 @@ QByteArray tipListesi()
     return l.toJson();
 }
 
-class RaporTest : public DbTest {
+class RaporTest : public DbTest
+{
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("100");
         dmo_->Oturum.SuperKullanici = 0;
         dmo_->Oturum.Adi = QStringLiteral("Elif");
         dmo_->Oturum.Soyadi = QStringLiteral("Demir");
-        sql(QStringLiteral("INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('RPR', 'Rapor Formları')"));
+        sql(QStringLiteral(
+            "INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('RPR', 'Rapor Formları')"));
         sql(QStringLiteral("INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('TLM', 'Talimatlar')"));
         sql(QStringLiteral("INSERT INTO DOKUMANGRUP (DOKUMANGRUP, ACIKLAMA) VALUES ('GNL', 'Genel')"));
-        sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('100', 'Elif', 'Demir', "
-                           "'2020-01-01')"));
-        sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('100', 'elif', 'x')"));
+        sql(QStringLiteral(
+            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('100', 'Elif', 'Demir', "
+            "'2020-01-01')"));
+        sql(QStringLiteral(
+            "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('100', 'elif', 'x')"));
         for (int formKodu : {500, 600, 300, 2700, 4100, 7000, 10045, 1880})
             yetkiVer(formKodu, 1, 1, 1, 1);
         tipler_ = new kivra::db::DataSet(dmo_.get());
-        tipler_->setSelectSql(QStringLiteral("SELECT DOKUMANTIPI, ACIKLAMA FROM DOKUMANTIPI ORDER BY DOKUMANTIPI"));
+        tipler_->setSelectSql(
+            QStringLiteral("SELECT DOKUMANTIPI, ACIKLAMA FROM DOKUMANTIPI ORDER BY DOKUMANTIPI"));
         ASSERT_TRUE(tipler_->open());
         // The preview exports what it shows; the designer and the list are driven by the tests.
         ui_->pencereler[QStringLiteral("kivra::report::PreviewDialog")] = [this](QDialog* d) {
             pdf_ = dir_.filePath(QStringLiteral("onizleme%1.pdf").arg(++onizleme_));
-            EXPECT_TRUE(Report::exportPrepared(static_cast<PreviewDialog*>(d)->prepared(), Report::Export::Pdf, pdf_));
+            EXPECT_TRUE(Report::exportPrepared(static_cast<PreviewDialog*>(d)->prepared(),
+                                               Report::Export::Pdf, pdf_));
             return int(QDialog::Accepted);
         };
     }
 
     void yetkiVer(int formKodu, int yazdir, int tasarim, int secim, int yaz)
     {
-        sql(QStringLiteral("DELETE FROM KIVRAMASTERYETKI WHERE SICILNO = '100' AND FORMID = %1").arg(formKodu));
-        sql(QStringLiteral("INSERT INTO KIVRAMASTERYETKI (SICILNO, KIVRAUSERSID, FORMID, OK, PRINT, RAPOR, YAZ, OKU, EKLE, DUZELT, SIL) "
-                           "SELECT '100', ID, %1, 1, %2, %3, %4, 1, %5, %5, %5 FROM KIVRAUSERS WHERE SICILNO = '100'")
+        sql(QStringLiteral("DELETE FROM KIVRAMASTERYETKI WHERE SICILNO = '100' AND FORMID = %1")
+                .arg(formKodu));
+        sql(QStringLiteral(
+                "INSERT INTO KIVRAMASTERYETKI (SICILNO, KIVRAUSERSID, FORMID, OK, PRINT, RAPOR, YAZ, OKU, "
+                "EKLE, DUZELT, SIL) "
+                "SELECT '100', ID, %1, 1, %2, %3, %4, 1, %5, %5, %5 FROM KIVRAUSERS WHERE SICILNO = '100'")
                 .arg(formKodu)
                 .arg(yazdir)
                 .arg(tasarim)
@@ -98,12 +108,14 @@ protected:
 
     int katalogaEkle(int formKodu, const QString& kod, const QByteArray& tasarim = {}, int tekil = 0)
     {
-        sql(QStringLiteral("INSERT INTO RAPORLISTESI (RAPORID, DOKUMANKODU, RAPORKODU, RAPORTANIMI, DOKUMANTIPI, "
-                           "DOKUMANGRUBU, TEKIL) VALUES (%1, 'D-%2', '%2', 'Rapor %2', 'RPR', 'GNL', %3)")
+        sql(QStringLiteral(
+                "INSERT INTO RAPORLISTESI (RAPORID, DOKUMANKODU, RAPORKODU, RAPORTANIMI, DOKUMANTIPI, "
+                "DOKUMANGRUBU, TEKIL) VALUES (%1, 'D-%2', '%2', 'Rapor %2', 'RPR', 'GNL', %3)")
                 .arg(formKodu)
                 .arg(kod)
                 .arg(tekil));
-        const int id = deger(QStringLiteral("SELECT ID FROM RAPORLISTESI WHERE RAPORKODU = '%1'").arg(kod)).toInt();
+        const int id =
+            deger(QStringLiteral("SELECT ID FROM RAPORLISTESI WHERE RAPORKODU = '%1'").arg(kod)).toInt();
         if (!tasarim.isEmpty()) {
             QSqlQuery q(dmo_->pData());
             q.prepare(QStringLiteral("UPDATE RAPORLISTESI SET RAPOR = :R WHERE ID = :ID"));
@@ -168,28 +180,33 @@ TEST_F(RaporTest, CatalogueRowsAreMirroredIntoTheDocumentRegister)
     liste->GirisModu = 1;
     liste->FORMID = 2700;
     dmo_->ui().showModal(liste);
-    EXPECT_TRUE(ui_->hatalar().join(u'\n').contains(QStringLiteral("Dokuman Tipi, Dokuman Tipleri Bölümünde")))
+    EXPECT_TRUE(
+        ui_->hatalar().join(u'\n').contains(QStringLiteral("Dokuman Tipi, Dokuman Tipleri Bölümünde")))
         << ui_->gosterilenler.join(u'\n').toStdString();
 
-    const int id = deger(QStringLiteral("SELECT ID FROM RAPORLISTESI WHERE RAPORKODU = 'KALIBRASYON'")).toInt();
+    const int id =
+        deger(QStringLiteral("SELECT ID FROM RAPORLISTESI WHERE RAPORKODU = 'KALIBRASYON'")).toInt();
     EXPECT_EQ(deger(QStringLiteral("SELECT RAPORID FROM RAPORLISTESI WHERE ID = %1").arg(id)).toInt(), 2700);
     EXPECT_EQ(deger(QStringLiteral("SELECT SERVER FROM RAPORLISTESI WHERE ID = %1").arg(id)).toInt(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT YAYINTARIHI FROM RAPORLISTESI WHERE ID = %1").arg(id)).toDate(),
               deger(QStringLiteral("SELECT CURRENT_DATE FROM RDB$DATABASE")).toDate());
-    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANKODU || '|' || DOKUMANADI || '|' || FORMAT || '|' || YURURLUK || '|' || "
-                                   "IPTAL || '|' || REVIZYONNO || '|' || DOKUMANTIPI || '|' || DOKUMANGRUBU FROM DOKUMANLAR "
-                                   "WHERE RAPORID = %1")
-                          .arg(id))
-                  .toString(),
-              QStringLiteral("RP-001|Kalibrasyon Kartı|11|1|0|0|RPR|GNL"));
+    EXPECT_EQ(
+        deger(QStringLiteral(
+                  "SELECT DOKUMANKODU || '|' || DOKUMANADI || '|' || FORMAT || '|' || YURURLUK || '|' || "
+                  "IPTAL || '|' || REVIZYONNO || '|' || DOKUMANTIPI || '|' || DOKUMANGRUBU FROM DOKUMANLAR "
+                  "WHERE RAPORID = %1")
+                  .arg(id))
+            .toString(),
+        QStringLiteral("RP-001|Kalibrasyon Kartı|11|1|0|0|RPR|GNL"));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOKUMANLAR")).toInt(), 1);
 
     sql(QStringLiteral("UPDATE RAPORLISTESI SET DOKUMANKODU = 'RP-009', RAPORTANIMI = 'Kalibrasyon Formu', "
                        "RAPORYOLU = '/srv/rapor', DOKUMANTIPI = 'TLM' WHERE ID = %1")
             .arg(id));
-    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANKODU || '|' || DOKUMANADI || '|' || DOKUMANYOLU || '|' || DOKUMANTIPI "
-                                   "FROM DOKUMANLAR WHERE RAPORID = %1")
-                          .arg(id))
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT DOKUMANKODU || '|' || DOKUMANADI || '|' || DOKUMANYOLU || '|' || DOKUMANTIPI "
+                        "FROM DOKUMANLAR WHERE RAPORID = %1")
+                        .arg(id))
                   .toString(),
               QStringLiteral("RP-009|Kalibrasyon Formu|/srv/rapor|TLM"));
 
@@ -211,7 +228,8 @@ TEST_F(RaporTest, UserDefaultFallsBackToTheFirstLayout)
 {
     const int ilk = katalogaEkle(500, QStringLiteral("ILK"));
     const int ikinci = katalogaEkle(500, QStringLiteral("IKINCI"));
-    sql(QStringLiteral("UPDATE RAPORLISTESI SET TEKIL = 1, SERVER = 0, RAPORYOLU = '/srv/r' WHERE ID = %1").arg(ikinci));
+    sql(QStringLiteral("UPDATE RAPORLISTESI SET TEKIL = 1, SERVER = 0, RAPORYOLU = '/srv/r' WHERE ID = %1")
+            .arg(ikinci));
 
     dmo_->RaporID(500, QStringLiteral("100"));
     EXPECT_EQ(dmo_->Oturum.RaporKodu, QString());
@@ -235,8 +253,10 @@ TEST_F(RaporTest, UserDefaultFallsBackToTheFirstLayout)
     dmo_->ui().showModal(liste);
     EXPECT_TRUE(ui_->gosterilenler.contains(
         QStringLiteral("mesaj: 100 Elif Demir  için|Default Rapor Ataması Yapılmıştır...|")));
-    EXPECT_EQ(deger(QStringLiteral("SELECT DEFAULTID FROM RAPORDEFAULT WHERE RAPORID = 500 AND SICILNO = '100'")).toInt(),
-              ikinci);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT DEFAULTID FROM RAPORDEFAULT WHERE RAPORID = 500 AND SICILNO = '100'"))
+            .toInt(),
+        ikinci);
 
     dmo_->RaporID(500, QStringLiteral("100"));
     EXPECT_EQ(dmo_->Oturum.RaporKodu, QStringLiteral("IKINCI"));
@@ -263,7 +283,8 @@ TEST_F(RaporTest, UserDefaultFallsBackToTheFirstLayout)
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("200");
     dmo_->DosyaRaporGoster(500, 1, {tipler_}, 0, 1, QStringLiteral("/rapor"), QString(), QString());
     EXPECT_EQ(dmo_->Oturum.RaporDosyaYolu, QStringLiteral("/rapor/ILK") + TDmo::raporDosyaUzantisi());
-    EXPECT_TRUE(ui_->gosterilenler.last().startsWith(QStringLiteral("mesaj: Lüfen Dosya Yolunun Doğruluğunu")));
+    EXPECT_TRUE(
+        ui_->gosterilenler.last().startsWith(QStringLiteral("mesaj: Lüfen Dosya Yolunun Doğruluğunu")));
 }
 
 TEST_F(RaporTest, PopupAsksForALayoutOfItsOwnFormCode)
@@ -344,8 +365,10 @@ TEST_F(RaporTest, StoredLayoutPrintsTheWindowsData)
     ui_->temizle();
     dmo_->RaporGoster(bos, 1, tipler_);
     dmo_->RaporGoster(987654, 1, tipler_);
-    EXPECT_EQ(ui_->gosterilenler, (QStringList{QStringLiteral("bilgi: Rapor Tasarımı Yapılmamış..."),
-                                               QStringLiteral("bilgi: Rapor Dosyası Bulunamamıştır....İşlem İptal Edilmiştir...")}));
+    EXPECT_EQ(
+        ui_->gosterilenler,
+        (QStringList{QStringLiteral("bilgi: Rapor Tasarımı Yapılmamış..."),
+                     QStringLiteral("bilgi: Rapor Dosyası Bulunamamıştır....İşlem İptal Edilmiştir...")}));
 }
 
 TEST_F(RaporTest, DesignerEditIsSavedAndUsedByTheNextRun)
@@ -375,7 +398,8 @@ TEST_F(RaporTest, DesignerEditIsSavedAndUsedByTheNextRun)
     tasarla(true);
     ui_->cevaplar = {QMessageBox::No};
     dmo_->RaporGoster(id, 2, tipler_);
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("bilgi: Rapor Tasarım Değişiklikleri Kayıt Edilmemiştir...")));
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("bilgi: Rapor Tasarım Değişiklikleri Kayıt Edilmemiştir...")));
     EXPECT_TRUE(deger(QStringLiteral("SELECT RAPOR FROM RAPORLISTESI WHERE ID = %1").arg(id)).isNull());
 
     // Answered Yes it is, and the next run prints with it.
@@ -394,8 +418,8 @@ TEST_F(RaporTest, FileReportsStayInsideTheReportFolder)
 {
     const QString klasor = dir_.filePath(QStringLiteral("RAPOR"));
     QDir().mkpath(klasor);
-    for (const QString& kod : {QStringLiteral("../MALIYET"), QStringLiteral("/etc/passwd"), QStringLiteral("alt\\MALIYET"),
-                              QStringLiteral("..")}) {
+    for (const QString& kod : {QStringLiteral("../MALIYET"), QStringLiteral("/etc/passwd"),
+                               QStringLiteral("alt\\MALIYET"), QStringLiteral("..")}) {
         ui_->temizle();
         dmo_->DosyaRaporGoster(7000, 2, {tipler_}, 0, 1, klasor, QString(), kod);
         EXPECT_EQ(ui_->hatalar().size(), 1) << kod.toStdString();
@@ -406,9 +430,10 @@ TEST_F(RaporTest, FileReportsStayInsideTheReportFolder)
     ui_->temizle();
     dmo_->DosyaRaporGoster(7000, 2, {tipler_}, 0, 1, klasor, QString(), QStringLiteral("MALIYET"));
     const QString yol = klasor + QStringLiteral("/MALIYET") + TDmo::raporDosyaUzantisi();
-    EXPECT_EQ(ui_->gosterilenler.first(),
-              QStringLiteral("mesaj: Rapor Dosyası Bulunamamıştır....Default Rapor Atamasını Yapınız| veya Rapor "
-                             "Dosyasını Hazırlayınız...: MALIYET|"));
+    EXPECT_EQ(
+        ui_->gosterilenler.first(),
+        QStringLiteral("mesaj: Rapor Dosyası Bulunamamıştır....Default Rapor Atamasını Yapınız| veya Rapor "
+                       "Dosyasını Hazırlayınız...: MALIYET|"));
     EXPECT_EQ(dmo_->frxRep().fileName(), yol);
     ui_->pencereler[QStringLiteral("kivra::report::DesignerDialog")] = [](QDialog* d) {
         auto* designer = static_cast<DesignerDialog*>(d);
@@ -470,10 +495,11 @@ TEST_F(RaporTest, AllReportsListEditsInPlace)
         return 0;
     };
     dmo_->ui().showModal(tum);
-    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANADI FROM DOKUMANLAR D JOIN RAPORLISTESI R ON R.ID = D.RAPORID "
-                                   "WHERE R.RAPORKODU = 'B1'"))
-                  .toString(),
-              QStringLiteral("Yeni Ad"));
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT DOKUMANADI FROM DOKUMANLAR D JOIN RAPORLISTESI R ON R.ID = D.RAPORID "
+                             "WHERE R.RAPORKODU = 'B1'"))
+            .toString(),
+        QStringLiteral("Yeni Ad"));
     EXPECT_EQ(deger(QStringLiteral("SELECT TEKIL FROM RAPORLISTESI WHERE RAPORKODU = 'B1'")).toInt(), 1);
 
     // In the report list the form code column cannot be changed.
@@ -481,8 +507,10 @@ TEST_F(RaporTest, AllReportsListEditsInPlace)
     ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
         d->show();
         auto* model = liste->grid()->dataModel();
-        EXPECT_FALSE(model->flags(model->index(0, model->columnOf(QStringLiteral("RAPORID")))) & Qt::ItemIsEditable);
-        EXPECT_TRUE(model->flags(model->index(0, model->columnOf(QStringLiteral("RAPORKODU")))) & Qt::ItemIsEditable);
+        EXPECT_FALSE(model->flags(model->index(0, model->columnOf(QStringLiteral("RAPORID")))) &
+                     Qt::ItemIsEditable);
+        EXPECT_TRUE(model->flags(model->index(0, model->columnOf(QStringLiteral("RAPORKODU")))) &
+                    Qt::ItemIsEditable);
         d->close();
         return 0;
     };
@@ -581,8 +609,9 @@ TEST_F(RaporTest, PopupItemsAndListFollowTheUsersRights)
 
 TEST_F(RaporTest, PreviewTakesTheUsersMailParameters)
 {
-    sql(QStringLiteral("INSERT INTO PERSONELPARAMETRE (SICILNO, MAIL, HOST, GIRIS, PORT, ADISOYADI, SIRKETTANIMI) "
-                       "VALUES ('100', 'elif@ornek.com.tr', 'smtp.ornek.com.tr', 'elif', 587, 'Elif Demir', 'Örnek A.Ş.')"));
+    sql(QStringLiteral(
+        "INSERT INTO PERSONELPARAMETRE (SICILNO, MAIL, HOST, GIRIS, PORT, ADISOYADI, SIRKETTANIMI) "
+        "VALUES ('100', 'elif@ornek.com.tr', 'smtp.ornek.com.tr', 'elif', 587, 'Elif Demir', 'Örnek A.Ş.')"));
     dmo_->gizliDepo().yaz(TDmo::MailParolaAnahtari(QStringLiteral("100")), QStringLiteral("s3cret"));
     MailSettings m;
     dmo_->RaporOnizlemeHazirla(m);
@@ -595,9 +624,11 @@ TEST_F(RaporTest, PreviewTakesTheUsersMailParameters)
     EXPECT_EQ(m.company, QStringLiteral("Örnek A.Ş."));
 }
 
-namespace {
+namespace
+{
 
-class RaporluPencere : public KivraForm {
+class RaporluPencere : public KivraForm
+{
 public:
     explicit RaporluPencere(kivra::db::DataSet* veri) : KivraForm(500) { menu = raporMenusuEkle({veri}); }
     RaporMenusu* menu;
@@ -611,8 +642,7 @@ TEST_F(RaporTest, AnyWindowCarriesTheReportPopupOnItsToolbar)
     RaporluPencere pencere(tipler_);
     QAction* dugme = nullptr;
     for (QAction* a : pencere.findChildren<QToolBar*>().value(0)->actions())
-        if (a->menu() == pencere.menu)
-            dugme = a;
+        if (a->menu() == pencere.menu) dugme = a;
     ASSERT_NE(dugme, nullptr);
     EXPECT_EQ(dugme->text(), QStringLiteral("Rapor"));
     EXPECT_EQ(pencere.menu->formKodu(), 500);
