@@ -81,14 +81,21 @@ TfrmRaporListesi::TfrmRaporListesi(QWidget* parent) : KivraForm(FormKodu, parent
         {"İptal", QStyle::SP_DialogCancelButton, [this] { dtRapor_->cancel(); }},
         {"Yenile", QStyle::SP_BrowserReload, [this] { dtRapor_->refresh(); }},
     };
-    for (const auto& d : dugmeler)
-        nav->addAction(style()->standardIcon(d.icon), QString::fromUtf8(d.text), this, d.run);
+    int sira = 0;
+    for (const auto& d : dugmeler) {
+        QAction* a = nav->addAction(style()->standardIcon(d.icon), QString::fromUtf8(d.text), this, d.run);
+        // Insert, delete, edit, post and cancel change rows: not while choosing.
+        if (sira >= 4 && sira <= 8) duzenlemeDugmeleri_ << a;
+        ++sira;
+    }
     nav->addSeparator();
     for (QAction* a :
          {nav->addAction(QStringLiteral("Dokuman Grubu..."), this, &TfrmRaporListesi::dokumanGrubuSec),
           nav->addAction(QStringLiteral("Dokuman Tipi..."), this, &TfrmRaporListesi::dokumanTipiSec),
-          nav->addAction(QStringLiteral("Rapor Yolu..."), this, &TfrmRaporListesi::raporYoluSec)})
+          nav->addAction(QStringLiteral("Rapor Yolu..."), this, &TfrmRaporListesi::raporYoluSec)}) {
         a->setIconText(a->text());
+        duzenlemeDugmeleri_ << a;
+    }
     govde()->addWidget(nav);
 
     grid_ = new kivra::widgets::DataGrid(this);
@@ -132,6 +139,8 @@ void TfrmRaporListesi::gosterilirken()
     grid_->setEditable(!secim);
     grid_->setSelectionBehavior(secim ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     dtRapor_->setReadOnly(secim);
+    for (QAction* a : std::as_const(duzenlemeDugmeleri_))
+        a->setEnabled(!secim);
     dtRapor_->setParam(QStringLiteral("IDX"), FORMID);
     dtRapor_->open();
     dtDefault_->open();

@@ -63,4 +63,5 @@ private:
     kivra::widgets::DataGrid* grid_;
     QLabel* durum_;
     RaporMenusu* raporMenusu_;
+    QList<QAction*> duzenlemeDugmeleri_;
 };

@@ -244,6 +244,13 @@ TEST_F(RaporTest, UserDefaultFallsBackToTheFirstLayout)
     ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
         d->show();
         EXPECT_TRUE(liste->dtRapor()->locate(QStringLiteral("ID"), ikinci));
+        // Choosing: rows cannot be changed, only picked and made the default.
+        EXPECT_TRUE(liste->dtRapor()->isReadOnly());
+        int kapali = 0;
+        for (QAction* a : liste->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Ekle") || a->text() == QStringLiteral("Rapor Yolu..."))
+                kapali += a->isEnabled() ? 0 : 1;
+        EXPECT_EQ(kapali, 2);
         liste->defaultRaporAta();
         d->close();
         return 0;
