@@ -15,6 +15,12 @@ int main(int argc, char* argv[])
 
     TDmo dmo;
     kabukPencereleriniKaydet(dmo.formlar());
+    kabukFormKodlariniKaydet(dmo.FormKodlari);
+    organizasyonFormKodlariniKaydet(dmo.FormKodlari);
+    dokumanFormKodlariniKaydet(dmo.FormKodlari);
+    ticariFormKodlariniKaydet(dmo.FormKodlari);
+    kaliteFormKodlariniKaydet(dmo.FormKodlari);
+    uretimFormKodlariniKaydet(dmo.FormKodlari);
     dmo.DataModuleCreate();
 
     auto* paths = dmo.form<TfrmYolTanimlari>();

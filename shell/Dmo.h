@@ -1,4 +1,5 @@
 #pragma once
+#include "FormKodTablosu.h"
 #include "FormRegistry.h"
 #include "OturumBilgisi.h"
 #include "UiService.h"
@@ -89,6 +90,16 @@ public:
     // --- rights and record guards ---
     // Reads the user's rights for a form code into AktifYetki and returns them.
     Yetki YetkiOku(int formKodu);
+
+    // --- main window: form-code table and look controllers ---
+    // Every form code the dispatcher opens, filled by the subsystems' registration functions.
+    FormKodTablosu FormKodlari;
+    // Style controllers of group boxes (GrupStil) and page controls (SayfaStil) by skin name, and
+    // the toolbar styler (BarStyler) by style number; an unknown number leaves the toolbar style.
+    QString GrupStil;
+    QString SayfaStil;
+    int BarStyler = -1;
+    void StilleriUygula(const QString& grupSkin, const QString& sayfaSkin, int barStilNo);
 
 private:
     void sunucuyuBekle();
