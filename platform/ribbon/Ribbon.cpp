@@ -89,7 +89,7 @@ QIcon kutucukIkon(const QString& caption, const QColor& color)
 
 RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("ribbonGroup"));
+    setProperty("ribbonGrup", true);
     setProperty("baslik", caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 3, 4, 1);
@@ -257,7 +257,7 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent), scheme_(renkSemasi(QStringLit
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("ribbonPages"));
-    pages_->setFixedHeight(100);
+    pages_->setFixedHeight(106);
     layout->addWidget(pages_);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
@@ -324,6 +324,9 @@ QToolButton* Ribbon::addQuickMenu(const QString& text, const QIcon& icon, QMenu*
 void Ribbon::setTitle(const QString& title)
 {
     title_->setText(title);
+    QFont f = title_->font();
+    f.setBold(true);
+    title_->setMinimumWidth(QFontMetrics(f).horizontalAdvance(title) + 24);
 }
 
 void Ribbon::setCollapsed(bool collapsed)
@@ -363,12 +366,13 @@ void Ribbon::applyStyle()
                                 : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
                                       .arg(css(s.sayfaUst), css(s.sayfaAlt));
     const QString group =
-        flat ? QStringLiteral("#ribbonGroup { background: transparent; border: none; border-right: 1px solid %1; }")
+        flat ? QStringLiteral("QFrame[ribbonGrup=\"true\"] { background: transparent; border: none; border-right: 1px solid %1; }")
                    .arg(css(s.grupCizgi))
-             : QStringLiteral("#ribbonGroup { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1,"
-                              " stop:1 %2); border: 1px solid %3; border-radius: 4px; }")
-                   .arg(css(s.sayfaUst.lighter(104)), css(s.sayfaAlt), css(s.grupCizgi));
-    const QString captionBg = flat ? QStringLiteral("transparent") : css(s.koyu ? s.sayfaAlt.darker(110) : s.sayfaAlt.darker(104));
+             : QStringLiteral("QFrame[ribbonGrup=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1,"
+                              " stop:0.78 %2, stop:0.79 %4, stop:1 %4); border: 1px solid %3; border-radius: 4px; }")
+                   .arg(css(s.sayfaUst.lighter(104)), css(s.sayfaUst), css(s.grupCizgi),
+                        css(s.koyu ? s.sayfaAlt.darker(112) : s.sayfaAlt));
+    const QString captionBg = QStringLiteral("transparent");
     setStyleSheet(QStringLiteral(
                       "#ribbon { background: %1; border-bottom: 1px solid %4; }"
                       "#ribbonQuick { background: %2; }"
@@ -377,11 +381,11 @@ void Ribbon::applyStyle()
                       "#ribbonQuick QToolButton:hover { background: rgba(255,255,255,45); border-color: rgba(255,255,255,90); }"
                       "#ribbonTitle { font-weight: 600; }"
                       "#ribbonTabRow { background: %1; }"
-                      "#ribbonTabs QTabBar::tab { color: %5; background: transparent; padding: 5px 18px 5px 18px;"
+                      "QTabBar#ribbonTabs::tab { color: %5; background: transparent; padding: 5px 18px 5px 18px;"
                       " margin-right: 2px; border: 1px solid transparent; border-bottom: none;"
                       " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
-                      "#ribbonTabs QTabBar::tab:hover { background: %6; }"
-                      "#ribbonTabs QTabBar::tab:selected { background: %7; border-color: %4; color: %8;"
+                      "QTabBar#ribbonTabs::tab:hover { background: %6; }"
+                      "QTabBar#ribbonTabs::tab:selected { background: %7; border-color: %4; color: %8;"
                       " font-weight: 600; }"
                       "#ribbonCollapse { color: %5; }"
                       "#ribbonPages { background: %7; border-top: 1px solid %4; }"
@@ -389,16 +393,16 @@ void Ribbon::applyStyle()
                       "%9"
                       "#ribbonGroupCaption { color: %5; background: %10; border-radius: 2px; padding: 1px 4px; }"
                       "#ribbonSmallLabel { color: %5; }"
-                      "#ribbonGroup QToolButton { color: %5; border: 1px solid transparent; border-radius: 3px;"
+                      "QFrame[ribbonGrup=\"true\"] QToolButton { color: %5; border: 1px solid transparent; border-radius: 3px;"
                       " padding: 2px 3px; }"
-                      "#ribbonGroup QToolButton[ribbonLarge=\"true\"] { padding: 3px 4px 2px 4px; }"
-                      "#ribbonGroup QToolButton[ribbonLarge=\"true\"]::menu-indicator { subcontrol-position:"
+                      "QFrame[ribbonGrup=\"true\"] QToolButton[ribbonLarge=\"true\"] { padding: 2px 4px 10px 4px; }"
+                      "QFrame[ribbonGrup=\"true\"] QToolButton[ribbonLarge=\"true\"]::menu-indicator { subcontrol-position:"
                       " bottom center; subcontrol-origin: padding; bottom: 1px; width: 7px; }"
-                      "#ribbonGroup QToolButton:hover { background: %11; border-color: %12; }"
-                      "#ribbonGroup QToolButton:pressed, #ribbonGroup QToolButton:checked { background: %13;"
+                      "QFrame[ribbonGrup=\"true\"] QToolButton:hover { background: %11; border-color: %12; }"
+                      "QFrame[ribbonGrup=\"true\"] QToolButton:pressed, QFrame[ribbonGrup=\"true\"] QToolButton:checked { background: %13;"
                       " border-color: %12; }"
-                      "#ribbonGroup QToolButton:disabled { color: %14; }"
-                      "#ribbonGroup QComboBox { min-width: 96px; padding: 1px 4px; }")
+                      "QFrame[ribbonGrup=\"true\"] QToolButton:disabled { color: %14; }"
+                      "QFrame[ribbonGrup=\"true\"] QComboBox { min-width: 96px; padding: 1px 4px; }")
                       .arg(css(s.sekmeZemin), css(s.vurgu), css(s.vurguYazi), css(s.grupCizgi), css(s.yazi),
                            css(s.koyu ? s.sayfaUst : s.sayfaAlt.lighter(104)), pageBg,
                            css(s.koyu ? s.yazi : s.vurgu), group)

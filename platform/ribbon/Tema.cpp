@@ -114,10 +114,10 @@ QString kaplamaStili(const QString& skinName, const QString& target)
             .arg(css(s.grupCizgi), css(s.koyu ? s.sayfaAlt : s.sayfaUst), css(s.koyu ? s.yazi : s.vurgu));
     if (target == QLatin1String("QTabWidget"))
         return QStringLiteral("QTabWidget::pane { border: 1px solid %1; background: %2; top: -1px; }"
-                              "QTabBar::tab { background: %3; color: %4; border: 1px solid %1;"
+                              "QTabWidget > QTabBar::tab { background: %3; color: %4; border: 1px solid %1;"
                               " border-bottom: none; padding: 4px 12px; margin-right: 1px;"
                               " border-top-left-radius: 3px; border-top-right-radius: 3px; }"
-                              "QTabBar::tab:selected { background: %2; color: %5; font-weight: 600; }")
+                              "QTabWidget > QTabBar::tab:selected { background: %2; color: %5; font-weight: 600; }")
             .arg(css(s.grupCizgi), css(s.koyu ? s.sayfaAlt : s.sayfaUst), css(s.sayfaAlt), css(s.yazi),
                  css(s.koyu ? s.yazi : s.vurgu));
     return {};
