@@ -10,7 +10,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norva"));
     QApplication::setApplicationName(QStringLiteral("Kivra"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kivra Kalite Yönetim Sistemi"));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
     TDmo dmo;

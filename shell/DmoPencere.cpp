@@ -29,7 +29,7 @@ void TDmo::FormPosition(QWidget* window, int formCode)
     if (!prFormPosition_)
         prFormPosition_ = std::make_unique<kivra::db::StoredProc>(
             QStringLiteral("pData"), QStringLiteral("PR_FORMPOSITION"),
-            QStringList{QStringLiteral("SICILNO"), QStringLiteral("FORMID")});
+            QStringList{QStringLiteral("SICILNO"), QStringLiteral("FORMID")}, true);
     auto& proc = *prFormPosition_;
     proc.setParam(QStringLiteral("SICILNO"), Oturum.KullaniciSicilNo);
     proc.setParam(QStringLiteral("FORMID"), formCode);

@@ -37,17 +37,28 @@ QToolBar* KivraForm::araCubugu()
     auto* spacer = new QWidget(toolBar_);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     spacerAction_ = toolBar_->addWidget(spacer);
-    toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."),
-                                      this, [this] { Dmo->YardimGoster(formCode_); });
-    toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."), this,
-                        &QDialog::close);
+    // Tool buttons drop a trailing "..." unless the icon text is given outright.
+    auto* help = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."),
+                                     this, [this] { Dmo->YardimGoster(formCode_); });
+    help->setIconText(help->text());
+    auto* exit = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."),
+                                     this, &QDialog::close);
+    exit->setIconText(exit->text());
     return toolBar_;
 }
 
 QAction* KivraForm::dugmeEkle(const QString& text, const QIcon& icon)
 {
     auto* action = new QAction(icon, text, araCubugu());
+    action->setIconText(text);
     toolBar_->insertAction(spacerAction_, action);
+    return action;
+}
+
+QAction* KivraForm::araVeBulEkle(kivra::widgets::DataGrid* grid)
+{
+    QAction* action = dugmeEkle(QStringLiteral("Ara ve Bul"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    connect(action, &QAction::triggered, grid, &kivra::widgets::DataGrid::showFilterDialog);
     return action;
 }
 

@@ -6,6 +6,9 @@
 class QToolBar;
 class QVBoxLayout;
 class QAction;
+namespace kivra::widgets {
+class DataGrid;
+}
 
 // The window every screen is built on. It carries the shared life of a window once: its form code
 // and entry fields, its position per user, the key preview into the data module's key handler
@@ -40,6 +43,8 @@ protected:
     QToolBar* araCubugu();
     // Adds a button of the window's own to the toolbar, before "Yardım..." and "Çıkış...".
     QAction* dugmeEkle(const QString& text, const QIcon& icon = {});
+    // Adds "Ara ve Bul", which opens the filter dialog over the grid of the window's main dataset.
+    QAction* araVeBulEkle(kivra::widgets::DataGrid* grid);
     // Layout below the toolbar for the window's own controls.
     QVBoxLayout* govde();
 

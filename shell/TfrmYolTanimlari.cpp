@@ -71,6 +71,8 @@ TfrmYolTanimlari::TfrmYolTanimlari(QWidget* parent) : KivraForm(FormKodu, parent
         const QString key = QLatin1String(a.key);
         auto* edit = new QLineEdit(group);
         edit->setReadOnly(!a.editable);
+        if (!a.editable) // read-only fields look like the window, not like something to type into
+            edit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
         edit->setMinimumWidth(380);
         keys_ << key;
         fields_.insert(key, edit);

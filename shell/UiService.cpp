@@ -16,7 +16,7 @@ QWidget* activeParent()
 QMessageBox::StandardButton box(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox mb(icon, QApplication::applicationDisplayName(), text, buttons, activeParent());
+    QMessageBox mb(icon, kUygulamaBasligi, text, buttons, activeParent());
     mb.setDefaultButton(defaultButton);
     const std::pair<QMessageBox::StandardButton, const char*> names[] = {
         {QMessageBox::Ok, "Tamam"}, {QMessageBox::Yes, "Evet"}, {QMessageBox::No, "Hayır"},

@@ -4,6 +4,9 @@
 
 class QDialog;
 
+// The program's title, shown on message boxes.
+inline const QString kUygulamaBasligi = QStringLiteral("Kivra Kalite Yönetim Sistemi");
+
 // How the program speaks to the user: information and error boxes, questions and modal windows.
 // Everything the user is shown goes through here, so tests can put an answering side in its place.
 class UiService {

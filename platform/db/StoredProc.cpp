@@ -1,6 +1,6 @@
 #include "StoredProc.h"
-#include "Connection.h"
 #include "DbErrors.h"
+#include "FbStatement.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -9,8 +9,9 @@
 
 namespace kivra::db {
 
-StoredProc::StoredProc(const QString& connectionName, const QString& procedure, const QStringList& inputs)
-    : connectionName_(connectionName), values_(inputs.size())
+StoredProc::StoredProc(const QString& connectionName, const QString& procedure, const QStringList& inputs,
+                       bool readOnly)
+    : values_(inputs.size())
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
     Q_ASSERT(identifier.match(procedure).hasMatch());
@@ -19,10 +20,13 @@ StoredProc::StoredProc(const QString& connectionName, const QString& procedure, 
     QStringList marks;
     for (qsizetype i = 0; i < inputs.size(); ++i)
         marks << QStringLiteral("?");
-    sql_ = QStringLiteral("EXECUTE PROCEDURE ") + procedure.toUpper();
+    QString sql = QStringLiteral("EXECUTE PROCEDURE ") + procedure.toUpper();
     if (!marks.isEmpty())
-        sql_ += QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        sql += QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    statement_ = std::make_unique<FbStatement>(connectionName, sql, readOnly ? Access::ReadOnly : Access::ReadWrite);
 }
+
+StoredProc::~StoredProc() = default;
 
 void StoredProc::setParam(const QString& input, const QVariant& value)
 {
@@ -34,37 +38,19 @@ void StoredProc::setParam(const QString& input, const QVariant& value)
 
 bool StoredProc::exec()
 {
-    outputs_.clear();
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!query_ || epoch_ != connectionEpoch(connectionName_)) {
-        query_ = std::make_unique<QSqlQuery>(db);
-        epoch_ = connectionEpoch(connectionName_);
-        if (!query_->prepare(sql_)) {
-            lastError_ = query_->lastError().text();
-            reportError(lastError_, query_->lastError(), db);
-            query_.reset();
-            return false;
-        }
+    if (statement_->execute(values_)) {
+        lastError_.clear();
+        return true;
     }
-    for (int i = 0; i < values_.size(); ++i)
-        query_->bindValue(i, values_[i]);
-    if (!query_->exec()) {
-        lastError_ = userMessage(query_->lastError(), db);
-        reportError(lastError_, query_->lastError(), db);
-        return false;
-    }
-    if (query_->next()) {
-        const QSqlRecord record = query_->record();
-        for (int i = 0; i < record.count(); ++i)
-            outputs_.insert(record.fieldName(i).toUpper(), query_->value(i));
-    }
-    query_->finish();
-    return true;
+    lastError_ = statement_->lastUserMessage();
+    const QSqlError error(QString(), statement_->lastError(), QSqlError::StatementError);
+    reportError(lastError_, error, statement_->database());
+    return false;
 }
 
 QVariant StoredProc::out(const QString& output) const
 {
-    return outputs_.value(output.toUpper());
+    return statement_->value(output);
 }
 
 } // namespace kivra::db

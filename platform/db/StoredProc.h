@@ -1,16 +1,21 @@
 #pragma once
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 
 namespace kivra::db {
 
+class FbStatement;
+enum class Access;
+
 // An executable stored procedure, prepared once and run as often as needed with new inputs.
-// Outputs are read by name after exec().
+// Outputs are read by name after exec(). Each call runs and commits in a short transaction of its own.
 class StoredProc {
 public:
-    StoredProc(const QString& connectionName, const QString& procedure, const QStringList& inputs);
+    // A procedure that only reads (a lookup) should say so: its calls then cost far less.
+    StoredProc(const QString& connectionName, const QString& procedure, const QStringList& inputs,
+               bool readOnly = false);
+    ~StoredProc();
 
     void setParam(const QString& input, const QVariant& value);
     bool exec();
@@ -19,13 +24,9 @@ public:
     QString lastError() const { return lastError_; }
 
 private:
-    QString connectionName_;
-    QString sql_;
     QStringList inputs_;
     QVector<QVariant> values_;
-    std::unique_ptr<QSqlQuery> query_;
-    int epoch_ = -1; // opening of the connection the statement was prepared on
-    QHash<QString, QVariant> outputs_;
+    std::unique_ptr<FbStatement> statement_;
     QString lastError_;
 };
 

@@ -8,6 +8,16 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Readable QString and QStringList values in failed expectations.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '[' << l.join(QStringLiteral("\", \"")).toStdString() << ']';
+}
+
 namespace testdb {
 
 // A database built from the real scripts, kept in the build folder while the scripts stay the same,

@@ -1,0 +1,407 @@
+#include "FbStatement.h"
+#include "Connection.h"
+#include "DbErrors.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QTime>
+
+#include <cstring>
+#include <ibase.h>
+
+namespace kivra::db {
+
+namespace {
+
+QString statusText(const ISC_STATUS* status)
+{
+    QString text;
+    char buffer[1024];
+    const ISC_STATUS* vector = status;
+    while (fb_interpret(buffer, sizeof buffer, &vector)) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString::fromUtf8(buffer);
+    }
+    return text;
+}
+
+XSQLDA* allocSqlda(int n)
+{
+    auto* da = static_cast<XSQLDA*>(calloc(1, XSQLDA_LENGTH(n)));
+    da->version = SQLDA_VERSION1;
+    da->sqln = short(n);
+    return da;
+}
+
+// Read-committed, record-version, no-wait; writing or read-only.
+const char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+const char kReadTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+
+} // namespace
+
+struct FbStatement::Impl {
+    isc_db_handle db = 0; // a copy of the driver's attachment handle
+    isc_stmt_handle stmt = 0;
+    XSQLDA* in = nullptr;
+    XSQLDA* out = nullptr;
+    std::vector<QByteArray> inData, outData;
+    std::vector<short> inNull, outNull;
+    QVector<QVariant> row;
+    QStringList names;
+
+    ~Impl()
+    {
+        if (stmt) {
+            ISC_STATUS_ARRAY status;
+            isc_dsql_free_statement(status, &stmt, DSQL_drop);
+        }
+        free(in);
+        free(out);
+    }
+};
+
+FbStatement::FbStatement(const QString& connectionName, const QString& sql, Access access)
+    : connectionName_(connectionName), sql_(sql), access_(access)
+{
+}
+
+FbStatement::~FbStatement() = default;
+
+QSqlDatabase FbStatement::database() const
+{
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+QString FbStatement::lastUserMessage() const
+{
+    if (lastError_.isEmpty())
+        return {};
+    const QSqlError e(QString(), lastError_, QSqlError::StatementError);
+    return userMessage(e, QSqlDatabase::database(connectionName_, false));
+}
+
+bool FbStatement::prepare()
+{
+    d_.reset();
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.isOpen()) {
+        lastError_ = QStringLiteral("Veritabanı bağlantısı açık değil.");
+        return false;
+    }
+    const QVariant handle = db.driver()->handle();
+    if (db.driverName() != QLatin1String("QIBASE") || handle.metaType().sizeOf() != sizeof(isc_db_handle)) {
+        lastError_ = QStringLiteral("Firebird bağlantısı değil.");
+        return false;
+    }
+    auto d = std::make_unique<Impl>();
+    d->db = *static_cast<const isc_db_handle*>(handle.data());
+
+    ISC_STATUS_ARRAY status{};
+    isc_tr_handle tr = 0;
+    if (isc_start_transaction(status, &tr, 1, &d->db, short(sizeof kReadTpb), kReadTpb)) {
+        lastError_ = statusText(status);
+        return false;
+    }
+    auto failed = [&] {
+        lastError_ = statusText(status);
+        ISC_STATUS_ARRAY s2;
+        isc_rollback_transaction(s2, &tr);
+        return false;
+    };
+    if (isc_dsql_allocate_statement(status, &d->db, &d->stmt))
+        return failed();
+    d->out = allocSqlda(8);
+    const QByteArray sql = sql_.toUtf8();
+    if (isc_dsql_prepare(status, &tr, &d->stmt, 0, sql.constData(), SQL_DIALECT_V6, d->out))
+        return failed();
+    if (d->out->sqld > d->out->sqln) {
+        const int n = d->out->sqld;
+        free(d->out);
+        d->out = allocSqlda(n);
+        if (isc_dsql_describe(status, &d->stmt, SQL_DIALECT_V6, d->out))
+            return failed();
+    }
+    d->in = allocSqlda(8);
+    if (isc_dsql_describe_bind(status, &d->stmt, SQL_DIALECT_V6, d->in))
+        return failed();
+    if (d->in->sqld > d->in->sqln) {
+        const int n = d->in->sqld;
+        free(d->in);
+        d->in = allocSqlda(n);
+        if (isc_dsql_describe_bind(status, &d->stmt, SQL_DIALECT_V6, d->in))
+            return failed();
+    }
+    isc_commit_transaction(status, &tr);
+
+    const int outs = d->out->sqld;
+    d->outData.resize(outs);
+    d->outNull.resize(outs);
+    for (int i = 0; i < outs; ++i) {
+        XSQLVAR& v = d->out->sqlvar[i];
+        const int type = v.sqltype & ~1;
+        int size = v.sqllen;
+        if (type == SQL_VARYING)
+            size += 2;
+        d->outData[i] = QByteArray(size + 8, '\0');
+        v.sqldata = d->outData[i].data();
+        v.sqlind = &d->outNull[i];
+        v.sqltype |= 1;
+        d->names << QString::fromUtf8(v.aliasname, v.aliasname_length).toUpper();
+    }
+    d->inData.resize(d->in->sqld);
+    d->inNull.resize(d->in->sqld);
+    d_ = std::move(d);
+    epoch_ = connectionEpoch(connectionName_);
+    return true;
+}
+
+namespace {
+
+// Puts one input value into its slot: whole numbers and doubles natively, everything else as text that
+// the server converts to the parameter's type.
+void bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value)
+{
+    const int described = v.sqltype & ~1;
+    v.sqlind = &null;
+    if (value.isNull() || !value.isValid()) {
+        null = -1;
+        v.sqltype = short(SQL_VARYING | 1);
+        data = QByteArray(2, '\0');
+        v.sqldata = data.data();
+        v.sqllen = 0;
+        return;
+    }
+    null = 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Bool: {
+        const ISC_INT64 n = value.toLongLong();
+        data = QByteArray(reinterpret_cast<const char*>(&n), sizeof n);
+        v.sqltype = short(SQL_INT64 | 1);
+        v.sqlscale = 0;
+        v.sqllen = sizeof n;
+        break;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double x = value.toDouble();
+        data = QByteArray(reinterpret_cast<const char*>(&x), sizeof x);
+        v.sqltype = short(SQL_DOUBLE | 1);
+        v.sqlscale = 0;
+        v.sqllen = sizeof x;
+        break;
+    }
+    default: {
+        QByteArray text;
+        if (value.typeId() == QMetaType::QDate)
+            text = value.toDate().toString(Qt::ISODate).toUtf8();
+        else if (value.typeId() == QMetaType::QDateTime)
+            text = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+        else if (value.typeId() == QMetaType::QTime)
+            text = value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8();
+        else
+            text = value.toString().toUtf8();
+        const auto len = quint16(qMin<qsizetype>(text.size(), 32765));
+        data = QByteArray(2, '\0') + text.left(len);
+        memcpy(data.data(), &len, 2);
+        if (described != SQL_TEXT && described != SQL_VARYING && described != SQL_BLOB)
+            v.sqlsubtype = 0;
+        else if (described == SQL_BLOB)
+            v.sqlsubtype = 4; // text arrives in the connection's character set
+        v.sqltype = short(SQL_VARYING | 1);
+        v.sqllen = short(len);
+        break;
+    }
+    }
+    v.sqldata = data.data();
+}
+
+QVariant readBlob(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id, bool text, QString* error)
+{
+    ISC_STATUS_ARRAY status{};
+    isc_blob_handle blob = 0;
+    if (isc_open_blob2(status, db, tr, &blob, &id, 0, nullptr)) {
+        *error = statusText(status);
+        return {};
+    }
+    QByteArray bytes;
+    char buffer[32768];
+    unsigned short got = 0;
+    for (;;) {
+        const ISC_STATUS r = isc_get_segment(status, &blob, &got, sizeof buffer, buffer);
+        if (r != 0 && r != isc_segment)
+            break;
+        bytes.append(buffer, got);
+    }
+    isc_close_blob(status, &blob);
+    return text ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes);
+}
+
+QVariant readOutput(const XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr, QString* error)
+{
+    if (v.sqlind && *v.sqlind < 0)
+        return {};
+    const char* p = v.sqldata;
+    auto scaled = [&](qint64 n) -> QVariant {
+        if (v.sqlscale == 0)
+            return v.sqllen <= 4 ? QVariant(int(n)) : QVariant(n);
+        double x = double(n);
+        for (int s = v.sqlscale; s < 0; ++s)
+            x /= 10.0;
+        return x;
+    };
+    switch (v.sqltype & ~1) {
+    case SQL_VARYING: {
+        quint16 len;
+        memcpy(&len, p, 2);
+        return QString::fromUtf8(p + 2, len);
+    }
+    case SQL_TEXT:
+        return QString::fromUtf8(p, v.sqllen);
+    case SQL_SHORT: {
+        short n;
+        memcpy(&n, p, sizeof n);
+        return scaled(n);
+    }
+    case SQL_LONG: {
+        ISC_LONG n;
+        memcpy(&n, p, sizeof n);
+        return scaled(n);
+    }
+    case SQL_INT64: {
+        ISC_INT64 n;
+        memcpy(&n, p, sizeof n);
+        return v.sqlscale == 0 ? QVariant(qlonglong(n)) : scaled(n);
+    }
+    case SQL_FLOAT: {
+        float x;
+        memcpy(&x, p, sizeof x);
+        return double(x);
+    }
+    case SQL_DOUBLE: {
+        double x;
+        memcpy(&x, p, sizeof x);
+        return x;
+    }
+    case SQL_BOOLEAN:
+        return bool(*p);
+    case SQL_TYPE_DATE: {
+        ISC_DATE date;
+        memcpy(&date, p, sizeof date);
+        tm t{};
+        isc_decode_sql_date(&date, &t);
+        return QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME time;
+        memcpy(&time, p, sizeof time);
+        return QTime::fromMSecsSinceStartOfDay(int(time / 10));
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP ts;
+        memcpy(&ts, p, sizeof ts);
+        tm t{};
+        isc_decode_sql_date(&ts.timestamp_date, &t);
+        return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday),
+                         QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
+    }
+    case SQL_BLOB: {
+        ISC_QUAD id;
+        memcpy(&id, p, sizeof id);
+        return readBlob(db, tr, id, v.sqlsubtype == 1, error);
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool FbStatement::execute(const QVector<QVariant>& params)
+{
+    hasRow_ = false;
+    lastError_.clear();
+    if ((!d_ || epoch_ != connectionEpoch(connectionName_)) && !prepare())
+        return false;
+    Impl& d = *d_;
+    if (params.size() != d.in->sqld) {
+        lastError_ = QStringLiteral("Parametre sayısı uyuşmuyor: ") + sql_;
+        return false;
+    }
+    for (int i = 0; i < d.in->sqld; ++i)
+        bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i]);
+
+    ISC_STATUS_ARRAY status{};
+    isc_tr_handle tr = 0;
+    const bool readOnly = access_ == Access::ReadOnly;
+    if (isc_start_transaction(status, &tr, 1, &d.db, short(readOnly ? sizeof kReadTpb : sizeof kTpb),
+                              readOnly ? kReadTpb : kTpb)) {
+        lastError_ = statusText(status);
+        return false;
+    }
+    auto failed = [&] {
+        lastError_ = statusText(status);
+        ISC_STATUS_ARRAY s2;
+        isc_rollback_transaction(s2, &tr);
+        return false;
+    };
+    XSQLDA* in = d.in->sqld ? d.in : nullptr;
+    XSQLDA* out = d.out->sqld ? d.out : nullptr;
+    // A select returns its first row through a cursor; a procedure or a statement with RETURNING at once.
+    char typeItem[] = {isc_info_sql_stmt_type};
+    char info[16] = {};
+    isc_dsql_sql_info(status, &d.stmt, sizeof typeItem, typeItem, sizeof info, info);
+    const int length = isc_vax_integer(info + 1, 2);
+    const int type = isc_vax_integer(info + 3, short(length));
+    if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+        if (isc_dsql_execute(status, &tr, &d.stmt, SQL_DIALECT_V6, in))
+            return failed();
+        const ISC_STATUS fetched = isc_dsql_fetch(status, &d.stmt, SQL_DIALECT_V6, out);
+        if (fetched != 0 && fetched != 100)
+            return failed();
+        hasRow_ = fetched == 0;
+        ISC_STATUS_ARRAY s2;
+        isc_dsql_free_statement(s2, &d.stmt, DSQL_close);
+    } else {
+        if (isc_dsql_execute2(status, &tr, &d.stmt, SQL_DIALECT_V6, in, out))
+            return failed();
+        hasRow_ = out != nullptr;
+    }
+    d.row.clear();
+    if (hasRow_) {
+        for (int i = 0; i < d.out->sqld; ++i)
+            d.row << readOutput(d.out->sqlvar[i], &d.db, &tr, &lastError_);
+    }
+    if (isc_commit_transaction(status, &tr))
+        return failed();
+    return lastError_.isEmpty();
+}
+
+int FbStatement::columnCount() const
+{
+    return d_ ? int(d_->names.size()) : 0;
+}
+
+QString FbStatement::columnName(int i) const
+{
+    return d_ ? d_->names.value(i) : QString();
+}
+
+QVariant FbStatement::value(int i) const
+{
+    return d_ ? d_->row.value(i) : QVariant();
+}
+
+QVariant FbStatement::value(const QString& name) const
+{
+    return d_ ? d_->row.value(int(d_->names.indexOf(name.toUpper()))) : QVariant();
+}
+
+} // namespace kivra::db

@@ -1,0 +1,50 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace kivra::db {
+
+// A statement prepared once on a connection's attachment and executed as often as needed, each
+// execution in a short read-committed, no-wait transaction of its own that is committed at once.
+// Serves procedure calls and other hot single-row statements; parameters are positional ("?").
+// Statements that only read run in read-only transactions, which cost nothing to start and end.
+enum class Access { ReadWrite, ReadOnly };
+
+class FbStatement {
+public:
+    FbStatement(const QString& connectionName, const QString& sql, Access access = Access::ReadWrite);
+    ~FbStatement();
+    FbStatement(const FbStatement&) = delete;
+    FbStatement& operator=(const FbStatement&) = delete;
+
+    // Runs the statement; the first row it returns (outputs of a procedure, or a singleton select) is
+    // available through value() afterwards.
+    bool execute(const QVector<QVariant>& params);
+    int columnCount() const;
+    QString columnName(int i) const;
+    QVariant value(int i) const;
+    QVariant value(const QString& name) const;
+    bool hasRow() const { return hasRow_; }
+
+    // The server's text of the last failure; empty after success.
+    QString lastError() const { return lastError_; }
+    // The constraint message or server text, as the user should see it.
+    QString lastUserMessage() const;
+    QSqlDatabase database() const;
+
+private:
+    struct Impl;
+    bool prepare();
+    QString connectionName_;
+    QString sql_;
+    Access access_;
+    std::unique_ptr<Impl> d_;
+    int epoch_ = -1;
+    bool hasRow_ = false;
+    QString lastError_;
+};
+
+} // namespace kivra::db
