@@ -1,6 +1,7 @@
 #include "FormKodTablosu.h"
 
-void FormKodTablosu::ekle(int kod, const char* sinif, std::initializer_list<std::pair<const char*, int>> alanlar)
+void FormKodTablosu::ekle(int kod, const char* sinif,
+                          std::initializer_list<std::pair<const char*, int>> alanlar)
 {
     Kayit kayit{kod, QString::fromLatin1(sinif), {}};
     for (const auto& [ad, deger] : alanlar)

@@ -23,10 +23,12 @@
 using kivra::ribbon::Ribbon;
 using kivra::ribbon::RibbonGroup;
 
-namespace {
+namespace
+{
 
 // The client area: the background picture stretched over it, or the scheme's plain background.
-class Zemin : public QWidget {
+class Zemin : public QWidget
+{
 public:
     explicit Zemin(QWidget* parent) : QWidget(parent) {}
     QPixmap resim;
@@ -92,29 +94,44 @@ TfrmKivraMenu::~TfrmKivraMenu() = default;
 
 const QStringList& TfrmKivraMenu::renkSemalari()
 {
-    static const QStringList names{
-        QStringLiteral("Blue"),           QStringLiteral("Black"),           QStringLiteral("Silver"),
-        QStringLiteral("Caramel"),        QStringLiteral("Coffee"),          QStringLiteral("DarkSide"),
-        QStringLiteral("GlassOceans"),    QStringLiteral("iMaginary"),       QStringLiteral("Lilian"),
-        QStringLiteral("LiquidSky"),      QStringLiteral("LondonLiquidSky"), QStringLiteral("McSkin"),
-        QStringLiteral("MoneyTwins"),     QStringLiteral("Office2007Black"), QStringLiteral("Office2007Blue"),
-        QStringLiteral("Office2007Green"), QStringLiteral("Office2007Pink"), QStringLiteral("Office2007Silver"),
-        QStringLiteral("Pumpkin"),        QStringLiteral("Stardust"),        QStringLiteral("Valentine"),
-        QStringLiteral("Xmas2008Blue")};
+    static const QStringList names{QStringLiteral("Blue"),
+                                   QStringLiteral("Black"),
+                                   QStringLiteral("Silver"),
+                                   QStringLiteral("Caramel"),
+                                   QStringLiteral("Coffee"),
+                                   QStringLiteral("DarkSide"),
+                                   QStringLiteral("GlassOceans"),
+                                   QStringLiteral("iMaginary"),
+                                   QStringLiteral("Lilian"),
+                                   QStringLiteral("LiquidSky"),
+                                   QStringLiteral("LondonLiquidSky"),
+                                   QStringLiteral("McSkin"),
+                                   QStringLiteral("MoneyTwins"),
+                                   QStringLiteral("Office2007Black"),
+                                   QStringLiteral("Office2007Blue"),
+                                   QStringLiteral("Office2007Green"),
+                                   QStringLiteral("Office2007Pink"),
+                                   QStringLiteral("Office2007Silver"),
+                                   QStringLiteral("Pumpkin"),
+                                   QStringLiteral("Stardust"),
+                                   QStringLiteral("Valentine"),
+                                   QStringLiteral("Xmas2008Blue")};
     return names;
 }
 
 QString TfrmKivraMenu::SkinAdi(int index)
 {
-    static const QStringList names{
-        QStringLiteral("Black"),           QStringLiteral("Caramel"),          QStringLiteral("Coffee"),
-        QStringLiteral("DarkSide"),        QStringLiteral("GlassOceans"),      QStringLiteral("iMaginary"),
-        QStringLiteral("Lilian"),          QStringLiteral("LiquidSky"),        QStringLiteral("LondonLiquidSky"),
-        QStringLiteral("McSkin"),          QStringLiteral("MoneyTwins"),       QStringLiteral("Office2007Black"),
-        QStringLiteral("Office2007Blue"),  QStringLiteral("Office2007Green"),  QStringLiteral("Office2007Pink"),
-        QStringLiteral("Office2007Silver"), QStringLiteral("Pumpkin"),         QStringLiteral("Silver"),
-        QStringLiteral("Stardust"),        QStringLiteral("UserSkin"),         QStringLiteral("Valentine"),
-        QStringLiteral("Xmas2008Blue")};
+    static const QStringList names{QStringLiteral("Black"),           QStringLiteral("Caramel"),
+                                   QStringLiteral("Coffee"),          QStringLiteral("DarkSide"),
+                                   QStringLiteral("GlassOceans"),     QStringLiteral("iMaginary"),
+                                   QStringLiteral("Lilian"),          QStringLiteral("LiquidSky"),
+                                   QStringLiteral("LondonLiquidSky"), QStringLiteral("McSkin"),
+                                   QStringLiteral("MoneyTwins"),      QStringLiteral("Office2007Black"),
+                                   QStringLiteral("Office2007Blue"),  QStringLiteral("Office2007Green"),
+                                   QStringLiteral("Office2007Pink"),  QStringLiteral("Office2007Silver"),
+                                   QStringLiteral("Pumpkin"),         QStringLiteral("Silver"),
+                                   QStringLiteral("Stardust"),        QStringLiteral("UserSkin"),
+                                   QStringLiteral("Valentine"),       QStringLiteral("Xmas2008Blue")};
     return index >= 0 && index < names.size() ? names.at(index) : QString();
 }
 
@@ -134,16 +151,18 @@ QString TfrmKivraMenu::ribonDosyasi()
     return ayarKlasoru() + QStringLiteral("/KivraRibon.ini");
 }
 
-QMenu* TfrmKivraMenu::altMenuEkle(RibbonGroup* group, const QString& caption, const QColor& color, bool kontrol)
+QMenu* TfrmKivraMenu::altMenuEkle(RibbonGroup* group, const QString& caption, const QColor& color,
+                                  bool kontrol)
 {
     auto* menu = new QMenu(caption, this);
     menu->setObjectName(caption);
     menu->setProperty("Tag", 0);
+    menu->setProperty("renk", color);
     menu->setToolTipsVisible(true);
     const auto icon = kivra::ribbon::kutucukIkon(caption, color);
-    QToolButton* button = group ? group->addLargeMenu(caption, icon, menu) : ribbon_->addQuickMenu(caption, icon, menu);
-    if (kontrol)
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { MenuKontrol(menu); });
+    QToolButton* button =
+        group ? group->addLargeMenu(caption, icon, menu) : ribbon_->addQuickMenu(caption, icon, menu);
+    if (kontrol) connect(menu, &QMenu::aboutToShow, this, [this, menu] { MenuKontrol(menu); });
     altMenuler_ << menu;
     menuDugmeleri_.insert(menu, button);
     return menu;
@@ -156,18 +175,20 @@ QAction* TfrmKivraMenu::dugmeEkle(QMenu* menu, const QString& caption, int tag, 
 
 QAction* TfrmKivraMenu::dugmeEkle(QMenu* menu, const QString& caption, int tag, std::function<void()> eylem)
 {
-    auto* action = menu->addAction(caption);
+    QMenu* owner = menu;
+    while (!owner->property("renk").isValid() && qobject_cast<QMenu*>(owner->parent()))
+        owner = static_cast<QMenu*>(owner->parent());
+    auto* action = menu->addAction(
+        kivra::ribbon::kutucukIkon(caption, owner->property("renk").value<QColor>()), caption);
     action->setProperty("Tag", tag);
-    if (eylem)
-        connect(action, &QAction::triggered, this, [eylem = std::move(eylem)] { eylem(); });
+    if (eylem) connect(action, &QAction::triggered, this, [eylem = std::move(eylem)] { eylem(); });
     return action;
 }
 
 void TfrmKivraMenu::pencereGoster(const QString& className, bool aktifKontrol)
 {
     auto* window = qobject_cast<QDialog*>(Dmo->formlar().instance(className));
-    if (!window)
-        return;
+    if (!window) return;
     if (aktifKontrol && window->isVisible()) {
         Dmo->FormAktif();
         return;
@@ -350,8 +371,7 @@ void TfrmKivraMenu::seridiKur()
     // Run by rights only for ordinary users (see the handler below).
     m = altMenuEkle(g, QStringLiteral("Yetkilendirmeler"), kServis, false);
     connect(m, &QMenu::aboutToShow, this, [this, m] {
-        if (Dmo->Oturum.SuperKullanici != 1)
-            MenuKontrol(m);
+        if (Dmo->Oturum.SuperKullanici != 1) MenuKontrol(m);
     });
     dugmeEkle(m, QStringLiteral("Yetkiler"), 3200, 3200);
     dugmeEkle(m, QStringLiteral("Parola İşlemleri"), 3210, 3210);
@@ -366,12 +386,14 @@ void TfrmKivraMenu::seridiKur()
     g->setObjectName(QStringLiteral("rYardimYonetimi"));
     m = altMenuEkle(g, QStringLiteral("Yardım"), kServis, false);
     dugmeEkle(m, QStringLiteral("Yardım"), 0, [] { Dmo->YardimGoster(0); });
-    dugmeEkle(m, QStringLiteral("Hakkında"), 0, [this] { pencereGoster(QStringLiteral("TfrmHakkinda"), false); });
+    dugmeEkle(m, QStringLiteral("Hakkında"), 0,
+              [this] { pencereGoster(QStringLiteral("TfrmHakkinda"), false); });
     dugmeEkle(m, QStringLiteral("Sürüm Kontrol"), 0, hic);
     dugmeEkle(m, QStringLiteral("Norva"), 0, [] {
         QSettings ini(kurulumDosyasi(), QSettings::IniFormat);
         const QString address =
-            ini.value(QStringLiteral("KivraSetup/WebAdresi"), QStringLiteral("https://www.norva.com.tr")).toString();
+            ini.value(QStringLiteral("KivraSetup/WebAdresi"), QStringLiteral("https://www.norva.com.tr"))
+                .toString();
         QDesktopServices::openUrl(QUrl(address));
     });
 
@@ -381,8 +403,7 @@ void TfrmKivraMenu::seridiKur()
     formRengi_->setObjectName(QStringLiteral("Form Rengi"));
     formRengi_->addItem(QStringLiteral("Default"));
     for (int i = 1; i <= 22; ++i)
-        if (i != 3)
-            formRengi_->addItem(QStringLiteral("Tema.%1").arg(i));
+        if (i != 3) formRengi_->addItem(QStringLiteral("Tema.%1").arg(i));
     g->addSmallWidget(QStringLiteral("Form Rengi"), formRengi_);
     style_ = new QComboBox;
     style_->setObjectName(QStringLiteral("Style"));
@@ -407,8 +428,7 @@ void TfrmKivraMenu::seridiKur()
 QMenu* TfrmKivraMenu::altMenu(const QString& caption) const
 {
     for (QMenu* m : altMenuler_)
-        if (m->title() == caption)
-            return m;
+        if (m->title() == caption) return m;
     return nullptr;
 }
 
@@ -420,11 +440,9 @@ QToolButton* TfrmKivraMenu::altMenuDugmesi(const QString& caption) const
 QAction* TfrmKivraMenu::dugme(const QString& altMenuCaption, const QString& caption) const
 {
     QMenu* m = altMenu(altMenuCaption);
-    if (!m)
-        return nullptr;
+    if (!m) return nullptr;
     for (QAction* a : m->actions())
-        if (a->text() == caption)
-            return a;
+        if (a->text() == caption) return a;
     return nullptr;
 }
 
@@ -436,15 +454,13 @@ QString TfrmKivraMenu::durumCubugu() const
 void TfrmKivraMenu::FormCreate()
 {
     auto* zemin = static_cast<Zemin*>(zemin_);
-    if (Dmo && TDmo::DosyaVar(Dmo->Oturum.TEMA))
-        zemin->resim.load(Dmo->Oturum.TEMA);
+    if (Dmo && TDmo::DosyaVar(Dmo->Oturum.TEMA)) zemin->resim.load(Dmo->Oturum.TEMA);
 }
 
 void TfrmKivraMenu::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (gosterildi_)
-        return;
+    if (gosterildi_) return;
     gosterildi_ = true;
     FormShow();
 }
@@ -471,13 +487,14 @@ void TfrmKivraMenu::FormShow()
     Dmo->Oturum.SayfaStilAdi = SkinAdi(sayfaStil);
     Dmo->izgaraKaplama = [](kivra::widgets::DataGrid* grid, const QString& schemeName) {
         const auto s = kivra::ribbon::renkSemasi(schemeName);
-        grid->setStyleSheet(QStringLiteral("QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0,"
-                                           " y2:1, stop:0 %1, stop:1 %2); color: %3; border: none;"
-                                           " border-right: 1px solid %4; border-bottom: 1px solid %4;"
-                                           " padding: 3px 5px; }"
-                                           "QTableView { selection-background-color: %5; gridline-color: %4; }")
-                                .arg(s.sayfaUst.name(), s.sayfaAlt.name(), s.yazi.name(), s.grupCizgi.name(),
-                                     s.vurgu.name()));
+        grid->setStyleSheet(
+            QStringLiteral("QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0,"
+                           " y2:1, stop:0 %1, stop:1 %2); color: %3; border: none;"
+                           " border-right: 1px solid %4; border-bottom: 1px solid %4;"
+                           " padding: 3px 5px; }"
+                           "QTableView { selection-background-color: %5; gridline-color: %4; }")
+                .arg(s.sayfaUst.name(), s.sayfaAlt.name(), s.yazi.name(), s.grupCizgi.name(),
+                     s.vurgu.name()));
     };
 
     ribbon_->setCurrentIndex(ActiveRibon >= 0 && ActiveRibon < ribbon_->count() ? ActiveRibon : 0);
@@ -496,8 +513,7 @@ void TfrmKivraMenu::FormShow()
     }
     kullanici_->setText(sicil + QLatin1Char(' ') + Adi + QLatin1Char(' ') + Soyadi);
 
-    if (Dmo->Oturum.SuperKullanici == 1)
-        superKullaniciModu();
+    if (Dmo->Oturum.SuperKullanici == 1) superKullaniciModu();
     personelTanimlari_->setVisible(Dmo->Oturum.SuperKullanici == 1);
 
     Dmo->formlar().instance(QStringLiteral("TfrmRaporListesi"));
@@ -505,20 +521,44 @@ void TfrmKivraMenu::FormShow()
 
 void TfrmKivraMenu::superKullaniciModu()
 {
-    static const char* const kapali[] = {
-        "Anket Yönetimi", "Bakım Yönetimi", "Bilgilendirme Yönetimi", "Cari", "Destek Tanımları",
-        "Düzeltici ve Önleyici Faaliyet Yönetimi", "Dokuman Yönetimi", "Döviz", "Hedefler Yönetimi", "Hizmetler",
-        "Kalibrasyon Yönetimi", "Olaylar", "Organizasyon Yönetimi", "Parametreler", "Personel ve Eğitim Yönetimi",
-        "Satınalma", "Sipariş Yönetimi", "Stok Yönetimi", "Süreç Yönetimi", "İç Tetkik Yönetimi",
-        "Toplantı Yönetimi", "Yardım", "Müşteri İade", "Tahsilat", "Ödeme", "Teknik Servis Yönetimi",
-        "Dokuman Listesi", "Dokuman Hazırlama", "Dokuman Revizyon", "Dokuman Arşivleri", "Dokumanlar Hakkında",
-        "Dokuman Servisi", "Müşteri Şikayet Yönetimi"};
+    static const char* const kapali[] = {"Anket Yönetimi",
+                                         "Bakım Yönetimi",
+                                         "Bilgilendirme Yönetimi",
+                                         "Cari",
+                                         "Destek Tanımları",
+                                         "Düzeltici ve Önleyici Faaliyet Yönetimi",
+                                         "Dokuman Yönetimi",
+                                         "Döviz",
+                                         "Hedefler Yönetimi",
+                                         "Hizmetler",
+                                         "Kalibrasyon Yönetimi",
+                                         "Olaylar",
+                                         "Organizasyon Yönetimi",
+                                         "Parametreler",
+                                         "Personel ve Eğitim Yönetimi",
+                                         "Satınalma",
+                                         "Sipariş Yönetimi",
+                                         "Stok Yönetimi",
+                                         "Süreç Yönetimi",
+                                         "İç Tetkik Yönetimi",
+                                         "Toplantı Yönetimi",
+                                         "Yardım",
+                                         "Müşteri İade",
+                                         "Tahsilat",
+                                         "Ödeme",
+                                         "Teknik Servis Yönetimi",
+                                         "Dokuman Listesi",
+                                         "Dokuman Hazırlama",
+                                         "Dokuman Revizyon",
+                                         "Dokuman Arşivleri",
+                                         "Dokumanlar Hakkında",
+                                         "Dokuman Servisi",
+                                         "Müşteri Şikayet Yönetimi"};
     for (const char* caption : kapali) {
         // Sub-menus of the bar manager that no tab shows are not built.
         if (QMenu* m = altMenu(QString::fromUtf8(caption))) {
             m->setEnabled(false);
-            if (QToolButton* b = menuDugmeleri_.value(m))
-                b->setEnabled(false);
+            if (QToolButton* b = menuDugmeleri_.value(m)) b->setEnabled(false);
         }
     }
 }
@@ -537,11 +577,9 @@ bool TfrmKivraMenu::MenuYetki(int kod)
 
 void TfrmKivraMenu::MenuKontrol(QMenu* altMenu)
 {
-    if (altMenu->property("Tag").toInt() != 0)
-        return;
+    if (altMenu->property("Tag").toInt() != 0) return;
     for (QAction* a : altMenu->actions())
-        if (!a->isSeparator())
-            a->setEnabled(MenuYetki(a->property("Tag").toInt()));
+        if (!a->isSeparator()) a->setEnabled(MenuYetki(a->property("Tag").toInt()));
     altMenu->setProperty("Tag", 1);
 }
 
@@ -551,22 +589,19 @@ void TfrmKivraMenu::FormAc(int kod)
     QWidget* makroMenu = formlar.instance(QStringLiteral("TfrmMakroMenu"));
     const FormKodTablosu::Kayit* kayit = Dmo->FormKodlari.bul(kod);
     // A code outside the table, or one whose window is not in this program yet, opens nothing.
-    if (!kayit || (!formlar.contains(kayit->sinif) && !formlar.existing(kayit->sinif)))
-        return;
+    if (!kayit || (!formlar.contains(kayit->sinif) && !formlar.existing(kayit->sinif))) return;
     // The entry right is checked here, where every road to a window meets.
     if (Dmo->Oturum.SuperKullanici != 1 && !MenuYetki(kod)) {
         Dmo->Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
         return;
     }
     auto* window = qobject_cast<QDialog*>(formlar.instance(kayit->sinif));
-    if (!window)
-        return;
+    if (!window) return;
     if (window->isVisible()) {
         Dmo->FormAktif();
         return;
     }
-    if (makroMenu && makroMenu->isVisible())
-        makroMenu->close();
+    if (makroMenu && makroMenu->isVisible()) makroMenu->close();
     for (const auto& alan : kayit->alanlar) {
         if (window->metaObject()->indexOfProperty(alan.ad.constData()) < 0)
             qWarning("%s has no field %s", qPrintable(kayit->sinif), alan.ad.constData());
@@ -577,8 +612,7 @@ void TfrmKivraMenu::FormAc(int kod)
 
 void TfrmKivraMenu::MenuComboBoxChange(int index)
 {
-    if (index < 0 || index >= renkSemalari().size())
-        return; // the scheme stays as it was
+    if (index < 0 || index >= renkSemalari().size()) return; // the scheme stays as it was
     const QString name = renkSemalari().at(index);
     const auto scheme = kivra::ribbon::renkSemasi(name);
     ribbon_->setScheme(scheme);
@@ -624,19 +658,15 @@ bool TfrmKivraMenu::FormCloseQuery()
     // Close the open windows from the top down; each asks about its unsaved changes, and one that
     // stays open keeps the program running.
     while (QWidget* modal = QApplication::activeModalWidget()) {
-        if (modal == this || !modal->close())
-            return false;
+        if (modal == this || !modal->close()) return false;
     }
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible() && !w->inherits("QMenu") && !w->close())
-            return false;
+        if (w != this && w->isVisible() && !w->inherits("QMenu") && !w->close()) return false;
     for (auto* ds : Dmo->findChildren<kivra::db::DataSet*>())
-        if (ds->connectionName() == QLatin1String("pData"))
-            ds->close();
+        if (ds->connectionName() == QLatin1String("pData")) ds->close();
     for (QWidget* w : QApplication::topLevelWidgets())
         for (auto* ds : w->findChildren<kivra::db::DataSet*>())
-            if (ds->connectionName() == QLatin1String("pData"))
-                ds->close();
+            if (ds->connectionName() == QLatin1String("pData")) ds->close();
     return true;
 }
 
@@ -649,13 +679,11 @@ void TfrmKivraMenu::FormClose()
     for (auto* ds : Dmo->findChildren<kivra::db::DataSet*>())
         ds->close();
     QSqlDatabase data = Dmo->pData();
-    if (data.isOpen())
-        data.close();
+    if (data.isOpen()) data.close();
     {
         QSettings ini(kurulumDosyasi(), QSettings::IniFormat);
         ini.setValue(QStringLiteral("KivraSetup/FormRengi"), formRengi_->currentIndex());
         ini.setValue(QStringLiteral("KivraSetup/ActiveRibon"), ribbon_->currentIndex());
     }
-    if (programiBitir)
-        programiBitir(0);
+    if (programiBitir) programiBitir(0);
 }

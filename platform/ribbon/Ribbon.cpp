@@ -13,9 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kivra::ribbon {
+namespace kivra::ribbon
+{
 
-namespace {
+namespace
+{
 
 constexpr int kLargeIcon = 32;
 constexpr int kSmallIcon = 16;
@@ -25,13 +27,10 @@ QString initials(const QString& caption)
     QString out;
     for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QChar c = word.at(0);
-        if (c.isLetterOrNumber())
-            out += c.toUpper();
-        if (out.size() == 2)
-            break;
+        if (c.isLetterOrNumber()) out += c.toUpper();
+        if (out.size() == 2) break;
     }
-    if (out.isEmpty())
-        out = QStringLiteral("•");
+    if (out.isEmpty()) out = QStringLiteral("•");
     return out;
 }
 
@@ -62,11 +61,11 @@ QPixmap tile(const QString& text, const QColor& color, int size)
 // Two lines for long captions of large buttons.
 QString wrapped(const QString& text)
 {
-    if (text.size() <= 12 || !text.contains(QLatin1Char(' ')))
-        return text;
+    if (text.size() <= 12 || !text.contains(QLatin1Char(' '))) return text;
     int best = -1;
     for (int i = 0; i < text.size(); ++i)
-        if (text.at(i) == QLatin1Char(' ') && (best < 0 || qAbs(i - text.size() / 2) < qAbs(best - text.size() / 2)))
+        if (text.at(i) == QLatin1Char(' ') &&
+            (best < 0 || qAbs(i - text.size() / 2) < qAbs(best - text.size() / 2)))
             best = i;
     return text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
 }
@@ -112,6 +111,11 @@ QString RibbonGroup::caption() const
 QToolButton* RibbonGroup::addLargeMenu(const QString& text, const QIcon& icon, QMenu* menu)
 {
     column_ = nullptr;
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (auto* ribbon = qobject_cast<Ribbon*>(p)) {
+            ribbon->addMenu(menu);
+            break;
+        }
     auto* b = new QToolButton(this);
     b->setObjectName(text);
     b->setProperty("ribbonLarge", true);
@@ -265,8 +269,7 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent), scheme_(renkSemasi(QStringLit
         emit currentChanged(index);
     });
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int) {
-        if (collapsed_)
-            setCollapsed(false);
+        if (collapsed_) setCollapsed(false);
     });
     connect(collapse_, &QToolButton::clicked, this, [this] { setCollapsed(!collapsed_); });
     applyStyle();
@@ -317,8 +320,30 @@ QToolButton* Ribbon::addQuickMenu(const QString& text, const QIcon& icon, QMenu*
     b->setAutoRaise(true);
     b->setMenu(menu);
     b->setPopupMode(QToolButton::InstantPopup);
+    addMenu(menu);
     quickLayout_->insertWidget(quickLayout_->indexOf(title_) - 1, b);
     return b;
+}
+
+void Ribbon::addMenu(QMenu* menu)
+{
+    menus_ << menu;
+    styleMenu(menu);
+}
+
+void Ribbon::styleMenu(QMenu* menu) const
+{
+    const RenkSemasi& s = scheme_;
+    menu->setStyleSheet(
+        QStringLiteral("QMenu { background: %1; border: 1px solid %2; padding: 4px 2px; }"
+                       "QMenu::item { color: %3; padding: 5px 28px 5px 8px; border-radius: 3px;"
+                       " margin: 0 2px; }"
+                       "QMenu::icon { padding-left: 6px; }"
+                       "QMenu::item:selected { background: %4; }"
+                       "QMenu::item:disabled { color: %5; }"
+                       "QMenu::separator { height: 1px; background: %2; margin: 4px 6px; }")
+            .arg(s.koyu ? s.sayfaAlt.name() : QStringLiteral("#ffffff"), s.grupCizgi.name(), s.yazi.name(),
+                 s.uzerinde.name(), s.koyu ? s.yazi.darker(170).name() : QStringLiteral("#a0a4ab")));
 }
 
 void Ribbon::setTitle(const QString& title)
@@ -341,6 +366,8 @@ void Ribbon::setScheme(const RenkSemasi& scheme)
 {
     scheme_ = scheme;
     applyStyle();
+    for (const auto& menu : menus_)
+        if (menu) styleMenu(menu);
 }
 
 void Ribbon::setGorunum(Gorunum gorunum)
@@ -362,52 +389,62 @@ void Ribbon::applyStyle()
 {
     const RenkSemasi& s = scheme_;
     const bool flat = gorunum_ == Gorunum2010;
-    const QString pageBg = flat ? css(s.koyu ? s.sayfaAlt : s.sayfaUst.lighter(102))
-                                : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
-                                      .arg(css(s.sayfaUst), css(s.sayfaAlt));
+    const QString pageBg =
+        flat ? css(s.koyu ? s.sayfaAlt : s.sayfaUst.lighter(102))
+             : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+                   .arg(css(s.sayfaUst), css(s.sayfaAlt));
     const QString group =
-        flat ? QStringLiteral("QFrame[ribbonGrup=\"true\"] { background: transparent; border: none; border-right: 1px solid %1; }")
+        flat ? QStringLiteral("QFrame[ribbonGrup=\"true\"] { background: transparent; border: none; "
+                              "border-right: 1px solid %1; }")
                    .arg(css(s.grupCizgi))
-             : QStringLiteral("QFrame[ribbonGrup=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1,"
-                              " stop:0.78 %2, stop:0.79 %4, stop:1 %4); border: 1px solid %3; border-radius: 4px; }")
+             : QStringLiteral(
+                   "QFrame[ribbonGrup=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
+                   "%1,"
+                   " stop:0.78 %2, stop:0.79 %4, stop:1 %4); border: 1px solid %3; border-radius: 4px; }")
                    .arg(css(s.sayfaUst.lighter(104)), css(s.sayfaUst), css(s.grupCizgi),
                         css(s.koyu ? s.sayfaAlt.darker(112) : s.sayfaAlt));
     const QString captionBg = QStringLiteral("transparent");
-    setStyleSheet(QStringLiteral(
-                      "#ribbon { background: %1; border-bottom: 1px solid %4; }"
-                      "#ribbonQuick { background: %2; }"
-                      "#ribbonQuick QToolButton, #ribbonTitle { color: %3; }"
-                      "#ribbonQuick QToolButton { padding: 1px 6px; border: 1px solid transparent; border-radius: 3px; }"
-                      "#ribbonQuick QToolButton:hover { background: rgba(255,255,255,45); border-color: rgba(255,255,255,90); }"
-                      "#ribbonTitle { font-weight: 600; }"
-                      "#ribbonTabRow { background: %1; }"
-                      "QTabBar#ribbonTabs::tab { color: %5; background: transparent; padding: 5px 18px 5px 18px;"
-                      " margin-right: 2px; border: 1px solid transparent; border-bottom: none;"
-                      " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
-                      "QTabBar#ribbonTabs::tab:hover { background: %6; }"
-                      "QTabBar#ribbonTabs::tab:selected { background: %7; border-color: %4; color: %8;"
-                      " font-weight: 600; }"
-                      "#ribbonCollapse { color: %5; }"
-                      "#ribbonPages { background: %7; border-top: 1px solid %4; }"
-                      "#ribbonPage { background: %7; }"
-                      "%9"
-                      "#ribbonGroupCaption { color: %5; background: %10; border-radius: 2px; padding: 1px 4px; }"
-                      "#ribbonSmallLabel { color: %5; }"
-                      "QFrame[ribbonGrup=\"true\"] QToolButton { color: %5; border: 1px solid transparent; border-radius: 3px;"
-                      " padding: 2px 3px; }"
-                      "QFrame[ribbonGrup=\"true\"] QToolButton[ribbonLarge=\"true\"] { padding: 2px 4px 10px 4px; }"
-                      "QFrame[ribbonGrup=\"true\"] QToolButton[ribbonLarge=\"true\"]::menu-indicator { subcontrol-position:"
-                      " bottom center; subcontrol-origin: padding; bottom: 1px; width: 7px; }"
-                      "QFrame[ribbonGrup=\"true\"] QToolButton:hover { background: %11; border-color: %12; }"
-                      "QFrame[ribbonGrup=\"true\"] QToolButton:pressed, QFrame[ribbonGrup=\"true\"] QToolButton:checked { background: %13;"
-                      " border-color: %12; }"
-                      "QFrame[ribbonGrup=\"true\"] QToolButton:disabled { color: %14; }"
-                      "QFrame[ribbonGrup=\"true\"] QComboBox { min-width: 96px; padding: 1px 4px; }")
-                      .arg(css(s.sekmeZemin), css(s.vurgu), css(s.vurguYazi), css(s.grupCizgi), css(s.yazi),
-                           css(s.koyu ? s.sayfaUst : s.sayfaAlt.lighter(104)), pageBg,
-                           css(s.koyu ? s.yazi : s.vurgu), group)
-                      .arg(captionBg, css(s.uzerinde), css(s.basili.darker(115)), css(s.basili),
-                           css(s.koyu ? s.yazi.darker(170) : QColor(0x9a, 0x9f, 0xa8))));
+    setStyleSheet(
+        QStringLiteral(
+            "#ribbon { background: %1; border-bottom: 1px solid %4; }"
+            "#ribbonQuick { background: %2; }"
+            "#ribbonQuick QToolButton, #ribbonTitle { color: %3; }"
+            "#ribbonQuick QToolButton { padding: 1px 6px; border: 1px solid transparent; border-radius: 3px; "
+            "}"
+            "#ribbonQuick QToolButton:hover { background: rgba(255,255,255,45); border-color: "
+            "rgba(255,255,255,90); }"
+            "#ribbonTitle { font-weight: 600; }"
+            "#ribbonTabRow { background: %1; }"
+            "QTabBar#ribbonTabs::tab { color: %5; background: transparent; padding: 5px 18px 5px 18px;"
+            " margin-right: 2px; border: 1px solid transparent; border-bottom: none;"
+            " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
+            "QTabBar#ribbonTabs::tab:hover { background: %6; }"
+            "QTabBar#ribbonTabs::tab:selected { background: %7; border-color: %4; color: %8;"
+            " font-weight: 600; }"
+            "#ribbonCollapse { color: %5; }"
+            "#ribbonPages { background: %7; border-top: 1px solid %4; }"
+            "#ribbonPage { background: %7; }"
+            "%9"
+            "#ribbonGroupCaption { color: %5; background: %10; border-radius: 2px; padding: 1px 4px; }"
+            "#ribbonSmallLabel { color: %5; }"
+            "QFrame[ribbonGrup=\"true\"] QToolButton { color: %5; border: 1px solid transparent; "
+            "border-radius: 3px;"
+            " padding: 2px 3px; }"
+            "QFrame[ribbonGrup=\"true\"] QToolButton[ribbonLarge=\"true\"] { padding: 2px 4px 10px 4px; }"
+            "QFrame[ribbonGrup=\"true\"] QToolButton[ribbonLarge=\"true\"]::menu-indicator { "
+            "subcontrol-position:"
+            " bottom center; subcontrol-origin: padding; bottom: 1px; width: 7px; }"
+            "QFrame[ribbonGrup=\"true\"] QToolButton:hover { background: %11; border-color: %12; }"
+            "QFrame[ribbonGrup=\"true\"] QToolButton:pressed, QFrame[ribbonGrup=\"true\"] "
+            "QToolButton:checked { background: %13;"
+            " border-color: %12; }"
+            "QFrame[ribbonGrup=\"true\"] QToolButton:disabled { color: %14; }"
+            "QFrame[ribbonGrup=\"true\"] QComboBox { min-width: 96px; padding: 1px 4px; }")
+            .arg(css(s.sekmeZemin), css(s.vurgu), css(s.vurguYazi), css(s.grupCizgi), css(s.yazi),
+                 css(s.koyu ? s.sayfaUst : s.sayfaAlt.lighter(104)), pageBg, css(s.koyu ? s.yazi : s.vurgu),
+                 group)
+            .arg(captionBg, css(s.uzerinde), css(s.basili.darker(115)), css(s.basili),
+                 css(s.koyu ? s.yazi.darker(170) : QColor(0x9a, 0x9f, 0xa8))));
 }
 
 void Ribbon::saveLayout(QSettings& settings) const

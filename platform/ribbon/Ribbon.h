@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 
 class QBoxLayout;
@@ -15,14 +16,16 @@ class QStackedWidget;
 class QTabBar;
 class QToolButton;
 
-namespace kivra::ribbon {
+namespace kivra::ribbon
+{
 
 // A rounded tile with the initials of a caption, used where no picture is given.
 QIcon kutucukIkon(const QString& caption, const QColor& color);
 
 // One group of a ribbon page: large buttons, columns of up to three small buttons or labelled
 // widgets, and its caption along the bottom edge.
-class RibbonGroup : public QFrame {
+class RibbonGroup : public QFrame
+{
     Q_OBJECT
 public:
     RibbonGroup(const QString& caption, QWidget* parent = nullptr);
@@ -45,7 +48,8 @@ private:
 };
 
 // The contents of one tab.
-class RibbonPage : public QWidget {
+class RibbonPage : public QWidget
+{
     Q_OBJECT
 public:
     explicit RibbonPage(QWidget* parent = nullptr);
@@ -59,7 +63,8 @@ private:
 // The ribbon bar: a quick-access strip, a row of tabs and the page of the active tab. The pages can
 // be collapsed to the tab row (double click on a tab, or the arrow at the right); a click on a
 // tab opens them again.
-class Ribbon : public QWidget {
+class Ribbon : public QWidget
+{
     Q_OBJECT
 public:
     enum Gorunum { Gorunum2007 = 0, Gorunum2010 = 1 };
@@ -72,6 +77,9 @@ public:
     void setCurrentIndex(int index);
     QString tabText(int index) const;
     RibbonPage* page(int index) const;
+
+    // Gives a drop-down menu the look of the ribbon (done for the menus of the large and quick buttons).
+    void addMenu(QMenu* menu);
 
     // Quick-access strip above the tabs.
     QToolButton* addQuickMenu(const QString& text, const QIcon& icon, QMenu* menu);
@@ -96,6 +104,7 @@ protected:
 
 private:
     void applyStyle();
+    void styleMenu(QMenu* menu) const;
 
     QWidget* quick_;
     QHBoxLayout* quickLayout_;
@@ -103,6 +112,7 @@ private:
     QTabBar* tabs_;
     QToolButton* collapse_;
     QStackedWidget* pages_;
+    QList<QPointer<QMenu>> menus_;
     RenkSemasi scheme_;
     Gorunum gorunum_ = Gorunum2007;
     bool collapsed_ = false;

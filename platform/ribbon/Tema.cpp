@@ -2,9 +2,11 @@
 
 #include <array>
 
-namespace kivra::ribbon {
+namespace kivra::ribbon
+{
 
-namespace {
+namespace
+{
 
 // One look: accent colour, page gradient, dark or light.
 struct Taban {
@@ -44,16 +46,14 @@ constexpr std::array<Taban, 23> kTabanlar{{
 const Taban& taban(const QString& name)
 {
     for (const auto& t : kTabanlar)
-        if (name == QLatin1String(t.ad))
-            return t;
+        if (name == QLatin1String(t.ad)) return t;
     return kTabanlar[0];
 }
 
 bool bilinen(const QString& name)
 {
     for (const auto& t : kTabanlar)
-        if (name == QLatin1String(t.ad))
-            return true;
+        if (name == QLatin1String(t.ad)) return true;
     return false;
 }
 
@@ -87,8 +87,7 @@ QStringList renkSemasiAdlari()
 {
     QStringList names;
     for (const auto& t : kTabanlar)
-        if (QLatin1String(t.ad) != QLatin1String("UserSkin"))
-            names << QLatin1String(t.ad);
+        if (QLatin1String(t.ad) != QLatin1String("UserSkin")) names << QLatin1String(t.ad);
     return names;
 }
 
@@ -96,15 +95,13 @@ QStringList kaplamaAdlari()
 {
     QStringList names;
     for (const auto& t : kTabanlar)
-        if (QLatin1String(t.ad) != QLatin1String("Blue"))
-            names << QLatin1String(t.ad);
+        if (QLatin1String(t.ad) != QLatin1String("Blue")) names << QLatin1String(t.ad);
     return names;
 }
 
 QString kaplamaStili(const QString& skinName, const QString& target)
 {
-    if (skinName.isEmpty() || !bilinen(skinName))
-        return {};
+    if (skinName.isEmpty() || !bilinen(skinName)) return {};
     const RenkSemasi s = renkSemasi(skinName);
     if (target == QLatin1String("QGroupBox"))
         return QStringLiteral("QGroupBox { border: 1px solid %1; border-radius: 4px; margin-top: 1.2em;"
@@ -113,17 +110,19 @@ QString kaplamaStili(const QString& skinName, const QString& target)
                               " color: %3; font-weight: 600; }")
             .arg(css(s.grupCizgi), css(s.koyu ? s.sayfaAlt : s.sayfaUst), css(s.koyu ? s.yazi : s.vurgu));
     if (target == QLatin1String("QTabWidget"))
-        return QStringLiteral("QTabWidget::pane { border: 1px solid %1; background: %2; top: -1px; }"
-                              "QTabWidget > QTabBar::tab { background: %3; color: %4; border: 1px solid %1;"
-                              " border-bottom: none; padding: 4px 12px; margin-right: 1px;"
-                              " border-top-left-radius: 3px; border-top-right-radius: 3px; }"
-                              "QTabWidget > QTabBar::tab:selected { background: %2; color: %5; font-weight: 600; }")
+        return QStringLiteral(
+                   "QTabWidget::pane { border: 1px solid %1; background: %2; top: -1px; }"
+                   "QTabWidget > QTabBar::tab { background: %3; color: %4; border: 1px solid %1;"
+                   " border-bottom: none; padding: 4px 12px; margin-right: 1px;"
+                   " border-top-left-radius: 3px; border-top-right-radius: 3px; }"
+                   "QTabWidget > QTabBar::tab:selected { background: %2; color: %5; font-weight: 600; }")
             .arg(css(s.grupCizgi), css(s.koyu ? s.sayfaAlt : s.sayfaUst), css(s.sayfaAlt), css(s.yazi),
                  css(s.koyu ? s.yazi : s.vurgu));
     return {};
 }
 
-namespace {
+namespace
+{
 
 struct CubukStili {
     const char* ad;
@@ -152,21 +151,20 @@ constexpr std::array<CubukStili, 11> kCubuklar{{
 
 QString cubukStilAdi(int styleNumber)
 {
-    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size()))
-        return {};
+    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size())) return {};
     return QLatin1String(kCubuklar[styleNumber].ad);
 }
 
 QString cubukStili(int styleNumber)
 {
-    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size()))
-        return {};
+    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size())) return {};
     const CubukStili& c = kCubuklar[styleNumber];
-    return QStringLiteral("QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
-                          " border: none; border-bottom: 1px solid %3; spacing: 2px; padding: 2px; }"
-                          "QToolBar QToolButton { color: %4; padding: 3px 6px; border: 1px solid transparent;"
-                          " border-radius: 3px; }"
-                          "QToolBar QToolButton:hover { border-color: %3; background: rgba(255,255,255,90); }")
+    return QStringLiteral(
+               "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
+               " border: none; border-bottom: 1px solid %3; spacing: 2px; padding: 2px; }"
+               "QToolBar QToolButton { color: %4; padding: 3px 6px; border: 1px solid transparent;"
+               " border-radius: 3px; }"
+               "QToolBar QToolButton:hover { border-color: %3; background: rgba(255,255,255,90); }")
         .arg(QLatin1String(c.ust), QLatin1String(c.alt), QLatin1String(c.cizgi), QLatin1String(c.yazi));
 }
 

@@ -14,7 +14,8 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 struct Beklenen {
     int kod;
@@ -211,13 +212,13 @@ struct Acilis {
     int IslemKaynagi;
 };
 
-class AnaMenuTest : public DbTest {
+class AnaMenuTest : public DbTest
+{
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         auto& t = dmo_->FormKodlari;
         kabukFormKodlariniKaydet(t);
         organizasyonFormKodlariniKaydet(t);
@@ -229,8 +230,7 @@ protected:
         ui_->pencereler.insert(QStringLiteral("TestPencere"), [this](QDialog* d) {
             auto* w = static_cast<TestPencere*>(d);
             acilislar.append({w->objectName(), w->GirisModu, w->KayitID, w->IslemKaynagi});
-            if (icinde)
-                icinde(w);
+            if (icinde) icinde(w);
             return 0;
         });
     }
@@ -346,11 +346,10 @@ TEST_F(AnaMenuTest, WindowOnScreenGivesFormAktifAndKeepsItsState)
     int girisIcinde = -1;
     bool ilk = true;
     icinde = [&](TestPencere* w) {
-        if (w->objectName() != QLatin1String("TfrmDokumanlar") || !ilk)
-            return;
+        if (w->objectName() != QLatin1String("TfrmDokumanlar") || !ilk) return;
         ilk = false;
         EXPECT_FALSE(makro->isVisible()) << "the macro menu is closed before a window opens";
-        w->show(); // showing, as a modal window is
+        w->show();       // showing, as a modal window is
         m->FormAc(1111); // the same window again, through another code
         girisIcinde = w->GirisModu;
         w->hide();
@@ -358,8 +357,8 @@ TEST_F(AnaMenuTest, WindowOnScreenGivesFormAktifAndKeepsItsState)
     m->FormAc(1110);
     EXPECT_EQ(girisIcinde, 0) << "no field is written into a window on screen";
     EXPECT_EQ(acilislar.size(), 1);
-    EXPECT_TRUE(ui_->gosterilenler.contains(
-        QStringLiteral("mesaj: Şu anda bu Form Aktif Olarak Kullanılmaktadır.|Bu Formu Tekrar Çağıramassınız.....|")));
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral(
+        "mesaj: Şu anda bu Form Aktif Olarak Kullanılmaktadır.|Bu Formu Tekrar Çağıramassınız.....|")));
 
     // The link code of the organisation chart opens it in view mode whatever the last opening left.
     m->FormAc(2511);
@@ -381,7 +380,8 @@ TEST_F(AnaMenuTest, RibbonButtonsOpenTheirCodes)
     };
     const Dugme dugmeler[] = {
         {"Kalibrasyon Yönetimi", "Cihaz Listesi", 1500, "TfrmKalCihazRapor", -1},
-        {"Personel ve Eğitim Yönetimi", "Kalifikasyon  Listesi", 1030, "TfrmEgitimKalifikasyonMaxHazirla", -1},
+        {"Personel ve Eğitim Yönetimi", "Kalifikasyon  Listesi", 1030, "TfrmEgitimKalifikasyonMaxHazirla",
+         -1},
         {"İç Tetkik Yönetimi", "Yetkili Tetkikçi Listesi", 1311, "TfrmTetkikciListesi", 1},
         {"Hizmetler", "Hizmet Tanım Listesi", 2300, "TfrmHizmet_Tanim", 1},
         {"Hizmetler", "Hizmet Tanımları", 2310, "TfrmHizmet_Tanim", 2},
@@ -430,7 +430,8 @@ TEST_F(AnaMenuTest, SubMenusAreEnabledByRightsOnce)
     auto* m = menu();
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
     m->show();
-    EXPECT_FALSE(m->dugme(QStringLiteral("Yetkilendirmeler"), QStringLiteral("Personel Tanımları"))->isVisible());
+    EXPECT_FALSE(
+        m->dugme(QStringLiteral("Yetkilendirmeler"), QStringLiteral("Personel Tanımları"))->isVisible());
     QMenu* kal = m->altMenu(QStringLiteral("Kalibrasyon Yönetimi"));
     QMenu* kk = m->altMenu(QStringLiteral("Kalite Kayıtları"));
     EXPECT_EQ(kal->property("Tag").toInt(), 0);
@@ -439,8 +440,7 @@ TEST_F(AnaMenuTest, SubMenusAreEnabledByRightsOnce)
     EXPECT_EQ(kal->property("Tag").toInt(), 1);
     EXPECT_EQ(kk->property("Tag").toInt(), 0) << "Kalite Kayıtları is never tested";
 
-    if (!gercekYetkiler())
-        GTEST_SKIP() << "rights are granted to everyone until the rights tables exist";
+    if (!gercekYetkiler()) GTEST_SKIP() << "rights are granted to everyone until the rights tables exist";
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
     yetkiVer(QStringLiteral("P1"), {{1500, 1}, {1510, 0}, {1530, 0}, {1540, 1}, {1520, 0}, {1400, 1}});
     QMenu* bakim = m->altMenu(QStringLiteral("Bakım Yönetimi"));
@@ -458,7 +458,8 @@ TEST_F(AnaMenuTest, SubMenusAreEnabledByRightsOnce)
     EXPECT_EQ(acilislar.size(), 1);
     m->FormAc(1510);
     EXPECT_EQ(acilislar.size(), 1);
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Bu Pencereye Giriş Yetkiniz Bulunmamaktadır...||")));
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: Bu Pencereye Giriş Yetkiniz Bulunmamaktadır...||")));
     dmo_->Oturum.SuperKullanici = 1;
     m->FormAc(1510);
     EXPECT_EQ(acilislar.size(), 2) << "the super-user passes";
@@ -471,8 +472,8 @@ TEST_F(AnaMenuTest, SuperUserModeDisablesSubMenusAndShowsPersonnel)
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("ADMIN");
     auto* m = menu();
     m->show();
-    for (const char* off : {"Dokuman Yönetimi", "Bakım Yönetimi", "Teknik Servis Yönetimi", "Parametreler", "Yardım",
-                            "Olaylar", "Hizmetler", "Destek Tanımları", "Süreç Yönetimi"})
+    for (const char* off : {"Dokuman Yönetimi", "Bakım Yönetimi", "Teknik Servis Yönetimi", "Parametreler",
+                            "Yardım", "Olaylar", "Hizmetler", "Destek Tanımları", "Süreç Yönetimi"})
         EXPECT_FALSE(m->altMenuDugmesi(QString::fromUtf8(off))->isEnabled()) << off;
     for (const char* on : {"Yetkilendirmeler", "Şirketler", "Kalite Kayıtları", "Kişisel"})
         EXPECT_TRUE(m->altMenuDugmesi(QString::fromUtf8(on))->isEnabled()) << on;
@@ -492,7 +493,8 @@ TEST_F(AnaMenuTest, SuperUserModeDisablesSubMenusAndShowsPersonnel)
 
 TEST_F(AnaMenuTest, FirstStartUsesDefaultsAndCloseWritesTwoKeys)
 {
-    sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S100', 'Ayşe', 'Yılmaz', CURRENT_DATE)"));
+    sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S100', 'Ayşe', "
+                       "'Yılmaz', CURRENT_DATE)"));
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S100");
     const QString ini = TfrmKivraMenu::kurulumDosyasi();
     ASSERT_FALSE(QFile::exists(ini));
@@ -514,7 +516,8 @@ TEST_F(AnaMenuTest, FirstStartUsesDefaultsAndCloseWritesTwoKeys)
     EXPECT_EQ(cikisKodu, 0);
     EXPECT_FALSE(dmo_->pData().isOpen());
     QSettings s(ini, QSettings::IniFormat);
-    EXPECT_EQ(s.allKeys(), (QStringList{QStringLiteral("KivraSetup/ActiveRibon"), QStringLiteral("KivraSetup/FormRengi")}));
+    EXPECT_EQ(s.allKeys(), (QStringList{QStringLiteral("KivraSetup/ActiveRibon"),
+                                        QStringLiteral("KivraSetup/FormRengi")}));
     EXPECT_EQ(s.value(QStringLiteral("KivraSetup/FormRengi")).toInt(), 0);
     EXPECT_EQ(s.value(QStringLiteral("KivraSetup/ActiveRibon")).toInt(), 0);
     EXPECT_TRUE(QFile::exists(TfrmKivraMenu::ribonDosyasi()));
@@ -570,7 +573,8 @@ TEST_F(AnaMenuTest, ChosenSchemeAndTabAreRestoredAndOddValuesFallBack)
 }
 
 // An editing window with a location row typed in but not saved.
-class KonumPenceresi : public KivraForm {
+class KonumPenceresi : public KivraForm
+{
 public:
     KonumPenceresi() : KivraForm(2512), ds(new kivra::db::DataSet(this))
     {
@@ -603,9 +607,10 @@ TEST_F(AnaMenuTest, ExitQuestionNoKeepsEverythingAndYesClosesWindowsInOrder)
     ui_->temizle();
     ui_->cevaplar = {QMessageBox::Yes, QMessageBox::Yes};
     EXPECT_TRUE(m->close());
-    EXPECT_EQ(ui_->gosterilenler,
-              (QStringList{QStringLiteral("soru: Programdan Çıkmak İstiyormusunuz ?"),
-                           QStringLiteral("soru: Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?")}));
+    EXPECT_EQ(
+        ui_->gosterilenler,
+        (QStringList{QStringLiteral("soru: Programdan Çıkmak İstiyormusunuz ?"),
+                     QStringLiteral("soru: Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?")}));
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(dmo_->dQDoviz->isOpen());
     EXPECT_EQ(cikisKodu, 0);
@@ -617,22 +622,27 @@ TEST_F(AnaMenuTest, ExitQuestionNoKeepsEverythingAndYesClosesWindowsInOrder)
 TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
 {
     QSqlQuery q(dmo_->pData());
-    const bool seeded = deger(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FORMID'"))
-                            .toInt() == 1;
+    const bool seeded =
+        deger(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FORMID'"))
+            .toInt() == 1;
     if (!seeded) {
         // The tree's own script has not run here: a small tree with the sections' first windows.
         sql(QStringLiteral("CREATE GENERATOR GEN_FORMID_ID"));
-        sql(QStringLiteral("CREATE TABLE FORMID (ID INTEGER NOT NULL PRIMARY KEY, IDD INTEGER, PARENTID INTEGER,"
-                           " GRUP VARCHAR(15), MENU VARCHAR(20), BOLUM VARCHAR(38), FORMID INTEGER UNIQUE,"
-                           " IMAGEID SMALLINT, YETKI SMALLINT)"));
-        sql(QStringLiteral("CREATE TRIGGER FORMID_BI FOR FORMID BEFORE INSERT AS BEGIN IF (NEW.ID IS NULL) THEN"
-                           " NEW.ID = GEN_ID(GEN_FORMID_ID, 1); END"));
+        sql(QStringLiteral(
+            "CREATE TABLE FORMID (ID INTEGER NOT NULL PRIMARY KEY, IDD INTEGER, PARENTID INTEGER,"
+            " GRUP VARCHAR(15), MENU VARCHAR(20), BOLUM VARCHAR(38), FORMID INTEGER UNIQUE,"
+            " IMAGEID SMALLINT, YETKI SMALLINT)"));
+        sql(QStringLiteral(
+            "CREATE TRIGGER FORMID_BI FOR FORMID BEFORE INSERT AS BEGIN IF (NEW.ID IS NULL) THEN"
+            " NEW.ID = GEN_ID(GEN_FORMID_ID, 1); END"));
         int idd = 100;
         for (int kod : {2510, 800, 1005, 1200, 1300, 1400, 1600, 5004, 1110}) {
-            sql(QStringLiteral("INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, IMAGEID) VALUES (%1, 1, 'G%2', 'S', 2)")
+            sql(QStringLiteral(
+                    "INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, IMAGEID) VALUES (%1, 1, 'G%2', 'S', 2)")
                     .arg(idd)
                     .arg(kod));
-            sql(QStringLiteral("INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, FORMID) VALUES (%1, %2, 'G%3', 'W', %3)")
+            sql(QStringLiteral(
+                    "INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, FORMID) VALUES (%1, %2, 'G%3', 'W', %3)")
                     .arg(idd + 1)
                     .arg(idd)
                     .arg(kod));
@@ -657,8 +667,7 @@ TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
                                    .split(QLatin1Char(' '))
                                    .contains(QString::number(b.kod)) ||
                                b.kod >= 22004;
-            if (seeded || added)
-                missing << QString::number(b.kod);
+            if (seeded || added) missing << QString::number(b.kod);
             continue;
         }
         EXPECT_FALSE(q.value(0).isNull()) << b.kod;
@@ -681,7 +690,8 @@ TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
 
 TEST_F(AnaMenuTest, ScreenshotAt1366x768)
 {
-    sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S100', 'Ayşe', 'Yılmaz', CURRENT_DATE)"));
+    sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S100', 'Ayşe', "
+                       "'Yılmaz', CURRENT_DATE)"));
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S100");
     auto* m = menu();
     m->setWindowState(Qt::WindowNoState);
