@@ -591,7 +591,7 @@ void TfrmKivraMenu::FormAc(int kod)
     // A code outside the table, or one whose window is not in this program yet, opens nothing.
     if (!kayit || (!formlar.contains(kayit->sinif) && !formlar.existing(kayit->sinif))) return;
     // The entry right is checked here, where every road to a window meets.
-    if (Dmo->Oturum.SuperKullanici != 1 && !MenuYetki(kod)) {
+    if (Dmo->Oturum.SuperKullanici != 1 && Dmo->YetkiOku(kod).OK != 1) {
         Dmo->Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
         return;
     }
