@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "Connection.h"
 #include "DbErrors.h"
+#include "FbStatement.h"
 
 #include <QRegularExpression>
 #include <QSqlField>
@@ -30,26 +31,8 @@ QHash<QString, std::shared_ptr<const DataSet::TableInfo>>& tableCache();
 QStringList statementParams(const QString& sql)
 {
     QStringList names;
-    const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql.at(i);
-        if (c == u'\'' || c == u'"') { // skip literals and quoted names
-            qsizetype j = i + 1;
-            while (j < n && sql.at(j) != c)
-                ++j;
-            i = j;
-            continue;
-        }
-        if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == u'_')) {
-            qsizetype j = i + 1;
-            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_' || sql.at(j) == u'$'))
-                ++j;
-            const QString name = sql.mid(i + 1, j - i - 1).toUpper();
-            if (!names.contains(name))
-                names << name;
-            i = j - 1;
-        }
-    }
+    positionalSql(sql, &names);
+    names.removeDuplicates();
     return names;
 }
 
@@ -249,36 +232,32 @@ bool DataSet::open()
         for (auto it = masterParams_.cbegin(); it != masterParams_.cend(); ++it)
             setParam(it.key(), master_->value(it.value()));
     }
-    QSqlDatabase db = database();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(selectSql_))
-        return fail(query.lastError());
-    for (const QString& p : statementParams(selectSql_))
-        query.bindValue(QLatin1Char(':') + p, params_.value(p));
-    if (!query.exec())
-        return fail(query.lastError());
-
-    const QSqlRecord record = query.record();
+    // Rows come through the client API, several times faster than through the driver.
+    if (!select_ || selectPrepared_ != selectSql_) {
+        selectOrder_.clear();
+        select_ = std::make_unique<FbStatement>(connectionName_, positionalSql(selectSql_, &selectOrder_),
+                                                Access::ReadOnly);
+        selectPrepared_ = selectSql_;
+    }
+    QVector<QVariant> values;
+    for (const QString& p : selectOrder_)
+        values << params_.value(p);
+    std::vector<QVector<QVariant>> rows;
+    if (!select_->fetchAll(values, [&rows](QVector<QVariant>&& row) { rows.push_back(std::move(row)); })) {
+        const QString text = select_->lastError();
+        return fail(QSqlError(QString(), text, QSqlError::StatementError), text);
+    }
     fields_.clear();
     fieldIndex_.clear();
     types_.clear();
-    for (int i = 0; i < record.count(); ++i) {
-        const QString name = record.fieldName(i).toUpper();
+    for (int i = 0; i < select_->columnCount(); ++i) {
+        const QString name = select_->columnName(i);
         fields_ << name;
         if (!fieldIndex_.contains(name))
             fieldIndex_.insert(name, i);
-        types_ << record.field(i).metaType();
+        types_ << select_->columnType(i);
     }
-    rows_.clear();
-    const int columns = record.count();
-    while (query.next()) {
-        QVector<QVariant> row(columns);
-        for (int i = 0; i < columns; ++i)
-            row[i] = query.value(i);
-        rows_.push_back(std::move(row));
-    }
-    query.finish();
+    rows_ = std::move(rows);
     if (!updateTable_.isEmpty() && (generatedSql_ || insertSql_.isEmpty()))
         generateModifySql();
 

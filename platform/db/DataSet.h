@@ -160,6 +160,9 @@ private:
     int current_ = -1;
     QString lastError_;
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
+    std::unique_ptr<class FbStatement> select_;
+    QString selectPrepared_;
+    QStringList selectOrder_;
     int preparedEpoch_ = -1;
 };
 

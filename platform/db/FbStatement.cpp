@@ -223,7 +223,7 @@ void bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value)
     v.sqldata = data.data();
 }
 
-QVariant readBlob(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id, bool text, QString* error)
+QVariant readBlobById(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id, bool text, QString* error)
 {
     ISC_STATUS_ARRAY status{};
     isc_blob_handle blob = 0;
@@ -315,7 +315,7 @@ QVariant readOutput(const XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr, QStr
     case SQL_BLOB: {
         ISC_QUAD id;
         memcpy(&id, p, sizeof id);
-        return readBlob(db, tr, id, v.sqlsubtype == 1, error);
+        return readBlobById(db, tr, id, v.sqlsubtype == 1, error);
     }
     default:
         return {};
@@ -382,6 +382,113 @@ bool FbStatement::execute(const QVector<QVariant>& params)
     if (isc_commit_transaction(status, &tr))
         return failed();
     return lastError_.isEmpty();
+}
+
+bool FbStatement::fetchAll(const QVector<QVariant>& params, const std::function<void(QVector<QVariant>&&)>& row)
+{
+    hasRow_ = false;
+    lastError_.clear();
+    if ((!d_ || epoch_ != connectionEpoch(connectionName_)) && !prepare())
+        return false;
+    Impl& d = *d_;
+    if (params.size() != d.in->sqld) {
+        lastError_ = QStringLiteral("Parametre sayısı uyuşmuyor: ") + sql_;
+        return false;
+    }
+    for (int i = 0; i < d.in->sqld; ++i)
+        bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i]);
+    ISC_STATUS_ARRAY status{};
+    isc_tr_handle tr = 0;
+    if (isc_start_transaction(status, &tr, 1, &d.db, short(sizeof kReadTpb), kReadTpb)) {
+        lastError_ = statusText(status);
+        return false;
+    }
+    auto failed = [&] {
+        lastError_ = statusText(status);
+        ISC_STATUS_ARRAY s2;
+        isc_dsql_free_statement(s2, &d.stmt, DSQL_close);
+        isc_rollback_transaction(s2, &tr);
+        return false;
+    };
+    XSQLDA* in = d.in->sqld ? d.in : nullptr;
+    if (isc_dsql_execute(status, &tr, &d.stmt, SQL_DIALECT_V6, in))
+        return failed();
+    const int columns = d.out->sqld;
+    for (;;) {
+        const ISC_STATUS fetched = isc_dsql_fetch(status, &d.stmt, SQL_DIALECT_V6, d.out);
+        if (fetched == 100)
+            break;
+        if (fetched != 0)
+            return failed();
+        QVector<QVariant> values(columns);
+        for (int i = 0; i < columns; ++i)
+            values[i] = readOutput(d.out->sqlvar[i], &d.db, &tr, &lastError_);
+        row(std::move(values));
+    }
+    isc_dsql_free_statement(status, &d.stmt, DSQL_close);
+    isc_commit_transaction(status, &tr);
+    return true;
+}
+
+QMetaType FbStatement::columnType(int i) const
+{
+    if (!d_ || i < 0 || i >= d_->out->sqld)
+        return {};
+    const XSQLVAR& v = d_->out->sqlvar[i];
+    switch (v.sqltype & ~1) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return QMetaType::fromType<QString>();
+    case SQL_SHORT:
+    case SQL_LONG:
+        return v.sqlscale ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
+    case SQL_INT64:
+        return v.sqlscale ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return QMetaType::fromType<double>();
+    case SQL_BOOLEAN:
+        return QMetaType::fromType<bool>();
+    case SQL_TYPE_DATE:
+        return QMetaType::fromType<QDate>();
+    case SQL_TYPE_TIME:
+        return QMetaType::fromType<QTime>();
+    case SQL_TIMESTAMP:
+        return QMetaType::fromType<QDateTime>();
+    case SQL_BLOB:
+        return v.sqlsubtype == 1 ? QMetaType::fromType<QString>() : QMetaType::fromType<QByteArray>();
+    default:
+        return {};
+    }
+}
+
+QString positionalSql(const QString& sql, QStringList* order)
+{
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = i + 1;
+            while (j < n && sql.at(j) != c)
+                ++j;
+            out += sql.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == u'_')) {
+            qsizetype j = i + 1;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_' || sql.at(j) == u'$'))
+                ++j;
+            order->append(sql.mid(i + 1, j - i - 1).toUpper());
+            out += QLatin1Char('?');
+            i = j - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
 }
 
 int FbStatement::columnCount() const

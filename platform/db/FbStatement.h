@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 namespace kivra::db {
@@ -23,7 +24,11 @@ public:
     // Runs the statement; the first row it returns (outputs of a procedure, or a singleton select) is
     // available through value() afterwards.
     bool execute(const QVector<QVariant>& params);
+    // Runs a select and hands every row to `row`, in column order (text blobs as QString, others as
+    // QByteArray).
+    bool fetchAll(const QVector<QVariant>& params, const std::function<void(QVector<QVariant>&&)>& row);
     int columnCount() const;
+    QMetaType columnType(int i) const;
     QString columnName(int i) const;
     QVariant value(int i) const;
     QVariant value(const QString& name) const;
@@ -46,5 +51,8 @@ private:
     bool hasRow_ = false;
     QString lastError_;
 };
+
+// Rewrites :NAME parameters as positional "?" marks; `order` receives the names, upper case, one per mark.
+QString positionalSql(const QString& sql, QStringList* order);
 
 } // namespace kivra::db
