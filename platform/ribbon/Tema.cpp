@@ -2,11 +2,9 @@
 
 #include <array>
 
-namespace kivra::ribbon
-{
+namespace kivra::ribbon {
 
-namespace
-{
+namespace {
 
 // One look: accent colour, page gradient, dark or light.
 struct Taban {
@@ -46,14 +44,16 @@ constexpr std::array<Taban, 23> kTabanlar{{
 const Taban& taban(const QString& name)
 {
     for (const auto& t : kTabanlar)
-        if (name == QLatin1String(t.ad)) return t;
+        if (name == QLatin1String(t.ad))
+            return t;
     return kTabanlar[0];
 }
 
 bool bilinen(const QString& name)
 {
     for (const auto& t : kTabanlar)
-        if (name == QLatin1String(t.ad)) return true;
+        if (name == QLatin1String(t.ad))
+            return true;
     return false;
 }
 
@@ -87,7 +87,8 @@ QStringList renkSemasiAdlari()
 {
     QStringList names;
     for (const auto& t : kTabanlar)
-        if (QLatin1String(t.ad) != QLatin1String("UserSkin")) names << QLatin1String(t.ad);
+        if (QLatin1String(t.ad) != QLatin1String("UserSkin"))
+            names << QLatin1String(t.ad);
     return names;
 }
 
@@ -95,13 +96,15 @@ QStringList kaplamaAdlari()
 {
     QStringList names;
     for (const auto& t : kTabanlar)
-        if (QLatin1String(t.ad) != QLatin1String("Blue")) names << QLatin1String(t.ad);
+        if (QLatin1String(t.ad) != QLatin1String("Blue"))
+            names << QLatin1String(t.ad);
     return names;
 }
 
 QString kaplamaStili(const QString& skinName, const QString& target)
 {
-    if (skinName.isEmpty() || !bilinen(skinName)) return {};
+    if (skinName.isEmpty() || !bilinen(skinName))
+        return {};
     const RenkSemasi s = renkSemasi(skinName);
     if (target == QLatin1String("QGroupBox"))
         return QStringLiteral("QGroupBox { border: 1px solid %1; border-radius: 4px; margin-top: 1.2em;"
@@ -121,8 +124,7 @@ QString kaplamaStili(const QString& skinName, const QString& target)
     return {};
 }
 
-namespace
-{
+namespace {
 
 struct CubukStili {
     const char* ad;
@@ -151,13 +153,15 @@ constexpr std::array<CubukStili, 11> kCubuklar{{
 
 QString cubukStilAdi(int styleNumber)
 {
-    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size())) return {};
+    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size()))
+        return {};
     return QLatin1String(kCubuklar[styleNumber].ad);
 }
 
 QString cubukStili(int styleNumber)
 {
-    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size())) return {};
+    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size()))
+        return {};
     const CubukStili& c = kCubuklar[styleNumber];
     return QStringLiteral(
                "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"

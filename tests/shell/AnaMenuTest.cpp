@@ -14,8 +14,7 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 struct Beklenen {
     int kod;
@@ -212,13 +211,13 @@ struct Acilis {
     int IslemKaynagi;
 };
 
-class AnaMenuTest : public DbTest
-{
+class AnaMenuTest : public DbTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         auto& t = dmo_->FormKodlari;
         kabukFormKodlariniKaydet(t);
         organizasyonFormKodlariniKaydet(t);
@@ -230,7 +229,8 @@ protected:
         ui_->pencereler.insert(QStringLiteral("TestPencere"), [this](QDialog* d) {
             auto* w = static_cast<TestPencere*>(d);
             acilislar.append({w->objectName(), w->GirisModu, w->KayitID, w->IslemKaynagi});
-            if (icinde) icinde(w);
+            if (icinde)
+                icinde(w);
             return 0;
         });
     }
@@ -346,7 +346,8 @@ TEST_F(AnaMenuTest, WindowOnScreenGivesFormAktifAndKeepsItsState)
     int girisIcinde = -1;
     bool ilk = true;
     icinde = [&](TestPencere* w) {
-        if (w->objectName() != QLatin1String("TfrmDokumanlar") || !ilk) return;
+        if (w->objectName() != QLatin1String("TfrmDokumanlar") || !ilk)
+            return;
         ilk = false;
         EXPECT_FALSE(makro->isVisible()) << "the macro menu is closed before a window opens";
         w->show();       // showing, as a modal window is
@@ -440,7 +441,8 @@ TEST_F(AnaMenuTest, SubMenusAreEnabledByRightsOnce)
     EXPECT_EQ(kal->property("Tag").toInt(), 1);
     EXPECT_EQ(kk->property("Tag").toInt(), 0) << "Kalite Kayıtları is never tested";
 
-    if (!gercekYetkiler()) GTEST_SKIP() << "rights are granted to everyone until the rights tables exist";
+    if (!gercekYetkiler())
+        GTEST_SKIP() << "rights are granted to everyone until the rights tables exist";
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
     yetkiVer(QStringLiteral("P1"), {{1500, 1}, {1510, 0}, {1530, 0}, {1540, 1}, {1520, 0}, {1400, 1}});
     QMenu* bakim = m->altMenu(QStringLiteral("Bakım Yönetimi"));
@@ -573,8 +575,7 @@ TEST_F(AnaMenuTest, ChosenSchemeAndTabAreRestoredAndOddValuesFallBack)
 }
 
 // An editing window with a location row typed in but not saved.
-class KonumPenceresi : public KivraForm
-{
+class KonumPenceresi : public KivraForm {
 public:
     KonumPenceresi() : KivraForm(2512), ds(new kivra::db::DataSet(this))
     {
@@ -667,7 +668,8 @@ TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
                                    .split(QLatin1Char(' '))
                                    .contains(QString::number(b.kod)) ||
                                b.kod >= 22004;
-            if (seeded || added) missing << QString::number(b.kod);
+            if (seeded || added)
+                missing << QString::number(b.kod);
             continue;
         }
         EXPECT_FALSE(q.value(0).isNull()) << b.kod;
