@@ -425,6 +425,43 @@ TEST_F(AnaMenuTest, RibbonButtonsOpenTheirCodes)
     m->hide();
 }
 
+TEST_F(AnaMenuTest, PersonalMenuAndDirectWindows)
+{
+    for (const QString& name : {QStringLiteral("TfrmKisisel"), QStringLiteral("TfrmPersonelPlani"),
+                                QStringLiteral("TfrmKaliteKaydiTanimlama"), QStringLiteral("TfrmHakkinda")})
+        dmo_->formlar().add(name, [name] { return new TestPencere(name); });
+    auto* m = menu();
+    m->show();
+    bool ilk = true;
+    icinde = [&](TestPencere* w) {
+        if (w->objectName() != QLatin1String("TfrmKisisel") || !ilk)
+            return;
+        ilk = false;
+        w->show();
+        m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Kişisel Parametreler"))->trigger();
+        w->hide();
+    };
+    m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Kişisel Parametreler"))->trigger();
+    m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Bilgilendirme Listesi"))->trigger();
+    m->dugme(QStringLiteral("Kalite Kayıtları"), QStringLiteral("Yeni Kalite Kaydı"))->trigger();
+    m->dugme(QStringLiteral("Yardım"), QStringLiteral("Hakkında"))->trigger();
+    QStringList acilan;
+    for (const Acilis& a : acilislar)
+        acilan << a.sinif;
+    EXPECT_EQ(acilan, (QStringList{QStringLiteral("TfrmKisisel"), QStringLiteral("TfrmPersonelPlani"),
+                                   QStringLiteral("TfrmKaliteKaydiTanimlama"), QStringLiteral("TfrmHakkinda")}));
+    EXPECT_EQ(ui_->gosterilenler.count(
+                  QStringLiteral("mesaj: Şu anda bu Form Aktif Olarak Kullanılmaktadır.|Bu Formu Tekrar Çağıramassınız.....|")),
+              1);
+
+    ui_->cevaplar = {QMessageBox::No};
+    m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Programdan Çıkış"))->trigger();
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("soru: Programdan Çıkmak İstiyormusunuz ?")));
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(cikisKodu, -1);
+    m->hide();
+}
+
 TEST_F(AnaMenuTest, SubMenusAreEnabledByRightsOnce)
 {
     pencereleriKaydet();
