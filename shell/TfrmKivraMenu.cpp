@@ -631,6 +631,7 @@ void TfrmKivraMenu::MenuComboBoxChange(int index)
         return; // the scheme stays as it was
     const QString name = renkSemalari().at(index);
     const auto scheme = kivra::ribbon::renkSemasi(name);
+    setPalette(kivra::ribbon::palet(scheme));
     ribbon_->setScheme(scheme);
     static_cast<Zemin*>(zemin_)->renk = scheme.zemin;
     zemin_->update();

@@ -83,6 +83,25 @@ RenkSemasi renkSemasi(const QString& name)
     return s;
 }
 
+QPalette palet(const RenkSemasi& s)
+{
+    QPalette p;
+    p.setColor(QPalette::Window, s.zemin);
+    p.setColor(QPalette::WindowText, s.yazi);
+    p.setColor(QPalette::Base, s.koyu ? s.sayfaAlt : QColor(Qt::white));
+    p.setColor(QPalette::AlternateBase, s.koyu ? s.sayfaUst : s.sayfaUst.lighter(102));
+    p.setColor(QPalette::Text, s.yazi);
+    p.setColor(QPalette::Button, s.koyu ? s.sayfaUst : s.sayfaUst.lighter(102));
+    p.setColor(QPalette::ButtonText, s.yazi);
+    p.setColor(QPalette::Highlight, s.vurgu);
+    p.setColor(QPalette::HighlightedText, s.vurguYazi);
+    p.setColor(QPalette::ToolTipBase, s.sayfaUst);
+    p.setColor(QPalette::ToolTipText, s.yazi);
+    p.setColor(QPalette::Disabled, QPalette::Text, s.koyu ? s.yazi.darker(170) : QColor(0xa0, 0xa4, 0xab));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, s.koyu ? s.yazi.darker(170) : QColor(0xa0, 0xa4, 0xab));
+    return p;
+}
+
 QStringList renkSemasiAdlari()
 {
     QStringList names;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ struct RenkSemasi {
 
 // The named colour schemes; an unknown name gives "Blue".
 RenkSemasi renkSemasi(const QString& name);
+// The scheme as a palette for the widgets of a window.
+QPalette palet(const RenkSemasi& scheme);
 QStringList renkSemasiAdlari();
 
 // Style sheet of a named skin for group boxes ("QGroupBox") or page controls ("QTabWidget");
