@@ -1,6 +1,6 @@
 #include "shell/Dmo.h"
 #include "shell/KabukKayit.h"
-#include "shell/TfrmYolTanimlari.h"
+#include "shell/TfrmKivraLogin.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -22,6 +22,9 @@ int main(int argc, char* argv[])
     uretimFormKodlariniKaydet(dmo.FormKodlari);
     dmo.DataModuleCreate();
 
-    auto* paths = dmo.form<TfrmYolTanimlari>();
-    return dmo.ui().showModal(paths) >= 0 ? 0 : 1;
+    // The login window is the main window until a login succeeds; closing it ends the program.
+    auto* login = dmo.form<TfrmKivraLogin>();
+    QObject::connect(login, &QDialog::rejected, &app, &QCoreApplication::quit);
+    login->show();
+    return app.exec();
 }

@@ -13,6 +13,10 @@
 namespace kivra::db {
 class StoredProc;
 }
+namespace kivra::security {
+class GizliDepo;
+}
+class QMenu;
 
 class QWidget;
 namespace kivra::widgets {
@@ -88,8 +92,29 @@ public:
     std::function<void(kivra::widgets::DataGrid*, const QString&)> izgaraKaplama;
 
     // --- rights and record guards ---
-    // Reads the user's rights for a form code into AktifYetki and returns them.
+    // Reads the user's rights for a form code into AktifYetki and returns them (all 0 without a row).
     Yetki YetkiOku(int formKodu);
+    // YetkiOku, then enables the report popup's items 0, 2, 4 and 6 from the print and report rights.
+    void YetkiMenu(QMenu* menu, int formKodu);
+    // As YetkiOku, but the insert, edit and delete rights keep their values.
+    Yetki TemelYetkiOku(int formKodu);
+    // Guards before insert, edit and delete: false (after telling the user) aborts the operation.
+    bool Ekleme(kivra::db::DataSet* dataSet, int hak);
+    bool Duzeltme(kivra::db::DataSet* dataSet, int hak);
+    bool Silme(kivra::db::DataSet* dataSet, int hak);
+
+    // --- login, companies and personal parameters ---
+    // The protected store for the user's secrets (the desktop's secret service unless replaced).
+    kivra::security::GizliDepo& gizliDepo();
+    void setGizliDepo(std::unique_ptr<kivra::security::GizliDepo> depo);
+    // The company database of a company code, by start-up's path rule for the current connection type.
+    QString SirketVeriTabaniYolu(const QString& sirketKodu) const;
+    // A company code is one folder name: letters, digits, "_" and "-".
+    static bool GecerliSirketKodu(const QString& kod);
+    // Key of a user's mail password in the protected store.
+    static QString MailParolaAnahtari(const QString& sicilNo);
+    // The user's mail password; a value still in PERSONELPARAMETRE.SIFRE is moved to the store first.
+    QString MailParolasi(const QString& sicilNo);
 
     // --- main window: form-code table and look controllers ---
     // Every form code the dispatcher opens, filled by the subsystems' registration functions.
@@ -109,6 +134,8 @@ private:
     std::unique_ptr<kivra::db::StoredProc> prFormPosition_;
     std::unique_ptr<kivra::db::StoredProc> prFormPositionWrite_;
     bool baglantiKoptu_ = false;
+    std::unique_ptr<kivra::db::StoredProc> prYetki_;
+    std::unique_ptr<kivra::security::GizliDepo> gizliDepo_;
 };
 
 extern TDmo* Dmo;

@@ -5,6 +5,7 @@
 
 #include "platform/db/DbErrors.h"
 #include "platform/db/StoredProc.h"
+#include "platform/security/GizliDepo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +95,7 @@ TDmo::~TDmo()
     forms_.destroyInstances();
     prFormPosition_.reset();
     prFormPositionWrite_.reset();
+    prYetki_.reset();
     qDeleteAll(findChildren<kivra::db::DataSet*>());
     kivra::db::setErrorReporter({});
     for (const QString& name : {kData, kConfig}) {
@@ -175,16 +177,26 @@ void TDmo::VeriTabaniSec()
     pDataAyarlari.path.clear();
     pConfigAyarlari.path.clear();
     const QString& tur = Oturum.SONBAGLANTI;
+    pDataAyarlari.path = SirketVeriTabaniYolu(Oturum.DEFAULTSIRKET);
     // The parts are joined as plain text, exactly as they stand in the settings.
     if (tur == QLatin1String("YEREL") || tur == QLatin1String("UZAK")) {
         const QString& root = tur == QLatin1String("YEREL") ? Oturum.YEREL : Oturum.UZAK;
-        pDataAyarlari.path = root + Oturum.DataPath + QLatin1Char('/') + Oturum.DEFAULTSIRKET + QLatin1Char('/') +
-                             Oturum.DataBaseName;
         pConfigAyarlari.path = root + Oturum.CONFIG + QStringLiteral("/CONFIG.FDB");
     } else if (tur == QLatin1String("INTERNET")) {
-        pDataAyarlari.path = Oturum.INTERNET;
         pConfigAyarlari.path = Oturum.INTERNET + Oturum.CONFIG + QStringLiteral("/CONFIG.FDB");
     }
+}
+
+QString TDmo::SirketVeriTabaniYolu(const QString& sirketKodu) const
+{
+    const QString& tur = Oturum.SONBAGLANTI;
+    if (tur == QLatin1String("YEREL") || tur == QLatin1String("UZAK")) {
+        const QString& root = tur == QLatin1String("YEREL") ? Oturum.YEREL : Oturum.UZAK;
+        return root + Oturum.DataPath + QLatin1Char('/') + sirketKodu + QLatin1Char('/') + Oturum.DataBaseName;
+    }
+    if (tur == QLatin1String("INTERNET"))
+        return Oturum.INTERNET;
+    return {};
 }
 
 namespace {

@@ -3,9 +3,20 @@
 #include "TfrmKivraMenu.h"
 #include "TfrmYolTanimlari.h"
 
+#include "TfrmKisisel.h"
+#include "TfrmKivraLogin.h"
+#include "TfrmSirket.h"
+#include "TfrmUserList.h"
+
 void kabukPencereleriniKaydet(FormRegistry& registry)
 {
     registry.add(QStringLiteral("TfrmYolTanimlari"), [] { return new TfrmYolTanimlari; });
+
+    // Login, companies and personal parameters.
+    registry.add(QStringLiteral("TfrmKivraLogin"), [] { return new TfrmKivraLogin; });
+    registry.add(QStringLiteral("TfrmSirket"), [] { return new TfrmSirket; });
+    registry.add(QStringLiteral("TfrmUserList"), [] { return new TfrmUserList; });
+    registry.add(QStringLiteral("TfrmKisisel"), [] { return new TfrmKisisel; });
 
     // Main window and ribbon.
     registry.add(QStringLiteral("TfrmKivraMenu"), [] { return new TfrmKivraMenu; });

@@ -10,6 +10,8 @@
 
 KivraForm::KivraForm(int formCode, QWidget* parent) : QDialog(parent), formCode_(formCode)
 {
+    // A window without a form code has no rights of its own to read.
+    yetkiDenetimi_ = formCode > 0;
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setSizeGripEnabled(true);
@@ -42,7 +44,7 @@ QToolBar* KivraForm::araCubugu()
                                      this, [this] { Dmo->YardimGoster(formCode_); });
     help->setIconText(help->text());
     auto* exit = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."),
-                                     this, &QDialog::close);
+                                     this, [this] { cikis(); });
     exit->setIconText(exit->text());
     return toolBar_;
 }
@@ -72,9 +74,19 @@ QList<kivra::db::DataSet*> KivraForm::veriKumeleri() const
     return findChildren<kivra::db::DataSet*>();
 }
 
-bool KivraForm::islemeIzinVar(kivra::db::DataSet*, kivra::db::DataSet::Operation)
+bool KivraForm::islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation)
 {
-    return true;
+    if (!yetkiDenetimi_)
+        return true;
+    switch (operation) {
+    case kivra::db::DataSet::Operation::Insert:
+        return Dmo->Ekleme(dataSet, yetki_.EKLE);
+    case kivra::db::DataSet::Operation::Edit:
+        return Dmo->Duzeltme(dataSet, yetki_.DUZELT);
+    case kivra::db::DataSet::Operation::Delete:
+        return Dmo->Silme(dataSet, yetki_.SIL);
+    }
+    return false;
 }
 
 void KivraForm::showEvent(QShowEvent* event)
@@ -88,7 +100,11 @@ void KivraForm::showEvent(QShowEvent* event)
         Dmo->GridSkin(grid);
     for (auto* ds : veriKumeleri())
         ds->setGuard([this, ds](kivra::db::DataSet::Operation op) { return islemeIzinVar(ds, op); });
-    Dmo->FormPosition(this, formCode_);
+    // Each window guards its datasets with the rights of its own form code.
+    if (yetkiDenetimi_)
+        yetki_ = Dmo->YetkiOku(formCode_);
+    if (konumSakla_)
+        Dmo->FormPosition(this, formCode_);
     qApp->installEventFilter(this);
     gosterilirken();
 }
@@ -120,7 +136,8 @@ void KivraForm::done(int result)
     if (shown_) {
         shown_ = false;
         qApp->removeEventFilter(this);
-        Dmo->FormPositionWrite(this, formCode_);
+        if (konumSakla_)
+            Dmo->FormPositionWrite(this, formCode_);
         kapanirken();
         for (auto* ds : veriKumeleri())
             ds->close();

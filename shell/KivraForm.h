@@ -1,4 +1,5 @@
 #pragma once
+#include "OturumBilgisi.h"
 #include "platform/db/DataSet.h"
 
 #include <QDialog>
@@ -24,6 +25,8 @@ public:
     ~KivraForm() override;
 
     int formKodu() const { return formCode_; }
+    // The rights this window read for its form code when it was last shown.
+    const Yetki& yetki() const { return yetki_; }
 
     // Entry fields that callers set before showing the window.
     int GirisModu = 0;
@@ -52,8 +55,15 @@ protected:
     virtual void gosterilirken() {}
     // Called when the window closes, after the position was stored.
     virtual void kapanirken() {}
-    // Decides whether an insert, edit or delete on one of the window's datasets may go on.
+    // The "Çıkış..." button; closes the window unless a window does more.
+    virtual void cikis() { close(); }
+    // Decides whether an insert, edit or delete on one of the window's datasets may go on: the record
+    // guards with the rights this window read on show.
     virtual bool islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation);
+    // For windows that read no rights and guard nothing (pickers, the user's own settings).
+    void yetkiDenetimiYok() { yetkiDenetimi_ = false; }
+    // For windows that neither restore nor store a position.
+    void konumSaklanmaz() { konumSakla_ = false; }
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,4 +78,7 @@ private:
     QVBoxLayout* layout_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     bool shown_ = false;
+    bool yetkiDenetimi_ = true;
+    bool konumSakla_ = true;
+    Yetki yetki_;
 };

@@ -575,14 +575,7 @@ void TfrmKivraMenu::superKullaniciModu()
 
 bool TfrmKivraMenu::MenuYetki(int kod)
 {
-    // Only the entry and report rights are read here; the record rights stay as they were.
-    Yetki& aktif = Dmo->Oturum.AktifYetki;
-    const int ekle = aktif.EKLE, duzelt = aktif.DUZELT, sil = aktif.SIL;
-    Dmo->YetkiOku(kod);
-    aktif.EKLE = ekle;
-    aktif.DUZELT = duzelt;
-    aktif.SIL = sil;
-    return aktif.OK == 1;
+    return Dmo->TemelYetkiOku(kod).OK == 1;
 }
 
 void TfrmKivraMenu::MenuKontrol(QMenu* altMenu)

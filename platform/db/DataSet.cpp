@@ -488,11 +488,14 @@ bool DataSet::remove()
         cancel();
         return true;
     }
-    if (state_ == Inactive || current_ < 0 || readOnly_)
+    if (state_ == Inactive || readOnly_)
         return false;
     if (isEditing())
         cancel();
+    // The guard also sees a delete in an empty dataset, so it can tell the user.
     if (guard_ && !guard_(Operation::Delete))
+        return false;
+    if (current_ < 0)
         return false;
     if (deleteSql_.isEmpty()) {
         lastError_ = QStringLiteral("Bu veri kümesi silinemez.");

@@ -137,7 +137,8 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editable_ && !dataSet_->isReadOnly())
+    if (editable_ && !dataSet_->isReadOnly() &&
+        (!cellEditable_ || cellEditable_(index.row(), fieldAt(index.column()))))
         f |= Qt::ItemIsEditable;
     return f;
 }

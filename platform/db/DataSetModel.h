@@ -18,6 +18,8 @@ public:
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setCaption(const QString& field, const QString& caption);
     void setEditable(bool editable) { editable_ = editable; }
+    // Narrows editing per cell (for example a key that is typed only while the row is new).
+    void setCellEditable(std::function<bool(int row, const QString& field)> rule) { cellEditable_ = std::move(rule); }
     QString fieldAt(int column) const;
     int columnOf(const QString& field) const;
 
@@ -39,6 +41,7 @@ private:
     QList<QPair<QString, QString>> columns_;
     QHash<QString, QString> captions_;
     bool editable_ = false;
+    std::function<bool(int, const QString&)> cellEditable_;
 };
 
 } // namespace kivra::db

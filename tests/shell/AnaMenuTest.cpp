@@ -257,18 +257,19 @@ protected:
         return static_cast<TestPencere*>(dmo_->formlar().existing(name));
     }
 
-    // True when the rights are read from the database (not the grant-all placeholder).
-    bool gercekYetkiler()
-    {
-        dmo_->Oturum.KullaniciSicilNo = QStringLiteral("YOKKISI");
-        return dmo_->YetkiOku(999999).OK == 0;
-    }
-
+    // A user whose entry rights are the given ones and 0 elsewhere.
     void yetkiVer(const QString& sicil, const QList<std::pair<int, int>>& haklar)
     {
-        sql(QStringLiteral("DELETE FROM KIVRAMASTERYETKI WHERE SICILNO = '%1'").arg(sicil));
+        if (deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS WHERE SICILNO = '%1'").arg(sicil)).toInt() == 0) {
+            sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('%1', 'Ad', "
+                               "'Soyad', CURRENT_DATE)")
+                    .arg(sicil));
+            sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('%1', 'k', 'x')")
+                    .arg(sicil));
+        }
+        sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 0 WHERE SICILNO = '%1'").arg(sicil));
         for (const auto& [kod, ok] : haklar)
-            sql(QStringLiteral("INSERT INTO KIVRAMASTERYETKI (SICILNO, FORMID, OK) VALUES ('%1', %2, %3)")
+            sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = %3 WHERE SICILNO = '%1' AND FORMID = %2")
                     .arg(sicil)
                     .arg(kod)
                     .arg(ok));
@@ -462,46 +463,64 @@ TEST_F(AnaMenuTest, PersonalMenuAndDirectWindows)
     m->hide();
 }
 
-TEST_F(AnaMenuTest, SubMenusAreEnabledByRightsOnce)
+TEST_F(AnaMenuTest, SubMenusAreEnabledByRightsOnceAndTheDispatcherChecksTheOpenedCode)
 {
     pencereleriKaydet();
-    auto* m = menu();
+    dmo_->Oturum.SuperKullanici = 0;
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
+    yetkiVer(QStringLiteral("P1"), {{1500, 1}, {1510, 0}, {1530, 0}, {1540, 1}, {1520, 0}, {1400, 1}});
+    auto* m = menu();
     m->show();
     EXPECT_FALSE(
         m->dugme(QStringLiteral("Yetkilendirmeler"), QStringLiteral("Personel Tanımları"))->isVisible());
+    EXPECT_TRUE(m->altMenuDugmesi(QStringLiteral("Kalibrasyon Yönetimi"))->isEnabled());
+
     QMenu* kal = m->altMenu(QStringLiteral("Kalibrasyon Yönetimi"));
-    QMenu* kk = m->altMenu(QStringLiteral("Kalite Kayıtları"));
     EXPECT_EQ(kal->property("Tag").toInt(), 0);
     emit kal->aboutToShow();
-    emit kk->aboutToShow();
     EXPECT_EQ(kal->property("Tag").toInt(), 1);
-    EXPECT_EQ(kk->property("Tag").toInt(), 0) << "Kalite Kayıtları is never tested";
+    const auto etkin = [&](const char* altMenu, const char* dugme) {
+        return m->dugme(QString::fromUtf8(altMenu), QString::fromUtf8(dugme))->isEnabled();
+    };
+    EXPECT_TRUE(etkin("Kalibrasyon Yönetimi", "Cihaz Kartı"));
+    EXPECT_TRUE(etkin("Kalibrasyon Yönetimi", "Cihaz Listesi")) << "enabled by the right of 1500";
+    EXPECT_FALSE(etkin("Kalibrasyon Yönetimi", "Kalibrasyon Raporları"));
+    EXPECT_TRUE(etkin("Kalibrasyon Yönetimi", "Kalibrasyon Rapor Listesi"));
+    EXPECT_FALSE(etkin("Kalibrasyon Yönetimi", "Cihaz Tipleri"));
 
-    if (!gercekYetkiler())
-        GTEST_SKIP() << "rights are granted to everyone until the rights tables exist";
-    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
-    yetkiVer(QStringLiteral("P1"), {{1500, 1}, {1510, 0}, {1530, 0}, {1540, 1}, {1520, 0}, {1400, 1}});
+    QMenu* kk = m->altMenu(QStringLiteral("Kalite Kayıtları"));
+    emit kk->aboutToShow();
+    EXPECT_EQ(kk->property("Tag").toInt(), 0) << "Kalite Kayıtları is never tested";
+    EXPECT_TRUE(etkin("Kalite Kayıtları", "Yeni Kalite Kaydı"));
+
+    // A second opening reads no rights: a right granted meanwhile shows after the next start.
     QMenu* bakim = m->altMenu(QStringLiteral("Bakım Yönetimi"));
     emit bakim->aboutToShow();
-    EXPECT_TRUE(m->dugme(QStringLiteral("Bakım Yönetimi"), QStringLiteral("Makina Kartı"))->isEnabled());
-    EXPECT_FALSE(m->dugme(QStringLiteral("Bakım Yönetimi"), QStringLiteral("Bakım Planı"))->isEnabled());
-    // A second opening reads no rights: a right granted meanwhile shows after the next start.
-    yetkiVer(QStringLiteral("P1"), {{1400, 1}, {1410, 1}});
+    EXPECT_TRUE(etkin("Bakım Yönetimi", "Makina Kartı"));
+    EXPECT_FALSE(etkin("Bakım Yönetimi", "Bakım Planı"));
+    yetkiVer(QStringLiteral("P1"), {{1400, 1}, {1410, 1}, {1500, 1}});
     emit bakim->aboutToShow();
-    EXPECT_FALSE(m->dugme(QStringLiteral("Bakım Yönetimi"), QStringLiteral("Bakım Planı"))->isEnabled());
+    EXPECT_FALSE(etkin("Bakım Yönetimi", "Bakım Planı"));
 
-    // The dispatcher refuses a code whose entry right is missing, whichever road called it.
+    // The dispatcher checks the code it opens, whichever road called it: the enabled "Cihaz Listesi"
+    // opens code 1510, which this user may not enter.
     acilislar.clear();
     m->FormAc(1410);
     EXPECT_EQ(acilislar.size(), 1);
-    m->FormAc(1510);
+    m->dugme(QStringLiteral("Kalibrasyon Yönetimi"), QStringLiteral("Cihaz Listesi"))->trigger();
     EXPECT_EQ(acilislar.size(), 1);
     EXPECT_TRUE(ui_->gosterilenler.contains(
         QStringLiteral("mesaj: Bu Pencereye Giriş Yetkiniz Bulunmamaktadır...||")));
+    // The link code of the organisation chart has a right of its own.
+    m->FormAc(-11);
+    EXPECT_EQ(acilislar.size(), 1);
+    yetkiVer(QStringLiteral("P1"), {{-11, 1}});
+    m->FormAc(-11);
+    EXPECT_EQ(acilislar.size(), 2);
     dmo_->Oturum.SuperKullanici = 1;
     m->FormAc(1510);
-    EXPECT_EQ(acilislar.size(), 2) << "the super-user passes";
+    EXPECT_EQ(acilislar.size(), 3) << "the super-user passes";
+    m->hide();
 }
 
 TEST_F(AnaMenuTest, SuperUserModeDisablesSubMenusAndShowsPersonnel)
@@ -660,71 +679,43 @@ TEST_F(AnaMenuTest, ExitQuestionNoKeepsEverythingAndYesClosesWindowsInOrder)
 TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
 {
     QSqlQuery q(dmo_->pData());
-    const bool seeded =
-        deger(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FORMID'"))
-            .toInt() == 1;
-    if (!seeded) {
-        // The tree's own script has not run here: a small tree with the sections' first windows.
-        sql(QStringLiteral("CREATE GENERATOR GEN_FORMID_ID"));
-        sql(QStringLiteral(
-            "CREATE TABLE FORMID (ID INTEGER NOT NULL PRIMARY KEY, IDD INTEGER, PARENTID INTEGER,"
-            " GRUP VARCHAR(15), MENU VARCHAR(20), BOLUM VARCHAR(38), FORMID INTEGER UNIQUE,"
-            " IMAGEID SMALLINT, YETKI SMALLINT)"));
-        sql(QStringLiteral(
-            "CREATE TRIGGER FORMID_BI FOR FORMID BEFORE INSERT AS BEGIN IF (NEW.ID IS NULL) THEN"
-            " NEW.ID = GEN_ID(GEN_FORMID_ID, 1); END"));
-        int idd = 100;
-        for (int kod : {2510, 800, 1005, 1200, 1300, 1400, 1600, 5004, 1110}) {
-            sql(QStringLiteral(
-                    "INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, IMAGEID) VALUES (%1, 1, 'G%2', 'S', 2)")
-                    .arg(idd)
-                    .arg(kod));
-            sql(QStringLiteral(
-                    "INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, FORMID) VALUES (%1, %2, 'G%3', 'W', %3)")
-                    .arg(idd + 1)
-                    .arg(idd)
-                    .arg(kod));
-            idd += 2;
-        }
-        QFile f(QStringLiteral(":/database/company/19-formid-extra.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QSqlDatabase db = dmo_->pData();
-        ASSERT_EQ(kivra::db::runScript(db, QString::fromUtf8(f.readAll())), QString());
-    }
-    auto& t = dmo_->FormKodlari;
-    kabukFormKodlariniKaydet(t);
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT P.FORMID, P.IMAGEID FROM FORMID F JOIN FORMID P ON P.IDD = F.PARENTID"
+                                         " WHERE F.FORMID = :K")));
     QStringList missing;
-    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT F.PARENTID, F.GRUP, F.IDD, P.FORMID FROM FORMID F"
-                                         " LEFT JOIN FORMID P ON P.IDD = F.PARENTID WHERE F.FORMID = :K")));
     for (const Beklenen& b : kTablo) {
         q.bindValue(QStringLiteral(":K"), b.kod);
         ASSERT_TRUE(q.exec());
         if (!q.next()) {
-            // Without the real tree only the added codes can be found.
-            const bool added = QStringLiteral("-11 801 882 885 1006 1066 1255 1315 1440 1611 2512 29006")
-                                   .split(QLatin1Char(' '))
-                                   .contains(QString::number(b.kod)) ||
-                               b.kod >= 22004;
-            if (seeded || added)
-                missing << QString::number(b.kod);
+            missing << QString::number(b.kod);
             continue;
         }
-        EXPECT_FALSE(q.value(0).isNull()) << b.kod;
-        EXPECT_TRUE(q.value(3).isNull()) << b.kod << " hangs under a section, not a window";
+        EXPECT_TRUE(q.value(0).isNull()) << b.kod << " hangs under a section";
+        EXPECT_EQ(q.value(1).toInt(), 2) << b.kod;
     }
-    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(DISTINCT IDD) - COUNT(*) FROM FORMID")).toInt(), 0);
-    if (!seeded) {
-        EXPECT_EQ(deger(QStringLiteral("SELECT GRUP FROM FORMID WHERE FORMID = 25014")).toString(),
-                  QStringLiteral("G1110"));
-        // Running the script again adds nothing.
-        const int count = deger(QStringLiteral("SELECT COUNT(*) FROM FORMID")).toInt();
-        QFile f(QStringLiteral(":/database/company/19-formid-extra.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QSqlDatabase db = dmo_->pData();
-        ASSERT_EQ(kivra::db::runScript(db, QString::fromUtf8(f.readAll())), QString());
-        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM FORMID")).toInt(), count);
-    }
+    EXPECT_TRUE(missing.isEmpty()) << "no rights can be granted for " << missing.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM (SELECT FORMID FROM FORMID WHERE FORMID IS NOT NULL"
+                                   " GROUP BY FORMID HAVING COUNT(*) > 1)"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT GRUP FROM FORMID WHERE FORMID = 25014")).toString(),
+              QStringLiteral("DOKUMAN"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT F.PARENTID - K.PARENTID FROM FORMID F, FORMID K"
+                                   " WHERE F.FORMID = 22004 AND K.FORMID = 5004"))
+                  .toInt(),
+              0);
+
+    // A new account gets rights rows for the added codes too; running the script again adds nothing.
+    yetkiVer(QStringLiteral("P9"), {{25001, 1}});
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P9' AND FORMID = 25001"
+                                   " AND OK = 1"))
+                  .toInt(),
+              1);
+    const int count = deger(QStringLiteral("SELECT COUNT(*) FROM FORMID")).toInt();
+    QFile f(QStringLiteral(":/database/company/19-formid-extra.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QSqlDatabase db = dmo_->pData();
+    ASSERT_EQ(kivra::db::runScript(db, QString::fromUtf8(f.readAll())), QString());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM FORMID")).toInt(), count);
 }
 
 TEST_F(AnaMenuTest, ScreenshotAt1366x768)

@@ -1,9 +1,12 @@
 #include "TestDb.h"
 
+#include "platform/security/GizliDepo.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSettings>
 #include <QSqlQuery>
 
 namespace testdb {
@@ -56,9 +59,14 @@ void DbTest::SetUp()
     ASSERT_TRUE(home_.isValid());
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
+    // QSettings reads the folder once per process: point it at this test's home.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path() + QStringLiteral("/.config"));
     auto ui = std::make_unique<TestUi>();
     ui_ = ui.get();
     dmo_ = std::make_unique<TDmo>(std::move(ui));
+    // Secrets stay in memory; windows run as the super-user unless a test logs in someone else.
+    dmo_->setGizliDepo(std::make_unique<kivra::security::BellekDepo>());
+    dmo_->Oturum.SuperKullanici = 1;
     ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Sirket, sirketYolu()));
     ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Config, configYolu()));
     dmo_->Oturum.BelgelerYolu = home_.path() + QStringLiteral("/Documents/");

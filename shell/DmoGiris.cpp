@@ -1,0 +1,53 @@
+// Login support of the data module: the protected store, company paths and the mail password.
+#include "Dmo.h"
+
+#include "platform/security/GizliDepo.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+kivra::security::GizliDepo& TDmo::gizliDepo()
+{
+    if (!gizliDepo_)
+        gizliDepo_ = std::make_unique<kivra::security::KeychainDepo>();
+    return *gizliDepo_;
+}
+
+void TDmo::setGizliDepo(std::unique_ptr<kivra::security::GizliDepo> depo)
+{
+    gizliDepo_ = std::move(depo);
+}
+
+bool TDmo::GecerliSirketKodu(const QString& kod)
+{
+    static const QRegularExpression folderName(QStringLiteral("^[\\p{L}\\p{N}_-]{1,50}$"));
+    return folderName.match(kod).hasMatch();
+}
+
+QString TDmo::MailParolaAnahtari(const QString& sicilNo)
+{
+    return QStringLiteral("mail/") + sicilNo;
+}
+
+QString TDmo::MailParolasi(const QString& sicilNo)
+{
+    const QString key = MailParolaAnahtari(sicilNo);
+    QSqlQuery legacy(pData());
+    legacy.prepare(QStringLiteral(
+        "SELECT FIRST 1 SIFRE FROM PERSONELPARAMETRE WHERE SICILNO = ? AND SIFRE IS NOT NULL AND SIFRE <> ''"));
+    legacy.addBindValue(sicilNo);
+    if (legacy.exec() && legacy.next()) {
+        const QString sifre = legacy.value(0).toString();
+        legacy.finish();
+        // The clear text leaves the table only once the store holds it.
+        if (gizliDepo().yaz(key, sifre)) {
+            QSqlQuery clear(pData());
+            clear.prepare(QStringLiteral("UPDATE PERSONELPARAMETRE SET SIFRE = NULL WHERE SICILNO = ?"));
+            clear.addBindValue(sicilNo);
+            clear.exec();
+        } else {
+            return sifre;
+        }
+    }
+    return gizliDepo().oku(key).value_or(QString());
+}
