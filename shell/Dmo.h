@@ -1,4 +1,5 @@
 #pragma once
+#include "AramaSonuclari.h"
 #include "FormKodTablosu.h"
 #include "FormRegistry.h"
 #include "OturumBilgisi.h"
@@ -7,7 +8,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <map>
 #include <memory>
 
 namespace kivra::db {
@@ -116,6 +119,126 @@ public:
     // The user's mail password; a value still in PERSONELPARAMETRE.SIFRE is moved to the store first.
     QString MailParolasi(const QString& sicilNo);
 
+    // --- lookup services ---
+    // Each lookup runs one stored procedure, prepared once, with the key given and returns the answer:
+    // texts are empty, numbers 0 and flags false for a key without a row. Lookups with several values
+    // also leave them in Oturum under the names of the procedure outputs. A database error is shown and
+    // leaves Oturum as it was.
+    QString RemoteBul();
+    QString PersonelLokasyonu(const QString& sicilNo);
+    QString GorevGrupTanimi(const QString& kod);
+    QString SurecCikti(const QString& kod);
+    QString SurecFaliyet(const QString& kod);
+    QString SurecGirdi(const QString& kod);
+    QString SurecKaynak(const QString& kod);
+    QString SurecKontrol(const QString& kod);
+    QString SurecPerformans(const QString& kod);
+    QString SurecPeriyod(const QString& kod);
+    QString SurecProses(const QString& kod);
+    QString SurecKritik(const QString& kod);
+    QString SurecGrupTanimi(const QString& kod);
+    QString TedarikciStokTanimi(const QString& stokKodu);
+    QString LotNoAl(const QString& siparislerId);
+    QString MusteriHataKaynakTanimi(const QString& kod);
+    QString MusteriHataTanimi(const QString& kod);
+    QString PozisyonTanimi(const QString& kod);
+    QString BakimMaliyetTanimi(const QString& kod);
+    QString BakimTanimi(const QString& kod);
+    QString EgitimTanimi(const QString& kod, int idx);
+    QString EgitimAdi(const QString& kod);
+    QString MakProsParams(const QString& kod);
+    QString IKATanimi(const QString& kod);
+    QString DepoTanimi(const QString& kod);
+    QString OpAdi(const QString& kod);
+    QString CariMail(const QString& hesapKodu);
+    QString DokumanIDFormat(int dokumanId);
+    QString DOFUygunsuz(const QString& kod);
+    QString DOFKok(const QString& kod);
+    QString DOFSonuc(const QString& kod);
+    QString HedefTanimi(const QString& kod);
+    QString GirisKaliteKriteri(const QString& kod);
+    QString BolumTetkikSoru(int id, int bolumIx);
+    int SurecID(const QString& surecKodu);
+    int DokumanID(const QString& dokumanKodu);
+    QString DokumanAdi(const QString& dokumanKodu);
+    int SatinAlinanID(int id);
+    int SiparisID(int id);
+    int UretimID(int id);
+    QString StokBirimi(const QString& stokKodu);
+    QString StokCinsi(const QString& stokKodu);
+    double StokBakiye(const QString& stokKodu);
+    double SatinAlmaToplamGelen(int satinalmaId);
+    double SiparisToplamSevk(int siparislerId);
+    QString MakinaAdi(const QString& makinaKodu);
+    QString MusteriAdi(const QString& hesapKodu);
+    int Dinlenme(const QDateTime& baslama, const QDateTime& bitis);
+
+    AdSoyad AdSoyadi(const QString& sicilNo);
+    DepartmanBilgisi DepartmanSicil(const QString& departmanKodu);
+    SurecSorumluBilgisi SurecSorumlu(const QString& surecKodu);
+    QString Lokasyon(const QString& lokasyonKodu);
+    // Returns the period's name; its number of days goes to *gun and Oturum.Gun.
+    QString BakimPeriyodTanimi(const QString& periyodKodu, int* gun = nullptr);
+    DepoBakiyeBilgisi DepoBakiye(const QString& stokKodu, const QString& depoKodu);
+    TedarikciFiyatBilgisi TedarikciFiyat(const QString& stokKodu, const QDate& tarih);
+    StokFizikiBilgisi StokFiziki(const QString& stokKodu);
+    BirimOraniBilgisi BirimOrani(const QString& stokKodu);
+    HizmetBilgisi HizmetTanimi(const QString& anaKod, const QString& detayKod);
+    FiyatBilgisi SatinalmaFiyati(const QString& stokKodu);
+    FiyatBilgisi UretimFiyati(const QString& stokKodu);
+    FiyatBilgisi SatisFiyati(const QString& stokKodu);
+    // Reads the user's mail parameters into Oturum.
+    void Kisisel();
+    // True when the order has a note; the note goes to *aciklama and Oturum.Acikla.
+    bool SiparisAcikla(int siparisId, QString* aciklama = nullptr);
+    bool UretimReceteVar(const QString& stokKodu);
+    bool SiparisOnayi();
+    bool SatinalmaOnayi();
+
+    // True when the person's location is exactly the location code.
+    bool LokasyonKontrol(const QString& lokasyonKodu, const QString& sicilNo);
+    // May the depot give the quantity? The remainder goes to *kalan and Oturum.StokKalan unless
+    // shortage is allowed.
+    bool StokYeterli(const QString& depoKodu, const QString& stokKodu, double miktar, double* kalan = nullptr);
+    bool StokYeterliDegisim(const QString& depoKodu, const QString& stokKodu, double yeniMiktar, double eskiMiktar,
+                            double* kalan = nullptr);
+    YariMamulDurumu YariMamul(const QString& stokKodu);
+    // Informs the information matrix of a type and group about a free document (tur 1) or revision (0).
+    bool SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu, int dokumanId,
+                               int tur);
+
+    // Procedure components and datasets that windows run or read directly.
+    kivra::db::StoredProc* pr_Departman = nullptr;
+    kivra::db::StoredProc* pr_DokumanFormati = nullptr;
+    kivra::db::StoredProc* pr_RaporDokumanID = nullptr;
+    kivra::db::StoredProc* pr_CariKartBilgi = nullptr;
+    kivra::db::StoredProc* pr_Description = nullptr;
+    kivra::db::StoredProc* pr_StokBilgi = nullptr;
+    kivra::db::StoredProc* pr_StokDokumani = nullptr;
+    kivra::db::StoredProc* pr_Imza = nullptr;
+    kivra::db::StoredProc* pr_GorevBolumSec = nullptr;
+    kivra::db::StoredProc* pr_EgitimYetki = nullptr;
+    kivra::db::StoredProc* pr_AdSoyadi = nullptr;
+    kivra::db::StoredProc* pr_DokumanAdi = nullptr;
+    kivra::db::StoredProc* pr_DokumanID = nullptr;
+    kivra::db::StoredProc* pr_Lokasyon = nullptr;
+    kivra::db::StoredProc* pr_SiparisToplamSevk = nullptr;
+    kivra::db::StoredProc* pr_StokBakiye = nullptr;
+    kivra::db::StoredProc* pr_YariMamul = nullptr;
+    kivra::db::DataSet* dtKart = nullptr;
+    kivra::db::DataSet* dtDepoTanim = nullptr;
+    kivra::db::DataSet* dtGorev = nullptr;
+    kivra::db::DataSet* dtSon = nullptr;
+    kivra::db::DataSet* dtYAZ = nullptr;
+
+    // --- automatic numbering ---
+    // The next number of a series as it would be given today; reads, never advances the series.
+    // An unknown series is told to the user and gives the empty text.
+    QString OtomatikNo(int seriNo);
+    // The number in decimal, padded on the left with "0" to the width; width 0 gives the empty text.
+    static QString SifirDoldur(int genislik, qint64 sayi);
+    kivra::db::DataSet* Otomat = nullptr;
+
     // --- main window: form-code table and look controllers ---
     // Every form code the dispatcher opens, filled by the subsystems' registration functions.
     FormKodTablosu FormKodlari;
@@ -128,6 +251,12 @@ public:
 
 private:
     void sunucuyuBekle();
+    // Lookups: the procedure components, created on first use and kept.
+    kivra::db::StoredProc& arama(const char* procedure, std::initializer_list<const char*> inputs,
+                                 bool saltOkunur = true);
+    void aramaBilesenleriniOlustur();
+    void aramaBilesenleriniBirak();
+    std::map<QString, std::unique_ptr<kivra::db::StoredProc>> aramalar_;
 
     std::unique_ptr<UiService> ui_;
     FormRegistry forms_;

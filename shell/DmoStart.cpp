@@ -84,6 +84,7 @@ TDmo::TDmo(std::unique_ptr<UiService> ui, QObject* parent)
     dtICParametre->setSelectSql(QStringLiteral("SELECT ID, ISG, CEVRE, CHECKI, ISG2MINDEGERI, ISG3MINDEGERI, "
                                                "CEVRE2MINDEGERI, CEVRE3MINDEGERI FROM ISGCEVCHECKPARAMETRE"));
     dtICParametre->setUpdateTable(QStringLiteral("ISGCEVCHECKPARAMETRE"));
+    aramaBilesenleriniOlustur();
     kivra::db::setErrorReporter([this](const QString& text, const QSqlError& error, const QSqlDatabase& db) {
         VeriTabaniHatasi(text, error, db);
     });
@@ -96,6 +97,7 @@ TDmo::~TDmo()
     prFormPosition_.reset();
     prFormPositionWrite_.reset();
     prYetki_.reset();
+    aramaBilesenleriniBirak();
     qDeleteAll(findChildren<kivra::db::DataSet*>());
     kivra::db::setErrorReporter({});
     for (const QString& name : {kData, kConfig}) {

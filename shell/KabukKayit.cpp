@@ -1,6 +1,7 @@
 #include "KabukKayit.h"
 #include "FormRegistry.h"
 #include "TfrmKivraMenu.h"
+#include "TfrmOtomatik.h"
 #include "TfrmYolTanimlari.h"
 
 #include "TfrmKisisel.h"
@@ -20,4 +21,7 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
 
     // Main window and ribbon.
     registry.add(QStringLiteral("TfrmKivraMenu"), [] { return new TfrmKivraMenu; });
+
+    // Automatic numbering.
+    registry.add(QStringLiteral("TfrmOtomatik"), [] { return new TfrmOtomatik; });
 }

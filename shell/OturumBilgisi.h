@@ -76,4 +76,33 @@ struct OturumBilgisi {
     int YazdirmaFormati = 0;
     int SatinalmaHareketSecenek1 = 0;
     int SatinalmaHareketSecenek2 = 0;
+
+    // Values the lookups leave behind, under the names of the procedure outputs they hold. The lookups
+    // also return them; these copies hold the values of the last call.
+    QString DT;  // department name (DepartmanSicil)
+    QString SN;  // its responsible person (DepartmanSicil)
+    QString SSICILNO; // process owner (SurecSorumlu)
+    QString SADI;
+    QString LokasyonTanimi;
+    double DepoBakiye = 0;
+    double DepoDevir = 0;
+    double GMiktar = 0;
+    double CMiktar = 0;
+    double StokKalan = 0; // stock remainder of StokYeterli and StokYeterliDegisim
+    double MINFIYAT = 0;
+    double MAXFIYAT = 0;
+    double NA = 0, BA = 0, DA = 0, NH = 0, BH = 0, DH = 0;
+    int YariMamulDurum = 0;
+    QString BIRIMII;
+    double B2 = 0;
+    QString ANATANIM;
+    QString DETAYTANIM;
+    double SATINALMAFIYATI = 0;
+    QString SatinalmaParaBirimi;
+    double SATISFIYATI = 0;
+    double URETIMFIYATI = 0;
+    QString SatisUretimParaBirimi; // shared by the sale and the production price
+    QString BIRIM;                 // stock unit of the purchase and sale price lookups
+    int Gun = 0;                   // days of a maintenance period
+    QString Acikla;                // note of an order
 };

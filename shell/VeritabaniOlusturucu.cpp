@@ -25,6 +25,8 @@ QString olustur(const kivra::db::ConnectionSettings& ayarlar, Tur tur)
         QDir().mkpath(QFileInfo(ayarlar.path).absolutePath());
     if (QString e = kivra::db::createDatabase(ayarlar); !e.isEmpty())
         return e;
+    // Built without waiting for the disk after every statement; synchronous writes go on at the end.
+    kivra::db::setForcedWrites(ayarlar, false);
     const QString connection = QStringLiteral("kivra-olustur-") + ayarlar.path;
     QString error;
     {
@@ -46,6 +48,8 @@ QString olustur(const kivra::db::ConnectionSettings& ayarlar, Tur tur)
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+    if (error.isEmpty())
+        error = kivra::db::setForcedWrites(ayarlar, true);
     if (!error.isEmpty() && !kivra::db::isServerPath(ayarlar.path))
         QFile::remove(ayarlar.path); // a half-built database would be taken for a good one next time
     return error;

@@ -92,14 +92,56 @@ QString createDatabase(const ConnectionSettings& settings, const QString& charse
     return {};
 }
 
+QString setForcedWrites(const ConnectionSettings& settings, bool on)
+{
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    auto add = [&dpb](char tag, const QByteArray& value) {
+        dpb.append(tag);
+        dpb.append(char(value.size()));
+        dpb.append(value);
+    };
+    add(char(isc_dpb_user_name), settings.user.toUtf8());
+    if (!settings.password.isEmpty())
+        add(char(isc_dpb_password), settings.password.toUtf8());
+    add(char(isc_dpb_force_write), QByteArray(1, on ? 1 : 0));
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    const QByteArray path = settings.path.toUtf8();
+    if (isc_attach_database(status, 0, path.constData(), &handle, short(dpb.size()), dpb.constData()))
+        return statusText(status);
+    isc_detach_database(status, &handle);
+    return {};
+}
+
 QString runScript(QSqlDatabase& db, const QString& script)
 {
+    // Definitions are committed one by one (later statements use them); runs of rows go in one transaction.
+    static const QRegularExpression dml(QStringLiteral(R"(^(INSERT|UPDATE|DELETE|MERGE|UPDATE OR INSERT)\b)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    bool inTransaction = false;
     QSqlQuery query(db);
     for (const QString& statement : splitSqlScript(script)) {
         if (statement == QLatin1String("COMMIT"))
-            continue; // every statement is committed as it runs
-        if (!query.exec(statement))
-            return statement.left(200) + QStringLiteral(": ") + query.lastError().text();
+            continue;
+        const bool rows = dml.match(statement).hasMatch();
+        if (rows && !inTransaction)
+            inTransaction = db.transaction();
+        if (!rows && inTransaction) {
+            query.finish();
+            db.commit();
+            inTransaction = false;
+        }
+        if (!query.exec(statement)) {
+            const QString error = statement.left(200) + QStringLiteral(": ") + query.lastError().text();
+            if (inTransaction)
+                db.rollback();
+            return error;
+        }
+    }
+    if (inTransaction) {
+        query.finish();
+        db.commit();
     }
     return {};
 }

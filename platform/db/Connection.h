@@ -27,6 +27,9 @@ int connectionEpoch(const QString& connectionName);
 // error text, or an empty string on success.
 QString createDatabase(const ConnectionSettings& settings, const QString& charset = QStringLiteral("WIN1254"));
 
+// Switches synchronous writes of a database file on or off (off while a new database is being built).
+QString setForcedWrites(const ConnectionSettings& settings, bool on);
+
 // Runs the statements of a creation script one by one, each committed on its own.
 // Returns the first error as "statement: error", or an empty string.
 QString runScript(QSqlDatabase& db, const QString& script);

@@ -43,6 +43,17 @@ void DataSetModel::setCaption(const QString& field, const QString& caption)
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void DataSetModel::setCheckBoxFields(const QStringList& fields)
+{
+    for (const QString& f : fields)
+        checkBoxes_.insert(f.toUpper());
+}
+
+void DataSetModel::setCalculatedField(const QString& name, std::function<QVariant(int row)> compute)
+{
+    calculated_.insert(name.toUpper(), std::move(compute));
+}
+
 QString DataSetModel::fieldAt(int column) const
 {
     if (!columns_.isEmpty())
@@ -106,7 +117,19 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    const QString field = fieldAt(index.column());
+    if (!calculated_.isEmpty()) {
+        const auto calc = calculated_.constFind(field);
+        if (calc != calculated_.constEnd())
+            return role == Qt::DisplayRole ? displayText((*calc)(index.row())) : QVariant();
+    }
     const QVariant v = dataSet_->value(index.row(), datasetColumn(index.column()));
+    if (checkBoxes_.contains(field)) {
+        if (role == Qt::CheckStateRole)
+            return v.toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole)
+            return {};
+    }
     switch (role) {
     case Qt::DisplayRole:
         return displayText(v);
@@ -137,20 +160,26 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editable_ && !dataSet_->isReadOnly() &&
-        (!cellEditable_ || cellEditable_(index.row(), fieldAt(index.column()))))
-        f |= Qt::ItemIsEditable;
-    return f;
+    const QString field = fieldAt(index.column());
+    if (!editable_ || dataSet_->isReadOnly() || calculated_.contains(field) ||
+        (cellEditable_ && !cellEditable_(index.row(), field)))
+        return f;
+    return f | (checkBoxes_.contains(field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    if (!index.isValid())
+        return false;
+    const bool check = role == Qt::CheckStateRole && checkBoxes_.contains(fieldAt(index.column()));
+    if (role != Qt::EditRole && !check)
         return false;
     if (!dataSet_->setCurrentRow(index.row()))
         return false;
     if (!dataSet_->isEditing() && !dataSet_->edit())
         return false;
+    if (check)
+        return dataSet_->setValue(datasetColumn(index.column()), value.toInt() == Qt::Checked ? 1 : 0);
     return dataSet_->setValue(datasetColumn(index.column()), value);
 }
 

@@ -2,6 +2,8 @@
 #include "DataSet.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
+#include <functional>
 
 namespace kivra::db {
 
@@ -20,6 +22,11 @@ public:
     void setEditable(bool editable) { editable_ = editable; }
     // Narrows editing per cell (for example a key that is typed only while the row is new).
     void setCellEditable(std::function<bool(int row, const QString& field)> rule) { cellEditable_ = std::move(rule); }
+    // 0/1 fields shown and edited as check boxes (ticked = 1).
+    void setCheckBoxFields(const QStringList& fields);
+    // A column that is not a field of the dataset: its value is computed for each row shown. Name it in
+    // setColumns like a field.
+    void setCalculatedField(const QString& name, std::function<QVariant(int row)> compute);
     QString fieldAt(int column) const;
     int columnOf(const QString& field) const;
 
@@ -42,6 +49,8 @@ private:
     QHash<QString, QString> captions_;
     bool editable_ = false;
     std::function<bool(int, const QString&)> cellEditable_;
+    QSet<QString> checkBoxes_;
+    QHash<QString, std::function<QVariant(int)>> calculated_;
 };
 
 } // namespace kivra::db

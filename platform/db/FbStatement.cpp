@@ -50,6 +50,7 @@ struct FbStatement::Impl {
     XSQLDA* out = nullptr;
     std::vector<QByteArray> inData, outData;
     std::vector<short> inNull, outNull;
+    std::vector<int> inChars; // characters a text parameter holds; -1 for other types
     QVector<QVariant> row;
     QStringList names;
 
@@ -136,6 +137,16 @@ bool FbStatement::prepare()
             return failed();
     }
     isc_commit_transaction(status, &tr);
+
+    d->inChars.assign(size_t(d->in->sqld), -1);
+    for (int i = 0; i < d->in->sqld; ++i) {
+        const XSQLVAR& v = d->in->sqlvar[i];
+        const int type = v.sqltype & ~1;
+        if (type == SQL_TEXT || type == SQL_VARYING) {
+            const int charset = v.sqlsubtype & 0xFF;
+            d->inChars[size_t(i)] = v.sqllen / (charset == 4 ? 4 : charset == 3 ? 3 : 1);
+        }
+    }
 
     const int outs = d->out->sqld;
     d->outData.resize(outs);
@@ -335,12 +346,18 @@ bool FbStatement::execute(const QVector<QVariant>& params)
         lastError_ = QStringLiteral("Parametre sayısı uyuşmuyor: ") + sql_;
         return false;
     }
+    const bool readOnly = access_ == Access::ReadOnly;
+    // A lookup by a text longer than its parameter cannot find a row: it finds none instead of failing.
+    if (readOnly)
+        for (int i = 0; i < d.in->sqld; ++i)
+            if (d.inChars[size_t(i)] >= 0 && params[i].typeId() == QMetaType::QString &&
+                params[i].toString().size() > d.inChars[size_t(i)])
+                return true;
     for (int i = 0; i < d.in->sqld; ++i)
         bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i]);
 
     ISC_STATUS_ARRAY status{};
     isc_tr_handle tr = 0;
-    const bool readOnly = access_ == Access::ReadOnly;
     if (isc_start_transaction(status, &tr, 1, &d.db, short(readOnly ? sizeof kReadTpb : sizeof kTpb),
                               readOnly ? kReadTpb : kTpb)) {
         lastError_ = statusText(status);

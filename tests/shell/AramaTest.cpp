@@ -1,0 +1,367 @@
+#include "AramaFixture.h"
+
+#include "platform/db/StoredProc.h"
+#include "platform/security/GizliDepo.h"
+
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace
+{
+
+// A lookup with a known key and with a key that has no row.
+struct Durum {
+    const char* ad;
+    std::function<QVariant(TDmo&)> bilinen;
+    QVariant beklenen;
+    std::function<QVariant(TDmo&)> bilinmeyen;
+};
+
+QVariant t(const QString& s)
+{
+    return s;
+}
+
+} // namespace
+
+TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
+{
+    const QString yok = QStringLiteral("YOK");
+    const std::vector<Durum> durumlar = {
+        {"PersonelLokasyonu", [](TDmo& d) { return t(d.PersonelLokasyonu("S1")); }, "IST",
+         [&](TDmo& d) { return t(d.PersonelLokasyonu(yok)); }},
+        {"GorevGrupTanimi", [](TDmo& d) { return t(d.GorevGrupTanimi("G1")); }, "Kalite Ekibi",
+         [&](TDmo& d) { return t(d.GorevGrupTanimi(yok)); }},
+        {"SurecCikti", [](TDmo& d) { return t(d.SurecCikti("K1")); }, "Çıktı",
+         [&](TDmo& d) { return t(d.SurecCikti(yok)); }},
+        {"SurecFaliyet", [](TDmo& d) { return t(d.SurecFaliyet("K1")); }, "Faaliyet",
+         [&](TDmo& d) { return t(d.SurecFaliyet(yok)); }},
+        {"SurecGirdi", [](TDmo& d) { return t(d.SurecGirdi("K1")); }, "Girdi",
+         [&](TDmo& d) { return t(d.SurecGirdi(yok)); }},
+        {"SurecKaynak", [](TDmo& d) { return t(d.SurecKaynak("K1")); }, "Kaynak",
+         [&](TDmo& d) { return t(d.SurecKaynak(yok)); }},
+        {"SurecKontrol", [](TDmo& d) { return t(d.SurecKontrol("K1")); }, "Kontrol",
+         [&](TDmo& d) { return t(d.SurecKontrol(yok)); }},
+        {"SurecPerformans", [](TDmo& d) { return t(d.SurecPerformans("K1")); }, "Performans",
+         [&](TDmo& d) { return t(d.SurecPerformans(yok)); }},
+        {"SurecPeriyod", [](TDmo& d) { return t(d.SurecPeriyod("K1")); }, "Periyot",
+         [&](TDmo& d) { return t(d.SurecPeriyod(yok)); }},
+        {"SurecProses", [](TDmo& d) { return t(d.SurecProses("K1")); }, "Proses",
+         [&](TDmo& d) { return t(d.SurecProses(yok)); }},
+        {"SurecKritik", [](TDmo& d) { return t(d.SurecKritik("K1")); }, "Kritik",
+         [&](TDmo& d) { return t(d.SurecKritik(yok)); }},
+        {"SurecGrupTanimi", [](TDmo& d) { return t(d.SurecGrupTanimi("SG1")); }, "Ana Süreçler",
+         [&](TDmo& d) { return t(d.SurecGrupTanimi(yok)); }},
+        {"TedarikciStokTanimi", [](TDmo& d) { return t(d.TedarikciStokTanimi("ST1")); }, "Screw M8",
+         [&](TDmo& d) { return t(d.TedarikciStokTanimi(yok)); }},
+        {"LotNoAl", [](TDmo& d) { return t(d.LotNoAl("71")); }, "LOT-71",
+         [](TDmo& d) { return t(d.LotNoAl("abc")); }},
+        {"MusteriHataKaynakTanimi", [](TDmo& d) { return t(d.MusteriHataKaynakTanimi("HK1")); }, "Tedarikçi",
+         [&](TDmo& d) { return t(d.MusteriHataKaynakTanimi(yok)); }},
+        {"MusteriHataTanimi", [](TDmo& d) { return t(d.MusteriHataTanimi("H1")); }, "Çizik",
+         [&](TDmo& d) { return t(d.MusteriHataTanimi(yok)); }},
+        {"PozisyonTanimi", [](TDmo& d) { return t(d.PozisyonTanimi("P1")); }, "Kalite Müdürü",
+         [&](TDmo& d) { return t(d.PozisyonTanimi(yok)); }},
+        {"BakimMaliyetTanimi", [](TDmo& d) { return t(d.BakimMaliyetTanimi("MG1")); }, "Yedek Parça",
+         [&](TDmo& d) { return t(d.BakimMaliyetTanimi(yok)); }},
+        {"BakimTanimi", [](TDmo& d) { return t(d.BakimTanimi("B1")); }, "Filtre Değişimi",
+         [&](TDmo& d) { return t(d.BakimTanimi(yok)); }},
+        {"EgitimTanimi", [](TDmo& d) { return t(d.EgitimTanimi("E1", 1)); }, "İSG Temel",
+         [&](TDmo& d) { return t(d.EgitimTanimi(yok, 0)); }},
+        {"EgitimAdi", [](TDmo& d) { return t(d.EgitimAdi("E1")); }, "İSG Tazeleme",
+         [&](TDmo& d) { return t(d.EgitimAdi(yok)); }},
+        {"MakProsParams", [](TDmo& d) { return t(d.MakProsParams("PP1")); }, "Basınç",
+         [&](TDmo& d) { return t(d.MakProsParams(yok)); }},
+        {"IKATanimi", [](TDmo& d) { return t(d.IKATanimi("IKA1")); }, "Montaj İşçiliği",
+         [&](TDmo& d) { return t(d.IKATanimi(yok)); }},
+        {"DepoTanimi", [](TDmo& d) { return t(d.DepoTanimi("D01")); }, "Ana Depo",
+         [&](TDmo& d) { return t(d.DepoTanimi(yok)); }},
+        {"OpAdi", [](TDmo& d) { return t(d.OpAdi("OP1")); }, "Kesim",
+         [&](TDmo& d) { return t(d.OpAdi(yok)); }},
+        {"CariMail", [](TDmo& d) { return t(d.CariMail("C1")); }, "satis@acme.com",
+         [&](TDmo& d) { return t(d.CariMail(yok)); }},
+        {"DokumanIDFormat", [](TDmo& d) { return t(d.DokumanIDFormat(9)); }, "7",
+         [](TDmo& d) { return t(d.DokumanIDFormat(999)); }},
+        {"DOFUygunsuz", [](TDmo& d) { return t(d.DOFUygunsuz("U1")); }, "Ölçü Dışı",
+         [&](TDmo& d) { return t(d.DOFUygunsuz(yok)); }},
+        {"DOFKok", [](TDmo& d) { return t(d.DOFKok("K1")); }, "Eğitim Eksik",
+         [&](TDmo& d) { return t(d.DOFKok(yok)); }},
+        {"DOFSonuc", [](TDmo& d) { return t(d.DOFSonuc("F1")); }, "Etkin",
+         [&](TDmo& d) { return t(d.DOFSonuc(yok)); }},
+        {"HedefTanimi", [](TDmo& d) { return t(d.HedefTanimi("H1")); }, "Müşteri Memnuniyeti",
+         [&](TDmo& d) { return t(d.HedefTanimi(yok)); }},
+        {"GirisKaliteKriteri", [](TDmo& d) { return t(d.GirisKaliteKriteri("GK1")); }, "Boyut Kontrolü",
+         [&](TDmo& d) { return t(d.GirisKaliteKriteri(yok)); }},
+        {"BolumTetkikSoru", [](TDmo& d) { return t(d.BolumTetkikSoru(5, 3)); }, "Kayıtlar tutuluyor mu?",
+         [](TDmo& d) { return t(d.BolumTetkikSoru(5, 4)); }},
+        {"SurecID", [](TDmo& d) { return QVariant(d.SurecID("SR1")); }, 7,
+         [&](TDmo& d) { return QVariant(d.SurecID(yok)); }},
+        {"DokumanID", [](TDmo& d) { return QVariant(d.DokumanID("DK1")); }, 9,
+         [&](TDmo& d) { return QVariant(d.DokumanID(yok)); }},
+        {"DokumanAdi", [](TDmo& d) { return t(d.DokumanAdi("DK1")); }, "Kalite El Kitabı",
+         [&](TDmo& d) { return t(d.DokumanAdi(yok)); }},
+        {"SatinAlinanID", [](TDmo& d) { return QVariant(d.SatinAlinanID(31)); }, 301,
+         [](TDmo& d) { return QVariant(d.SatinAlinanID(999)); }},
+        {"SiparisID", [](TDmo& d) { return QVariant(d.SiparisID(41)); }, 401,
+         [](TDmo& d) { return QVariant(d.SiparisID(999)); }},
+        {"UretimID", [](TDmo& d) { return QVariant(d.UretimID(51)); }, 81,
+         [](TDmo& d) { return QVariant(d.UretimID(999)); }},
+        {"StokBirimi", [](TDmo& d) { return t(d.StokBirimi("ST1")); }, "AD",
+         [&](TDmo& d) { return t(d.StokBirimi(yok)); }},
+        {"StokCinsi", [](TDmo& d) { return t(d.StokCinsi("ST1")); }, "Vida M8",
+         [&](TDmo& d) { return t(d.StokCinsi(yok)); }},
+        // Opening 5, in 7, out 2 + 1.5.
+        {"StokBakiye", [](TDmo& d) { return QVariant(d.StokBakiye("ST1")); }, 8.5,
+         [&](TDmo& d) { return QVariant(d.StokBakiye(yok)); }},
+        {"SatinAlmaToplamGelen", [](TDmo& d) { return QVariant(d.SatinAlmaToplamGelen(11)); }, 7.0,
+         [](TDmo& d) { return QVariant(d.SatinAlmaToplamGelen(999)); }},
+        {"SiparisToplamSevk", [](TDmo& d) { return QVariant(d.SiparisToplamSevk(21)); }, 3.5,
+         [](TDmo& d) { return QVariant(d.SiparisToplamSevk(999)); }},
+        {"MakinaAdi", [](TDmo& d) { return t(d.MakinaAdi("M1")); }, "Pres 1",
+         [&](TDmo& d) { return t(d.MakinaAdi(yok)); }},
+        {"MusteriAdi", [](TDmo& d) { return t(d.MusteriAdi("C1")); }, "Acme Ltd.",
+         [&](TDmo& d) { return t(d.MusteriAdi(yok)); }},
+        // 08:00 to 17:00 holds both breaks: 60 + 15 minutes; over two days twice that.
+        {"Dinlenme",
+         [](TDmo& d) {
+             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(8, 0)),
+                                        QDateTime(QDate(2024, 3, 15), QTime(17, 0))));
+         },
+         75,
+         [](TDmo& d) {
+             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(13, 0)),
+                                        QDateTime(QDate(2024, 3, 15), QTime(15, 0))));
+         }},
+        {"Dinlenme iki gün",
+         [](TDmo& d) {
+             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(12, 30)),
+                                        QDateTime(QDate(2024, 3, 16), QTime(12, 30))));
+         },
+         75,
+         [](TDmo& d) {
+             return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(17, 0)),
+                                        QDateTime(QDate(2024, 3, 15), QTime(8, 0))));
+         }},
+        {"UretimReceteVar", [](TDmo& d) { return QVariant(d.UretimReceteVar("ST1")); }, true,
+         [&](TDmo& d) { return QVariant(d.UretimReceteVar(yok)); }},
+        {"Lokasyon", [](TDmo& d) { return t(d.Lokasyon("IST")); }, "İstanbul Merkez",
+         [&](TDmo& d) { return t(d.Lokasyon(yok)); }},
+        {"BakimPeriyodTanimi", [](TDmo& d) { return t(d.BakimPeriyodTanimi("AY")); }, "Aylık",
+         [&](TDmo& d) { return t(d.BakimPeriyodTanimi(yok)); }},
+        {"SiparisAcikla", [](TDmo& d) { return QVariant(d.SiparisAcikla(61)); }, true,
+         [](TDmo& d) { return QVariant(d.SiparisAcikla(62)); }},
+        {"RemoteBul", [](TDmo& d) { return t(d.RemoteBul()); }, "", [](TDmo& d) { return t(d.RemoteBul()); }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QVariant bilinen = d.bilinen(*dmo_);
+        if (d.beklenen.typeId() == QMetaType::Double)
+            EXPECT_DOUBLE_EQ(bilinen.toDouble(), d.beklenen.toDouble());
+        else
+            EXPECT_EQ(bilinen.toString(), d.beklenen.toString());
+        const QVariant bos = d.bilinmeyen(*dmo_);
+        EXPECT_TRUE(bos.toString().isEmpty() || bos.toString() == QLatin1String("0") ||
+                    bos.toString() == QLatin1String("false"))
+            << bos.toString().toStdString();
+    }
+    EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AramaTest, AdSoyadiClearsTheNamesOfAnUnknownPerson)
+{
+    AdSoyad r = dmo_->AdSoyadi(QStringLiteral("S1"));
+    EXPECT_EQ(r.Adi, QStringLiteral("Ayşe"));
+    EXPECT_EQ(dmo_->Oturum.Soyadi, QStringLiteral("Yılmaz"));
+    r = dmo_->AdSoyadi(QStringLiteral("YOK"));
+    EXPECT_TRUE(r.Adi.isEmpty() && r.Soyadi.isEmpty());
+    EXPECT_TRUE(dmo_->Oturum.Adi.isEmpty());
+    EXPECT_TRUE(dmo_->Oturum.Soyadi.isEmpty());
+}
+
+TEST_F(AramaTest, LookupsWithSeveralValuesReturnThemAndLeaveThemInTheLoginState)
+{
+    const DepartmanBilgisi dep = dmo_->DepartmanSicil(QStringLiteral("D1"));
+    EXPECT_EQ(dep.DT, QStringLiteral("Kalite Güvence"));
+    EXPECT_EQ(dmo_->Oturum.SN, QStringLiteral("S1"));
+    const SurecSorumluBilgisi sorumlu = dmo_->SurecSorumlu(QStringLiteral("SR1"));
+    EXPECT_EQ(sorumlu.SSICILNO, QStringLiteral("S1"));
+    EXPECT_EQ(sorumlu.SADI, QStringLiteral("Ayşe Yılmaz"));
+
+    const DepoBakiyeBilgisi depo = dmo_->DepoBakiye(QStringLiteral("ST1"), QStringLiteral("D01"));
+    EXPECT_DOUBLE_EQ(depo.DepoDevir, 5);
+    EXPECT_DOUBLE_EQ(depo.GMiktar, 7);
+    EXPECT_DOUBLE_EQ(depo.CMiktar, 2);
+    EXPECT_DOUBLE_EQ(dmo_->Oturum.DepoBakiye, 10);
+
+    // Lowest price times the buying rate, highest times the selling rate; no rate that day gives 0.
+    const TedarikciFiyatBilgisi fiyat = dmo_->TedarikciFiyat(QStringLiteral("ST1"), QDate(2024, 3, 15));
+    EXPECT_DOUBLE_EQ(fiyat.MINFIYAT, 60);
+    EXPECT_DOUBLE_EQ(fiyat.MAXFIYAT, 93);
+    EXPECT_DOUBLE_EQ(dmo_->TedarikciFiyat(QStringLiteral("ST1"), QDate(2024, 3, 16)).MAXFIYAT, 0);
+
+    const StokFizikiBilgisi fizik = dmo_->StokFiziki(QStringLiteral("ST1"));
+    EXPECT_EQ(QList<double>({fizik.NA, fizik.BA, fizik.DA, fizik.NH, fizik.BH, fizik.DH}),
+              QList<double>({1, 2, 3, 4, 5, 6}));
+    const BirimOraniBilgisi birim = dmo_->BirimOrani(QStringLiteral("ST1"));
+    EXPECT_EQ(birim.BIRIMII, QStringLiteral("KG"));
+    EXPECT_DOUBLE_EQ(birim.B2, 0.25);
+    const HizmetBilgisi hizmet = dmo_->HizmetTanimi(QStringLiteral("A1"), QStringLiteral("D1"));
+    EXPECT_EQ(hizmet.ANATANIM, QStringLiteral("Bakım Hizmeti"));
+    EXPECT_EQ(dmo_->Oturum.DETAYTANIM, QStringLiteral("Yağlama"));
+
+    const FiyatBilgisi alis = dmo_->SatinalmaFiyati(QStringLiteral("ST1"));
+    EXPECT_DOUBLE_EQ(alis.Fiyat, 1.5);
+    EXPECT_EQ(alis.ParaBirimi, QStringLiteral("USD"));
+    EXPECT_EQ(dmo_->Oturum.BIRIM, QStringLiteral("AD"));
+    const FiyatBilgisi satis = dmo_->SatisFiyati(QStringLiteral("ST1"));
+    EXPECT_EQ(satis.ParaBirimi, QStringLiteral("EUR"));
+    dmo_->UretimFiyati(QStringLiteral("ST1"));
+    // One currency field serves the sale and the production price.
+    EXPECT_DOUBLE_EQ(dmo_->Oturum.URETIMFIYATI, 2.5);
+    EXPECT_EQ(dmo_->Oturum.SatisUretimParaBirimi, QStringLiteral("TL"));
+
+    int gun = 0;
+    EXPECT_EQ(dmo_->BakimPeriyodTanimi(QStringLiteral("AY"), &gun), QStringLiteral("Aylık"));
+    EXPECT_EQ(gun, 30);
+    QString not_;
+    EXPECT_TRUE(dmo_->SiparisAcikla(61, &not_));
+    EXPECT_EQ(not_, QStringLiteral("Acil teslim"));
+
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S1");
+    dmo_->Kisisel();
+    EXPECT_EQ(dmo_->Oturum.MailGonderen, QStringLiteral("ayse@firma.com"));
+    EXPECT_EQ(dmo_->Oturum.MailHost, QStringLiteral("smtp.firma.com"));
+    EXPECT_EQ(dmo_->Oturum.MailPort, 587);
+    EXPECT_EQ(dmo_->Oturum.MailGonderenAdi, QStringLiteral("Ayşe Yılmaz"));
+    EXPECT_TRUE(dmo_->Oturum.MailParola.isEmpty());
+    dmo_->gizliDepo().yaz(TDmo::MailParolaAnahtari(QStringLiteral("S1")), QStringLiteral("gizli"));
+    dmo_->Kisisel();
+    EXPECT_EQ(dmo_->Oturum.MailParola, QStringLiteral("gizli"));
+}
+
+TEST_F(AramaTest, ApprovalRightsFollowTheEventSubscriptions)
+{
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S1"); // listed twice under order approval
+    EXPECT_TRUE(dmo_->SiparisOnayi());
+    EXPECT_FALSE(dmo_->SatinalmaOnayi());
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S2");
+    EXPECT_FALSE(dmo_->SiparisOnayi());
+    EXPECT_TRUE(dmo_->SatinalmaOnayi());
+}
+
+TEST_F(AramaTest, LokasyonKontrolComparesExactly)
+{
+    EXPECT_TRUE(dmo_->LokasyonKontrol(QStringLiteral("IST"), QStringLiteral("S1")));
+    EXPECT_FALSE(dmo_->LokasyonKontrol(QStringLiteral("ist"), QStringLiteral("S1")));
+    EXPECT_FALSE(dmo_->LokasyonKontrol(QStringLiteral("IST"), QStringLiteral("S2")));
+}
+
+TEST_F(AramaTest, StokYeterliLetsTheBalanceReachZeroButNotBelow)
+{
+    // Depot D01 holds 10 of ST1.
+    double kalan = 99;
+    EXPECT_TRUE(dmo_->StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 10, &kalan));
+    EXPECT_DOUBLE_EQ(kalan, 0);
+    EXPECT_DOUBLE_EQ(dmo_->Oturum.StokKalan, 0);
+    EXPECT_FALSE(dmo_->StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 10.5, &kalan));
+    EXPECT_DOUBLE_EQ(kalan, -0.5);
+    // Changing a line of 4 to 14: the old 4 is already out of the balance.
+    EXPECT_TRUE(dmo_->StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 14, 4, &kalan));
+    EXPECT_DOUBLE_EQ(kalan, 0);
+    EXPECT_FALSE(dmo_->StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 15, 4));
+
+    // Shortage allowed: always enough, the remainder stays as it was.
+    sql(QStringLiteral("UPDATE YAZPARAMETRE SET STOKEKSI = 1"));
+    dmo_->dtYAZ->refresh();
+    dmo_->Oturum.StokKalan = 123;
+    EXPECT_TRUE(dmo_->StokYeterli(QStringLiteral("D02"), QStringLiteral("ST1"), 50));
+    EXPECT_DOUBLE_EQ(dmo_->Oturum.StokKalan, 123);
+}
+
+TEST_F(AramaTest, YariMamulGivesADefinedStateForEveryStock)
+{
+    EXPECT_EQ(dmo_->YariMamul(QStringLiteral("ST1")), YariMamulUrun);
+    EXPECT_EQ(dmo_->YariMamul(QStringLiteral("ST2")), MamulUrun);
+    // A product type that is neither does not repeat the previous answer.
+    EXPECT_EQ(dmo_->YariMamul(QStringLiteral("ST3")), Belirsiz);
+    EXPECT_EQ(dmo_->YariMamul(QStringLiteral("YOK")), RecetesiYok);
+    EXPECT_EQ(dmo_->Oturum.YariMamulDurum, RecetesiYok);
+}
+
+TEST_F(AramaTest, SerbestDokumanDagitimInformsTheInformationMatrix)
+{
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'G', 'S1')"));
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'G', 'S2')"));
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'X', 'S2')"));
+    ASSERT_TRUE(
+        dmo_->SerbestDokumanDagitim(QStringLiteral("T"), QStringLiteral("G"), QStringLiteral("DK1"), 9, 1));
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT COUNT(*) FROM BILGILENDIRME WHERE DOKUMAN_ID = 9 AND BILGIGRUP = 'DOKUMAN' "
+                        "AND BILGI = 'Yeni Dokuman Yayını' AND BILGIZAMANI IS NOT NULL"))
+                  .toInt(),
+              2);
+    ASSERT_TRUE(
+        dmo_->SerbestDokumanDagitim(QStringLiteral("T"), QStringLiteral("G"), QStringLiteral("DK1"), 9, 0));
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME WHERE REVIZYON_ID = 9 AND REVIZYONNO = 2"))
+            .toInt(),
+        2);
+}
+
+TEST_F(AramaTest, SharedComponentsAnswerWindowsDirectly)
+{
+    dmo_->pr_Departman->setParam(QStringLiteral("DK"), QStringLiteral("D1"));
+    ASSERT_TRUE(dmo_->pr_Departman->exec());
+    EXPECT_EQ(dmo_->pr_Departman->outText(QStringLiteral("DT")), QStringLiteral("Kalite Güvence"));
+    dmo_->pr_DokumanFormati->setParam(QStringLiteral("DK"), QStringLiteral("DK1"));
+    ASSERT_TRUE(dmo_->pr_DokumanFormati->exec());
+    EXPECT_EQ(dmo_->pr_DokumanFormati->outText(QStringLiteral("DFORMAT")), QStringLiteral("7"));
+    dmo_->pr_StokBilgi->setParam(QStringLiteral("SK"), QStringLiteral("ST1"));
+    ASSERT_TRUE(dmo_->pr_StokBilgi->exec());
+    EXPECT_EQ(dmo_->pr_StokBilgi->outText(QStringLiteral("IUNIT")), QStringLiteral("AD"));
+    dmo_->pr_StokDokumani->setParam(QStringLiteral("SKODU"), QStringLiteral("ST1"));
+    ASSERT_TRUE(dmo_->pr_StokDokumani->exec());
+    EXPECT_EQ(dmo_->pr_StokDokumani->outText(QStringLiteral("DKODU")), QStringLiteral("DK1"));
+    dmo_->pr_GorevBolumSec->setParam(QStringLiteral("SICILNO"), QStringLiteral("S1"));
+    ASSERT_TRUE(dmo_->pr_GorevBolumSec->exec());
+    EXPECT_EQ(dmo_->pr_GorevBolumSec->outText(QStringLiteral("GOREVKODU")), QStringLiteral("P1"));
+    ASSERT_TRUE(dmo_->dtKart->open());
+    EXPECT_EQ(dmo_->dtKart->rowCount(), 3);
+    ASSERT_TRUE(dmo_->dtDepoTanim->open());
+    EXPECT_EQ(dmo_->dtDepoTanim->text(QStringLiteral("DEPOKODU")), QStringLiteral("D01"));
+}
+
+TEST_F(AramaTest, AMissingProcedureIsShownAndLeavesTheLoginState)
+{
+    sql(QStringLiteral("DROP PROCEDURE SP_ADISOYADI"));
+    dmo_->Oturum.Adi = QStringLiteral("Önceki");
+    const AdSoyad r = dmo_->AdSoyadi(QStringLiteral("S1"));
+    EXPECT_TRUE(r.Adi.isEmpty());
+    EXPECT_EQ(dmo_->Oturum.Adi, QStringLiteral("Önceki"));
+    EXPECT_FALSE(ui_->gosterilenler.isEmpty());
+}
+
+TEST_F(AramaTest, ALookupSeesRowsCommittedAfterItsFirstCall)
+{
+    EXPECT_TRUE(dmo_->StokCinsi(QStringLiteral("ST9")).isEmpty());
+    {
+        auto other = kivra::db::openConnection(QStringLiteral("baska"), dmo_->pDataAyarlari);
+        ASSERT_TRUE(other.isOpen());
+        QSqlQuery(other).exec(
+            QStringLiteral("INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM) VALUES ('ST9', 'Yeni', 'AD')"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("baska"));
+    EXPECT_EQ(dmo_->StokCinsi(QStringLiteral("ST9")), QStringLiteral("Yeni"));
+}
+
+TEST_F(AramaTest, AKeyLongerThanTheColumnIsUnknownNotAnError)
+{
+    EXPECT_TRUE(dmo_->StokCinsi(QString(40, QLatin1Char('X'))).isEmpty());
+    EXPECT_TRUE(dmo_->AdSoyadi(QString(20, QLatin1Char('S'))).Adi.isEmpty());
+    EXPECT_TRUE(ui_->gosterilenler.isEmpty()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+}
