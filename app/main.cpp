@@ -1,6 +1,7 @@
 #include "shell/Dmo.h"
 #include "shell/KabukKayit.h"
 #include "shell/TfrmKivraLogin.h"
+#include "organisation/OrganisationKayit.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 
     TDmo dmo;
     kabukPencereleriniKaydet(dmo.formlar());
+    organizasyonPencereleriniKaydet(dmo.formlar());
     kabukFormKodlariniKaydet(dmo.FormKodlari);
     organizasyonFormKodlariniKaydet(dmo.FormKodlari);
     dokumanFormKodlariniKaydet(dmo.FormKodlari);

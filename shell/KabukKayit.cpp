@@ -9,6 +9,10 @@
 #include "TfrmSirket.h"
 #include "TfrmUserList.h"
 
+#include "TfrmKullaniciYetkileri.h"
+#include "TfrmKullanicilar.h"
+#include "TfrmParolaDegistir.h"
+
 void kabukPencereleriniKaydet(FormRegistry& registry)
 {
     registry.add(QStringLiteral("TfrmYolTanimlari"), [] { return new TfrmYolTanimlari; });
@@ -24,4 +28,9 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
 
     // Automatic numbering.
     registry.add(QStringLiteral("TfrmOtomatik"), [] { return new TfrmOtomatik; });
+
+    // User accounts, rights matrix and password change.
+    registry.add(QStringLiteral("TfrmKullanicilar"), [] { return new TfrmKullanicilar; });
+    registry.add(QStringLiteral("TfrmKullaniciYetkileri"), [] { return new TfrmKullaniciYetkileri; });
+    registry.add(QStringLiteral("TfrmParolaDegistir"), [] { return new TfrmParolaDegistir; });
 }

@@ -117,7 +117,7 @@ bool KivraForm::degisiklikleriSor()
             pending << ds;
     if (pending.isEmpty())
         return true;
-    const auto answer = Dmo->ui().question(QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?"));
+    const auto answer = Dmo->ui().question(degisiklikSorusu_);
     for (auto* ds : pending) {
         if (answer == QMessageBox::Yes) {
             if (!ds->post())

@@ -65,6 +65,9 @@ protected:
     // For windows that neither restore nor store a position.
     void konumSaklanmaz() { konumSakla_ = false; }
 
+    // The question asked on exit when a dataset holds an unsaved change.
+    void degisiklikSorusu(const QString& text) { degisiklikSorusu_ = text; }
+
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -81,4 +84,5 @@ private:
     bool yetkiDenetimi_ = true;
     bool konumSakla_ = true;
     Yetki yetki_;
+    QString degisiklikSorusu_ = QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?");
 };

@@ -81,7 +81,7 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
     grid_->setObjectName(QStringLiteral("grdOtomatik"));
     grid_->setDataSet(dataSet_);
     auto* model = grid_->dataModel();
-    model->setCheckBoxFields({QStringLiteral("TERS"), QStringLiteral("PREI"), QStringLiteral("PREII"),
+    model->setCheckFields({QStringLiteral("TERS"), QStringLiteral("PREI"), QStringLiteral("PREII"),
                               QStringLiteral("YIL"), QStringLiteral("AY"), QStringLiteral("GUN")});
     // The number the next record of the series would get today.
     model->setCalculatedField(QStringLiteral("ORNEK"), [this](int row) -> QVariant {

@@ -84,6 +84,7 @@ void DataSet::setDeleteSql(const QString& sql)
 void DataSet::setRefreshSql(const QString& sql)
 {
     refreshSql_ = sql;
+    refreshGiven_ = !sql.isEmpty();
 }
 
 void DataSet::clearSql()
@@ -93,6 +94,7 @@ void DataSet::clearSql()
     updateSql_.clear();
     deleteSql_.clear();
     refreshSql_.clear();
+    refreshGiven_ = false;
     generatedSql_ = false;
     prepared_.clear();
 }
@@ -178,7 +180,9 @@ bool DataSet::generateModifySql()
     QStringList refreshWhere;
     for (const QString& k : keys)
         refreshWhere << k + QStringLiteral(" = :") + k;
-    refreshSql_ = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(updateTable_, refreshWhere.join(QStringLiteral(" AND ")));
+    // A refresh given by hand (one that reads joined names too) is kept.
+    if (!refreshGiven_)
+        refreshSql_ = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(updateTable_, refreshWhere.join(QStringLiteral(" AND ")));
     generatedSql_ = true;
     prepared_.clear();
     return !keys.isEmpty();
@@ -467,11 +471,14 @@ void DataSet::cancel()
     if (!isEditing())
         return;
     if (state_ == Insert) {
+        // Leave the insert state first: views that follow the removal must not post the row.
         const int row = current_;
+        state_ = Browse;
         emit rowAboutToBeRemoved(row);
         rows_.erase(rows_.begin() + row);
         current_ = rows_.empty() ? -1 : qMin(row, rowCount() - 1);
         emit rowRemoved(row);
+        state_ = Insert;
     } else {
         rows_[size_t(current_)] = old_;
         emit rowValuesChanged(current_);

@@ -139,6 +139,7 @@ private:
     QString connectionName_;
     QString selectSql_, insertSql_, updateSql_, deleteSql_, refreshSql_;
     bool generatedSql_ = false;
+    bool refreshGiven_ = false;
     QString updateTable_;
     QStringList keyFields_;
     QHash<QString, QVariant> params_;

@@ -43,10 +43,18 @@ void DataSetModel::setCaption(const QString& field, const QString& caption)
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-void DataSetModel::setCheckBoxFields(const QStringList& fields)
+void DataSetModel::setCheckFields(const QStringList& fields)
 {
+    checkFields_.clear();
     for (const QString& f : fields)
-        checkBoxes_.insert(f.toUpper());
+        checkFields_ << f.toUpper();
+}
+
+void DataSetModel::setReadOnlyFields(const QStringList& fields)
+{
+    readOnlyFields_.clear();
+    for (const QString& f : fields)
+        readOnlyFields_ << f.toUpper();
 }
 
 void DataSetModel::setCalculatedField(const QString& name, std::function<QVariant(int row)> compute)
@@ -124,11 +132,12 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
             return role == Qt::DisplayRole ? displayText((*calc)(index.row())) : QVariant();
     }
     const QVariant v = dataSet_->value(index.row(), datasetColumn(index.column()));
-    if (checkBoxes_.contains(field)) {
+    if (isCheckField(index.column())) {
         if (role == Qt::CheckStateRole)
-            return v.toInt() == 1 ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::DisplayRole)
-            return {};
+            return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::EditRole)
+            return v;
+        return {};
     }
     switch (role) {
     case Qt::DisplayRole:
@@ -161,26 +170,26 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     const QString field = fieldAt(index.column());
-    if (!editable_ || dataSet_->isReadOnly() || calculated_.contains(field) ||
+    if (!editable_ || dataSet_->isReadOnly() || readOnlyFields_.contains(field) || calculated_.contains(field) ||
         (cellEditable_ && !cellEditable_(index.row(), field)))
         return f;
-    return f | (checkBoxes_.contains(field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+    return f | (isCheckField(index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid())
         return false;
-    const bool check = role == Qt::CheckStateRole && checkBoxes_.contains(fieldAt(index.column()));
-    if (role != Qt::EditRole && !check)
+    QVariant stored = value;
+    if (role == Qt::CheckStateRole && isCheckField(index.column()))
+        stored = value.toInt() == Qt::Checked ? 1 : 0;
+    else if (role != Qt::EditRole)
         return false;
     if (!dataSet_->setCurrentRow(index.row()))
         return false;
     if (!dataSet_->isEditing() && !dataSet_->edit())
         return false;
-    if (check)
-        return dataSet_->setValue(datasetColumn(index.column()), value.toInt() == Qt::Checked ? 1 : 0);
-    return dataSet_->setValue(datasetColumn(index.column()), value);
+    return dataSet_->setValue(datasetColumn(index.column()), stored);
 }
 
 } // namespace kivra::db

@@ -20,10 +20,13 @@ public:
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setCaption(const QString& field, const QString& caption);
     void setEditable(bool editable) { editable_ = editable; }
+    // 0/1 fields shown and toggled as check boxes.
+    void setCheckFields(const QStringList& fields);
+    // Fields shown but never edited in the grid (looked-up names and the like).
+    void setReadOnlyFields(const QStringList& fields);
+    bool isCheckField(int column) const { return checkFields_.contains(fieldAt(column)); }
     // Narrows editing per cell (for example a key that is typed only while the row is new).
     void setCellEditable(std::function<bool(int row, const QString& field)> rule) { cellEditable_ = std::move(rule); }
-    // 0/1 fields shown and edited as check boxes (ticked = 1).
-    void setCheckBoxFields(const QStringList& fields);
     // A column that is not a field of the dataset: its value is computed for each row shown. Name it in
     // setColumns like a field.
     void setCalculatedField(const QString& name, std::function<QVariant(int row)> compute);
@@ -48,8 +51,9 @@ private:
     QList<QPair<QString, QString>> columns_;
     QHash<QString, QString> captions_;
     bool editable_ = false;
+    QStringList checkFields_;
+    QStringList readOnlyFields_;
     std::function<bool(int, const QString&)> cellEditable_;
-    QSet<QString> checkBoxes_;
     QHash<QString, std::function<QVariant(int)>> calculated_;
 };
 

@@ -8,9 +8,13 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
+
+#include <xlsxwriter.h>
 
 namespace kivra::widgets {
 
@@ -94,6 +98,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), filter_(new DataGridFi
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setMinimumSectionSize(48);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     verticalHeader()->setVisible(false);
     sortByColumn(-1, Qt::AscendingOrder);
@@ -111,7 +116,7 @@ void DataGrid::setDataSet(db::DataSet* dataSet)
     filter_->setSourceModel(model_);
     connect(dataSet, &db::DataSet::currentRowChanged, this, &DataGrid::followDataSet);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        resizeColumnsToContents();
+        fitColumns();
         followDataSet(this->dataSet()->currentRow());
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
@@ -126,7 +131,7 @@ void DataGrid::setDataSet(db::DataSet* dataSet)
 void DataGrid::setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions)
 {
     model_->setColumns(fieldsAndCaptions);
-    resizeColumnsToContents();
+    fitColumns();
 }
 
 void DataGrid::setEditable(bool editable)
@@ -135,6 +140,37 @@ void DataGrid::setEditable(bool editable)
     setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                    QAbstractItemView::AnyKeyPressed
                              : QAbstractItemView::NoEditTriggers);
+}
+
+void DataGrid::fitColumns()
+{
+    // Wide enough for the caption and the first rows, never wider than a third of the screen.
+    resizeColumnsToContents();
+    const int widest = qMax(200, screen() ? screen()->availableGeometry().width() / 3 : 400);
+    for (int c = 0; c < horizontalHeader()->count(); ++c)
+        setColumnWidth(c, qBound(72, columnWidth(c) + 12, widest));
+}
+
+void DataGrid::setCheckFields(const QStringList& fields)
+{
+    model_->setCheckFields(fields);
+}
+
+void DataGrid::setReadOnlyFields(const QStringList& fields)
+{
+    model_->setReadOnlyFields(fields);
+}
+
+QList<int> DataGrid::selectedDataSetRows() const
+{
+    QList<int> viewRows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        viewRows << index.row();
+    std::sort(viewRows.begin(), viewRows.end());
+    QList<int> rows;
+    for (int r : viewRows)
+        rows << dataSetRow(r);
+    return rows;
 }
 
 int DataGrid::dataSetRow(int viewRow) const
@@ -165,6 +201,16 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void DataGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (emptyText_.isEmpty() || model()->rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop, emptyText_);
+}
+
 void DataGrid::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
@@ -172,6 +218,7 @@ void DataGrid::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(QStringLiteral("Filtreyi Kaldır"), this, &DataGrid::clearFilter)->setEnabled(filter_->hasFilters());
     menu.addSeparator();
     menu.addAction(QStringLiteral("Dışa Aktar..."), this, &DataGrid::exportWithDialog);
+    menu.addAction(QStringLiteral("Excel'e Aktar..."), this, &DataGrid::exportExcelWithDialog);
     menu.exec(event->globalPos());
 }
 
@@ -248,6 +295,72 @@ bool DataGrid::exportCsv(const QString& fileName) const
     }
     file.write(out);
     return file.commit();
+}
+
+bool DataGrid::exportExcel(const QString& fileName) const
+{
+    lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
+    if (!book)
+        return false;
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format* dateFormat = workbook_add_format(book);
+    format_set_num_format(dateFormat, "dd.mm.yyyy");
+    lxw_format* stampFormat = workbook_add_format(book);
+    format_set_num_format(stampFormat, "dd.mm.yyyy hh:mm");
+    QList<int> columns;
+    for (int c = 0; c < filter_->columnCount(); ++c)
+        if (!isColumnHidden(c)) {
+            worksheet_write_string(sheet, 0, lxw_col_t(columns.size()),
+                                   filter_->headerData(c, Qt::Horizontal).toString().toUtf8().constData(), bold);
+            worksheet_set_column(sheet, lxw_col_t(columns.size()), lxw_col_t(columns.size()),
+                                 qMax(8.0, columnWidth(c) / 7.0), nullptr);
+            columns << c;
+        }
+    for (int r = 0; r < filter_->rowCount(); ++r) {
+        const auto row = lxw_row_t(r + 1);
+        for (int i = 0; i < columns.size(); ++i) {
+            const QModelIndex index = filter_->index(r, columns[i]);
+            const QVariant v = index.data(Qt::EditRole);
+            const auto col = lxw_col_t(i);
+            if (v.isNull())
+                continue;
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::Double:
+            case QMetaType::Float:
+                worksheet_write_number(sheet, row, col, v.toDouble(), nullptr);
+                break;
+            case QMetaType::QDate:
+            case QMetaType::QDateTime: {
+                const QDateTime dt = v.toDateTime();
+                lxw_datetime x{dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
+                               dt.time().minute(), double(dt.time().second())};
+                worksheet_write_datetime(sheet, row, col, &x,
+                                         dt.time() == QTime(0, 0) ? dateFormat : stampFormat);
+                break;
+            }
+            default:
+                worksheet_write_string(sheet, row, col, index.data(Qt::DisplayRole).toString().toUtf8().constData(),
+                                       nullptr);
+            }
+        }
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+void DataGrid::exportExcelWithDialog()
+{
+    QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Excel'e Aktar"), QString(),
+                                                QStringLiteral("Excel Çalışma Kitabı (*.xlsx)"));
+    if (name.isEmpty())
+        return;
+    if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        name += QStringLiteral(".xlsx");
+    exportExcel(name);
 }
 
 void DataGrid::exportWithDialog()

@@ -40,6 +40,13 @@ public:
     DataGridFilter* filterModel() const { return filter_; }
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setEditable(bool editable);
+    // Text shown in the grid while it has no rows.
+    void setEmptyText(const QString& text) { emptyText_ = text; }
+    // 0/1 fields shown as check boxes; fields never edited in the grid.
+    void setCheckFields(const QStringList& fields);
+    void setReadOnlyFields(const QStringList& fields);
+    // Dataset rows of the selected view rows, in the order shown.
+    QList<int> selectedDataSetRows() const;
     // Dataset row under a view row, or -1.
     int dataSetRow(int viewRow) const;
 
@@ -48,6 +55,10 @@ public:
     void clearFilter();
     // Writes the visible rows and columns as CSV (UTF-8, ";" separated). Returns false when it could not.
     bool exportCsv(const QString& fileName) const;
+    // Writes the visible rows and columns as an Excel workbook, numbers and dates in their own types.
+    bool exportExcel(const QString& fileName) const;
+    // Asks for a file name and writes the workbook there.
+    void exportExcelWithDialog();
 
 signals:
     // A double click or Enter on a row, with the dataset row it shows.
@@ -56,14 +67,17 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void followDataSet(int row);
+    void fitColumns();
     void exportWithDialog();
 
     db::DataSetModel* model_ = nullptr;
     DataGridFilter* filter_;
     bool syncing_ = false;
+    QString emptyText_;
 };
 
 } // namespace kivra::widgets

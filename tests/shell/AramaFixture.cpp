@@ -1,47 +1,9 @@
 #include "AramaFixture.h"
 
-bool AramaTest::tabloVar(const QString& table)
-{
-    return deger(
-               QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(table))
-               .toInt() > 0;
-}
-
 void AramaTest::SetUp()
 {
     DbTest::SetUp();
     if (HasFatalFailure()) return;
-    if (!tabloVar(QStringLiteral("PERSONELGOREVGRUP")))
-        sql(QStringLiteral("CREATE TABLE PERSONELGOREVGRUP (GOREVGRUPKODU VARCHAR(5) NOT NULL PRIMARY KEY, "
-                           "GOREVGRUPTANIMI VARCHAR(50))"));
-    if (!tabloVar(QStringLiteral("DEPARTMAN")))
-        sql(QStringLiteral(
-            "CREATE TABLE DEPARTMAN (DEPARTMANKODU VARCHAR(30) NOT NULL PRIMARY KEY, "
-            "DEPARTMANTANIMI VARCHAR(75), SICILNO VARCHAR(15), VEKALET SMALLINT, OZELKOD VARCHAR(20), "
-            "GRUPKODU VARCHAR(10), LOKASYONKODU VARCHAR(10), DEPARTMENTDESCRIPTION VARCHAR(75), "
-            "BIRIMTANIMI VARCHAR(75))"));
-    if (!tabloVar(QStringLiteral("POZISYONTANIMLARI")))
-        sql(QStringLiteral("CREATE TABLE POZISYONTANIMLARI (POZISYONKODU VARCHAR(15) NOT NULL PRIMARY KEY, "
-                           "POZISYONTANIMI VARCHAR(50), BIRIM VARCHAR(20), UNVANGRUPKODU VARCHAR(5), "
-                           "BOLUMGRUPKODU VARCHAR(5), GOREVGRUPKODU VARCHAR(5), PASIF SMALLINT)"));
-    if (!tabloVar(QStringLiteral("PERSONELPARAMETRE"))) {
-        sql(QStringLiteral(
-            "CREATE TABLE PERSONELPARAMETRE (ID INTEGER NOT NULL PRIMARY KEY, SICILNO VARCHAR(15), "
-            "MAIL VARCHAR(40), HOST VARCHAR(40), GIRIS VARCHAR(40), PORT INTEGER, SIFRE VARCHAR(30), "
-            "SIRKETTANIMI VARCHAR(50), IMZA BLOB SUB_TYPE 1, ADISOYADI VARCHAR(35), SURECKONTROL SMALLINT)"));
-        sql(QStringLiteral("CREATE PROCEDURE SP_KISISEL (SK VARCHAR(15)) RETURNS (MAIL VARCHAR(40), HOST "
-                           "VARCHAR(40), GIRIS VARCHAR(40), "
-                           "SIFRE VARCHAR(30), PORT INTEGER, ADSOYAD VARCHAR(35), SIRKETTANIMI VARCHAR(50), "
-                           "IMZA BLOB SUB_TYPE 1) AS "
-                           "BEGIN SELECT FIRST 1 MAIL, HOST, GIRIS, SIFRE, PORT, ADISOYADI, SIRKETTANIMI, "
-                           "IMZA FROM PERSONELPARAMETRE "
-                           "WHERE SICILNO = :SK ORDER BY ID INTO :MAIL, :HOST, :GIRIS, :SIFRE, :PORT, "
-                           ":ADSOYAD, :SIRKETTANIMI, :IMZA; END"));
-    }
-    if (!tabloVar(QStringLiteral("YAZPARAMETRE")))
-        sql(QStringLiteral(
-            "CREATE TABLE YAZPARAMETRE (ID INTEGER NOT NULL PRIMARY KEY, STOKEKSI SMALLINT DEFAULT 0)"));
-
     const char* seed[] = {
         "INSERT INTO LOKASYON (LOKASYONKODU, LOKASYONTANIMI) VALUES ('IST', 'İstanbul Merkez')",
         "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI, LOKASYONKODU, POZISYONKODU, BOLUMKODU) "

@@ -8,5 +8,4 @@ class AramaTest : public DbTest
 {
 protected:
     void SetUp() override;
-    bool tabloVar(const QString& table);
 };

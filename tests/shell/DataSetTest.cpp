@@ -1,6 +1,7 @@
 #include "tests/support/TestDb.h"
 
 #include "platform/db/DataSetModel.h"
+#include "platform/widgets/DataGrid.h"
 
 using kivra::db::DataSet;
 
@@ -153,4 +154,19 @@ TEST_F(DataSetTest, ModelFollowsInsertAndCancel)
     ds->cancel();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 0);
+}
+
+TEST_F(DataSetTest, CancellingAnInsertShownInAGridPostsNothing)
+{
+    sql(QStringLiteral("INSERT INTO LOKASYON (LOKASYONKODU) VALUES ('A')"));
+    ASSERT_TRUE(ds->open());
+    kivra::widgets::DataGrid grid;
+    grid.setDataSet(ds);
+    grid.show();
+    ASSERT_TRUE(ds->append());
+    ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("A")); // would be refused
+    ds->cancel();
+    EXPECT_TRUE(ui_->hatalar().isEmpty());
+    EXPECT_EQ(ds->state(), DataSet::Browse);
+    EXPECT_EQ(ds->rowCount(), 1);
 }

@@ -39,6 +39,18 @@ int TestUi::showModal(QDialog* dialog)
     return dialog->result();
 }
 
+void TestUi::ekran(const QString& className, std::function<void(QDialog*)> act)
+{
+    pencereler[className] = [act](QDialog* dialog) {
+        dialog->setResult(0);
+        dialog->show();
+        act(dialog);
+        if (dialog->isVisible())
+            dialog->close();
+        return dialog->result();
+    };
+}
+
 QStringList TestUi::hatalar() const
 {
     QStringList errors;

@@ -25,6 +25,10 @@ public:
     // shown and closed at once (its show and close handlers run).
     QHash<QString, std::function<int(QDialog*)>> pencereler;
 
+    // A handler that shows the window, lets the test act in it as a user would, and closes it
+    // unless it closed itself.
+    void ekran(const QString& className, std::function<void(QDialog*)> act);
+
     QStringList hatalar() const;
     void temizle() { gosterilenler.clear(); }
 };

@@ -1,0 +1,90 @@
+#include "DataNavigator.h"
+
+#include <QAction>
+
+namespace kivra::widgets {
+
+DataNavigator::DataNavigator(QWidget* parent) : QToolBar(parent)
+{
+    setMovable(false);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    struct Def {
+        const char* glyph;
+        const char* text;
+    };
+    static constexpr Def defs[ButtonCount] = {
+        {"|◀", "İlk Kayıt"}, {"◀", "Önceki Kayıt"}, {"▶", "Sonraki Kayıt"}, {"▶|", "Son Kayıt"},
+        {"✚", "Yeni Kayıt"}, {"━", "Kaydı Sil"},    {"✎", "Düzelt"},        {"✔", "Kaydet"},
+        {"✖", "Vazgeç"},     {"⟳", "Yenile"},
+    };
+    for (int b = 0; b < ButtonCount; ++b) {
+        actions_[b] = addAction(QString::fromUtf8(defs[b].glyph));
+        actions_[b]->setToolTip(QString::fromUtf8(defs[b].text));
+        connect(actions_[b], &QAction::triggered, this, [this, b] { trigger(Button(b)); });
+        if (b == Last || b == Delete || b == Cancel)
+            addSeparator();
+    }
+    updateButtons();
+}
+
+void DataNavigator::setDataSet(db::DataSet* dataSet)
+{
+    if (dataSet_)
+        disconnect(dataSet_, nullptr, this, nullptr);
+    dataSet_ = dataSet;
+    if (dataSet_) {
+        connect(dataSet_, &db::DataSet::stateChanged, this, &DataNavigator::updateButtons);
+        connect(dataSet_, &db::DataSet::currentRowChanged, this, &DataNavigator::updateButtons);
+        connect(dataSet_, &db::DataSet::rowsReset, this, &DataNavigator::updateButtons);
+        connect(dataSet_, &db::DataSet::fieldChanged, this, &DataNavigator::updateButtons);
+    }
+    updateButtons();
+}
+
+void DataNavigator::trigger(Button button)
+{
+    if (!dataSet_ || !actions_[button]->isEnabled())
+        return;
+    switch (button) {
+    case First: dataSet_->first(); break;
+    case Prior: dataSet_->prior(); break;
+    case Next: dataSet_->next(); break;
+    case Last: dataSet_->last(); break;
+    case Insert: dataSet_->append(); break;
+    case Delete:
+        if (!confirmDelete_ || confirmDelete_())
+            dataSet_->remove();
+        break;
+    case Edit: dataSet_->edit(); break;
+    case Post: dataSet_->post(); break;
+    case Cancel: dataSet_->cancel(); break;
+    case Refresh:
+        if (dataSet_->isEditing() && !dataSet_->post())
+            break;
+        dataSet_->refresh();
+        break;
+    case ButtonCount: break;
+    }
+    updateButtons();
+}
+
+void DataNavigator::updateButtons()
+{
+    const bool open = dataSet_ && dataSet_->isOpen();
+    const bool editing = open && dataSet_->isEditing();
+    const bool writable = open && !dataSet_->isReadOnly();
+    const int row = open ? dataSet_->currentRow() : -1;
+    const int rows = open ? dataSet_->rowCount() : 0;
+    actions_[First]->setEnabled(open && row > 0);
+    actions_[Prior]->setEnabled(open && row > 0);
+    actions_[Next]->setEnabled(open && row >= 0 && row < rows - 1);
+    actions_[Last]->setEnabled(open && row >= 0 && row < rows - 1);
+    actions_[Insert]->setEnabled(writable);
+    actions_[Delete]->setEnabled(writable && rows > 0);
+    actions_[Edit]->setEnabled(writable && !editing && row >= 0);
+    actions_[Post]->setEnabled(editing);
+    actions_[Cancel]->setEnabled(editing);
+    actions_[Refresh]->setEnabled(open);
+}
+
+} // namespace kivra::widgets

@@ -1,0 +1,101 @@
+#include "GridEditors.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
+
+namespace kivra::widgets {
+
+LookupComboDelegate::LookupComboDelegate(db::DataSet* lookup, const QString& codeField, const QString& nameField,
+                                         QObject* parent)
+    : QStyledItemDelegate(parent), lookup_(lookup), codeField_(codeField), nameField_(nameField)
+{
+}
+
+QWidget* LookupComboDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* combo = new QComboBox(parent);
+    combo->addItem(QString(), QString());
+    const int code = lookup_->fieldIndex(codeField_);
+    const int name = lookup_->fieldIndex(nameField_);
+    for (int r = 0; r < lookup_->rowCount(); ++r) {
+        const QString c = lookup_->value(r, code).toString().trimmed();
+        const QString n = lookup_->value(r, name).toString().trimmed();
+        combo->addItem(n.isEmpty() ? c : c + QStringLiteral("  -  ") + n, c);
+    }
+    combo->setMaxVisibleItems(20);
+    // A choice is written at once, so the name columns beside it follow.
+    auto* self = const_cast<LookupComboDelegate*>(this);
+    connect(combo, &QComboBox::activated, self, [self, combo] { emit self->commitData(combo); });
+    return combo;
+}
+
+void LookupComboDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* combo = static_cast<QComboBox*>(editor);
+    const int i = combo->findData(index.data(Qt::EditRole).toString().trimmed());
+    combo->setCurrentIndex(qMax(0, i));
+}
+
+void LookupComboDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* combo = static_cast<QComboBox*>(editor);
+    const QString code = combo->currentData().toString();
+    if (code != index.data(Qt::EditRole).toString().trimmed())
+        model->setData(index, code, Qt::EditRole);
+}
+
+QString LookupComboDelegate::name(const QString& code) const
+{
+    const int c = lookup_->fieldIndex(codeField_);
+    const int n = lookup_->fieldIndex(nameField_);
+    for (int r = 0; r < lookup_->rowCount(); ++r)
+        if (lookup_->value(r, c).toString().trimmed() == code.trimmed())
+            return lookup_->value(r, n).toString().trimmed();
+    return {};
+}
+
+EllipsisDelegate::EllipsisDelegate(Picker picker, QObject* parent) : QStyledItemDelegate(parent), picker_(std::move(picker))
+{
+}
+
+QWidget* EllipsisDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
+{
+    auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
+    if (!editor)
+        editor = new QLineEdit(parent);
+    auto* button = editor->addAction(editor->style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                     QLineEdit::TrailingPosition);
+    button->setToolTip(QStringLiteral("..."));
+    const QPersistentModelIndex persistent(index);
+    auto* self = const_cast<EllipsisDelegate*>(this);
+    connect(button, &QAction::triggered, self, [self, editor, persistent] {
+        const QString picked = self->picker_(persistent);
+        if (picked.isEmpty())
+            return;
+        editor->setText(picked);
+        emit self->commitData(editor);
+    });
+    return editor;
+}
+
+ActionDelegate::ActionDelegate(Action action, QObject* parent) : QStyledItemDelegate(parent), action_(std::move(action))
+{
+}
+
+QWidget* ActionDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    // Runs once the view has finished starting the edit.
+    const QPersistentModelIndex persistent(index);
+    auto action = action_;
+    QTimer::singleShot(0, this, [action, persistent] {
+        if (persistent.isValid())
+            action(persistent);
+    });
+    return nullptr;
+}
+
+} // namespace kivra::widgets
