@@ -263,7 +263,7 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent), scheme_(renkSemasi(QStringLit
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("ribbonPages"));
-    pages_->setFixedHeight(106);
+    pages_->setFixedHeight(114);
     layout->addWidget(pages_);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {

@@ -722,6 +722,7 @@ TEST_F(AnaMenuTest, ScreenshotAt1366x768)
 {
     sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S100', 'Ayşe', "
                        "'Yılmaz', CURRENT_DATE)"));
+    dmo_->Oturum.SuperKullanici = 0; // an ordinary user after login
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S100");
     auto* m = menu();
     m->setWindowState(Qt::WindowNoState);
