@@ -16,6 +16,12 @@ int main(int argc, char* argv[])
     TDmo dmo;
     kabukPencereleriniKaydet(dmo.formlar());
     organizasyonPencereleriniKaydet(dmo.formlar());
+    kabukFormKodlariniKaydet(dmo.FormKodlari);
+    organizasyonFormKodlariniKaydet(dmo.FormKodlari);
+    dokumanFormKodlariniKaydet(dmo.FormKodlari);
+    ticariFormKodlariniKaydet(dmo.FormKodlari);
+    kaliteFormKodlariniKaydet(dmo.FormKodlari);
+    uretimFormKodlariniKaydet(dmo.FormKodlari);
     dmo.DataModuleCreate();
 
     // The login window is the main window until a login succeeds; closing it ends the program.

@@ -1,5 +1,6 @@
 #pragma once
 #include "AramaSonuclari.h"
+#include "FormKodTablosu.h"
 #include "FormRegistry.h"
 #include "OturumBilgisi.h"
 #include "UiService.h"
@@ -242,6 +243,16 @@ public:
     // The number in decimal, padded on the left with "0" to the width; width 0 gives the empty text.
     static QString SifirDoldur(int genislik, qint64 sayi);
     kivra::db::DataSet* Otomat = nullptr;
+
+    // --- main window: form-code table and look controllers ---
+    // Every form code the dispatcher opens, filled by the subsystems' registration functions.
+    FormKodTablosu FormKodlari;
+    // Style controllers of group boxes (GrupStil) and page controls (SayfaStil) by skin name, and
+    // the toolbar styler (BarStyler) by style number; an unknown number leaves the toolbar style.
+    QString GrupStil;
+    QString SayfaStil;
+    int BarStyler = -1;
+    void StilleriUygula(const QString& grupSkin, const QString& sayfaSkin, int barStilNo);
 
     // --- report catalogue and report runner ---
     // The one report engine of the program, with its sixteen slots "Data-01" to "Data-16".

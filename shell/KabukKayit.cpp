@@ -2,6 +2,7 @@
 #include "FormRegistry.h"
 #include "TfrmRaporListesi.h"
 #include "TfrmTumRaporListesi.h"
+#include "TfrmKivraMenu.h"
 #include "TfrmOtomatik.h"
 #include "TfrmYolTanimlari.h"
 
@@ -27,6 +28,9 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmSirket"), [] { return new TfrmSirket; });
     registry.add(QStringLiteral("TfrmUserList"), [] { return new TfrmUserList; });
     registry.add(QStringLiteral("TfrmKisisel"), [] { return new TfrmKisisel; });
+
+    // Main window and ribbon.
+    registry.add(QStringLiteral("TfrmKivraMenu"), [] { return new TfrmKivraMenu; });
 
     // Automatic numbering.
     registry.add(QStringLiteral("TfrmOtomatik"), [] { return new TfrmOtomatik; });

@@ -18,6 +18,9 @@ class DataGrid;
 // "Yardım..." and "Çıkış..." buttons. A window adds its controls, datasets and handlers.
 class KivraForm : public QDialog {
     Q_OBJECT
+    // Entry fields are properties too, so the form-code dispatcher can write them by name.
+    Q_PROPERTY(int GirisModu MEMBER GirisModu)
+    Q_PROPERTY(int KayitID MEMBER KayitID)
 public:
     explicit KivraForm(int formCode, QWidget* parent = nullptr);
     ~KivraForm() override;

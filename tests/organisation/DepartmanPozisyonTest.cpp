@@ -178,7 +178,8 @@ TEST_F(DepartmanTest, RecordGuardsOfTheFormCodesApply)
     EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
     EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Kayıt Silme Hakkına Sahip Değilsiniz....||")));
 
-    // Positions have no rights row in the catalogue: nothing can be changed but by the super-user.
+    // Positions are guarded by the rights of their own form code.
+    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET EKLE = 0 WHERE FORMID = 29006"));
     ui_->temizle();
     auto* poz = dmo_->form<TfrmPozisyonTanimlari>();
     poz->GirisModu = TfrmPozisyonTanimlari::Bakim;

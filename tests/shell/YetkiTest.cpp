@@ -57,13 +57,16 @@ protected:
     int sayi(const QString& query) { return deger(query).toInt(); }
 };
 
+// The seeded tree (30 sections, 146 windows) and the 36 windows the dispatcher opens besides.
+constexpr int kAgacSatiri = 176 + 36;
+
 TEST_F(YetkiTest, CatalogueHoldsSectionsAndWindowsAsATree)
 {
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID")), 176);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID")), kAgacSatiri);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE FORMID IS NULL AND IMAGEID = 2")), 30);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT FORMID) FROM FORMID")), 146);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT FORMID) FROM FORMID")), 146 + 36);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE YETKI = 1")), 69);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT IDD) FROM FORMID")), 176);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT IDD) FROM FORMID")), kAgacSatiri);
     // Every window hangs under a section, every section under one of the six areas.
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID W WHERE W.FORMID IS NOT NULL AND NOT EXISTS "
                                   "(SELECT 1 FROM FORMID S WHERE S.IDD = W.PARENTID AND S.FORMID IS NULL)")),
@@ -79,7 +82,7 @@ TEST_F(YetkiTest, CatalogueHoldsSectionsAndWindowsAsATree)
 
 TEST_F(YetkiTest, NewAccountGetsOneRowPerEntryAndExistingRowsAreKept)
 {
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1'")), 176);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1'")), kAgacSatiri);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1' AND (OK <> 0 OR "
                                   "PRINT <> 0 OR RAPOR <> 0 OR YAZ <> 0 OR EKLE <> 1 OR DUZELT <> 1 OR SIL <> 1)")),
               0);

@@ -1,0 +1,746 @@
+// Main window: form-code dispatcher, ribbon handlers and sub-menu rights, look settings and shutdown.
+#include "tests/support/TestDb.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ribbon/Ribbon.h"
+#include "shell/KivraForm.h"
+#include "shell/TfrmKivraMenu.h"
+#include "tests/shell/TestPencere.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+
+struct Beklenen {
+    int kod;
+    const char* sinif;
+    std::vector<std::pair<const char*, int>> alanlar;
+};
+
+// Every code of the dispatcher with the window it opens and the entry fields it writes.
+const std::vector<Beklenen> kTablo = {
+    {-11, "TfrmOrgSema", {{"GirisModu", 0}}},
+    {100, "TfrmSiparis", {{"GirisModu", 1}}},
+    {110, "TfrmSiparisListesi", {}},
+    {115, "TfrmOnayBekleyenSiparis", {}},
+    {125, "TfrmProforma", {{"GirisModu", 1}}},
+    {135, "TfrmProformaListesi", {{"GirisModu", 1}}},
+    {150, "TfrmDuzelticiServis", {{"GirisModu", 10}}},
+    {155, "TfrmKonteyner", {{"GirisModu", 1}}},
+    {200, "TfrmTalepler", {{"GirisModu", 1}}},
+    {205, "TfrmOnaySatinalmaListesi", {}},
+    {210, "TfrmSatinalmaSiparisleri", {}},
+    {220, "TfrmTedarikciFiyat", {{"GirisModu", 1}}},
+    {221, "TfrmTedarikciFiyat", {{"GirisModu", 2}}},
+    {230, "TfrmTedarikPerformansHesap", {}},
+    {250, "TfrmSatinalmaParametreleri", {}},
+    {400, "TfrmPlanlama", {}},
+    {410, "TfrmPlanListe", {}},
+    {420, "TfrmMalzemePlani", {}},
+    {430, "TfrmMalzemeRaporu", {{"GirisModu", 0}}},
+    {440, "TfrmOngoruPlan", {}},
+    {450, "TfrmKesinPlanlama", {}},
+    {455, "TfrmYariMamulPlanlama", {}},
+    {460, "TfrmSevkiyatPlani", {{"GirisModu", 0}}},
+    {465, "TfrmYariMamulPlani", {{"GirisModu", 0}}},
+    {470, "TfrmSinirliPlan", {}},
+    {700, "TfrmCariKart", {}},
+    {705, "TfrmCariKartListesi", {}},
+    {710, "TfrmTicariHareket", {}},
+    {715, "TfrmCariMusteriFiyatListesi", {{"GirisModu", 1}}},
+    {716, "TfrmCariMusteriFiyatListesi", {{"GirisModu", 2}}},
+    {720, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 1}}},
+    {730, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 2}}},
+    {740, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 3}}},
+    {750, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 4}}},
+    {760, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 1}}},
+    {770, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 2}}},
+    {780, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 3}}},
+    {790, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 4}}},
+    {800, "TfrmStokKart", {{"GirisModu", 0}}},
+    {801, "TfrmStokKart", {{"GirisModu", 1}}},
+    {810, "TfrmSatinalmaHareket", {{"GirisModu", 1}}},
+    {820, "TfrmSiparisHareket", {{"GirisModu", 1}}},
+    {830, "TfrmStokHareket", {}},
+    {840, "TfrmStokListeRaporu", {}},
+    {850, "TfrmStokBirimleri", {{"GirisModu", 1}}},
+    {879, "TfrmKritikStok", {}},
+    {882, "TfrmDepoTransfer", {}},
+    {885, "TfrmDepoTanim", {{"GirisModu", 1}}},
+    {900, "TfrmArizaTalep", {}},
+    {910, "TfrmPeriyodik", {}},
+    {920, "TfrmServisPlanlama", {}},
+    {930, "TfrmServisMakinalari", {}},
+    {1000, "TfrmPersonelKarti01", {}},
+    {1005, "TfrmPersonelTumListe", {}},
+    {1006, "TfrmPersonelDevamTakip", {}},
+    {1010, "TfrmEgitimPlani", {}},
+    {1015, "TfrmEgitimPlanListesi", {}},
+    {1020, "TfrmEgitimKalifikasyonKarsilatirma", {}},
+    {1030, "TfrmEgitimKalifikasyonAlanlari", {{"GirisModu", 1}}},
+    {1040, "TfrmEgitimDegerlendirme", {}},
+    {1066, "TfrmPersonelGrup", {}},
+    {1070, "TfrmEgitimTanimlari", {{"GirisModu", 1}}},
+    {1080, "TfrmEgitimKalifikasyonMaxHazirla", {}},
+    {1100, "TfrmYeniDokuman1", {{"GirisModu", 1}}},
+    {1110, "TfrmDokumanlar", {{"GirisModu", 0}}},
+    {1111, "TfrmDokumanlar", {{"GirisModu", 1}}},
+    {1120, "TfrmDokumanTip", {{"GirisModu", 1}}},
+    {1130, "TfrmDokumanGrup", {{"GirisModu", 1}}},
+    {1150, "TfrmDokumanDagitim", {}},
+    {1170, "TfrmDisKaynak", {}},
+    {1173, "TfrmDokumanYetki", {}},
+    {1180, "TfrmDokRevizyonTakip", {}},
+    {1190, "TfrmKaliteKayitlari", {}},
+    {1200, "TfrmDuzelticiFaaliyet", {{"GirisModu", 1}}},
+    {1210, "TfrmDuzelticiTakibi", {}},
+    {1220, "TfrmDuzelticiServis", {{"GirisModu", 4}}},
+    {1230, "TfrmDuzelticiServis", {{"GirisModu", 5}}},
+    {1240, "TfrmDuzelticiServis", {{"GirisModu", 6}}},
+    {1250, "TfrmDuzelticiVeriAnalizi", {}},
+    {1255, "TfrmDOFKayitParametre", {}},
+    {1300, "TfrmTetkikPlanHazirla", {{"GirisModu", 1}}},
+    {1310, "TfrmSoruBankasi", {}},
+    {1311, "TfrmTetkikGenelSorulari", {{"GirisModu", 1}}},
+    {1315, "TfrmTetkikciListesi", {{"GirisModu", 1}}},
+    {1325, "TfrmTetkikPlanHazirla", {{"GirisModu", 2}}},
+    {1330, "TfrmTetkikHazirlik", {}},
+    {1340, "TfrmTetkikDOFListesi", {}},
+    {1400, "TfrmMakinaKarti", {{"KayitID", -1}}},
+    {1405, "TfrmMakinaTumListesi", {}},
+    {1410, "TfrmBakimPlanlama", {}},
+    {1420, "TfrmBakimTalebi", {{"GirisModu", 1}}},
+    {1430, "TfrmBakimArizaListesi", {}},
+    {1440, "TfrmProsesParametre", {{"GirisModu", 1}}},
+    {1500, "TfrmKalCihazKarti", {}},
+    {1510, "TfrmKalCihazRapor", {}},
+    {1520, "TfrmKalibrasyonCihazTipleri", {{"GirisModu", 1}}},
+    {1530, "TfrmKalDeger", {}},
+    {1540, "TfrmKalibrasyonRaporListesi", {}},
+    {1600, "TfrmToplantiSonuc", {}},
+    {1610, "TfrmYGG", {}},
+    {1611, "TfrmToplantiYetkilendirme", {{"GirisModu", 1}}},
+    {1700, "TfrmAnketSonuclari", {}},
+    {1710, "TfrmMusteriAnketi", {}},
+    {1720, "TfrmAnketSoruBankasi", {}},
+    {1800, "TfrmTeknikOzellik", {{"GirisModu", 1}}},
+    {1810, "TfrmAraKontrolTanim", {}},
+    {1815, "TfrmGirisKaliteKriterleri", {{"GirisModu", 1}}},
+    {1820, "TfrmSonKontrolTanimlari", {}},
+    {1825, "TfrmAraForm", {}},
+    {1830, "TfrmOtomatik", {}},
+    {1835, "TfrmYolTanimlari", {}},
+    {1840, "TfrmYazilimParemetreleri", {}},
+    {1844, "TfrmStil", {}},
+    {1848, "TfrmKisisel", {}},
+    {1880, "TfrmTumRaporListesi", {}},
+    {1881, "TfrmSirketTransfer", {}},
+    {1900, "TfrmUretimler", {{"GirisModu", 1}}},
+    {1901, "TfrmUretimler", {{"GirisModu", 2}}},
+    {1910, "TfrmUretimRecetesi", {{"GirisModu", 0}}},
+    {1911, "TfrmReceteListesi", {}},
+    {1920, "TfrmUretimRaporu", {}},
+    {1980, "TfrmBirimMaliyet", {}},
+    {1990, "TfrmSatisMaliyet", {}},
+    {2300, "TfrmHizmet_Tanim", {{"GirisModu", 2}}},
+    {2310, "TfrmHizmet_Tanim", {{"GirisModu", 1}}},
+    {2500, "TfrmDepartmanlar", {{"GirisModu", 1}}},
+    {2510, "TfrmOrgSema", {{"GirisModu", 0}}},
+    {2511, "TfrmOrgSema", {{"GirisModu", 2}}},
+    {2512, "TfrmServisGirisleri", {{"GirisModu", 1}}},
+    {2700, "TfrmGorevim", {}},
+    {2710, "TfrmGorevler", {}},
+    {2720, "TfrmGorevYetki", {}},
+    {2730, "TfrmGorevAtama", {{"GirisModu", 1}}},
+    {2740, "TfrmDuzelticiServis", {{"GirisModu", 9}}},
+    {2800, "TfrmHedefler", {}},
+    {2810, "TfrmHedefTespiti", {}},
+    {2820, "TfrmHedefTanimlari", {{"GirisModu", 1}}},
+    {2900, "TfrmSurecTanimlari", {{"GirisModu", 1}}},
+    {2910, "TfrmSurec", {{"GirisModu", 2}}},
+    {2911, "TfrmSurec", {{"GirisModu", 1}}},
+    {3200, "TfrmKullanicilar", {}},
+    {3210, "TfrmParolaDegistir", {}},
+    {3300, "TfrmOlayListesi", {{"GirisModu", 1}}},
+    {3301, "TfrmOlayListesi", {{"GirisModu", 2}}},
+    {3900, "TfrmSirket", {{"GirisModu", 0}}},
+    {3910, "TfrmYedekTanim", {}},
+    {4000, "TfrmDovizMerkezden", {}},
+    {4010, "TfrmDovizGunlukKayit", {}},
+    {4020, "TfrmKurGiris", {}},
+    {5001, "TfrmMusteriIadeAnaliz", {{"GirisModu", 1}}},
+    {5002, "TfrmMusteriIadeListesi", {}},
+    {5003, "TfrmMusteriKumulatif", {}},
+    {5004, "TfrmMusIadeHataTanim", {{"GirisModu", 1}}},
+    {22004, "TfrmMusteriSikayet", {{"GirisModu", 1}}},
+    {22005, "TfrmMusteriSikayetListesi", {{"GirisModu", 0}}},
+    {22006, "TfrmMusteriServis", {}},
+    {22007, "TfrmMusteriKayitParametre", {}},
+    {25001, "TfrmDokumanlar1", {{"GirisModu", 1}}},
+    {25002, "TfrmKaliteKayitlari", {}},
+    {25003, "TfrmDokumanDagitim1", {}},
+    {25004, "TfrmExtraDokuman", {}},
+    {25005, "TfrmYeniDokuman1", {{"GirisModu", 0}}},
+    {25006, "TfrmKontrol", {}},
+    {25007, "TfrmOnayliListe", {{"GirisModu", 2}}},
+    {25008, "TfrmBekleyen1", {}},
+    {25009, "TfrmDokumanlar1", {{"GirisModu", 0}}},
+    {25010, "TfrmOnayliListe", {{"GirisModu", 1}}},
+    {25011, "TfrmDokumanArsivListesi", {}},
+    {25014, "TfrmHistory", {}},
+    {25015, "TfrmDokumanYaziciListesi", {}},
+    {25017, "TfrmDokumanServisi1", {}},
+    {25018, "TfrmDokumanYetki1", {}},
+    {25019, "TfrmExtraYeniDokuman", {{"GirisModu", 1}}},
+    {25020, "TfrmYeniDokuman1", {{"GirisModu", 1}}},
+    {25022, "TfrmDokumanIptalListesi", {}},
+    {25023, "TfrmDokumanlar1", {{"GirisModu", 4}}},
+    {25033, "TfrmToplamDokumanListesi", {}},
+    {29006, "TfrmPozisyonTanimlari", {{"GirisModu", 0}}},
+};
+
+struct Acilis {
+    QString sinif;
+    int GirisModu;
+    int KayitID;
+    int IslemKaynagi;
+};
+
+class AnaMenuTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto& t = dmo_->FormKodlari;
+        kabukFormKodlariniKaydet(t);
+        organizasyonFormKodlariniKaydet(t);
+        dokumanFormKodlariniKaydet(t);
+        ticariFormKodlariniKaydet(t);
+        kaliteFormKodlariniKaydet(t);
+        uretimFormKodlariniKaydet(t);
+        dmo_->formlar().add(QStringLiteral("TfrmKivraMenu"), [] { return new TfrmKivraMenu; });
+        ui_->pencereler.insert(QStringLiteral("TestPencere"), [this](QDialog* d) {
+            auto* w = static_cast<TestPencere*>(d);
+            acilislar.append({w->objectName(), w->GirisModu, w->KayitID, w->IslemKaynagi});
+            if (icinde)
+                icinde(w);
+            return 0;
+        });
+    }
+
+    // Registers a test window under every class name of the table (or only the given ones).
+    void pencereleriKaydet(const QStringList& only = {})
+    {
+        for (const auto& [kod, kayit] : dmo_->FormKodlari.kayitlar()) {
+            const QString name = kayit.sinif;
+            if (only.isEmpty() || only.contains(name))
+                dmo_->formlar().add(name, [name] { return new TestPencere(name); });
+        }
+    }
+
+    TfrmKivraMenu* menu()
+    {
+        auto* m = static_cast<TfrmKivraMenu*>(dmo_->formlar().instance(QStringLiteral("TfrmKivraMenu")));
+        m->programiBitir = [this](int code) { cikisKodu = code; };
+        return m;
+    }
+
+    TestPencere* pencere(const QString& name)
+    {
+        return static_cast<TestPencere*>(dmo_->formlar().existing(name));
+    }
+
+    // A user whose entry rights are the given ones and 0 elsewhere.
+    void yetkiVer(const QString& sicil, const QList<std::pair<int, int>>& haklar)
+    {
+        if (deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS WHERE SICILNO = '%1'").arg(sicil)).toInt() == 0) {
+            sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('%1', 'Ad', "
+                               "'Soyad', CURRENT_DATE)")
+                    .arg(sicil));
+            sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('%1', 'k', 'x')")
+                    .arg(sicil));
+        }
+        sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 0 WHERE SICILNO = '%1'").arg(sicil));
+        for (const auto& [kod, ok] : haklar)
+            sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = %3 WHERE SICILNO = '%1' AND FORMID = %2")
+                    .arg(sicil)
+                    .arg(kod)
+                    .arg(ok));
+    }
+
+    QList<Acilis> acilislar;
+    std::function<void(TestPencere*)> icinde;
+    int cikisKodu = -1;
+};
+
+TEST_F(AnaMenuTest, EveryCodeOpensItsWindowWithItsEntryFields)
+{
+    pencereleriKaydet();
+    auto* m = menu();
+    ASSERT_EQ(dmo_->FormKodlari.kayitlar().size(), kTablo.size());
+    constexpr int kEski = 77; // what an earlier opening left in the window
+    for (const Beklenen& b : kTablo) {
+        SCOPED_TRACE(b.kod);
+        const auto* kayit = dmo_->FormKodlari.bul(b.kod);
+        ASSERT_NE(kayit, nullptr);
+        EXPECT_EQ(kayit->sinif, QLatin1String(b.sinif));
+        if (auto* w = pencere(QLatin1String(b.sinif))) {
+            w->GirisModu = w->KayitID = w->IslemKaynagi = kEski;
+        } else {
+            auto* created = static_cast<TestPencere*>(dmo_->formlar().instance(QLatin1String(b.sinif)));
+            created->GirisModu = created->KayitID = created->IslemKaynagi = kEski;
+        }
+        acilislar.clear();
+        m->FormAc(b.kod);
+        ASSERT_EQ(acilislar.size(), 1);
+        const Acilis& a = acilislar.front();
+        EXPECT_EQ(a.sinif, QLatin1String(b.sinif));
+        int giris = kEski, kayitId = kEski, kaynak = kEski;
+        for (const auto& [ad, deger] : b.alanlar) {
+            const QByteArray name(ad);
+            (name == "GirisModu" ? giris : name == "KayitID" ? kayitId : kaynak) = deger;
+        }
+        EXPECT_EQ(a.GirisModu, giris);
+        EXPECT_EQ(a.KayitID, kayitId);
+        EXPECT_EQ(a.IslemKaynagi, kaynak);
+    }
+    // Codes that share a window share its one instance.
+    EXPECT_EQ(dmo_->formlar().existing(QStringLiteral("TfrmTicari")), pencere(QStringLiteral("TfrmTicari")));
+    EXPECT_TRUE(ui_->hatalar().isEmpty());
+}
+
+TEST_F(AnaMenuTest, UnknownCodesAndUnbuiltWindowsOpenNothing)
+{
+    bool makroOlustu = false;
+    dmo_->formlar().add(QStringLiteral("TfrmMakroMenu"), [&] {
+        makroOlustu = true;
+        return new QWidget;
+    });
+    pencereleriKaydet({QStringLiteral("TfrmStokKart")});
+    auto* m = menu();
+    m->FormAc(1831); // not in the table
+    EXPECT_TRUE(makroOlustu) << "the first call creates the macro menu, hidden";
+    EXPECT_FALSE(dmo_->formlar().existing(QStringLiteral("TfrmMakroMenu"))->isVisible());
+    m->FormAc(0);
+    m->FormAc(1200); // in the table, window not in this program yet
+    EXPECT_TRUE(acilislar.isEmpty());
+    EXPECT_TRUE(ui_->gosterilenler.isEmpty()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    m->FormAc(801);
+    ASSERT_EQ(acilislar.size(), 1);
+    EXPECT_EQ(acilislar.front().GirisModu, 1);
+}
+
+TEST_F(AnaMenuTest, WindowOnScreenGivesFormAktifAndKeepsItsState)
+{
+    pencereleriKaydet({QStringLiteral("TfrmDokumanlar"), QStringLiteral("TfrmOrgSema")});
+    dmo_->formlar().add(QStringLiteral("TfrmMakroMenu"), [] { return new QWidget; });
+    auto* m = menu();
+    QWidget* makro = dmo_->formlar().instance(QStringLiteral("TfrmMakroMenu"));
+    makro->show();
+    int girisIcinde = -1;
+    bool ilk = true;
+    icinde = [&](TestPencere* w) {
+        if (w->objectName() != QLatin1String("TfrmDokumanlar") || !ilk)
+            return;
+        ilk = false;
+        EXPECT_FALSE(makro->isVisible()) << "the macro menu is closed before a window opens";
+        w->show();       // showing, as a modal window is
+        m->FormAc(1111); // the same window again, through another code
+        girisIcinde = w->GirisModu;
+        w->hide();
+    };
+    m->FormAc(1110);
+    EXPECT_EQ(girisIcinde, 0) << "no field is written into a window on screen";
+    EXPECT_EQ(acilislar.size(), 1);
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral(
+        "mesaj: Şu anda bu Form Aktif Olarak Kullanılmaktadır.|Bu Formu Tekrar Çağıramassınız.....|")));
+
+    // The link code of the organisation chart opens it in view mode whatever the last opening left.
+    m->FormAc(2511);
+    m->FormAc(-11);
+    EXPECT_EQ(acilislar.back().GirisModu, 0);
+}
+
+TEST_F(AnaMenuTest, RibbonButtonsOpenTheirCodes)
+{
+    pencereleriKaydet();
+    auto* m = menu();
+    m->show();
+    struct Dugme {
+        const char* altMenu;
+        const char* baslik;
+        int tag;
+        const char* sinif;
+        int giris;
+    };
+    const Dugme dugmeler[] = {
+        {"Kalibrasyon Yönetimi", "Cihaz Listesi", 1500, "TfrmKalCihazRapor", -1},
+        {"Personel ve Eğitim Yönetimi", "Kalifikasyon  Listesi", 1030, "TfrmEgitimKalifikasyonMaxHazirla",
+         -1},
+        {"İç Tetkik Yönetimi", "Yetkili Tetkikçi Listesi", 1311, "TfrmTetkikciListesi", 1},
+        {"Hizmetler", "Hizmet Tanım Listesi", 2300, "TfrmHizmet_Tanim", 1},
+        {"Hizmetler", "Hizmet Tanımları", 2310, "TfrmHizmet_Tanim", 2},
+        {"Dokuman Yönetimi", "Dokuman Tipleri", 1130, "TfrmDokumanGrup", 1},
+        {"Dokuman Yönetimi", "Dokuman Grupları", 1120, "TfrmDokumanTip", 1},
+        {"Organizasyon Yönetimi", "Pozisyon Tanımları", 2500, "TfrmDepartmanlar", 1},
+        {"Organizasyon Yönetimi", "Lokasyon Tanımları", 2512, "TfrmServisGirisleri", 1},
+        {"Dokuman Yönetimi", "Kalite Kayıtları Listesi", 1190, "TfrmKaliteKayitlari", -1},
+        {"Kalite Kayıtları", "Kalite Kayıtları Listesi", 0, nullptr, 0},
+        {"Parametreler", "Çalışma ve Dinlenme Zamanları", 1831, nullptr, 0},
+        {"Bakım Yönetimi", "Proses Parametre Tanımları", 1440, "TfrmProsesParametre", 1},
+    };
+    for (const Dugme& d : dugmeler) {
+        SCOPED_TRACE(d.baslik);
+        QAction* a = m->dugme(QString::fromUtf8(d.altMenu), QString::fromUtf8(d.baslik));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->property("Tag").toInt(), d.tag);
+        acilislar.clear();
+        a->trigger();
+        if (!d.sinif) {
+            EXPECT_TRUE(acilislar.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(acilislar.size(), 1);
+        EXPECT_EQ(acilislar.front().sinif, QLatin1String(d.sinif));
+        if (d.giris >= 0) {
+            EXPECT_EQ(acilislar.front().GirisModu, d.giris);
+        }
+    }
+
+    // The ribbon's tabs and the hidden groups.
+    auto* r = m->ribbon();
+    ASSERT_EQ(r->count(), 4);
+    EXPECT_EQ(r->tabText(0), QStringLiteral("Dokuman"));
+    EXPECT_EQ(r->tabText(3), QStringLiteral("Servis"));
+    for (const char* hidden : {"rSurecYonetimi", "rHedefYonetimi", "rAnketYonetimi"})
+        EXPECT_TRUE(m->findChild<QWidget*>(QLatin1String(hidden))->isHidden()) << hidden;
+    EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("rBakimYonetimi"))->isHidden());
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Kivra Kalite Yönetim Yazılımı"));
+    m->hide();
+}
+
+TEST_F(AnaMenuTest, PersonalMenuAndDirectWindows)
+{
+    for (const QString& name : {QStringLiteral("TfrmKisisel"), QStringLiteral("TfrmPersonelPlani"),
+                                QStringLiteral("TfrmKaliteKaydiTanimlama"), QStringLiteral("TfrmHakkinda")})
+        dmo_->formlar().add(name, [name] { return new TestPencere(name); });
+    auto* m = menu();
+    m->show();
+    bool ilk = true;
+    icinde = [&](TestPencere* w) {
+        if (w->objectName() != QLatin1String("TfrmKisisel") || !ilk)
+            return;
+        ilk = false;
+        w->show();
+        m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Kişisel Parametreler"))->trigger();
+        w->hide();
+    };
+    m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Kişisel Parametreler"))->trigger();
+    m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Bilgilendirme Listesi"))->trigger();
+    m->dugme(QStringLiteral("Kalite Kayıtları"), QStringLiteral("Yeni Kalite Kaydı"))->trigger();
+    m->dugme(QStringLiteral("Yardım"), QStringLiteral("Hakkında"))->trigger();
+    QStringList acilan;
+    for (const Acilis& a : acilislar)
+        acilan << a.sinif;
+    EXPECT_EQ(acilan, (QStringList{QStringLiteral("TfrmKisisel"), QStringLiteral("TfrmPersonelPlani"),
+                                   QStringLiteral("TfrmKaliteKaydiTanimlama"), QStringLiteral("TfrmHakkinda")}));
+    EXPECT_EQ(ui_->gosterilenler.count(
+                  QStringLiteral("mesaj: Şu anda bu Form Aktif Olarak Kullanılmaktadır.|Bu Formu Tekrar Çağıramassınız.....|")),
+              1);
+
+    ui_->cevaplar = {QMessageBox::No};
+    m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Programdan Çıkış"))->trigger();
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("soru: Programdan Çıkmak İstiyormusunuz ?")));
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(cikisKodu, -1);
+    m->hide();
+}
+
+TEST_F(AnaMenuTest, SubMenusAreEnabledByRightsOnceAndTheDispatcherChecksTheOpenedCode)
+{
+    pencereleriKaydet();
+    dmo_->Oturum.SuperKullanici = 0;
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
+    yetkiVer(QStringLiteral("P1"), {{1500, 1}, {1510, 0}, {1530, 0}, {1540, 1}, {1520, 0}, {1400, 1}});
+    auto* m = menu();
+    m->show();
+    EXPECT_FALSE(
+        m->dugme(QStringLiteral("Yetkilendirmeler"), QStringLiteral("Personel Tanımları"))->isVisible());
+    EXPECT_TRUE(m->altMenuDugmesi(QStringLiteral("Kalibrasyon Yönetimi"))->isEnabled());
+
+    QMenu* kal = m->altMenu(QStringLiteral("Kalibrasyon Yönetimi"));
+    EXPECT_EQ(kal->property("Tag").toInt(), 0);
+    emit kal->aboutToShow();
+    EXPECT_EQ(kal->property("Tag").toInt(), 1);
+    const auto etkin = [&](const char* altMenu, const char* dugme) {
+        return m->dugme(QString::fromUtf8(altMenu), QString::fromUtf8(dugme))->isEnabled();
+    };
+    EXPECT_TRUE(etkin("Kalibrasyon Yönetimi", "Cihaz Kartı"));
+    EXPECT_TRUE(etkin("Kalibrasyon Yönetimi", "Cihaz Listesi")) << "enabled by the right of 1500";
+    EXPECT_FALSE(etkin("Kalibrasyon Yönetimi", "Kalibrasyon Raporları"));
+    EXPECT_TRUE(etkin("Kalibrasyon Yönetimi", "Kalibrasyon Rapor Listesi"));
+    EXPECT_FALSE(etkin("Kalibrasyon Yönetimi", "Cihaz Tipleri"));
+
+    QMenu* kk = m->altMenu(QStringLiteral("Kalite Kayıtları"));
+    emit kk->aboutToShow();
+    EXPECT_EQ(kk->property("Tag").toInt(), 0) << "Kalite Kayıtları is never tested";
+    EXPECT_TRUE(etkin("Kalite Kayıtları", "Yeni Kalite Kaydı"));
+
+    // A second opening reads no rights: a right granted meanwhile shows after the next start.
+    QMenu* bakim = m->altMenu(QStringLiteral("Bakım Yönetimi"));
+    emit bakim->aboutToShow();
+    EXPECT_TRUE(etkin("Bakım Yönetimi", "Makina Kartı"));
+    EXPECT_FALSE(etkin("Bakım Yönetimi", "Bakım Planı"));
+    yetkiVer(QStringLiteral("P1"), {{1400, 1}, {1410, 1}, {1500, 1}});
+    emit bakim->aboutToShow();
+    EXPECT_FALSE(etkin("Bakım Yönetimi", "Bakım Planı"));
+
+    // The dispatcher checks the code it opens, whichever road called it: the enabled "Cihaz Listesi"
+    // opens code 1510, which this user may not enter.
+    acilislar.clear();
+    m->FormAc(1410);
+    EXPECT_EQ(acilislar.size(), 1);
+    m->dugme(QStringLiteral("Kalibrasyon Yönetimi"), QStringLiteral("Cihaz Listesi"))->trigger();
+    EXPECT_EQ(acilislar.size(), 1);
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: Bu Pencereye Giriş Yetkiniz Bulunmamaktadır...||")));
+    // The link code of the organisation chart has a right of its own.
+    m->FormAc(-11);
+    EXPECT_EQ(acilislar.size(), 1);
+    yetkiVer(QStringLiteral("P1"), {{-11, 1}});
+    m->FormAc(-11);
+    EXPECT_EQ(acilislar.size(), 2);
+    dmo_->Oturum.SuperKullanici = 1;
+    m->FormAc(1510);
+    EXPECT_EQ(acilislar.size(), 3) << "the super-user passes";
+    m->hide();
+}
+
+TEST_F(AnaMenuTest, SuperUserModeDisablesSubMenusAndShowsPersonnel)
+{
+    pencereleriKaydet();
+    dmo_->Oturum.SuperKullanici = 1;
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("ADMIN");
+    auto* m = menu();
+    m->show();
+    for (const char* off : {"Dokuman Yönetimi", "Bakım Yönetimi", "Teknik Servis Yönetimi", "Parametreler",
+                            "Yardım", "Olaylar", "Hizmetler", "Destek Tanımları", "Süreç Yönetimi"})
+        EXPECT_FALSE(m->altMenuDugmesi(QString::fromUtf8(off))->isEnabled()) << off;
+    for (const char* on : {"Yetkilendirmeler", "Şirketler", "Kalite Kayıtları", "Kişisel"})
+        EXPECT_TRUE(m->altMenuDugmesi(QString::fromUtf8(on))->isEnabled()) << on;
+    EXPECT_TRUE(m->findChild<QComboBox*>(QStringLiteral("Form Rengi"))->isEnabled());
+
+    QMenu* yetki = m->altMenu(QStringLiteral("Yetkilendirmeler"));
+    emit yetki->aboutToShow();
+    EXPECT_EQ(yetki->property("Tag").toInt(), 0) << "no rights check for the super-user";
+    for (QAction* a : yetki->actions())
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    QAction* personel = m->dugme(QStringLiteral("Yetkilendirmeler"), QStringLiteral("Personel Tanımları"));
+    EXPECT_TRUE(personel->isVisible());
+    personel->trigger();
+    ASSERT_EQ(acilislar.size(), 1);
+    EXPECT_EQ(acilislar.front().sinif, QStringLiteral("TfrmPersonelKarti01"));
+}
+
+TEST_F(AnaMenuTest, FirstStartUsesDefaultsAndCloseWritesTwoKeys)
+{
+    sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S100', 'Ayşe', "
+                       "'Yılmaz', CURRENT_DATE)"));
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S100");
+    const QString ini = TfrmKivraMenu::kurulumDosyasi();
+    ASSERT_FALSE(QFile::exists(ini));
+    auto* m = menu();
+    m->show();
+    EXPECT_FALSE(QFile::exists(ini)) << "nothing is written before the close";
+    EXPECT_EQ(dmo_->Oturum.RenkSemasi, QStringLiteral("Blue"));
+    EXPECT_EQ(dmo_->GrupStil, QStringLiteral("Caramel"));
+    EXPECT_EQ(dmo_->SayfaStil, QStringLiteral("Caramel"));
+    EXPECT_EQ(dmo_->Oturum.SayfaStilAdi, QStringLiteral("Caramel"));
+    EXPECT_EQ(dmo_->BarStyler, 3) << "bsOffice2003Classic";
+    EXPECT_EQ(dmo_->Oturum.IzgaraDefault, 0);
+    EXPECT_EQ(m->ribbon()->currentIndex(), 0);
+    EXPECT_EQ(m->Adi, QStringLiteral("Ayşe"));
+    EXPECT_EQ(m->durumCubugu(), QStringLiteral("S100 Ayşe Yılmaz"));
+
+    ui_->cevaplar = {QMessageBox::Yes};
+    EXPECT_TRUE(m->close());
+    EXPECT_EQ(cikisKodu, 0);
+    EXPECT_FALSE(dmo_->pData().isOpen());
+    QSettings s(ini, QSettings::IniFormat);
+    EXPECT_EQ(s.allKeys(), (QStringList{QStringLiteral("KivraSetup/ActiveRibon"),
+                                        QStringLiteral("KivraSetup/FormRengi")}));
+    EXPECT_EQ(s.value(QStringLiteral("KivraSetup/FormRengi")).toInt(), 0);
+    EXPECT_EQ(s.value(QStringLiteral("KivraSetup/ActiveRibon")).toInt(), 0);
+    EXPECT_TRUE(QFile::exists(TfrmKivraMenu::ribonDosyasi()));
+}
+
+TEST_F(AnaMenuTest, ChosenSchemeAndTabAreRestoredAndOddValuesFallBack)
+{
+    auto* m = menu();
+    m->show();
+    m->formRengiCombo()->setCurrentIndex(m->formRengiCombo()->findText(QStringLiteral("Tema.22")));
+    EXPECT_EQ(dmo_->Oturum.RenkSemasi, QStringLiteral("Xmas2008Blue"));
+    m->styleCombo()->setCurrentIndex(1);
+    EXPECT_EQ(m->ribbon()->gorunum(), kivra::ribbon::Ribbon::Gorunum2010);
+    m->ribbon()->setCurrentIndex(3);
+    ui_->cevaplar = {QMessageBox::Yes};
+    ASSERT_TRUE(m->close());
+    QSettings s(TfrmKivraMenu::kurulumDosyasi(), QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("KivraSetup/FormRengi")).toInt(), 21);
+    EXPECT_EQ(s.value(QStringLiteral("KivraSetup/ActiveRibon")).toInt(), 3);
+    s.sync();
+
+    // The next start.
+    ASSERT_TRUE(dmo_->pData().open());
+    dmo_->formlar().destroyInstances();
+    auto* next = menu();
+    next->show();
+    EXPECT_EQ(dmo_->Oturum.RenkSemasi, QStringLiteral("Xmas2008Blue"));
+    EXPECT_EQ(next->ribbon()->currentIndex(), 3);
+    EXPECT_EQ(next->styleCombo()->currentIndex(), 0) << "the ribbon style is not stored";
+    next->hide();
+
+    // Values outside the tables.
+    {
+        QSettings w(TfrmKivraMenu::kurulumDosyasi(), QSettings::IniFormat);
+        w.setValue(QStringLiteral("KivraSetup/FormRengi"), 40);
+        w.setValue(QStringLiteral("KivraSetup/ActiveRibon"), 9);
+        w.setValue(QStringLiteral("Still/SayfaStil"), 99);
+        w.setValue(QStringLiteral("Still/GrupStil"), 19);
+        w.setValue(QStringLiteral("Still/UstBarStil"), 42);
+        w.setValue(QStringLiteral("Still/IzgaraDefault"), true);
+    }
+    dmo_->formlar().destroyInstances();
+    dmo_->Oturum.RenkSemasi = QStringLiteral("Blue");
+    auto* third = menu();
+    third->show();
+    EXPECT_EQ(dmo_->Oturum.RenkSemasi, QStringLiteral("Blue")) << "an unknown scheme leaves it as it was";
+    EXPECT_EQ(third->ribbon()->currentIndex(), 0);
+    EXPECT_EQ(dmo_->Oturum.SayfaStilAdi, QString());
+    EXPECT_EQ(dmo_->GrupStil, QStringLiteral("UserSkin"));
+    EXPECT_EQ(dmo_->BarStyler, 3) << "an unknown toolbar style leaves it as it was";
+    EXPECT_EQ(dmo_->Oturum.IzgaraDefault, 1);
+    third->hide();
+}
+
+// An editing window with a location row typed in but not saved.
+class KonumPenceresi : public KivraForm {
+public:
+    KonumPenceresi() : KivraForm(2512), ds(new kivra::db::DataSet(this))
+    {
+        ds->setSelectSql(QStringLiteral("SELECT * FROM LOKASYON"));
+        ds->setUpdateTable(QStringLiteral("LOKASYON"));
+        ds->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_LOKASYON_ID"));
+    }
+    kivra::db::DataSet* ds;
+};
+
+TEST_F(AnaMenuTest, ExitQuestionNoKeepsEverythingAndYesClosesWindowsInOrder)
+{
+    auto* m = menu();
+    m->show();
+    auto* w = new KonumPenceresi;
+    w->show();
+    ASSERT_TRUE(w->ds->open());
+    ASSERT_TRUE(w->ds->append());
+    w->ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("DEPO9"));
+
+    ui_->cevaplar = {QMessageBox::No};
+    EXPECT_FALSE(m->close());
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->ds->isOpen());
+    EXPECT_TRUE(dmo_->dQDoviz->isOpen());
+    EXPECT_EQ(cikisKodu, -1);
+
+    // Yes: the open window asks about its unsaved row before anything closes.
+    ui_->temizle();
+    ui_->cevaplar = {QMessageBox::Yes, QMessageBox::Yes};
+    EXPECT_TRUE(m->close());
+    EXPECT_EQ(
+        ui_->gosterilenler,
+        (QStringList{QStringLiteral("soru: Programdan Çıkmak İstiyormusunuz ?"),
+                     QStringLiteral("soru: Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?")}));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(dmo_->dQDoviz->isOpen());
+    EXPECT_EQ(cikisKodu, 0);
+    ASSERT_TRUE(dmo_->pData().open());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON WHERE LOKASYONKODU = 'DEPO9'")).toInt(), 1);
+    delete w;
+}
+
+TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
+{
+    QSqlQuery q(dmo_->pData());
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT P.FORMID, P.IMAGEID FROM FORMID F JOIN FORMID P ON P.IDD = F.PARENTID"
+                                         " WHERE F.FORMID = :K")));
+    QStringList missing;
+    for (const Beklenen& b : kTablo) {
+        q.bindValue(QStringLiteral(":K"), b.kod);
+        ASSERT_TRUE(q.exec());
+        if (!q.next()) {
+            missing << QString::number(b.kod);
+            continue;
+        }
+        EXPECT_TRUE(q.value(0).isNull()) << b.kod << " hangs under a section";
+        EXPECT_EQ(q.value(1).toInt(), 2) << b.kod;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "no rights can be granted for " << missing.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM (SELECT FORMID FROM FORMID WHERE FORMID IS NOT NULL"
+                                   " GROUP BY FORMID HAVING COUNT(*) > 1)"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT GRUP FROM FORMID WHERE FORMID = 25014")).toString(),
+              QStringLiteral("DOKUMAN"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT F.PARENTID - K.PARENTID FROM FORMID F, FORMID K"
+                                   " WHERE F.FORMID = 22004 AND K.FORMID = 5004"))
+                  .toInt(),
+              0);
+
+    // A new account gets rights rows for the added codes too; running the script again adds nothing.
+    yetkiVer(QStringLiteral("P9"), {{25001, 1}});
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P9' AND FORMID = 25001"
+                                   " AND OK = 1"))
+                  .toInt(),
+              1);
+    const int count = deger(QStringLiteral("SELECT COUNT(*) FROM FORMID")).toInt();
+    QFile f(QStringLiteral(":/database/company/19-formid-extra.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QSqlDatabase db = dmo_->pData();
+    ASSERT_EQ(kivra::db::runScript(db, QString::fromUtf8(f.readAll())), QString());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM FORMID")).toInt(), count);
+}
+
+TEST_F(AnaMenuTest, ScreenshotAt1366x768)
+{
+    sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S100', 'Ayşe', "
+                       "'Yılmaz', CURRENT_DATE)"));
+    dmo_->Oturum.SuperKullanici = 0; // an ordinary user after login
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S100");
+    auto* m = menu();
+    m->setWindowState(Qt::WindowNoState);
+    m->resize(1366, 768);
+    m->show();
+    m->ribbon()->setCurrentIndex(1);
+    const QImage shot = m->grab().toImage();
+    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/kivra-menu.png")));
+    m->ribbon()->setCurrentIndex(3);
+    EXPECT_TRUE(m->grab().toImage().save(dir + QStringLiteral("/kivra-menu-servis.png")));
+    // Every large button of the active page fits in the window.
+    for (auto* b : m->ribbon()->page(1)->findChildren<QToolButton*>())
+        if (b->isVisibleTo(m)) {
+            EXPECT_LE(b->mapTo(m, QPoint(b->width(), 0)).x(), 1366) << b->text().toStdString();
+        }
+    m->hide();
+}
+
+} // namespace
