@@ -508,6 +508,8 @@ void TfrmKivraMenu::FormShow()
     setWindowTitle(QStringLiteral("Kivra Kalite Yönetim Yazılımı"));
     ribbon_->setTitle(windowTitle());
 
+    Dmo->dtYAZ->open(); // the software parameters stay open while the main window lives
+
     const QString sicil = Dmo->Oturum.KullaniciSicilNo;
     Adi.clear();
     Soyadi.clear();
