@@ -1,4 +1,5 @@
 #include "TfrmDepartmanlar.h"
+#include "shell/RaporMenusu.h"
 #include "TfrmPersonelListe.h"
 
 #include "platform/widgets/DataGrid.h"

@@ -273,6 +273,8 @@ void TDmo::DataModuleCreate()
     Oturum.BirimDonusumTusu = 119;
     Oturum.SonKullanilanTusu = 118;
     Oturum.ProgramYolu = QCoreApplication::applicationDirPath().left(254) + QLatin1Char('/');
+    // Printer buttons are usable: reports go to the preview, a printer or a file.
+    Oturum.YaziciAktif = 1;
 
     pData().close();
     pConfig().close();

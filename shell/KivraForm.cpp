@@ -73,6 +73,17 @@ RaporMenusu* KivraForm::raporMenusuEkle(const QList<kivra::db::DataSet*>& verile
     return menu;
 }
 
+RaporMenusu* KivraForm::yaziciEkle(const QList<kivra::db::DataSet*>& veriler, bool yaziciAktifeBagli)
+{
+    auto* menu = new RaporMenusu(formCode_, this);
+    menu->setVeriKumeleri(veriler);
+    QAction* button = dugmeEkle(QStringLiteral("Yazıcı"), style()->standardIcon(QStyle::SP_FileDialogListView));
+    menu->baglan(button);
+    if (yaziciAktifeBagli)
+        yaziciDugmesi_ = button;
+    return menu;
+}
+
 QVBoxLayout* KivraForm::govde()
 {
     return body_;
@@ -105,6 +116,8 @@ void KivraForm::showEvent(QShowEvent* event)
         return;
     shown_ = true;
     SecimOK = 0;
+    if (yaziciDugmesi_)
+        yaziciDugmesi_->setEnabled(Dmo->Oturum.YaziciAktif != 0);
     for (auto* grid : findChildren<kivra::widgets::DataGrid*>())
         Dmo->GridSkin(grid);
     for (auto* ds : veriKumeleri())

@@ -52,6 +52,9 @@ protected:
     // Adds the report button with its popup ("Yazdır", "Rapor Tasarımı", "Rapor Seçimi", "Yeni Rapor
     // Tanımlama") over the window's datasets in slot order; names choose the sixteen-slot runner.
     RaporMenusu* raporMenusuEkle(const QList<kivra::db::DataSet*>& veriler, const QStringList& adlar = {});
+    // The printer button "Yazıcı" with the same popup; when tied to YaziciAktif it is enabled on show
+    // only while that switch is on.
+    RaporMenusu* yaziciEkle(const QList<kivra::db::DataSet*>& veriler, bool yaziciAktifeBagli = true);
     // Layout below the toolbar for the window's own controls.
     QVBoxLayout* govde();
 
@@ -82,6 +85,7 @@ private:
     int formCode_;
     QToolBar* toolBar_ = nullptr;
     QAction* spacerAction_ = nullptr;
+    QAction* yaziciDugmesi_ = nullptr; // printer button tied to YaziciAktif
     QVBoxLayout* layout_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     bool shown_ = false;

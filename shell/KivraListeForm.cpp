@@ -70,27 +70,3 @@ kivra::widgets::DataNavigator* KivraListeForm::gezginEkle()
     return navigator_;
 }
 
-QMenu* KivraListeForm::yaziciEkle(bool yaziciAktifeBagli)
-{
-    yaziciAktifeBagli_ = yaziciAktifeBagli;
-    yazici_ = dugmeEkle(QStringLiteral("Yazıcı"), style()->standardIcon(QStyle::SP_FileDialogListView));
-    auto* menu = new QMenu(this);
-    menu->addAction(QStringLiteral("Yazdır"));
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Rapor Tasarımı"));
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Rapor Seçimi"));
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Yeni Rapor Tanımlama"));
-    yazici_->setMenu(menu);
-    if (auto* button = qobject_cast<QToolButton*>(araCubugu()->widgetForAction(yazici_)))
-        button->setPopupMode(QToolButton::InstantPopup);
-    return menu;
-}
-
-void KivraListeForm::showEvent(QShowEvent* event)
-{
-    if (yazici_ && yaziciAktifeBagli_ && !event->spontaneous())
-        yazici_->setEnabled(Dmo->Oturum.YaziciAktif != 0);
-    KivraForm::showEvent(event);
-}

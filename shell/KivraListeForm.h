@@ -34,10 +34,9 @@ protected:
     using KivraForm::araVeBulEkle;
     QAction* araVeBulEkle();
     QAction* excelEkle();
-    // "Yazıcı" with the report popup ("Yazdır", "Rapor Tasarımı", "Rapor Seçimi", "Yeni Rapor Tanımlama")
-    // as its drop-down; enabled on show only when YaziciAktif is on.
-    QMenu* yaziciEkle(bool yaziciAktifeBagli = true);
-    void showEvent(QShowEvent* event) override;
+    // "Yazıcı" with the report popup over the list.
+    using KivraForm::yaziciEkle;
+    RaporMenusu* yaziciEkle(bool yaziciAktifeBagli = true) { return yaziciEkle({dtListe_}, yaziciAktifeBagli); }
     // The record navigator above the grid.
     kivra::widgets::DataNavigator* gezginEkle();
 
@@ -45,7 +44,5 @@ private:
     kivra::db::DataSet* dtListe_;
     kivra::widgets::DataGrid* grid_;
     kivra::widgets::DataNavigator* navigator_ = nullptr;
-    QAction* yazici_ = nullptr;
-    bool yaziciAktifeBagli_ = true;
     bool secici_ = false;
 };

@@ -1,4 +1,5 @@
 #include "TfrmKullanicilar.h"
+#include "shell/RaporMenusu.h"
 #include "Dmo.h"
 #include "ParolaBelirle.h"
 #include "PersonelSecimi.h"

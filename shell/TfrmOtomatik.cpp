@@ -1,4 +1,5 @@
 #include "TfrmOtomatik.h"
+#include "shell/RaporMenusu.h"
 #include "Dmo.h"
 #include "OtomatikNumara.h"
 
@@ -26,6 +27,7 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
     dataSet_->setSelectSql(QStringLiteral("SELECT * FROM OTOMATIKSAYILANDIRMA ORDER BY FILEID"));
     dataSet_->setUpdateTable(QStringLiteral("OTOMATIKSAYILANDIRMA"));
     dataSet_->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_OTOMATIKSAYILANDIRMA_ID"));
+    yaziciEkle({dataSet_});
     connect(dataSet_, &DataSet::newRecord, this, [this] {
         for (const char* f : {"YIL", "GUN", "AY", "PREI", "PREII", "TERS"})
             dataSet_->setValue(QLatin1String(f), 0);
