@@ -346,6 +346,7 @@ bool FbStatement::execute(const QVector<QVariant>& params)
         lastError_ = QStringLiteral("Parametre sayısı uyuşmuyor: ") + sql_;
         return false;
     }
+    d.row.clear(); // no value of an earlier call survives
     const bool readOnly = access_ == Access::ReadOnly;
     // A lookup by a text longer than its parameter cannot find a row: it finds none instead of failing.
     if (readOnly)
@@ -520,12 +521,12 @@ QString FbStatement::columnName(int i) const
 
 QVariant FbStatement::value(int i) const
 {
-    return d_ ? d_->row.value(i) : QVariant();
+    return d_ && hasRow_ ? d_->row.value(i) : QVariant();
 }
 
 QVariant FbStatement::value(const QString& name) const
 {
-    return d_ ? d_->row.value(int(d_->names.indexOf(name.toUpper()))) : QVariant();
+    return d_ && hasRow_ ? d_->row.value(int(d_->names.indexOf(name.toUpper()))) : QVariant();
 }
 
 } // namespace kivra::db

@@ -1,6 +1,7 @@
 #include "tests/support/TestDb.h"
 
 #include "platform/db/DataSetModel.h"
+#include "platform/db/StoredProc.h"
 #include "platform/widgets/DataGrid.h"
 
 using kivra::db::DataSet;
@@ -169,4 +170,22 @@ TEST_F(DataSetTest, CancellingAnInsertShownInAGridPostsNothing)
     EXPECT_TRUE(ui_->hatalar().isEmpty());
     EXPECT_EQ(ds->state(), DataSet::Browse);
     EXPECT_EQ(ds->rowCount(), 1);
+}
+
+TEST_F(DbTest, ProcedureCallKeepsNoValueOfAnEarlierCall)
+{
+    sql(QStringLiteral("EXECUTE PROCEDURE PR_FORMPOSITIONWRITE('S1', 7, 11, 12, 13, 14)"));
+    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("PR_FORMPOSITION"),
+                               {QStringLiteral("SICILNO"), QStringLiteral("FORMID")}, true);
+    proc.setParam(QStringLiteral("SICILNO"), QStringLiteral("S1"));
+    proc.setParam(QStringLiteral("FORMID"), 7);
+    ASSERT_TRUE(proc.exec());
+    EXPECT_EQ(proc.out(QStringLiteral("TT")).toInt(), 11);
+    // A key longer than the parameter finds nothing, and nothing of the earlier call is left.
+    proc.setParam(QStringLiteral("SICILNO"), QStringLiteral("BU-SICIL-NO-COK-UZUN"));
+    ASSERT_TRUE(proc.exec());
+    EXPECT_FALSE(proc.out(QStringLiteral("TT")).isValid());
+    proc.setParam(QStringLiteral("SICILNO"), QStringLiteral("S2"));
+    ASSERT_TRUE(proc.exec());
+    EXPECT_EQ(proc.out(QStringLiteral("TT")).toInt(), 0);
 }
