@@ -120,8 +120,6 @@ void KivraForm::showEvent(QShowEvent* event)
         yaziciDugmesi_->setEnabled(Dmo->Oturum.YaziciAktif != 0);
     for (auto* grid : findChildren<kivra::widgets::DataGrid*>())
         Dmo->GridSkin(grid);
-    for (auto* ds : veriKumeleri())
-        ds->setGuard([this, ds](kivra::db::DataSet::Operation op) { return islemeIzinVar(ds, op); });
     // Each window guards its datasets with the rights of its own form code.
     if (yetkiDenetimi_)
         yetki_ = Dmo->YetkiOku(formCode_);

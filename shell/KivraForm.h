@@ -16,7 +16,7 @@ class DataGrid;
 // and entry fields, its position per user, the key preview into the data module's key handler
 // (Esc closes), the guards on its datasets, the question about unsaved changes on exit, and the
 // "Yardım..." and "Çıkış..." buttons. A window adds its controls, datasets and handlers.
-class KivraForm : public QDialog {
+class KivraForm : public QDialog, public kivra::db::DataSetGuardian {
     Q_OBJECT
     // Entry fields are properties too, so the form-code dispatcher can write them by name.
     Q_PROPERTY(int GirisModu MEMBER GirisModu)
@@ -37,6 +37,11 @@ public:
     int SecimOK = 0;
 
     void done(int result) override;
+    // Every dataset of the window, created before or after it was shown, is guarded by its rights.
+    bool allowDataSetOperation(kivra::db::DataSet* dataSet, int operation) override
+    {
+        return islemeIzinVar(dataSet, kivra::db::DataSet::Operation(operation));
+    }
 
     // Picker protocol: a picker copies the chosen row into its result fields, then calls this;
     // it sets SecimOK and closes. Closing any other way leaves SecimOK at 0.

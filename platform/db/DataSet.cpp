@@ -409,7 +409,7 @@ bool DataSet::append()
         return false;
     if (!ensurePostedBeforeMove())
         return false;
-    if (guard_ && !guard_(Operation::Insert))
+    if (!allowed(Operation::Insert))
         return false;
     QVector<QVariant> row(fields_.size());
     for (auto it = generators_.cbegin(); it != generators_.cend(); ++it) {
@@ -439,7 +439,7 @@ bool DataSet::edit()
         return true;
     if (state_ != Browse || current_ < 0 || readOnly_)
         return false;
-    if (guard_ && !guard_(Operation::Edit))
+    if (!allowed(Operation::Edit))
         return false;
     old_ = rows_[size_t(current_)];
     modified_ = false;
@@ -508,7 +508,7 @@ bool DataSet::remove()
     if (isEditing())
         cancel();
     // The guard also sees a delete in an empty dataset, so it can tell the user.
-    if (guard_ && !guard_(Operation::Delete))
+    if (!allowed(Operation::Delete))
         return false;
     if (current_ < 0)
         return false;
@@ -595,6 +595,16 @@ bool DataSet::refreshCurrent()
         if (column >= 0)
             row[column] = q.value(i);
     }
+    return true;
+}
+
+bool DataSet::allowed(Operation operation)
+{
+    if (guard_)
+        return guard_(operation);
+    for (QObject* owner = parent(); owner; owner = owner->parent())
+        if (auto* guardian = dynamic_cast<DataSetGuardian*>(owner))
+            return guardian->allowDataSetOperation(this, int(operation));
     return true;
 }
 

@@ -13,6 +13,16 @@
 
 namespace kivra::db {
 
+class DataSet;
+
+// An owner that decides for the datasets below it whether an insert, edit or delete may go on (a window
+// with the user's rights). A dataset without a guard of its own asks the nearest such owner.
+class DataSetGuardian {
+public:
+    virtual ~DataSetGuardian() = default;
+    virtual bool allowDataSetOperation(DataSet* dataSet, int operation) = 0;
+};
+
 // The dataset every window reads and writes through: a select with bound parameters fetched into
 // memory, a current record, and insert / edit / post / cancel / delete written back through
 // statements generated from the update table's key (or given by hand). Each post is committed at once.
@@ -60,6 +70,7 @@ public:
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool isReadOnly() const { return readOnly_; }
     // Called before insert, edit and delete; a refusal aborts the operation (the guard tells the user why).
+    // Without one, the nearest owner that is a DataSetGuardian decides.
     void setGuard(Guard guard) { guard_ = std::move(guard); }
     // Called before a post; false aborts it and keeps the record being edited.
     void setValidator(std::function<bool()> validator) { validator_ = std::move(validator); }
@@ -126,6 +137,7 @@ public:
     struct TableInfo;
 
 private:
+    bool allowed(Operation operation);
     bool fail(const QSqlError& error, const QString& fallback = {});
     bool runModify(const QString& sql, bool insert);
     bool bindStatement(QSqlQuery& query, const QString& sql, const QVector<QVariant>& record,

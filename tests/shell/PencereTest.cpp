@@ -149,3 +149,28 @@ TEST_F(DbTest, SqlOlusturGeneratesModifyStatementsFromTheKey)
     EXPECT_EQ(ds.rowCount(), 1);
     EXPECT_EQ(ds.text(QStringLiteral("SIMGE")), QStringLiteral("€"));
 }
+
+TEST_F(DbTest, DatasetsCreatedAfterShowAreGuardedByTheirWindow)
+{
+    class Kapali : public KivraForm {
+    public:
+        Kapali() : KivraForm(4243) {}
+        QList<kivra::db::DataSet::Operation> sorulan;
+
+    protected:
+        bool islemeIzinVar(kivra::db::DataSet*, kivra::db::DataSet::Operation op) override
+        {
+            sorulan << op;
+            return false;
+        }
+    };
+    Kapali w;
+    w.show();
+    auto* ds = new kivra::db::DataSet(&w);
+    ds->setSelectSql(QStringLiteral("SELECT * FROM LOKASYON"));
+    ds->setUpdateTable(QStringLiteral("LOKASYON"));
+    ASSERT_TRUE(ds->open());
+    EXPECT_FALSE(ds->append());
+    EXPECT_EQ(w.sorulan, QList<kivra::db::DataSet::Operation>{kivra::db::DataSet::Operation::Insert});
+    w.close();
+}
