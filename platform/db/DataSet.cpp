@@ -55,6 +55,8 @@ void DataSet::setConnectionName(const QString& name)
     close();
     connectionName_ = name;
     prepared_.clear();
+    select_.reset(); // the select was prepared on the old connection
+    selectPrepared_.clear();
 }
 
 QSqlDatabase DataSet::database() const
@@ -167,12 +169,18 @@ bool DataSet::generateModifySql()
     QStringList placeholders;
     QStringList assignments;
     for (const QString& c : info->writable) {
+        // Only what the select reads (or a parameter gives) is written: the rest keeps its value or default.
+        if (!fields_.isEmpty() && fieldIndex(c) < 0 && !params_.contains(c))
+            continue;
         placeholders << QLatin1Char(':') + c;
         assignments << c + QStringLiteral(" = :") + c;
     }
     const QString whereText = where.join(QStringLiteral(" AND "));
+    QStringList columns;
+    for (const QString& p : placeholders)
+        columns << p.mid(1);
     insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(updateTable_, info->writable.join(QStringLiteral(", ")),
+                     .arg(updateTable_, columns.join(QStringLiteral(", ")),
                           placeholders.join(QStringLiteral(", ")));
     updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                      .arg(updateTable_, assignments.join(QStringLiteral(", ")), whereText);
@@ -559,7 +567,13 @@ bool DataSet::runModify(const QString& sql, bool)
     bindStatement(*query, sql, rows_[size_t(current_)], old_);
     if (!query->exec())
         return fail(query->lastError());
+    // A generated update finds its row by key: none found means nothing was written.
+    const bool lost = generatedSql_ && sql == updateSql_ && query->numRowsAffected() == 0;
     query->finish();
+    if (lost) {
+        const QString text = QStringLiteral("Kayıt bulunamadı; başka bir kullanıcı tarafından silinmiş olabilir.");
+        return fail(QSqlError(QString(), text, QSqlError::StatementError), text);
+    }
     return true;
 }
 

@@ -189,3 +189,50 @@ TEST_F(DbTest, ProcedureCallKeepsNoValueOfAnEarlierCall)
     ASSERT_TRUE(proc.exec());
     EXPECT_EQ(proc.out(QStringLiteral("TT")).toInt(), 0);
 }
+
+TEST_F(DataSetTest, EditOfARowDeletedElsewhereIsRefused)
+{
+    sql(QStringLiteral("INSERT INTO LOKASYON (LOKASYONKODU) VALUES ('A')"));
+    ASSERT_TRUE(ds->open());
+    sql(QStringLiteral("DELETE FROM LOKASYON"));
+    ASSERT_TRUE(ds->edit());
+    ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("B"));
+    // Nothing was written: the post fails, says so and keeps the row in edit.
+    EXPECT_FALSE(ds->post());
+    EXPECT_EQ(ds->state(), DataSet::Edit);
+    EXPECT_FALSE(ui_->hatalar().isEmpty());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 0);
+}
+
+TEST_F(DbTest, ColumnsTheSelectDoesNotReadAreLeftAsTheyAre)
+{
+    sql(QStringLiteral("INSERT INTO LOKASYON (ID, LOKASYONKODU, LOKASYONACIKLAMA, PASIF) VALUES (100, 'A', 'Açıklama', 1)"));
+    DataSet ds(dmo_.get());
+    ds.setSelectSql(QStringLiteral("SELECT ID, LOKASYONKODU FROM LOKASYON ORDER BY ID"));
+    ds.setUpdateTable(QStringLiteral("LOKASYON"));
+    ds.setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_LOKASYON_ID"));
+    ASSERT_TRUE(ds.open());
+    ASSERT_TRUE(ds.edit());
+    ds.setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("B"));
+    ASSERT_TRUE(ds.post()) << ds.lastError().toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONACIKLAMA FROM LOKASYON WHERE ID = 100")).toString(),
+              QStringLiteral("Açıklama"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT PASIF FROM LOKASYON WHERE ID = 100")).toInt(), 1);
+    // A new row gets the table's defaults for what the select does not read.
+    ASSERT_TRUE(ds.append());
+    ds.setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("C"));
+    ASSERT_TRUE(ds.post()) << ds.lastError().toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT PASIF FROM LOKASYON WHERE LOKASYONKODU = 'C'")).toInt(), 0);
+}
+
+TEST_F(DbTest, DataSetMovedToAnotherConnectionReadsThatConnection)
+{
+    DataSet ds(dmo_.get());
+    ds.setSelectSql(QStringLiteral("SELECT TRIM(MON$DATABASE_NAME) AS AD FROM MON$DATABASE"));
+    ASSERT_TRUE(ds.open());
+    const QString data = ds.value(QStringLiteral("AD")).toString();
+    ds.setConnectionName(QStringLiteral("pConfig"));
+    ASSERT_TRUE(ds.open());
+    EXPECT_NE(ds.value(QStringLiteral("AD")).toString(), data);
+    EXPECT_TRUE(ds.value(QStringLiteral("AD")).toString().endsWith(QStringLiteral("CONFIG.FDB")));
+}
