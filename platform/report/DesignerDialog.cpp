@@ -1,4 +1,5 @@
 #include "DesignerDialog.h"
+#include "ColorButton.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -294,19 +295,58 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     bar->addAction(undoAction);
     bar->addAction(redoAction);
     bar->addSeparator();
-    auto* page = new QComboBox(bar);
-    page->addItems({QStringLiteral("A4 Dikey"), QStringLiteral("A4 Yatay"), QStringLiteral("A5 Dikey"),
-                    QStringLiteral("A5 Yatay")});
-    page->setCurrentIndex(layout_.pageWidth > layout_.pageHeight ? (layout_.pageWidth > 250 ? 1 : 3)
-                                                                 : (layout_.pageWidth < 200 ? 2 : 0));
-    connect(page, &QComboBox::activated, this, [this](int i) {
+    pageSize_ = new QComboBox(bar);
+    pageSize_->addItems({QStringLiteral("A4 Dikey"), QStringLiteral("A4 Yatay"), QStringLiteral("A5 Dikey"),
+                         QStringLiteral("A5 Yatay")});
+    connect(pageSize_, &QComboBox::activated, this, [this](int i) {
         change([this, i] {
             const double w = i < 2 ? 210 : 148, h = i < 2 ? 297 : 210;
             layout_.pageWidth = (i % 2) ? h : w;
             layout_.pageHeight = (i % 2) ? w : h;
+            // Margins that no longer fit the smaller page shrink to leave 20 mm of content.
+            auto fit = [](double& a, double& b, double page) {
+                const double over = a + b - (page - 20);
+                if (over <= 0) return;
+                a = qMax(0.0, a - over / 2);
+                b = qMax(0.0, page - 20 - a);
+            };
+            fit(layout_.marginLeft, layout_.marginRight, layout_.pageWidth);
+            fit(layout_.marginTop, layout_.marginBottom, layout_.pageHeight);
         });
     });
-    bar->addWidget(page);
+    bar->addWidget(pageSize_);
+    bar->addSeparator();
+    auto* marginBox = new QWidget(bar);
+    auto* marginRow = new QHBoxLayout(marginBox);
+    marginRow->setContentsMargins(4, 0, 4, 0);
+    marginRow->setSpacing(4);
+    marginRow->addWidget(new QLabel(QStringLiteral("Kenar Boşlukları:"), marginBox));
+    const char* const marginNames[] = {"Sol", "Üst", "Sağ", "Alt"};
+    for (int i = 0; i < 4; ++i) {
+        margins_[i] = new QDoubleSpinBox(marginBox);
+        margins_[i]->setRange(0, 100);
+        margins_[i]->setDecimals(1);
+        margins_[i]->setSingleStep(1);
+        margins_[i]->setSuffix(QStringLiteral(" mm"));
+        margins_[i]->setKeyboardTracking(false);
+        margins_[i]->setToolTip(QStringLiteral("%1 kenar boşluğu (mm)").arg(QString::fromUtf8(marginNames[i])));
+        auto* label = new QLabel(QString::fromUtf8(marginNames[i]), marginBox);
+        label->setBuddy(margins_[i]);
+        marginRow->addSpacing(i ? 6 : 2);
+        marginRow->addWidget(label);
+        marginRow->addWidget(margins_[i]);
+        connect(margins_[i], &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
+            if (updating_) return;
+            change([this, i, value] {
+                double* m[] = {&layout_.marginLeft, &layout_.marginTop, &layout_.marginRight,
+                               &layout_.marginBottom};
+                // At least 20 mm of the page stays for the content.
+                const double page = i % 2 ? layout_.pageHeight : layout_.pageWidth;
+                *m[i] = qBound(0.0, value, qMax(0.0, page - 20 - *m[(i + 2) % 4]));
+            });
+        });
+    }
+    bar->addWidget(marginBox);
     auto* spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
@@ -389,6 +429,10 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
         borders_[i] = new QCheckBox(QString::fromUtf8(borderNames[i]), itemPanel);
         borderRow->addWidget(borders_[i]);
     }
+    textColor_ = new ColorButton(false, itemPanel);
+    textColor_->setObjectName(QStringLiteral("textColor"));
+    fillColor_ = new ColorButton(true, itemPanel);
+    fillColor_->setObjectName(QStringLiteral("fillColor"));
     auto* geometryRow = new QGridLayout;
     const char* const geometryNames[] = {"X", "Y", "Genişlik", "Yükseklik"};
     for (int i = 0; i < 4; ++i) {
@@ -408,6 +452,8 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     form->addRow(QStringLiteral("Hizalama:"), align_);
     form->addRow(QString(), wrap_);
     form->addRow(QString(), stretch_);
+    form->addRow(QStringLiteral("Yazı Rengi:"), textColor_);
+    form->addRow(QStringLiteral("Dolgu Rengi:"), fillColor_);
     form->addRow(QStringLiteral("Kenarlık:"), borderRow);
     form->addRow(geometryRow);
     pages_->addWidget(itemPanel);
@@ -442,6 +488,8 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     for (QDoubleSpinBox* s : {fontSize_, geometry_[0], geometry_[1], geometry_[2], geometry_[3], bandHeight_})
         connect(s, &QDoubleSpinBox::editingFinished, this, edited);
     connect(align_, &QComboBox::activated, this, edited);
+    connect(textColor_, &ColorButton::colorPicked, this, edited);
+    connect(fillColor_, &ColorButton::colorPicked, this, edited);
     connect(bandData_, &QComboBox::activated, this, edited);
 
     if (layout_.isEmpty()) { // a new layout starts with the usual bands
@@ -560,9 +608,19 @@ void DesignerDialog::rebuild()
     scene_->setSceneRect(QRectF(-20, -20, width + 40, y + 40));
 }
 
+void DesignerDialog::showPage()
+{
+    pageSize_->setCurrentIndex(layout_.pageWidth > layout_.pageHeight ? (layout_.pageWidth > 250 ? 1 : 3)
+                                                                      : (layout_.pageWidth < 200 ? 2 : 0));
+    const double m[] = {layout_.marginLeft, layout_.marginTop, layout_.marginRight, layout_.marginBottom};
+    for (int i = 0; i < 4; ++i)
+        margins_[i]->setValue(m[i]);
+}
+
 void DesignerDialog::showProperties()
 {
     updating_ = true;
+    showPage();
     const Item* item = currentItem();
     const Band* band = currentBand();
     if (item) {
@@ -580,6 +638,11 @@ void DesignerDialog::showProperties()
         stretch_->setChecked(item->stretch);
         for (int i = 0; i < 4; ++i)
             borders_[i]->setChecked(item->borders & (1 << i));
+        textColor_->setColor(item->color);
+        fillColor_->setColor(item->fill);
+        // Pictures take no colour; lines take no fill.
+        textColor_->setEnabled(item->kind != Item::Picture);
+        fillColor_->setEnabled(item->kind != Item::Picture && item->kind != Item::Line);
         const double g[] = {item->rect.x(), item->rect.y(), item->rect.width(), item->rect.height()};
         for (int i = 0; i < 4; ++i)
             geometry_[i]->setValue(g[i]);
@@ -617,6 +680,8 @@ void DesignerDialog::propertyEdited()
             item->borders = 0;
             for (int i = 0; i < 4; ++i)
                 if (borders_[i]->isChecked()) item->borders |= 1 << i;
+            if (textColor_->color().isValid()) item->color = textColor_->color();
+            if (fillColor_->isEnabled()) item->fill = fillColor_->color();
             item->rect = QRectF(geometry_[0]->value(), geometry_[1]->value(),
                                 qMax(0.5, geometry_[2]->value()), qMax(0.5, geometry_[3]->value()));
         } else if (Band* band = currentBand()) {

@@ -17,6 +17,7 @@ class QUndoStack;
 namespace kivra::report
 {
 
+class ColorButton;
 class DesignScene;
 
 // The layout designer: bands stacked on a page, items dragged and resized with the mouse, fields of
@@ -60,6 +61,7 @@ private:
     void rebuild();
     void showProperties();
     void propertyEdited();
+    void showPage();
     Item* currentItem();
     Band* currentBand();
 
@@ -75,6 +77,9 @@ private:
     QGraphicsView* view_;
     QTreeWidget* fields_;
     QStackedWidget* pages_;
+    // Page size and margins (left, top, right, bottom).
+    QComboBox* pageSize_;
+    QDoubleSpinBox* margins_[4];
     // Item properties.
     QLineEdit* text_;
     QLineEdit* format_;
@@ -87,6 +92,8 @@ private:
     QCheckBox* wrap_;
     QCheckBox* stretch_;
     QCheckBox* borders_[4];
+    ColorButton* textColor_;
+    ColorButton* fillColor_;
     QDoubleSpinBox* geometry_[4];
     // Band properties.
     QDoubleSpinBox* bandHeight_;

@@ -1,14 +1,19 @@
+#include "platform/report/ColorButton.h"
 #include "platform/report/DesignerDialog.h"
 #include "platform/report/Expression.h"
 #include "platform/report/Report.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QDoubleSpinBox>
+#include <QMenu>
 #include <QDate>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -336,6 +341,78 @@ TEST(ReportDesigner, DragsAndResizesItemsWithTheMouse)
     };
     EXPECT_TRUE(report.design());
     EXPECT_EQ(report.layout().bands[0].items[0].rect, QRectF(20, 5, 40, 6));
+}
+
+TEST(ReportDesigner, ColoursAndMarginsAreSavedAndPrinted)
+{
+    Layout l;
+    l.bands = {band(Band::Title, 10, {text(QStringLiteral("Başlık"), 0, 60)})};
+    Report report;
+    report.setLayout(l);
+    QTemporaryDir dir;
+    report.setFileName(dir.filePath(QStringLiteral("r.json")));
+    report.showModal = [](QDialog* dialog) {
+        auto* d = static_cast<DesignerDialog*>(dialog);
+        d->select(0, 0);
+        auto* textColor = d->findChild<ColorButton*>(QStringLiteral("textColor"));
+        auto* fill = d->findChild<ColorButton*>(QStringLiteral("fillColor"));
+        EXPECT_EQ(fill->text(), QStringLiteral("Yok"));
+        // Swatches of the colour menu, then "Yok" clears the fill again (undoable like every edit).
+        textColor->menu()->findChild<QToolButton*>(QStringLiteral("#c00000"))->click();
+        fill->menu()->findChild<QToolButton*>(QStringLiteral("#fff2cc"))->click();
+        EXPECT_EQ(fill->text(), QStringLiteral("#FFF2CC"));
+        fill->menu()->findChild<QAction*>(QStringLiteral("none"))->trigger();
+        EXPECT_FALSE(d->layout().bands[0].items[0].fill.isValid());
+        d->undoStack()->undo();
+        EXPECT_EQ(d->layout().bands[0].items[0].fill, QColor(0xff, 0xf2, 0xcc));
+        EXPECT_EQ(fill->text(), QStringLiteral("#FFF2CC"));
+        // Margins beside the page size: left, top, right, bottom; one that leaves no page is held back.
+        QList<QDoubleSpinBox*> margins;
+        for (auto* s : d->findChildren<QDoubleSpinBox*>())
+            if (s->toolTip().contains(QStringLiteral("kenar boşluğu"))) margins << s;
+        EXPECT_EQ(margins.size(), 4);
+        margins[0]->setValue(25);
+        margins[1]->setValue(30);
+        margins[2]->setValue(100);
+        EXPECT_EQ(d->layout().marginRight, 100.0);
+        margins[0]->setValue(100);
+        EXPECT_EQ(d->layout().marginLeft, 90.0);
+        EXPECT_EQ(margins[0]->value(), 90.0);
+        d->undoStack()->undo();
+        d->undoStack()->undo();
+        EXPECT_EQ(d->layout().marginLeft, 25.0);
+        EXPECT_EQ(margins[2]->value(), 10.0);
+        EXPECT_TRUE(d->save());
+        return int(QDialog::Accepted);
+    };
+    ASSERT_TRUE(report.design());
+
+    // The next run reads the saved file: the title moves inside the new margins in its colours.
+    Report next;
+    ASSERT_TRUE(next.loadFromFile(dir.filePath(QStringLiteral("r.json"))));
+    EXPECT_EQ(next.layout().marginTop, 30.0);
+    EXPECT_EQ(next.layout().bands[0].items[0].color, QColor(0xc0, 0, 0));
+    const PreparedReport prepared = next.prepare();
+    ASSERT_EQ(prepared.pages.at(0).size(), 1u);
+    EXPECT_EQ(prepared.pages[0][0].rect, QRectF(25, 30, 60, 6));
+    const QString png = dir.filePath(QStringLiteral("p.png"));
+    ASSERT_TRUE(next.exportTo(Report::Export::Png, png));
+    const QImage page(png);
+    const double k = page.width() / 210.0;
+    EXPECT_EQ(page.pixelColor(int(80 * k), int(31 * k)), QColor(0xff, 0xf2, 0xcc));
+    EXPECT_EQ(page.pixelColor(int(80 * k), int(29 * k)), QColor(Qt::white));
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    ASSERT_TRUE(next.exportTo(Report::Export::Pdf, pdf));
+    // The word's box in points (1 mm = 2.835 pt): just right of the left margin, under the top one.
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression word(QString::fromUtf8("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Başlık<"));
+    const QRegularExpressionMatch m = word.match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 25 * 2.835, 3);
+    EXPECT_NEAR(m.captured(2).toDouble(), 30 * 2.835, 6);
 }
 
 TEST(ReportRender, PicturesRectanglesAndLinesReachTheImage)
