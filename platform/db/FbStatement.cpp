@@ -41,6 +41,27 @@ XSQLDA* allocSqlda(int n)
 const char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
 const char kReadTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
 
+// A short transaction on an attachment, rolled back unless it was committed.
+struct Transaction {
+    isc_tr_handle handle = 0;
+    ISC_STATUS_ARRAY status{};
+
+    bool start(isc_db_handle* db, bool readOnly)
+    {
+        return !isc_start_transaction(status, &handle, 1, db, short(readOnly ? sizeof kReadTpb : sizeof kTpb),
+                                      readOnly ? kReadTpb : kTpb);
+    }
+    bool commit() { return !isc_commit_transaction(status, &handle); }
+    QString error() const { return statusText(status); }
+    ~Transaction()
+    {
+        if (handle) {
+            ISC_STATUS_ARRAY s;
+            isc_rollback_transaction(s, &handle);
+        }
+    }
+};
+
 } // namespace
 
 struct FbStatement::Impl {
@@ -101,23 +122,21 @@ bool FbStatement::prepare()
     auto d = std::make_unique<Impl>();
     d->db = *static_cast<const isc_db_handle*>(handle.data());
 
-    ISC_STATUS_ARRAY status{};
-    isc_tr_handle tr = 0;
-    if (isc_start_transaction(status, &tr, 1, &d->db, short(sizeof kReadTpb), kReadTpb)) {
-        lastError_ = statusText(status);
+    Transaction tr;
+    if (!tr.start(&d->db, true)) {
+        lastError_ = tr.error();
         return false;
     }
+    ISC_STATUS_ARRAY status{};
     auto failed = [&] {
         lastError_ = statusText(status);
-        ISC_STATUS_ARRAY s2;
-        isc_rollback_transaction(s2, &tr);
         return false;
     };
     if (isc_dsql_allocate_statement(status, &d->db, &d->stmt))
         return failed();
     d->out = allocSqlda(8);
     const QByteArray sql = sql_.toUtf8();
-    if (isc_dsql_prepare(status, &tr, &d->stmt, 0, sql.constData(), SQL_DIALECT_V6, d->out))
+    if (isc_dsql_prepare(status, &tr.handle, &d->stmt, 0, sql.constData(), SQL_DIALECT_V6, d->out))
         return failed();
     if (d->out->sqld > d->out->sqln) {
         const int n = d->out->sqld;
@@ -136,7 +155,7 @@ bool FbStatement::prepare()
         if (isc_dsql_describe_bind(status, &d->stmt, SQL_DIALECT_V6, d->in))
             return failed();
     }
-    isc_commit_transaction(status, &tr);
+    tr.commit();
 
     d->inChars.assign(size_t(d->in->sqld), -1);
     for (int i = 0; i < d->in->sqld; ++i) {
@@ -357,17 +376,14 @@ bool FbStatement::execute(const QVector<QVariant>& params)
     for (int i = 0; i < d.in->sqld; ++i)
         bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i]);
 
-    ISC_STATUS_ARRAY status{};
-    isc_tr_handle tr = 0;
-    if (isc_start_transaction(status, &tr, 1, &d.db, short(readOnly ? sizeof kReadTpb : sizeof kTpb),
-                              readOnly ? kReadTpb : kTpb)) {
-        lastError_ = statusText(status);
+    Transaction tr;
+    if (!tr.start(&d.db, readOnly)) {
+        lastError_ = tr.error();
         return false;
     }
+    ISC_STATUS_ARRAY status{};
     auto failed = [&] {
         lastError_ = statusText(status);
-        ISC_STATUS_ARRAY s2;
-        isc_rollback_transaction(s2, &tr);
         return false;
     };
     XSQLDA* in = d.in->sqld ? d.in : nullptr;
@@ -379,7 +395,7 @@ bool FbStatement::execute(const QVector<QVariant>& params)
     const int length = isc_vax_integer(info + 1, 2);
     const int type = isc_vax_integer(info + 3, short(length));
     if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-        if (isc_dsql_execute(status, &tr, &d.stmt, SQL_DIALECT_V6, in))
+        if (isc_dsql_execute(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in))
             return failed();
         const ISC_STATUS fetched = isc_dsql_fetch(status, &d.stmt, SQL_DIALECT_V6, out);
         if (fetched != 0 && fetched != 100)
@@ -388,17 +404,19 @@ bool FbStatement::execute(const QVector<QVariant>& params)
         ISC_STATUS_ARRAY s2;
         isc_dsql_free_statement(s2, &d.stmt, DSQL_close);
     } else {
-        if (isc_dsql_execute2(status, &tr, &d.stmt, SQL_DIALECT_V6, in, out))
+        if (isc_dsql_execute2(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in, out))
             return failed();
         hasRow_ = out != nullptr;
     }
     d.row.clear();
     if (hasRow_) {
         for (int i = 0; i < d.out->sqld; ++i)
-            d.row << readOutput(d.out->sqlvar[i], &d.db, &tr, &lastError_);
+            d.row << readOutput(d.out->sqlvar[i], &d.db, &tr.handle, &lastError_);
     }
-    if (isc_commit_transaction(status, &tr))
-        return failed();
+    if (!tr.commit()) {
+        lastError_ = tr.error();
+        return false;
+    }
     return lastError_.isEmpty();
 }
 
@@ -415,21 +433,20 @@ bool FbStatement::fetchAll(const QVector<QVariant>& params, const std::function<
     }
     for (int i = 0; i < d.in->sqld; ++i)
         bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i]);
-    ISC_STATUS_ARRAY status{};
-    isc_tr_handle tr = 0;
-    if (isc_start_transaction(status, &tr, 1, &d.db, short(sizeof kReadTpb), kReadTpb)) {
-        lastError_ = statusText(status);
+    Transaction tr;
+    if (!tr.start(&d.db, true)) {
+        lastError_ = tr.error();
         return false;
     }
+    ISC_STATUS_ARRAY status{};
     auto failed = [&] {
         lastError_ = statusText(status);
         ISC_STATUS_ARRAY s2;
         isc_dsql_free_statement(s2, &d.stmt, DSQL_close);
-        isc_rollback_transaction(s2, &tr);
         return false;
     };
     XSQLDA* in = d.in->sqld ? d.in : nullptr;
-    if (isc_dsql_execute(status, &tr, &d.stmt, SQL_DIALECT_V6, in))
+    if (isc_dsql_execute(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in))
         return failed();
     const int columns = d.out->sqld;
     for (;;) {
@@ -440,11 +457,11 @@ bool FbStatement::fetchAll(const QVector<QVariant>& params, const std::function<
             return failed();
         QVector<QVariant> values(columns);
         for (int i = 0; i < columns; ++i)
-            values[i] = readOutput(d.out->sqlvar[i], &d.db, &tr, &lastError_);
+            values[i] = readOutput(d.out->sqlvar[i], &d.db, &tr.handle, &lastError_);
         row(std::move(values));
     }
     isc_dsql_free_statement(status, &d.stmt, DSQL_close);
-    isc_commit_transaction(status, &tr);
+    tr.commit();
     return true;
 }
 
