@@ -354,17 +354,31 @@ QVariant readOutput(const XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr, QStr
 
 } // namespace
 
-bool FbStatement::execute(const QVector<QVariant>& params)
+bool FbStatement::begin(const QVector<QVariant>& params)
 {
     hasRow_ = false;
     lastError_.clear();
     if ((!d_ || epoch_ != connectionEpoch(connectionName_)) && !prepare())
         return false;
-    Impl& d = *d_;
-    if (params.size() != d.in->sqld) {
+    if (params.size() != d_->in->sqld) {
         lastError_ = QStringLiteral("Parametre sayısı uyuşmuyor: ") + sql_;
         return false;
     }
+    return true;
+}
+
+void FbStatement::bindAll(const QVector<QVariant>& params)
+{
+    Impl& d = *d_;
+    for (int i = 0; i < d.in->sqld; ++i)
+        bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i]);
+}
+
+bool FbStatement::execute(const QVector<QVariant>& params)
+{
+    if (!begin(params))
+        return false;
+    Impl& d = *d_;
     d.row.clear(); // no value of an earlier call survives
     const bool readOnly = access_ == Access::ReadOnly;
     // A lookup by a text longer than its parameter cannot find a row: it finds none instead of failing.
@@ -373,8 +387,7 @@ bool FbStatement::execute(const QVector<QVariant>& params)
             if (d.inChars[size_t(i)] >= 0 && params[i].typeId() == QMetaType::QString &&
                 params[i].toString().size() > d.inChars[size_t(i)])
                 return true;
-    for (int i = 0; i < d.in->sqld; ++i)
-        bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i]);
+    bindAll(params);
 
     Transaction tr;
     if (!tr.start(&d.db, readOnly)) {
@@ -422,17 +435,10 @@ bool FbStatement::execute(const QVector<QVariant>& params)
 
 bool FbStatement::fetchAll(const QVector<QVariant>& params, const std::function<void(QVector<QVariant>&&)>& row)
 {
-    hasRow_ = false;
-    lastError_.clear();
-    if ((!d_ || epoch_ != connectionEpoch(connectionName_)) && !prepare())
+    if (!begin(params))
         return false;
     Impl& d = *d_;
-    if (params.size() != d.in->sqld) {
-        lastError_ = QStringLiteral("Parametre sayısı uyuşmuyor: ") + sql_;
-        return false;
-    }
-    for (int i = 0; i < d.in->sqld; ++i)
-        bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i]);
+    bindAll(params);
     Transaction tr;
     if (!tr.start(&d.db, true)) {
         lastError_ = tr.error();

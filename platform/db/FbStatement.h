@@ -43,6 +43,9 @@ public:
 private:
     struct Impl;
     bool prepare();
+    // Prepares when needed and checks the parameter count; clears the last row and error.
+    bool begin(const QVector<QVariant>& params);
+    void bindAll(const QVector<QVariant>& params);
     QString connectionName_;
     QString sql_;
     Access access_;
