@@ -1,7 +1,7 @@
+#include "organisation/OrganisationKayit.h"
 #include "shell/Dmo.h"
 #include "shell/KabukKayit.h"
 #include "shell/TfrmKivraLogin.h"
-#include "organisation/OrganisationKayit.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,12 +1,13 @@
 #include "TfrmDepartmanlar.h"
-#include "shell/RaporMenusu.h"
 #include "TfrmPersonelListe.h"
+#include "shell/RaporMenusu.h"
 
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
 
-namespace {
+namespace
+{
 const QString kSelect = QStringLiteral(
     "SELECT D.*, P.ADI, P.SOYADI FROM DEPARTMAN D LEFT JOIN PERSONEL P ON P.SICILNO = D.SICILNO");
 }
@@ -36,23 +37,25 @@ TfrmDepartmanlar::TfrmDepartmanlar(QWidget* parent) : KivraListeForm(FormKodu, p
     TDmo::SaltOkunur(dtLokasyon);
 
     auto* grid = izgara();
-    grid->setColumns({{QStringLiteral("DEPARTMANKODU"), QStringLiteral("Departman Kodu")},
-                      {QStringLiteral("DEPARTMANTANIMI"), QStringLiteral("Departman")},
-                      {QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
-                      {QStringLiteral("ADI"), QStringLiteral("Adı")},
-                      {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
-                      {QStringLiteral("VEKALET"), QStringLiteral("Vek.")},
-                      {QStringLiteral("LOKASYONKODU"), QStringLiteral("Lokasyon Kodu")},
-                      {QStringLiteral("GRUPKODU"), QStringLiteral("Grup Kodu")},
-                      {QStringLiteral("OZELKOD"), QStringLiteral("Özel Kod")},
-                      {QStringLiteral("BIRIMTANIMI"), QStringLiteral("Birim Tanımı")},
-                      {QStringLiteral("DEPARTMENTDESCRIPTION"), QStringLiteral("Description of The Department")}});
+    grid->setColumns(
+        {{QStringLiteral("DEPARTMANKODU"), QStringLiteral("Departman Kodu")},
+         {QStringLiteral("DEPARTMANTANIMI"), QStringLiteral("Departman")},
+         {QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
+         {QStringLiteral("ADI"), QStringLiteral("Adı")},
+         {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
+         {QStringLiteral("VEKALET"), QStringLiteral("Vek.")},
+         {QStringLiteral("LOKASYONKODU"), QStringLiteral("Lokasyon Kodu")},
+         {QStringLiteral("GRUPKODU"), QStringLiteral("Grup Kodu")},
+         {QStringLiteral("OZELKOD"), QStringLiteral("Özel Kod")},
+         {QStringLiteral("BIRIMTANIMI"), QStringLiteral("Birim Tanımı")},
+         {QStringLiteral("DEPARTMENTDESCRIPTION"), QStringLiteral("Description of The Department")}});
     grid->setCheckFields({QStringLiteral("VEKALET")});
     grid->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     grid->setItemDelegateForColumn(
         2, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return sorumluSec(); }, grid));
-    grid->setItemDelegateForColumn(6, new kivra::widgets::LookupComboDelegate(dtLokasyon, QStringLiteral("LOKASYONKODU"),
-                                                                              QStringLiteral("LOKASYONTANIMI"), grid));
+    grid->setItemDelegateForColumn(
+        6, new kivra::widgets::LookupComboDelegate(dtLokasyon, QStringLiteral("LOKASYONKODU"),
+                                                   QStringLiteral("LOKASYONTANIMI"), grid));
     resize(980, 520);
 }
 
@@ -77,14 +80,11 @@ void TfrmDepartmanlar::secimiAl()
 QString TfrmDepartmanlar::sorumluSec()
 {
     auto* ds = liste();
-    if (ds->isReadOnly() || ds->currentRow() < 0)
-        return {};
+    if (ds->isReadOnly() || ds->currentRow() < 0) return {};
     auto* picker = Dmo->form<TfrmPersonelListe>();
     Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1)
-        return {};
-    if (!ds->isEditing() && !ds->edit())
-        return {};
+    if (picker->SecimOK != 1) return {};
+    if (!ds->isEditing() && !ds->edit()) return {};
     ds->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
     ds->setValue(QStringLiteral("ADI"), picker->Adi);
     ds->setValue(QStringLiteral("SOYADI"), picker->Soyadi);

@@ -1,13 +1,15 @@
 #pragma once
 #include "shell/KivraListeForm.h"
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 class LookupComboDelegate;
 }
 
 // "Departmanlar": maintenance of the department list (GirisModu 1) and the department picker
 // (GirisModu 2).
-class TfrmDepartmanlar : public KivraListeForm {
+class TfrmDepartmanlar : public KivraListeForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 2500;

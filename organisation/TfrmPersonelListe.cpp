@@ -16,7 +16,8 @@ TfrmPersonelListe::TfrmPersonelListe(QWidget* parent) : KivraListeForm(0, parent
     konumSaklanmaz();
     yetkiDenetimiYok();
 
-    auto* filtre = dugmeEkle(QStringLiteral("Filtre"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    auto* filtre =
+        dugmeEkle(QStringLiteral("Filtre"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
     filtre->setToolTip(QStringLiteral("Sicil No, Adı, Soyadı veya Lokasyon Koduna Göre Süz"));
     connect(filtre, &QAction::triggered, izgara(), &kivra::widgets::DataGrid::showFilterDialog);
     cbPasif = new QCheckBox(QStringLiteral("Pasif Personelleri Listeye Dahil Et"), this);
@@ -72,7 +73,8 @@ void TfrmPersonelListe::listeyiAc()
 void TfrmPersonelListe::cokluSecimModu()
 {
     const bool coklu = CokluSecim == 1 && CB1->isChecked();
-    izgara()->setSelectionMode(coklu ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    izgara()->setSelectionMode(coklu ? QAbstractItemView::ExtendedSelection
+                                     : QAbstractItemView::SingleSelection);
     btnAktar->setEnabled(CB1->isChecked());
 }
 
@@ -94,8 +96,7 @@ int TfrmPersonelListe::seciliSatirlariAl(bool mesajVer)
     const int sicil = liste()->fieldIndex(QStringLiteral("SICILNO"));
     int count = 0;
     for (int row : rows) {
-        if (count == Kapasite)
-            break;
+        if (count == Kapasite) break;
         Secilenler[size_t(count++)] = sabit(liste()->value(row, sicil), 15);
     }
     SonSecilen = count - 1;

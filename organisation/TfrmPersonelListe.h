@@ -9,7 +9,8 @@ class QWidget;
 
 // "Personel Seçimi": the personnel picker of every window. Returns one person, or with CokluSecim = 1
 // and "Çoklu Seçime İzin Ver" ticked, up to Kapasite sicil numbers in Secilenler.
-class TfrmPersonelListe : public KivraListeForm {
+class TfrmPersonelListe : public KivraListeForm
+{
     Q_OBJECT
     // Read by windows of the shell, which reach this picker by name.
     Q_PROPERTY(QString SicilNo MEMBER SicilNo)

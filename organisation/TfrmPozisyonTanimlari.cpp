@@ -4,11 +4,12 @@
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
 
-namespace {
-const QString kSelect = QStringLiteral(
-    "SELECT P.*, B.BOLUMTANIMI AS BOLUMGRUPTANIMI, G.GOREVGRUPTANIMI FROM POZISYONTANIMLARI P "
-    "LEFT JOIN ORGBOLUMTANIMLARI B ON B.BOLUMKODU = P.BOLUMGRUPKODU "
-    "LEFT JOIN PERSONELGOREVGRUP G ON G.GOREVGRUPKODU = P.GOREVGRUPKODU");
+namespace
+{
+const QString kSelect =
+    QStringLiteral("SELECT P.*, B.BOLUMTANIMI AS BOLUMGRUPTANIMI, G.GOREVGRUPTANIMI FROM POZISYONTANIMLARI P "
+                   "LEFT JOIN ORGBOLUMTANIMLARI B ON B.BOLUMKODU = P.BOLUMGRUPKODU "
+                   "LEFT JOIN PERSONELGOREVGRUP G ON G.GOREVGRUPKODU = P.GOREVGRUPKODU");
 
 kivra::db::DataSet* kodListesi(QObject* parent, const QString& select)
 {
@@ -34,10 +35,13 @@ TfrmPozisyonTanimlari::TfrmPozisyonTanimlari(QWidget* parent) : KivraListeForm(F
     ds->setUpdateTable(QStringLiteral("POZISYONTANIMLARI"));
     ds->setRefreshSql(kSelect + QStringLiteral(" WHERE P.POZISYONKODU = :POZISYONKODU"));
 
-    dtUnvanGrup = kodListesi(this, QStringLiteral("SELECT GRUPKODU, GRUPTANIMI FROM UNVANGRUP ORDER BY GRUPKODU"));
-    dtBolumGrup = kodListesi(this, QStringLiteral("SELECT BOLUMKODU, BOLUMTANIMI FROM ORGBOLUMTANIMLARI ORDER BY BOLUMKODU"));
+    dtUnvanGrup =
+        kodListesi(this, QStringLiteral("SELECT GRUPKODU, GRUPTANIMI FROM UNVANGRUP ORDER BY GRUPKODU"));
+    dtBolumGrup = kodListesi(
+        this, QStringLiteral("SELECT BOLUMKODU, BOLUMTANIMI FROM ORGBOLUMTANIMLARI ORDER BY BOLUMKODU"));
     dtGorevGrup = kodListesi(
-        this, QStringLiteral("SELECT GOREVGRUPKODU, GOREVGRUPTANIMI FROM PERSONELGOREVGRUP ORDER BY GOREVGRUPKODU"));
+        this, QStringLiteral(
+                  "SELECT GOREVGRUPKODU, GOREVGRUPTANIMI FROM PERSONELGOREVGRUP ORDER BY GOREVGRUPKODU"));
 
     auto* grid = izgara();
     grid->setColumns({{QStringLiteral("PASIF"), QStringLiteral("Pasif")},
@@ -57,8 +61,9 @@ TfrmPozisyonTanimlari::TfrmPozisyonTanimlari(QWidget* parent) : KivraListeForm(F
                                                           QStringLiteral("GOREVGRUPTANIMI"), grid);
     grid->setItemDelegateForColumn(3, bolum);
     grid->setItemDelegateForColumn(5, gorev);
-    grid->setItemDelegateForColumn(7, new kivra::widgets::LookupComboDelegate(dtUnvanGrup, QStringLiteral("GRUPKODU"),
-                                                                              QStringLiteral("GRUPTANIMI"), grid));
+    grid->setItemDelegateForColumn(
+        7, new kivra::widgets::LookupComboDelegate(dtUnvanGrup, QStringLiteral("GRUPKODU"),
+                                                   QStringLiteral("GRUPTANIMI"), grid));
     // The names beside a chosen code follow at once.
     connect(ds, &kivra::db::DataSet::fieldChanged, this, [ds, bolum, gorev](const QString& field) {
         if (field == QLatin1String("BOLUMGRUPKODU"))

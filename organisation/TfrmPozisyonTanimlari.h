@@ -2,7 +2,8 @@
 #include "shell/KivraListeForm.h"
 
 // "Pozisyon Tanımları": maintenance of the positions (GirisModu 0) and the position picker (GirisModu 1).
-class TfrmPozisyonTanimlari : public KivraListeForm {
+class TfrmPozisyonTanimlari : public KivraListeForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 29006;

@@ -13,27 +13,32 @@
 #include <map>
 #include <memory>
 
-namespace kivra::db {
+namespace kivra::db
+{
 class StoredProc;
 }
-namespace kivra::report {
+namespace kivra::report
+{
 class Report;
 class DataSource;
 struct MailSettings;
-}
-namespace kivra::security {
+} // namespace kivra::report
+namespace kivra::security
+{
 class GizliDepo;
 }
 class QMenu;
 
 class QWidget;
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 class DataGrid;
 }
 
 // The data module: database connections, the login state and the services every window uses.
 // One instance, reached through the global Dmo.
-class TDmo : public QObject {
+class TDmo : public QObject
+{
     Q_OBJECT
 public:
     // What to do after the company database connection was lost.
@@ -47,11 +52,7 @@ public:
     UiService& ui() { return *ui_; }
     void setUi(std::unique_ptr<UiService> ui) { ui_ = std::move(ui); }
     FormRegistry& formlar() { return forms_; }
-    template <class T>
-    T* form()
-    {
-        return forms_.instance<T>();
-    }
+    template <class T> T* form() { return forms_.instance<T>(); }
 
     // --- start-up, settings files and connections ---
     void DataModuleCreate();
@@ -87,8 +88,8 @@ public:
     static void ToolBarSagaYasla(QWidget* panel, QWidget* toolBar);
     static void ToolBarOrtala(QWidget* panel, QWidget* toolBar);
     static void ToolBarlarOrtala(QWidget* panel, QWidget* toolBar, QWidget* second, QWidget* third);
-    static void SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mode, const QString& orderField,
-                           const QString& keyField);
+    static void SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mode,
+                           const QString& orderField, const QString& keyField);
     static void TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table, const QString& orderField,
                                 int flag);
     static void SaltOkunur(kivra::db::DataSet* dataSet) { dataSet->setReadOnly(true); }
@@ -204,13 +205,14 @@ public:
     bool LokasyonKontrol(const QString& lokasyonKodu, const QString& sicilNo);
     // May the depot give the quantity? The remainder goes to *kalan and Oturum.StokKalan unless
     // shortage is allowed.
-    bool StokYeterli(const QString& depoKodu, const QString& stokKodu, double miktar, double* kalan = nullptr);
-    bool StokYeterliDegisim(const QString& depoKodu, const QString& stokKodu, double yeniMiktar, double eskiMiktar,
-                            double* kalan = nullptr);
+    bool StokYeterli(const QString& depoKodu, const QString& stokKodu, double miktar,
+                     double* kalan = nullptr);
+    bool StokYeterliDegisim(const QString& depoKodu, const QString& stokKodu, double yeniMiktar,
+                            double eskiMiktar, double* kalan = nullptr);
     YariMamulDurumu YariMamul(const QString& stokKodu);
     // Informs the information matrix of a type and group about a free document (tur 1) or revision (0).
-    bool SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu, int dokumanId,
-                               int tur);
+    bool SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu,
+                               int dokumanId, int tur);
 
     // Procedure components and datasets that windows run or read directly.
     kivra::db::StoredProc* pr_Departman = nullptr;
@@ -264,8 +266,9 @@ public:
     // The same with sixteen slots, named from `adlar` in slot order.
     void RaporGoster16(int id, int mod, const QStringList& adlar, const QList<kivra::db::DataSet*>& veriler);
     // Prepares a report file of the report folder; the caller then calls RaporuGoster or RaporuTasarla.
-    void DosyaRaporGoster(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int tekil, int server,
-                          const QString& raporKlasoru, const QString& satirKlasoru, const QString& kod);
+    void DosyaRaporGoster(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int tekil,
+                          int server, const QString& raporKlasoru, const QString& satirKlasoru,
+                          const QString& kod);
     void DosyaRaporGoster11(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int tekil,
                             int server, const QString& raporKlasoru, const QString& satirKlasoru,
                             const QString& kod);

@@ -8,8 +8,7 @@
 
 kivra::security::GizliDepo& TDmo::gizliDepo()
 {
-    if (!gizliDepo_)
-        gizliDepo_ = std::make_unique<kivra::security::KeychainDepo>();
+    if (!gizliDepo_) gizliDepo_ = std::make_unique<kivra::security::KeychainDepo>();
     return *gizliDepo_;
 }
 
@@ -33,8 +32,8 @@ QString TDmo::MailParolasi(const QString& sicilNo)
 {
     const QString key = MailParolaAnahtari(sicilNo);
     QSqlQuery legacy(pData());
-    legacy.prepare(QStringLiteral(
-        "SELECT FIRST 1 SIFRE FROM PERSONELPARAMETRE WHERE SICILNO = ? AND SIFRE IS NOT NULL AND SIFRE <> ''"));
+    legacy.prepare(QStringLiteral("SELECT FIRST 1 SIFRE FROM PERSONELPARAMETRE WHERE SICILNO = ? AND SIFRE "
+                                  "IS NOT NULL AND SIFRE <> ''"));
     legacy.addBindValue(sicilNo);
     if (legacy.exec() && legacy.next()) {
         const QString sifre = legacy.value(0).toString();

@@ -9,8 +9,7 @@ void TDmo::StilleriUygula(const QString& grupSkin, const QString& sayfaSkin, int
 {
     GrupStil = grupSkin;
     SayfaStil = sayfaSkin;
-    if (!kivra::ribbon::cubukStilAdi(barStilNo).isEmpty())
-        BarStyler = barStilNo;
+    if (!kivra::ribbon::cubukStilAdi(barStilNo).isEmpty()) BarStyler = barStilNo;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         qApp->setStyleSheet(kivra::ribbon::kaplamaStili(GrupStil, QStringLiteral("QGroupBox")) +
                             kivra::ribbon::kaplamaStili(SayfaStil, QStringLiteral("QTabWidget")) +

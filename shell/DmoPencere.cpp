@@ -33,11 +33,9 @@ void TDmo::FormPosition(QWidget* window, int formCode)
     auto& proc = *prFormPosition_;
     proc.setParam(QStringLiteral("SICILNO"), Oturum.KullaniciSicilNo);
     proc.setParam(QStringLiteral("FORMID"), formCode);
-    if (!proc.exec())
-        return;
+    if (!proc.exec()) return;
     const int top = proc.out(QStringLiteral("TT")).toInt();
-    if (top == 0)
-        return;
+    if (top == 0) return;
     window->move(proc.out(QStringLiteral("LL")).toInt(), top);
     window->resize(proc.out(QStringLiteral("WW")).toInt(), proc.out(QStringLiteral("HH")).toInt());
 }
@@ -47,8 +45,8 @@ void TDmo::FormPositionWrite(QWidget* window, int formCode)
     if (!prFormPositionWrite_)
         prFormPositionWrite_ = std::make_unique<kivra::db::StoredProc>(
             QStringLiteral("pData"), QStringLiteral("PR_FORMPOSITIONWRITE"),
-            QStringList{QStringLiteral("SNO"), QStringLiteral("FORMID"), QStringLiteral("TP"), QStringLiteral("LE"),
-                        QStringLiteral("HE"), QStringLiteral("WI")});
+            QStringList{QStringLiteral("SNO"), QStringLiteral("FORMID"), QStringLiteral("TP"),
+                        QStringLiteral("LE"), QStringLiteral("HE"), QStringLiteral("WI")});
     auto& proc = *prFormPositionWrite_;
     proc.setParam(QStringLiteral("SNO"), Oturum.KullaniciSicilNo);
     proc.setParam(QStringLiteral("FORMID"), formCode);
@@ -61,8 +59,7 @@ void TDmo::FormPositionWrite(QWidget* window, int formCode)
 
 void TDmo::TusKontrol(int key)
 {
-    if (key == Qt::Key_Escape)
-        Oturum.KapatmaIstegi = 1;
+    if (key == Qt::Key_Escape) Oturum.KapatmaIstegi = 1;
     // The desk tools open once their windows are registered; until then the keys do nothing.
     const auto modeless = [this](const QString& name) {
         if (QWidget* w = forms_.instance(name)) {
@@ -71,22 +68,18 @@ void TDmo::TusKontrol(int key)
             w->activateWindow();
         }
     };
-    if (key == Qt::Key_F10)
-        modeless(QStringLiteral("TfrmMakroMenu"));
+    if (key == Qt::Key_F10) modeless(QStringLiteral("TfrmMakroMenu"));
     if (key == Qt::Key_F9) {
         if (auto* calculator = qobject_cast<QDialog*>(forms_.instance(QStringLiteral("TfrmHesapMakinasi"))))
             ui().showModal(calculator);
     }
-    if (key == Qt::Key_F8)
-        modeless(QStringLiteral("TfrmBirimDonusum"));
-    if (key == Qt::Key_F7)
-        modeless(QStringLiteral("TfrmSonKullanilan"));
+    if (key == Qt::Key_F8) modeless(QStringLiteral("TfrmBirimDonusum"));
+    if (key == Qt::Key_F7) modeless(QStringLiteral("TfrmSonKullanilan"));
 }
 
 void TDmo::GridSkin(kivra::widgets::DataGrid* grid)
 {
-    if (Oturum.IzgaraDefault && izgaraKaplama)
-        izgaraKaplama(grid, Oturum.RenkSemasi);
+    if (Oturum.IzgaraDefault && izgaraKaplama) izgaraKaplama(grid, Oturum.RenkSemasi);
 }
 
 void TDmo::ToolBarSagaYasla(QWidget* panel, QWidget* toolBar)
@@ -104,7 +97,8 @@ void TDmo::ToolBarlarOrtala(QWidget* panel, QWidget* toolBar, QWidget*, QWidget*
     ToolBarOrtala(panel, toolBar);
 }
 
-namespace {
+namespace
+{
 bool isIdentifier(const QString& name)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
@@ -120,26 +114,23 @@ void TDmo::SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mod
              (keyField.isEmpty() || isIdentifier(keyField)));
     dataSet->close();
     dataSet->clearSql();
-    if (mode != 0 && mode != 1)
-        return;
+    if (mode != 0 && mode != 1) return;
     QString select = QStringLiteral("select * from ") + table;
-    if (mode == 0 && !orderField.isEmpty())
-        select += QStringLiteral("\norder by ") + orderField;
-    if (mode == 1)
-        select += QStringLiteral("\nwhere ") + keyField + QStringLiteral("=:IX");
+    if (mode == 0 && !orderField.isEmpty()) select += QStringLiteral("\norder by ") + orderField;
+    if (mode == 1) select += QStringLiteral("\nwhere ") + keyField + QStringLiteral("=:IX");
     dataSet->setSelectSql(select);
     dataSet->setUpdateTable(table);
     dataSet->generateModifySql();
 }
 
-void TDmo::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table, const QString& orderField, int flag)
+void TDmo::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table, const QString& orderField,
+                           int flag)
 {
     Q_ASSERT(isIdentifier(table) && (orderField.isEmpty() || isIdentifier(orderField)));
     dataSet->close();
     dataSet->clearSql();
     QString select = QStringLiteral("select * from ") + table;
-    if (!orderField.isEmpty())
-        select += QStringLiteral("\norder by ") + orderField;
+    if (!orderField.isEmpty()) select += QStringLiteral("\norder by ") + orderField;
     dataSet->setSelectSql(select);
     dataSet->setUpdateTable(table);
     dataSet->open();
@@ -157,7 +148,8 @@ bool TDmo::DosyaVar(const QString& path)
 
 void TDmo::YardimGoster(int formCode)
 {
-    for (const QString& name : {QString::number(formCode) + QStringLiteral(".html"), QStringLiteral("index.html")}) {
+    for (const QString& name :
+         {QString::number(formCode) + QStringLiteral(".html"), QStringLiteral("index.html")}) {
         const QString path = Oturum.ProgramYolu + QStringLiteral("help/") + name;
         if (DosyaVar(path)) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -17,7 +17,8 @@
 
 TDmo* Dmo = nullptr;
 
-namespace {
+namespace
+{
 
 const QString kData = QStringLiteral("pData");
 const QString kConfig = QStringLiteral("pConfig");
@@ -45,7 +46,10 @@ QList<IniAnahtari> norvaAnahtarlari()
         {"DEFAULTSIRKET", &OturumBilgisi::DEFAULTSIRKET, QStringLiteral("VIDODIDED"), {}},
         {"YEREL", &OturumBilgisi::YEREL, root, {}},
         {"UZAK", &OturumBilgisi::UZAK, QStringLiteral("192.168.1.100:") + root + QStringLiteral("/DATA"), {}},
-        {"INTERNET", &OturumBilgisi::INTERNET, QStringLiteral("xx.xxx.xxx.xxx:") + root + QStringLiteral("/DATA"), {}},
+        {"INTERNET",
+         &OturumBilgisi::INTERNET,
+         QStringLiteral("xx.xxx.xxx.xxx:") + root + QStringLiteral("/DATA"),
+         {}},
         {"SONBAGLANTI", &OturumBilgisi::SONBAGLANTI, QStringLiteral("YEREL"), {}},
         {"TEMA", &OturumBilgisi::TEMA, root + QStringLiteral("/TEMA/Tema_7.jpg"), {}},
         {"RAPORPATH", &OturumBilgisi::RAPORPATH, QStringLiteral("/RAPOR"), {}},
@@ -73,13 +77,15 @@ TDmo::TDmo(std::unique_ptr<UiService> ui, QObject* parent)
 {
     Dmo = this;
     dQDoviz = new kivra::db::DataSet(this, kData);
-    dQDoviz->setSelectSql(QStringLiteral("SELECT DOVIZKODU, DOVIZTANIMI, SIMGE FROM DOVIZKODLARI ORDER BY DOVIZKODU"));
+    dQDoviz->setSelectSql(
+        QStringLiteral("SELECT DOVIZKODU, DOVIZTANIMI, SIMGE FROM DOVIZKODLARI ORDER BY DOVIZKODU"));
     dQDoviz->setReadOnly(true);
     dtLokasyon = new kivra::db::DataSet(this, kData);
     dtLokasyon->setSelectSql(QStringLiteral("SELECT LOKASYONKODU FROM  LOKASYON order by lokasyonkodu"));
     dtLokasyon->setReadOnly(true);
     dtFrmPos = new kivra::db::DataSet(this, kData);
-    dtFrmPos->setSelectSql(QStringLiteral("SELECT ID, SICILNO, TOP, LEFTT, HEIGHT, WITDH, FORMNO FROM FORMPOSITION"));
+    dtFrmPos->setSelectSql(
+        QStringLiteral("SELECT ID, SICILNO, TOP, LEFTT, HEIGHT, WITDH, FORMNO FROM FORMPOSITION"));
     dtFrmPos->setUpdateTable(QStringLiteral("FORMPOSITION"));
     dtICParametre = new kivra::db::DataSet(this, kData);
     dtICParametre->setSelectSql(QStringLiteral("SELECT ID, ISG, CEVRE, CHECKI, ISG2MINDEGERI, ISG3MINDEGERI, "
@@ -111,8 +117,7 @@ TDmo::~TDmo()
             QSqlDatabase::removeDatabase(name);
         }
     }
-    if (Dmo == this)
-        Dmo = nullptr;
+    if (Dmo == this) Dmo = nullptr;
 }
 
 QSqlDatabase TDmo::pData() const
@@ -169,13 +174,13 @@ void TDmo::IniOku()
     QSettings ini(NorvaIniYolu(Oturum), QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Norva"));
     for (const auto& k : norvaAnahtarlari())
-        Oturum.*k.field = ini.value(QLatin1String(k.key), k.readDefault.isNull() ? k.written : k.readDefault).toString();
+        Oturum.*k.field =
+            ini.value(QLatin1String(k.key), k.readDefault.isNull() ? k.written : k.readDefault).toString();
 }
 
 void TDmo::VeriTabaniSec()
 {
-    if (!DosyaVar(NorvaIniYolu(Oturum)))
-        IniYaz();
+    if (!DosyaVar(NorvaIniYolu(Oturum))) IniYaz();
     IniOku();
 
     const auto kurulum = kurulumVeritabaniAyarlari();
@@ -199,14 +204,15 @@ QString TDmo::SirketVeriTabaniYolu(const QString& sirketKodu) const
     const QString& tur = Oturum.SONBAGLANTI;
     if (tur == QLatin1String("YEREL") || tur == QLatin1String("UZAK")) {
         const QString& root = tur == QLatin1String("YEREL") ? Oturum.YEREL : Oturum.UZAK;
-        return root + Oturum.DataPath + QLatin1Char('/') + sirketKodu + QLatin1Char('/') + Oturum.DataBaseName;
+        return root + Oturum.DataPath + QLatin1Char('/') + sirketKodu + QLatin1Char('/') +
+               Oturum.DataBaseName;
     }
-    if (tur == QLatin1String("INTERNET"))
-        return Oturum.INTERNET;
+    if (tur == QLatin1String("INTERNET")) return Oturum.INTERNET;
     return {};
 }
 
-namespace {
+namespace
+{
 
 // A missing local database is built from the creation scripts; a server's databases are the server's.
 QString eksikseOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlusturucu::Tur tur)
@@ -218,8 +224,7 @@ QString eksikseOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniO
 
 QString baglantiHatasi(const QString& path, const QSqlDatabase& db)
 {
-    if (path.isEmpty())
-        return QStringLiteral("Veritabanı dosyası tanımlı değil (bağlantı türü tanınmadı).");
+    if (path.isEmpty()) return QStringLiteral("Veritabanı dosyası tanımlı değil (bağlantı türü tanınmadı).");
     return db.lastError().text();
 }
 
@@ -289,8 +294,7 @@ void TDmo::DataModuleCreate()
 void TDmo::VeriTabaniHatasi(const QString& text, const QSqlError& error, const QSqlDatabase& db)
 {
     if (db.connectionName() == kData && kivra::db::isConnectionLost(error)) {
-        if (baglantiKoptu_)
-            return;
+        if (baglantiKoptu_) return;
         baglantiKoptu_ = true;
         auto eylem = BaglantiEylemi::BaglantiyiKapat;
         pDataLostConnect(eylem);
@@ -342,8 +346,7 @@ void TDmo::sunucuyuBekle()
     timer->setInterval(3000);
     connect(timer, &QTimer::timeout, this, [this, timer] {
         QSqlDatabase db = kivra::db::openConnection(kData, pDataAyarlari);
-        if (!db.isOpen())
-            return;
+        if (!db.isOpen()) return;
         timer->deleteLater();
         baglantiKoptu_ = false;
         pDataAfterConnect();

@@ -5,22 +5,22 @@
 
 #include <QMenu>
 
-namespace {
+namespace
+{
 
 // The rights row of the user for a form code; all 0 when there is none or the database cannot answer.
-Yetki yetkiSatiri(std::unique_ptr<kivra::db::StoredProc>& proc, const QSqlDatabase& db, const QString& sicilNo,
-                  int formKodu)
+Yetki yetkiSatiri(std::unique_ptr<kivra::db::StoredProc>& proc, const QSqlDatabase& db,
+                  const QString& sicilNo, int formKodu)
 {
     Yetki y;
-    if (!db.isOpen())
-        return y;
+    if (!db.isOpen()) return y;
     if (!proc)
-        proc = std::make_unique<kivra::db::StoredProc>(QStringLiteral("pData"), QStringLiteral("SP_KIVRAYETKI"),
-                                                       QStringList{QStringLiteral("FID"), QStringLiteral("SNO")}, true);
+        proc = std::make_unique<kivra::db::StoredProc>(
+            QStringLiteral("pData"), QStringLiteral("SP_KIVRAYETKI"),
+            QStringList{QStringLiteral("FID"), QStringLiteral("SNO")}, true);
     proc->setParam(QStringLiteral("FID"), formKodu);
     proc->setParam(QStringLiteral("SNO"), sicilNo);
-    if (!proc->exec())
-        return y;
+    if (!proc->exec()) return y;
     const auto v = [&](const char* name) { return proc->out(QLatin1String(name)).toInt(); };
     y.OK = v("OK");
     y.P = v("P");
@@ -56,12 +56,10 @@ Yetki TDmo::TemelYetkiOku(int formKodu)
 void TDmo::YetkiMenu(QMenu* menu, int formKodu)
 {
     const Yetki y = YetkiOku(formKodu);
-    if (!menu)
-        return;
+    if (!menu) return;
     const QList<QAction*> items = menu->actions();
     const auto set = [&](int index, bool enabled) {
-        if (index < items.size())
-            items[index]->setEnabled(enabled);
+        if (index < items.size()) items[index]->setEnabled(enabled);
     };
     set(0, y.P == 1); // Yazdır
     set(2, y.R == 1); // Rapor Tasarımı
@@ -71,16 +69,14 @@ void TDmo::YetkiMenu(QMenu* menu, int formKodu)
 
 bool TDmo::Ekleme(kivra::db::DataSet*, int hak)
 {
-    if (Oturum.SuperKullanici == 1 || hak != 0)
-        return true;
+    if (Oturum.SuperKullanici == 1 || hak != 0) return true;
     Mesaj(QStringLiteral("Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz...."));
     return false;
 }
 
 bool TDmo::Duzeltme(kivra::db::DataSet*, int hak)
 {
-    if (Oturum.SuperKullanici == 1 || hak != 0)
-        return true;
+    if (Oturum.SuperKullanici == 1 || hak != 0) return true;
     Mesaj(QStringLiteral("Kayıt Üzerinde Değişiklik Yapma Hakkına Sahip Değilsiniz..."));
     return false;
 }

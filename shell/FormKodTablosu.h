@@ -9,7 +9,8 @@
 // The table of form codes: which window a code opens and the entry fields written into it before
 // it is shown. Each subsystem fills in its own codes from its registration function; the window
 // is looked up by class name in the window registry when the code is opened.
-class FormKodTablosu {
+class FormKodTablosu
+{
 public:
     struct Alan {
         QByteArray ad; // public field of the window (a Qt property): GirisModu, KayitID, IslemKaynagi

@@ -12,11 +12,9 @@ void FormRegistry::add(const QString& className, Factory factory)
 
 QWidget* FormRegistry::instance(const QString& className)
 {
-    if (QWidget* w = existing(className))
-        return w;
+    if (QWidget* w = existing(className)) return w;
     const auto factory = factories_.constFind(className);
-    if (factory == factories_.constEnd())
-        return nullptr;
+    if (factory == factories_.constEnd()) return nullptr;
     QWidget* w = (*factory)();
     instances_.insert_or_assign(className, QPointer<QWidget>(w));
     return w;

@@ -10,7 +10,8 @@
 // Windows by name. Each subsystem registers its windows in one registration function that main calls,
 // so that a window can open a window of a later subsystem without knowing its class. Every window is
 // created once, on first use, and reused until the program ends.
-class FormRegistry {
+class FormRegistry
+{
 public:
     using Factory = std::function<QWidget*()>;
 
@@ -22,8 +23,7 @@ public:
     // The one instance of a registered window, created on first use; nullptr when none is registered.
     QWidget* instance(const QString& className);
     // The one instance of a window class, created on first use.
-    template <class T>
-    T* instance()
+    template <class T> T* instance()
     {
         const QString name = QString::fromLatin1(T::staticMetaObject.className());
         auto it = instances_.find(name);

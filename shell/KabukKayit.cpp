@@ -1,9 +1,9 @@
 #include "KabukKayit.h"
 #include "FormRegistry.h"
-#include "TfrmRaporListesi.h"
-#include "TfrmTumRaporListesi.h"
 #include "TfrmKivraMenu.h"
 #include "TfrmOtomatik.h"
+#include "TfrmRaporListesi.h"
+#include "TfrmTumRaporListesi.h"
 #include "TfrmYolTanimlari.h"
 
 #include "TfrmKisisel.h"

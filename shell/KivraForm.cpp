@@ -31,8 +31,7 @@ KivraForm::~KivraForm()
 
 QToolBar* KivraForm::araCubugu()
 {
-    if (toolBar_)
-        return toolBar_;
+    if (toolBar_) return toolBar_;
     toolBar_ = new QToolBar(this);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar_->setMovable(false);
@@ -41,11 +40,12 @@ QToolBar* KivraForm::araCubugu()
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     spacerAction_ = toolBar_->addWidget(spacer);
     // Tool buttons drop a trailing "..." unless the icon text is given outright.
-    auto* help = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."),
-                                     this, [this] { Dmo->YardimGoster(formCode_); });
+    auto* help =
+        toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Yardım..."),
+                            this, [this] { Dmo->YardimGoster(formCode_); });
     help->setIconText(help->text());
-    auto* exit = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Çıkış..."),
-                                     this, [this] { cikis(); });
+    auto* exit = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                     QStringLiteral("Çıkış..."), this, [this] { cikis(); });
     exit->setIconText(exit->text());
     return toolBar_;
 }
@@ -60,7 +60,8 @@ QAction* KivraForm::dugmeEkle(const QString& text, const QIcon& icon)
 
 QAction* KivraForm::araVeBulEkle(kivra::widgets::DataGrid* grid)
 {
-    QAction* action = dugmeEkle(QStringLiteral("Ara ve Bul"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    QAction* action =
+        dugmeEkle(QStringLiteral("Ara ve Bul"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
     connect(action, &QAction::triggered, grid, &kivra::widgets::DataGrid::showFilterDialog);
     return action;
 }
@@ -69,7 +70,8 @@ RaporMenusu* KivraForm::raporMenusuEkle(const QList<kivra::db::DataSet*>& verile
 {
     auto* menu = new RaporMenusu(formCode_, this);
     menu->setVeriKumeleri(veriler, adlar);
-    menu->baglan(dugmeEkle(QStringLiteral("Rapor"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    menu->baglan(
+        dugmeEkle(QStringLiteral("Rapor"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
     return menu;
 }
 
@@ -77,10 +79,10 @@ RaporMenusu* KivraForm::yaziciEkle(const QList<kivra::db::DataSet*>& veriler, bo
 {
     auto* menu = new RaporMenusu(formCode_, this);
     menu->setVeriKumeleri(veriler);
-    QAction* button = dugmeEkle(QStringLiteral("Yazıcı"), style()->standardIcon(QStyle::SP_FileDialogListView));
+    QAction* button =
+        dugmeEkle(QStringLiteral("Yazıcı"), style()->standardIcon(QStyle::SP_FileDialogListView));
     menu->baglan(button);
-    if (yaziciAktifeBagli)
-        yaziciDugmesi_ = button;
+    if (yaziciAktifeBagli) yaziciDugmesi_ = button;
     return menu;
 }
 
@@ -96,8 +98,7 @@ QList<kivra::db::DataSet*> KivraForm::veriKumeleri() const
 
 bool KivraForm::islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation)
 {
-    if (!yetkiDenetimi_)
-        return true;
+    if (!yetkiDenetimi_) return true;
     switch (operation) {
     case kivra::db::DataSet::Operation::Insert:
         return Dmo->Ekleme(dataSet, yetki_.EKLE);
@@ -112,19 +113,15 @@ bool KivraForm::islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::O
 void KivraForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous() || shown_)
-        return;
+    if (event->spontaneous() || shown_) return;
     shown_ = true;
     SecimOK = 0;
-    if (yaziciDugmesi_)
-        yaziciDugmesi_->setEnabled(Dmo->Oturum.YaziciAktif != 0);
+    if (yaziciDugmesi_) yaziciDugmesi_->setEnabled(Dmo->Oturum.YaziciAktif != 0);
     for (auto* grid : findChildren<kivra::widgets::DataGrid*>())
         Dmo->GridSkin(grid);
     // Each window guards its datasets with the rights of its own form code.
-    if (yetkiDenetimi_)
-        yetki_ = Dmo->YetkiOku(formCode_);
-    if (konumSakla_)
-        Dmo->FormPosition(this, formCode_);
+    if (yetkiDenetimi_) yetki_ = Dmo->YetkiOku(formCode_);
+    if (konumSakla_) Dmo->FormPosition(this, formCode_);
     qApp->installEventFilter(this);
     gosterilirken();
 }
@@ -133,15 +130,12 @@ bool KivraForm::degisiklikleriSor()
 {
     QList<kivra::db::DataSet*> pending;
     for (auto* ds : veriKumeleri())
-        if (ds->isEditing() && (ds->isModified() || ds->state() == kivra::db::DataSet::Insert))
-            pending << ds;
-    if (pending.isEmpty())
-        return true;
+        if (ds->isEditing() && (ds->isModified() || ds->state() == kivra::db::DataSet::Insert)) pending << ds;
+    if (pending.isEmpty()) return true;
     const auto answer = Dmo->ui().question(degisiklikSorusu_);
     for (auto* ds : pending) {
         if (answer == QMessageBox::Yes) {
-            if (!ds->post())
-                return false; // the refused row stays on screen
+            if (!ds->post()) return false; // the refused row stays on screen
         } else {
             ds->cancel();
         }
@@ -151,13 +145,11 @@ bool KivraForm::degisiklikleriSor()
 
 void KivraForm::done(int result)
 {
-    if (shown_ && !degisiklikleriSor())
-        return;
+    if (shown_ && !degisiklikleriSor()) return;
     if (shown_) {
         shown_ = false;
         qApp->removeEventFilter(this);
-        if (konumSakla_)
-            Dmo->FormPositionWrite(this, formCode_);
+        if (konumSakla_) Dmo->FormPositionWrite(this, formCode_);
         kapanirken();
         for (auto* ds : veriKumeleri())
             ds->close();
@@ -173,14 +165,11 @@ void KivraForm::secimTamam()
 
 bool KivraForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
+    if (event->type() != QEvent::KeyPress) return false;
     // A key goes to the focus widget first and then up its parents: handle it once, where it starts.
     QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != this)
-        target = this;
-    if (watched != target)
-        return false;
+    if (!target || target->window() != this) target = this;
+    if (watched != target) return false;
     Dmo->TusKontrol(static_cast<QKeyEvent*>(event)->key());
     if (Dmo->Oturum.KapatmaIstegi == 1) {
         Dmo->Oturum.KapatmaIstegi = 0;

@@ -8,7 +8,8 @@ class QToolBar;
 class QVBoxLayout;
 class QAction;
 class RaporMenusu;
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 class DataGrid;
 }
 
@@ -16,7 +17,8 @@ class DataGrid;
 // and entry fields, its position per user, the key preview into the data module's key handler
 // (Esc closes), the guards on its datasets, the question about unsaved changes on exit, and the
 // "Yardım..." and "Çıkış..." buttons. A window adds its controls, datasets and handlers.
-class KivraForm : public QDialog, public kivra::db::DataSetGuardian {
+class KivraForm : public QDialog, public kivra::db::DataSetGuardian
+{
     Q_OBJECT
     // Entry fields are properties too, so the form-code dispatcher can write them by name.
     Q_PROPERTY(int GirisModu MEMBER GirisModu)

@@ -12,13 +12,13 @@
 #include <QToolButton>
 
 KivraListeForm::KivraListeForm(int formCode, QWidget* parent)
-    : KivraForm(formCode, parent), dtListe_(new kivra::db::DataSet(this)), grid_(new kivra::widgets::DataGrid(this))
+    : KivraForm(formCode, parent), dtListe_(new kivra::db::DataSet(this)),
+      grid_(new kivra::widgets::DataGrid(this))
 {
     grid_->setDataSet(dtListe_);
     govde()->addWidget(grid_, 1);
     connect(grid_, &kivra::widgets::DataGrid::rowActivated, this, [this](int row) {
-        if (!secici_ || row < 0 || !dtListe_->setCurrentRow(row))
-            return;
+        if (!secici_ || row < 0 || !dtListe_->setCurrentRow(row)) return;
         secimiAl();
         secimTamam();
     });
@@ -39,8 +39,7 @@ void KivraListeForm::seciciModu(bool secici)
         TDmo::Yazilabilir(dtListe_);
     grid_->setEditable(!secici);
     grid_->setSelectionBehavior(secici ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    if (navigator_)
-        navigator_->setDataSet(dtListe_); // re-reads the buttons' states
+    if (navigator_) navigator_->setDataSet(dtListe_); // re-reads the buttons' states
 }
 
 QAction* KivraListeForm::araVeBulEkle()
@@ -58,8 +57,7 @@ QAction* KivraListeForm::excelEkle()
 
 kivra::widgets::DataNavigator* KivraListeForm::gezginEkle()
 {
-    if (navigator_)
-        return navigator_;
+    if (navigator_) return navigator_;
     navigator_ = new kivra::widgets::DataNavigator(this);
     navigator_->setDataSet(dtListe_);
     navigator_->setDeleteConfirmation([] {
@@ -69,4 +67,3 @@ kivra::widgets::DataNavigator* KivraListeForm::gezginEkle()
     govde()->insertWidget(0, navigator_);
     return navigator_;
 }
-

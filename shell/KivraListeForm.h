@@ -1,7 +1,8 @@
 #pragma once
 #include "KivraForm.h"
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 class DataGrid;
 class DataNavigator;
 } // namespace kivra::widgets
@@ -12,7 +13,8 @@ class DataNavigator;
 // click does not pick.
 class QMenu;
 
-class KivraListeForm : public KivraForm {
+class KivraListeForm : public KivraForm
+{
     Q_OBJECT
 public:
     explicit KivraListeForm(int formCode, QWidget* parent = nullptr);
@@ -36,7 +38,10 @@ protected:
     QAction* excelEkle();
     // "Yazıcı" with the report popup over the list.
     using KivraForm::yaziciEkle;
-    RaporMenusu* yaziciEkle(bool yaziciAktifeBagli = true) { return yaziciEkle({dtListe_}, yaziciAktifeBagli); }
+    RaporMenusu* yaziciEkle(bool yaziciAktifeBagli = true)
+    {
+        return yaziciEkle({dtListe_}, yaziciAktifeBagli);
+    }
     // The record navigator above the grid.
     kivra::widgets::DataNavigator* gezginEkle();
 

@@ -79,8 +79,8 @@ struct OturumBilgisi {
 
     // Values the lookups leave behind, under the names of the procedure outputs they hold. The lookups
     // also return them; these copies hold the values of the last call.
-    QString DT;  // department name (DepartmanSicil)
-    QString SN;  // its responsible person (DepartmanSicil)
+    QString DT;       // department name (DepartmanSicil)
+    QString SN;       // its responsible person (DepartmanSicil)
     QString SSICILNO; // process owner (SurecSorumlu)
     QString SADI;
     QString LokasyonTanimi;

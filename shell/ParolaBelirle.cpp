@@ -46,8 +46,7 @@ QString ParolaBelirle::Parola() const
 
 void ParolaBelirle::tamam()
 {
-    if (yeniParolaUygun(edParola->text(), edTekrar->text()))
-        accept();
+    if (yeniParolaUygun(edParola->text(), edTekrar->text())) accept();
 }
 
 void ParolaBelirle::temizle()

@@ -5,7 +5,8 @@ class QLineEdit;
 
 // "Parola Belirle": a new password typed twice. Tamam accepts only a non-empty password typed the
 // same both times; Parola() is read after acceptance.
-class ParolaBelirle : public QDialog {
+class ParolaBelirle : public QDialog
+{
     Q_OBJECT
 public:
     explicit ParolaBelirle(QWidget* parent = nullptr);

@@ -6,11 +6,9 @@ PersonelSecimi personelSec()
 {
     PersonelSecimi secim;
     auto* picker = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmPersonelListe")));
-    if (!picker)
-        return secim;
+    if (!picker) return secim;
     Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1)
-        return secim;
+    if (picker->SecimOK != 1) return secim;
     secim.secildi = true;
     secim.SicilNo = picker->property("SicilNo").toString();
     secim.Adi = picker->property("Adi").toString();

@@ -14,8 +14,8 @@ TfrmBaglantiKoptu::TfrmBaglantiKoptu(QWidget* parent) : QDialog(parent), items_(
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(QStringLiteral("Data Bağlantısı Koptu !"), this);
     auto* groupLayout = new QVBoxLayout(group);
-    const QString texts[] = {QStringLiteral("Bağlantı Kurmayı Yeniden Dene"), QStringLiteral("Programı Kapat"),
-                             QStringLiteral("Bağlantı Kurmasını Bekle")};
+    const QString texts[] = {QStringLiteral("Bağlantı Kurmayı Yeniden Dene"),
+                             QStringLiteral("Programı Kapat"), QStringLiteral("Bağlantı Kurmasını Bekle")};
     for (int i = 0; i < 3; ++i) {
         auto* item = new QRadioButton(texts[i], group);
         items_->addButton(item, i);
@@ -35,8 +35,7 @@ int TfrmBaglantiKoptu::secim() const
 
 void TfrmBaglantiKoptu::sec(int index)
 {
-    if (auto* b = items_->button(index))
-        b->setChecked(true);
+    if (auto* b = items_->button(index)) b->setChecked(true);
 }
 
 void TfrmBaglantiKoptu::temizle()

@@ -4,7 +4,8 @@
 class QButtonGroup;
 
 // "Bağlantı Kopması": asks what to do after the connection to the company database was lost.
-class TfrmBaglantiKoptu : public QDialog {
+class TfrmBaglantiKoptu : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmBaglantiKoptu(QWidget* parent = nullptr);

@@ -14,7 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 QString kullaniciIni()
 {
@@ -30,9 +31,9 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
     konumSaklanmaz();
 
     dtParametre_ = new kivra::db::DataSet(this);
-    dtParametre_->setSelectSql(QStringLiteral(
-        "SELECT ID, SICILNO, MAIL, HOST, GIRIS, PORT, SIRKETTANIMI, ADISOYADI, SURECKONTROL "
-        "FROM PERSONELPARAMETRE WHERE SICILNO = :SK ORDER BY ID"));
+    dtParametre_->setSelectSql(
+        QStringLiteral("SELECT ID, SICILNO, MAIL, HOST, GIRIS, PORT, SIRKETTANIMI, ADISOYADI, SURECKONTROL "
+                       "FROM PERSONELPARAMETRE WHERE SICILNO = :SK ORDER BY ID"));
     dtParametre_->setUpdateTable(QStringLiteral("PERSONELPARAMETRE"), {QStringLiteral("ID")});
     dtParametre_->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_PERSONELPARAMETRE_ID"));
 
@@ -55,8 +56,7 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
         e->setMaxLength(width);
         fields_.insert(column, e);
         connect(e, &QLineEdit::textEdited, this, [this, column](const QString& text) {
-            if (dolduruluyor_ || !dtParametre_->isEditing())
-                return;
+            if (dolduruluyor_ || !dtParametre_->isEditing()) return;
             degisti_ = true;
             if (column == QLatin1String("PORT"))
                 dtParametre_->setValue(column, text.isEmpty() ? QVariant() : QVariant(text.toInt()));
@@ -78,13 +78,11 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
     form->addRow(QStringLiteral("Port"), port);
     form->addRow(QStringLiteral("Mail Adresi"), bagli(QStringLiteral("MAIL"), 40));
     form->addRow(QStringLiteral("Adı Soyaı"), bagli(QStringLiteral("ADISOYADI"), 35));
-    form->addRow(QStringLiteral("Şirket Tanımı"),
-                 bagli(QStringLiteral("SIRKETTANIMI"), 50));
+    form->addRow(QStringLiteral("Şirket Tanımı"), bagli(QStringLiteral("SIRKETTANIMI"), 50));
     surecKontrol_ = new QCheckBox(
         QStringLiteral("Sureç Kontrollerind Sonraki Sürece Gelindiğinde Diğer Süreçleri OKU işaretle"), mail);
     connect(surecKontrol_, &QCheckBox::toggled, this, [this](bool on) {
-        if (dolduruluyor_ || !dtParametre_->isEditing())
-            return;
+        if (dolduruluyor_ || !dtParametre_->isEditing()) return;
         degisti_ = true;
         dtParametre_->setValue(QStringLiteral("SURECKONTROL"), on ? 1 : 0);
     });
@@ -107,8 +105,8 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
 
     connect(dugmeEkle(QStringLiteral("Kayıt"), style()->standardIcon(QStyle::SP_DialogSaveButton)),
             &QAction::triggered, this, &TfrmKisisel::kayit);
-    connect(dugmeEkle(QStringLiteral("Sil"), style()->standardIcon(QStyle::SP_TrashIcon)), &QAction::triggered,
-            this, &TfrmKisisel::sil);
+    connect(dugmeEkle(QStringLiteral("Sil"), style()->standardIcon(QStyle::SP_TrashIcon)),
+            &QAction::triggered, this, &TfrmKisisel::sil);
     resize(560, 560);
 }
 
@@ -167,21 +165,21 @@ void TfrmKisisel::alanlariDoldur()
 
 bool TfrmKisisel::kaydet()
 {
-    if (dtParametre_->isEditing() && !dtParametre_->post())
-        return false;
+    if (dtParametre_->isEditing() && !dtParametre_->post()) return false;
     // The mail password goes to the protected store only.
     const QString key = TDmo::MailParolaAnahtari(Dmo->Oturum.KullaniciSicilNo);
-    const bool ok = sifre_->text().isEmpty() ? Dmo->gizliDepo().sil(key) : Dmo->gizliDepo().yaz(key, sifre_->text());
+    const bool ok =
+        sifre_->text().isEmpty() ? Dmo->gizliDepo().sil(key) : Dmo->gizliDepo().yaz(key, sifre_->text());
     if (!ok)
-        Dmo->ui().information(QStringLiteral("Güvenli parola deposuna ulaşılamadı; mail şifresi saklanmadı."));
+        Dmo->ui().information(
+            QStringLiteral("Güvenli parola deposuna ulaşılamadı; mail şifresi saklanmadı."));
     degisti_ = false;
     return true;
 }
 
 void TfrmKisisel::kayit()
 {
-    if (kaydet())
-        close();
+    if (kaydet()) close();
 }
 
 void TfrmKisisel::sil()
@@ -206,8 +204,7 @@ void TfrmKisisel::cikis()
 void TfrmKisisel::done(int result)
 {
     // Closing drops what was not saved; only "Çıkış..." asks.
-    if (dtParametre_->isEditing())
-        dtParametre_->cancel();
+    if (dtParametre_->isEditing()) dtParametre_->cancel();
     KivraForm::done(result);
 }
 
@@ -215,11 +212,12 @@ void TfrmKisisel::kapanirken()
 {
     QSettings ini(kullaniciIni(), QSettings::IniFormat);
     ini.setValue(QStringLiteral("KivraUser/TraySicilNo"), traySicilNo_->text());
-    ini.setValue(QStringLiteral("KivraUser/Sure"), traySure_->text().toInt() > 0 ? traySure_->text().toInt() : 5);
+    ini.setValue(QStringLiteral("KivraUser/Sure"),
+                 traySure_->text().toInt() > 0 ? traySure_->text().toInt() : 5);
     const QString ad = AsistanAdi();
     const bool ok = trayOtoStart_->isChecked()
-                        ? kivra::desktop::otomatikBaslatYaz(ad, Dmo->Oturum.ProgramYolu + QStringLiteral("KivraAssistant"))
+                        ? kivra::desktop::otomatikBaslatYaz(ad, Dmo->Oturum.ProgramYolu +
+                                                                    QStringLiteral("KivraAssistant"))
                         : kivra::desktop::otomatikBaslatSil(ad);
-    if (!ok)
-        Dmo->ui().error(kivra::desktop::otomatikBaslatDosyasi(ad) + QStringLiteral(" yazılamadı."));
+    if (!ok) Dmo->ui().error(kivra::desktop::otomatikBaslatDosyasi(ad) + QStringLiteral(" yazılamadı."));
 }

@@ -7,7 +7,8 @@ class QCheckBox;
 class QLineEdit;
 
 // "Kişisel Parametreler": the logged-in user's mail account and the assistant's start at logon.
-class TfrmKisisel : public KivraForm {
+class TfrmKisisel : public KivraForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 1848;

@@ -27,7 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // The last login, kept per user under the organisation's key.
 QSettings sonGiris()
@@ -117,8 +118,10 @@ TfrmKivraLogin::TfrmKivraLogin(QWidget* parent) : QDialog(parent)
     layout->addWidget(guvenlikGrup);
 
     auto* dugmeler = new QHBoxLayout;
-    auto* tamam = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Tamam"), this);
-    auto* iptal = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("İptal"), this);
+    auto* tamam =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Tamam"), this);
+    auto* iptal =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("İptal"), this);
     // Enter moves between the fields; the buttons take a click or the space bar.
     tamam->setAutoDefault(false);
     iptal->setAutoDefault(false);
@@ -171,8 +174,7 @@ bool TfrmKivraLogin::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
             return true;
         }
-        if (key == Qt::Key_Escape)
-            return true; // no other key has a meaning here
+        if (key == Qt::Key_Escape) return true; // no other key has a meaning here
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -180,8 +182,7 @@ bool TfrmKivraLogin::eventFilter(QObject* watched, QEvent* event)
 void TfrmKivraLogin::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
+    if (event->spontaneous()) return;
     sirket_->setText(Dmo->Oturum.DEFAULTSIRKET);
     durum_->setText(QFileInfo(Dmo->pDataAyarlari.path).fileName());
     ayarlariOku();
@@ -197,8 +198,7 @@ void TfrmKivraLogin::ayarlariOku()
         {"TraySicilNo", QString()}, {"KontrolSure", 1},     {"Baglanti", 0},
     };
     for (const auto& [key, value] : varsayilanlar)
-        if (!s.contains(QLatin1String(key)))
-            s.setValue(QLatin1String(key), value);
+        if (!s.contains(QLatin1String(key))) s.setValue(QLatin1String(key), value);
     s.sync();
 
     kullaniciAdi_->setText(s.value(QStringLiteral("User")).toString().left(25));
@@ -209,8 +209,7 @@ void TfrmKivraLogin::ayarlariOku()
         b->setChecked(true);
     // The remembered password comes from the protected store; without it nothing is filled in.
     std::optional<QString> saklanan;
-    if (s.value(QStringLiteral("ParOK")).toBool())
-        saklanan = Dmo->gizliDepo().oku(ParolaAnahtari());
+    if (s.value(QStringLiteral("ParOK")).toBool()) saklanan = Dmo->gizliDepo().oku(ParolaAnahtari());
     parola_->setText(saklanan.value_or(QString()).left(25));
     parolayiSakla_->setChecked(saklanan.has_value());
 }
@@ -220,8 +219,7 @@ void TfrmKivraLogin::sirketSec()
     auto* sirketler = Dmo->form<TfrmSirket>();
     sirketler->GirisModu = 1;
     Dmo->ui().showModal(sirketler);
-    if (sirketler->SecimOK != 1)
-        return;
+    if (sirketler->SecimOK != 1) return;
     // The code becomes part of a path: only a plain folder name is taken.
     if (!TDmo::GecerliSirketKodu(sirketler->SirketKodu)) {
         Dmo->Mesaj(QStringLiteral("Şirket Kodu için Geçerli Bir Değer Tanımlayınız..."));
@@ -254,8 +252,7 @@ bool TfrmKivraLogin::tamam()
     }
 
     if (!Dmo->pData().isOpen()) {
-        if (!Dmo->pDataBaglan())
-            return false;
+        if (!Dmo->pDataBaglan()) return false;
         Dmo->dtFrmPos->open();
         Dmo->dtICParametre->open();
     }
@@ -267,7 +264,8 @@ bool TfrmKivraLogin::tamam()
             sakli = Dmo->gizliDepo().yaz(ParolaAnahtari(), parola_->text());
             if (!sakli) {
                 parolayiSakla_->setChecked(false);
-                Dmo->ui().information(QStringLiteral("Güvenli parola deposuna ulaşılamadı; parola saklanmayacak."));
+                Dmo->ui().information(
+                    QStringLiteral("Güvenli parola deposuna ulaşılamadı; parola saklanmayacak."));
             }
         } else {
             Dmo->gizliDepo().sil(ParolaAnahtari());
@@ -278,16 +276,14 @@ bool TfrmKivraLogin::tamam()
     Dmo->Oturum.KullaniciSicilNo = sicilNo_->text().left(30);
     Dmo->Oturum.SuperKullanici = 0;
     const bool ok = supervisor_->isChecked() ? superKullaniciGirisi() : kullaniciGirisi();
-    if (!ok)
-        return false;
+    if (!ok) return false;
     anaPencereyeGec();
     return true;
 }
 
 bool TfrmKivraLogin::superKullaniciGirisi()
 {
-    if (!Dmo->pConfig().isOpen() && !Dmo->pConfigBaglan())
-        return false;
+    if (!Dmo->pConfig().isOpen() && !Dmo->pConfigBaglan()) return false;
     QSqlQuery q(Dmo->pConfig());
     if (!q.exec(QStringLiteral("SELECT FIRST 1 KULLANICIADI, PAROLA FROM KIVRAMASTER ORDER BY ID"))) {
         Dmo->ui().error(q.lastError().text());
@@ -298,8 +294,7 @@ bool TfrmKivraLogin::superKullaniciGirisi()
         q.finish();
         auto* tanim = Dmo->form<TfrmSuperKullaniciTanimla>();
         tanim->temizle();
-        if (Dmo->ui().showModal(tanim) != QDialog::Accepted)
-            return false;
+        if (Dmo->ui().showModal(tanim) != QDialog::Accepted) return false;
         const QString ozet = kivra::security::parolaOzeti(tanim->parola()->text());
         QSqlQuery ekle(Dmo->pConfig());
         ekle.prepare(QStringLiteral("INSERT INTO KIVRAMASTER (ID, KULLANICIADI, PAROLA) VALUES (1, ?, ?)"));
@@ -330,11 +325,10 @@ bool TfrmKivraLogin::superKullaniciGirisi()
 
 bool TfrmKivraLogin::kullaniciGirisi()
 {
-    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"), {QStringLiteral("SN")},
-                                true);
+    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"),
+                               {QStringLiteral("SN")}, true);
     proc.setParam(QStringLiteral("SN"), Dmo->Oturum.KullaniciSicilNo);
-    if (!proc.exec())
-        return false;
+    if (!proc.exec()) return false;
     const QString ka = proc.out(QStringLiteral("KA")).toString().left(20);
     const QString pa = proc.out(QStringLiteral("PA")).toString();
     // An unknown or empty sicil number has no hash, so nothing matches it.
@@ -354,6 +348,5 @@ void TfrmKivraLogin::anaPencereyeGec()
         else
             anaPencere_ = gecici_ = new GeciciAnaPencere;
     }
-    if (anaPencere_)
-        anaPencere_->show();
+    if (anaPencere_) anaPencere_->show();
 }

@@ -11,7 +11,8 @@ class QPushButton;
 // The login window: the first window of the program and its main window until a login succeeds.
 // It remembers the last login, picks the company and the user, checks the user name and password
 // (or the super-user's) and hands over to the main window.
-class TfrmKivraLogin : public QDialog {
+class TfrmKivraLogin : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmKivraLogin(QWidget* parent = nullptr);

@@ -22,10 +22,12 @@
 using kivra::ribbon::Ribbon;
 using kivra::ribbon::RibbonGroup;
 
-namespace {
+namespace
+{
 
 // The client area: the background picture stretched over it, or the scheme's plain background.
-class Zemin : public QWidget {
+class Zemin : public QWidget
+{
 public:
     explicit Zemin(QWidget* parent) : QWidget(parent) {}
     QPixmap resim;
@@ -159,8 +161,7 @@ QMenu* TfrmKivraMenu::altMenuEkle(RibbonGroup* group, const QString& caption, co
     const auto icon = kivra::ribbon::kutucukIkon(caption, color);
     QToolButton* button =
         group ? group->addLargeMenu(caption, icon, menu) : ribbon_->addQuickMenu(caption, icon, menu);
-    if (kontrol)
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { MenuKontrol(menu); });
+    if (kontrol) connect(menu, &QMenu::aboutToShow, this, [this, menu] { MenuKontrol(menu); });
     altMenuler_ << menu;
     menuDugmeleri_.insert(menu, button);
     return menu;
@@ -179,16 +180,14 @@ QAction* TfrmKivraMenu::dugmeEkle(QMenu* menu, const QString& caption, int tag, 
     auto* action = menu->addAction(
         kivra::ribbon::kutucukIkon(caption, owner->property("renk").value<QColor>()), caption);
     action->setProperty("Tag", tag);
-    if (eylem)
-        connect(action, &QAction::triggered, this, [eylem = std::move(eylem)] { eylem(); });
+    if (eylem) connect(action, &QAction::triggered, this, [eylem = std::move(eylem)] { eylem(); });
     return action;
 }
 
 void TfrmKivraMenu::pencereGoster(const QString& className, bool aktifKontrol)
 {
     auto* window = qobject_cast<QDialog*>(Dmo->formlar().instance(className));
-    if (!window)
-        return;
+    if (!window) return;
     if (aktifKontrol && window->isVisible()) {
         Dmo->FormAktif();
         return;
@@ -371,8 +370,7 @@ void TfrmKivraMenu::seridiKur()
     // Run by rights only for ordinary users (see the handler below).
     m = altMenuEkle(g, QStringLiteral("Yetkilendirmeler"), kServis, false);
     connect(m, &QMenu::aboutToShow, this, [this, m] {
-        if (Dmo->Oturum.SuperKullanici != 1)
-            MenuKontrol(m);
+        if (Dmo->Oturum.SuperKullanici != 1) MenuKontrol(m);
     });
     dugmeEkle(m, QStringLiteral("Yetkiler"), 3200, 3200);
     dugmeEkle(m, QStringLiteral("Parola İşlemleri"), 3210, 3210);
@@ -404,8 +402,7 @@ void TfrmKivraMenu::seridiKur()
     formRengi_->setObjectName(QStringLiteral("Form Rengi"));
     formRengi_->addItem(QStringLiteral("Default"));
     for (int i = 1; i <= 22; ++i)
-        if (i != 3)
-            formRengi_->addItem(QStringLiteral("Tema.%1").arg(i));
+        if (i != 3) formRengi_->addItem(QStringLiteral("Tema.%1").arg(i));
     g->addSmallWidget(QStringLiteral("Form Rengi"), formRengi_);
     style_ = new QComboBox;
     style_->setObjectName(QStringLiteral("Style"));
@@ -430,8 +427,7 @@ void TfrmKivraMenu::seridiKur()
 QMenu* TfrmKivraMenu::altMenu(const QString& caption) const
 {
     for (QMenu* m : altMenuler_)
-        if (m->title() == caption)
-            return m;
+        if (m->title() == caption) return m;
     return nullptr;
 }
 
@@ -443,11 +439,9 @@ QToolButton* TfrmKivraMenu::altMenuDugmesi(const QString& caption) const
 QAction* TfrmKivraMenu::dugme(const QString& altMenuCaption, const QString& caption) const
 {
     QMenu* m = altMenu(altMenuCaption);
-    if (!m)
-        return nullptr;
+    if (!m) return nullptr;
     for (QAction* a : m->actions())
-        if (a->text() == caption)
-            return a;
+        if (a->text() == caption) return a;
     return nullptr;
 }
 
@@ -459,15 +453,13 @@ QString TfrmKivraMenu::durumCubugu() const
 void TfrmKivraMenu::FormCreate()
 {
     auto* zemin = static_cast<Zemin*>(zemin_);
-    if (Dmo && TDmo::DosyaVar(Dmo->Oturum.TEMA))
-        zemin->resim.load(Dmo->Oturum.TEMA);
+    if (Dmo && TDmo::DosyaVar(Dmo->Oturum.TEMA)) zemin->resim.load(Dmo->Oturum.TEMA);
 }
 
 void TfrmKivraMenu::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (gosterildi_)
-        return;
+    if (gosterildi_) return;
     gosterildi_ = true;
     FormShow();
 }
@@ -522,8 +514,7 @@ void TfrmKivraMenu::FormShow()
     }
     kullanici_->setText(sicil + QLatin1Char(' ') + Adi + QLatin1Char(' ') + Soyadi);
 
-    if (Dmo->Oturum.SuperKullanici == 1)
-        superKullaniciModu();
+    if (Dmo->Oturum.SuperKullanici == 1) superKullaniciModu();
     personelTanimlari_->setVisible(Dmo->Oturum.SuperKullanici == 1);
 
     Dmo->formlar().instance(QStringLiteral("TfrmRaporListesi"));
@@ -568,8 +559,7 @@ void TfrmKivraMenu::superKullaniciModu()
         // Sub-menus of the bar manager that no tab shows are not built.
         if (QMenu* m = altMenu(QString::fromUtf8(caption))) {
             m->setEnabled(false);
-            if (QToolButton* b = menuDugmeleri_.value(m))
-                b->setEnabled(false);
+            if (QToolButton* b = menuDugmeleri_.value(m)) b->setEnabled(false);
         }
     }
 }
@@ -581,11 +571,9 @@ bool TfrmKivraMenu::MenuYetki(int kod)
 
 void TfrmKivraMenu::MenuKontrol(QMenu* altMenu)
 {
-    if (altMenu->property("Tag").toInt() != 0)
-        return;
+    if (altMenu->property("Tag").toInt() != 0) return;
     for (QAction* a : altMenu->actions())
-        if (!a->isSeparator())
-            a->setEnabled(MenuYetki(a->property("Tag").toInt()));
+        if (!a->isSeparator()) a->setEnabled(MenuYetki(a->property("Tag").toInt()));
     altMenu->setProperty("Tag", 1);
 }
 
@@ -595,22 +583,19 @@ void TfrmKivraMenu::FormAc(int kod)
     QWidget* makroMenu = formlar.instance(QStringLiteral("TfrmMakroMenu"));
     const FormKodTablosu::Kayit* kayit = Dmo->FormKodlari.bul(kod);
     // A code outside the table, or one whose window is not in this program yet, opens nothing.
-    if (!kayit || (!formlar.contains(kayit->sinif) && !formlar.existing(kayit->sinif)))
-        return;
+    if (!kayit || (!formlar.contains(kayit->sinif) && !formlar.existing(kayit->sinif))) return;
     // The entry right is checked here, where every road to a window meets.
     if (Dmo->Oturum.SuperKullanici != 1 && Dmo->YetkiOku(kod).OK != 1) {
         Dmo->Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
         return;
     }
     auto* window = qobject_cast<QDialog*>(formlar.instance(kayit->sinif));
-    if (!window)
-        return;
+    if (!window) return;
     if (window->isVisible()) {
         Dmo->FormAktif();
         return;
     }
-    if (makroMenu && makroMenu->isVisible())
-        makroMenu->close();
+    if (makroMenu && makroMenu->isVisible()) makroMenu->close();
     for (const auto& alan : kayit->alanlar) {
         if (window->metaObject()->indexOfProperty(alan.ad.constData()) < 0)
             qWarning("%s has no field %s", qPrintable(kayit->sinif), alan.ad.constData());
@@ -621,8 +606,7 @@ void TfrmKivraMenu::FormAc(int kod)
 
 void TfrmKivraMenu::MenuComboBoxChange(int index)
 {
-    if (index < 0 || index >= renkSemalari().size())
-        return; // the scheme stays as it was
+    if (index < 0 || index >= renkSemalari().size()) return; // the scheme stays as it was
     const QString name = renkSemalari().at(index);
     const auto scheme = kivra::ribbon::renkSemasi(name);
     setPalette(kivra::ribbon::palet(scheme));
@@ -669,19 +653,15 @@ bool TfrmKivraMenu::FormCloseQuery()
     // Close the open windows from the top down; each asks about its unsaved changes, and one that
     // stays open keeps the program running.
     while (QWidget* modal = QApplication::activeModalWidget()) {
-        if (modal == this || !modal->close())
-            return false;
+        if (modal == this || !modal->close()) return false;
     }
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible() && !w->inherits("QMenu") && !w->close())
-            return false;
+        if (w != this && w->isVisible() && !w->inherits("QMenu") && !w->close()) return false;
     for (auto* ds : Dmo->findChildren<kivra::db::DataSet*>())
-        if (ds->connectionName() == QLatin1String("pData"))
-            ds->close();
+        if (ds->connectionName() == QLatin1String("pData")) ds->close();
     for (QWidget* w : QApplication::topLevelWidgets())
         for (auto* ds : w->findChildren<kivra::db::DataSet*>())
-            if (ds->connectionName() == QLatin1String("pData"))
-                ds->close();
+            if (ds->connectionName() == QLatin1String("pData")) ds->close();
     return true;
 }
 
@@ -694,13 +674,11 @@ void TfrmKivraMenu::FormClose()
     for (auto* ds : Dmo->findChildren<kivra::db::DataSet*>())
         ds->close();
     QSqlDatabase data = Dmo->pData();
-    if (data.isOpen())
-        data.close();
+    if (data.isOpen()) data.close();
     {
         QSettings ini(kurulumDosyasi(), QSettings::IniFormat);
         ini.setValue(QStringLiteral("KivraSetup/FormRengi"), formRengi_->currentIndex());
         ini.setValue(QStringLiteral("KivraSetup/ActiveRibon"), ribbon_->currentIndex());
     }
-    if (programiBitir)
-        programiBitir(0);
+    if (programiBitir) programiBitir(0);
 }

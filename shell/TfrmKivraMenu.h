@@ -7,14 +7,16 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QToolButton;
-namespace kivra::ribbon {
+namespace kivra::ribbon
+{
 class Ribbon;
 class RibbonGroup;
 } // namespace kivra::ribbon
 
 // The user's desk after login: the ribbon with every window of the system behind its sub-menus,
 // the background picture and the status bar. Every window is opened through FormAc.
-class TfrmKivraMenu : public QMainWindow {
+class TfrmKivraMenu : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit TfrmKivraMenu(QWidget* parent = nullptr);

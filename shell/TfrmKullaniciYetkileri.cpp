@@ -12,7 +12,8 @@
 #include <QToolBar>
 #include <QTreeView>
 
-namespace {
+namespace
+{
 
 struct KolonTanimi {
     const char* dugme;
@@ -22,13 +23,13 @@ struct KolonTanimi {
 
 constexpr KolonTanimi kKolonlar[] = {
     {"Tümünü Seç", "SP_KIVRAMASTERTUMYETKI", "OK"}, {"Giriş Yetkisi", "SP_KIVRAMASTERTGIRIS", "OK"},
-    {"Rapor Seçimi", "SP_KIVRARAPORSECIMI", "YAZ"},  {"Rapor Tasarımı", "SP_KIVRARAPORTASARIMI", "RAPOR"},
-    {"Yazdırma", "SP_KIVRARAPORYAZDIRMA", "PRINT"},  {"Ekle", "SP_KIVRAEKLE", "EKLE"},
-    {"Düzelt", "SP_KIVRADUZELT", "DUZELT"},          {"Silme", "SP_KIVRASIL", "SIL"},
+    {"Rapor Seçimi", "SP_KIVRARAPORSECIMI", "YAZ"}, {"Rapor Tasarımı", "SP_KIVRARAPORTASARIMI", "RAPOR"},
+    {"Yazdırma", "SP_KIVRARAPORYAZDIRMA", "PRINT"}, {"Ekle", "SP_KIVRAEKLE", "EKLE"},
+    {"Düzelt", "SP_KIVRADUZELT", "DUZELT"},         {"Silme", "SP_KIVRASIL", "SIL"},
 };
 
-const QStringList kHaklar = {QStringLiteral("OK"),   QStringLiteral("YAZ"),    QStringLiteral("RAPOR"),
-                             QStringLiteral("PRINT"), QStringLiteral("EKLE"),  QStringLiteral("DUZELT"),
+const QStringList kHaklar = {QStringLiteral("OK"),    QStringLiteral("YAZ"),  QStringLiteral("RAPOR"),
+                             QStringLiteral("PRINT"), QStringLiteral("EKLE"), QStringLiteral("DUZELT"),
                              QStringLiteral("SIL")};
 
 const QString kSelect = QStringLiteral("SELECT * FROM KIVRAMASTERYETKI WHERE SICILNO = :SS ORDER BY ID");
@@ -40,10 +41,10 @@ TfrmKullaniciYetkileri::TfrmKullaniciYetkileri(QWidget* parent) : KivraForm(Form
     setObjectName(QStringLiteral("frmKullaniciYetkileri"));
     setWindowTitle(QStringLiteral("Kullanıcı Yetkiklileri"));
     yetkiDenetimiYok(); // guarded below with the rights of the user-account window
-    connect(dugmeEkle(QStringLiteral("Tümünü Aç"), style()->standardIcon(QStyle::SP_ArrowDown)), &QAction::triggered,
-            this, &TfrmKullaniciYetkileri::tumunuAc);
-    connect(dugmeEkle(QStringLiteral("Tümünü Kapat"), style()->standardIcon(QStyle::SP_ArrowUp)), &QAction::triggered,
-            this, &TfrmKullaniciYetkileri::tumunuKapat);
+    connect(dugmeEkle(QStringLiteral("Tümünü Aç"), style()->standardIcon(QStyle::SP_ArrowDown)),
+            &QAction::triggered, this, &TfrmKullaniciYetkileri::tumunuAc);
+    connect(dugmeEkle(QStringLiteral("Tümünü Kapat"), style()->standardIcon(QStyle::SP_ArrowUp)),
+            &QAction::triggered, this, &TfrmKullaniciYetkileri::tumunuKapat);
     connect(dugmeEkle(QStringLiteral("Kullanıcı Listesinden Al"), style()->standardIcon(QStyle::SP_DirIcon)),
             &QAction::triggered, this, &TfrmKullaniciYetkileri::kullaniciListesindenAl);
 
@@ -58,11 +59,11 @@ TfrmKullaniciYetkileri::TfrmKullaniciYetkileri(QWidget* parent) : KivraForm(Form
     kolonlar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int k = 0; k < KolonSayisi; ++k) {
         auto* action = kolonlar->addAction(QString::fromUtf8(kKolonlar[k].dugme));
-        action->setToolTip(k == TumunuSec ? QStringLiteral("Bütün yetkileri verir ya da kaldırır")
-                                          : QStringLiteral("Bu yetkiyi bütün satırlarda verir ya da kaldırır"));
+        action->setToolTip(k == TumunuSec
+                               ? QStringLiteral("Bütün yetkileri verir ya da kaldırır")
+                               : QStringLiteral("Bu yetkiyi bütün satırlarda verir ya da kaldırır"));
         connect(action, &QAction::triggered, this, [this, k] { kolonDegistir(Kolon(k)); });
-        if (k == TumunuSec)
-            kolonlar->addSeparator();
+        if (k == TumunuSec) kolonlar->addSeparator();
     }
     govde()->addWidget(kolonlar);
 
@@ -101,7 +102,8 @@ void TfrmKullaniciYetkileri::gosterilirken()
     tumunuAc();
 }
 
-bool TfrmKullaniciYetkileri::islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation)
+bool TfrmKullaniciYetkileri::islemeIzinVar(kivra::db::DataSet* dataSet,
+                                           kivra::db::DataSet::Operation operation)
 {
     switch (operation) {
     case kivra::db::DataSet::Operation::Insert:
@@ -134,61 +136,52 @@ void TfrmKullaniciYetkileri::yenidenOku()
     dtYetki->refresh();
     const int idd = dtYetki->fieldIndex(QStringLiteral("IDD"));
     for (int r = 0; r < dtYetki->rowCount(); ++r)
-        if (acik.contains(dtYetki->value(r, idd).toString()))
-            agac->expand(model_->indexOfRow(r));
+        if (acik.contains(dtYetki->value(r, idd).toString())) agac->expand(model_->indexOfRow(r));
 }
 
 void TfrmKullaniciYetkileri::kolonDegistir(Kolon kolon)
 {
-    if (dtYetki->isEmpty() || !islemeIzinVar(dtYetki, kivra::db::DataSet::Operation::Edit))
-        return;
-    if (dtYetki->isEditing() && !dtYetki->post())
-        return;
+    if (dtYetki->isEmpty() || !islemeIzinVar(dtYetki, kivra::db::DataSet::Operation::Edit)) return;
+    if (dtYetki->isEditing() && !dtYetki->post()) return;
     const KolonTanimi& k = kKolonlar[kolon];
     const int v = dtYetki->value(0, dtYetki->fieldIndex(QLatin1String(k.alan))).toInt();
     auto& proc = prKolon_[size_t(kolon)];
     if (!proc)
-        proc = std::make_unique<kivra::db::StoredProc>(QStringLiteral("pData"), QLatin1String(k.prosedur),
-                                                       QStringList{QStringLiteral("OKI"), QStringLiteral("SICIL")});
+        proc = std::make_unique<kivra::db::StoredProc>(
+            QStringLiteral("pData"), QLatin1String(k.prosedur),
+            QStringList{QStringLiteral("OKI"), QStringLiteral("SICIL")});
     proc->setParam(QStringLiteral("OKI"), v == 1 ? 0 : 1);
-    proc->setParam(QStringLiteral("SICIL"), dtYetki->value(0, dtYetki->fieldIndex(QStringLiteral("SICILNO"))));
+    proc->setParam(QStringLiteral("SICIL"),
+                   dtYetki->value(0, dtYetki->fieldIndex(QStringLiteral("SICILNO"))));
     proc->exec();
     yenidenOku();
 }
 
 void TfrmKullaniciYetkileri::kullaniciListesindenAl()
 {
-    if (!islemeIzinVar(dtYetki, kivra::db::DataSet::Operation::Edit))
-        return;
-    if (dtYetki->isEditing() && !dtYetki->post())
-        return;
+    if (!islemeIzinVar(dtYetki, kivra::db::DataSet::Operation::Edit)) return;
+    if (dtYetki->isEditing() && !dtYetki->post()) return;
     auto* kullanicilar = Dmo->form<TfrmUserList>();
     Dmo->ui().showModal(kullanicilar);
-    if (kullanicilar->SecimOK != 1)
-        return;
+    if (kullanicilar->SecimOK != 1) return;
     dtKaynak->setParam(QStringLiteral("SS"), kullanicilar->SicilNo);
-    if (!dtKaynak->open())
-        return;
+    if (!dtKaynak->open()) return;
     // The picked user's rights by form code (the first row of a code counts).
     const int kaynakForm = dtKaynak->fieldIndex(QStringLiteral("FORMID"));
     QHash<int, int> kaynakSatiri;
     for (int r = dtKaynak->rowCount() - 1; r >= 0; --r)
-        if (const QVariant f = dtKaynak->value(r, kaynakForm); !f.isNull())
-            kaynakSatiri.insert(f.toInt(), r);
+        if (const QVariant f = dtKaynak->value(r, kaynakForm); !f.isNull()) kaynakSatiri.insert(f.toInt(), r);
     const int form = dtYetki->fieldIndex(QStringLiteral("FORMID"));
     for (int r = 0; r < dtYetki->rowCount(); ++r) {
         const QVariant f = dtYetki->value(r, form);
         const auto it = f.isNull() ? kaynakSatiri.constEnd() : kaynakSatiri.constFind(f.toInt());
-        if (it == kaynakSatiri.constEnd())
-            continue;
+        if (it == kaynakSatiri.constEnd()) continue;
         bool farkli = false;
         for (const QString& hak : kHaklar)
             farkli = farkli || dtYetki->value(r, dtYetki->fieldIndex(hak)).toInt() !=
                                    dtKaynak->value(*it, dtKaynak->fieldIndex(hak)).toInt();
-        if (!farkli)
-            continue;
-        if (!dtYetki->setCurrentRow(r) || !dtYetki->edit())
-            break;
+        if (!farkli) continue;
+        if (!dtYetki->setCurrentRow(r) || !dtYetki->edit()) break;
         for (const QString& hak : kHaklar)
             dtYetki->setValue(hak, dtKaynak->value(*it, dtKaynak->fieldIndex(hak)));
         if (!dtYetki->post()) {

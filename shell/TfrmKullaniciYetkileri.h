@@ -5,7 +5,8 @@
 #include <memory>
 
 class QTreeView;
-namespace kivra::db {
+namespace kivra::db
+{
 class DataTreeModel;
 class StoredProc;
 } // namespace kivra::db
@@ -13,13 +14,24 @@ class StoredProc;
 // "Kullanıcı Yetkiklileri": the rights of one user as a tree of the window catalogue, with a check box
 // per right, whole-column switches and copying from another user. Changes are guarded by the rights
 // of the user-account window.
-class TfrmKullaniciYetkileri : public KivraForm {
+class TfrmKullaniciYetkileri : public KivraForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 10027;
     static constexpr int YetkiFormKodu = 3200;
     // The column switches in the order of their buttons.
-    enum Kolon { TumunuSec, GirisYetkisi, RaporSecimi, RaporTasarimi, Yazdirma, Ekle, Duzelt, Silme, KolonSayisi };
+    enum Kolon {
+        TumunuSec,
+        GirisYetkisi,
+        RaporSecimi,
+        RaporTasarimi,
+        Yazdirma,
+        Ekle,
+        Duzelt,
+        Silme,
+        KolonSayisi
+    };
 
     explicit TfrmKullaniciYetkileri(QWidget* parent = nullptr);
     ~TfrmKullaniciYetkileri() override;

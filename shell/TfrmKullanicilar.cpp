@@ -1,9 +1,9 @@
 #include "TfrmKullanicilar.h"
-#include "shell/RaporMenusu.h"
 #include "Dmo.h"
 #include "ParolaBelirle.h"
 #include "PersonelSecimi.h"
 #include "TfrmKullaniciYetkileri.h"
+#include "shell/RaporMenusu.h"
 
 #include "platform/db/StoredProc.h"
 #include "platform/security/ParolaOzeti.h"
@@ -12,26 +12,32 @@
 
 #include <QStyle>
 
-namespace {
+namespace
+{
 // The stored hash never leaves the database here: the grid shows a mask, a new hash waits in YENIPAROLA.
 const QString kSelect = QStringLiteral(
     "SELECT U.ID, U.SICILNO, P.ADI, P.SOYADI, U.KULLANICIADI, CAST('********' AS VARCHAR(8)) AS PAROLA, "
-    "CAST(NULL AS VARCHAR(255)) AS YENIPAROLA FROM KIVRAUSERS U LEFT JOIN PERSONEL P ON P.SICILNO = U.SICILNO");
+    "CAST(NULL AS VARCHAR(255)) AS YENIPAROLA FROM KIVRAUSERS U LEFT JOIN PERSONEL P ON P.SICILNO = "
+    "U.SICILNO");
 } // namespace
 
-TfrmKullanicilar::TfrmKullanicilar(QWidget* parent) : KivraListeForm(FormKodu, parent), parola_(new ParolaBelirle(this))
+TfrmKullanicilar::TfrmKullanicilar(QWidget* parent)
+    : KivraListeForm(FormKodu, parent), parola_(new ParolaBelirle(this))
 {
     setObjectName(QStringLiteral("frmKullanicilar"));
     setWindowTitle(QStringLiteral("Kullanıcı Tanımları"));
     konumSaklanmaz();
     raporMenusu = yaziciEkle(false);
     araVeBulEkle();
-    connect(dugmeEkle(QStringLiteral("Parola Belirle..."), style()->standardIcon(QStyle::SP_DialogResetButton)),
-            &QAction::triggered, this, &TfrmKullanicilar::parolaBelirle);
-    connect(dugmeEkle(QStringLiteral("Kullanıcı Yetkileri"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
+    connect(
+        dugmeEkle(QStringLiteral("Parola Belirle..."), style()->standardIcon(QStyle::SP_DialogResetButton)),
+        &QAction::triggered, this, &TfrmKullanicilar::parolaBelirle);
+    connect(dugmeEkle(QStringLiteral("Kullanıcı Yetkileri"),
+                      style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
             &QAction::triggered, this, &TfrmKullanicilar::kullaniciYetkileri);
-    connect(dugmeEkle(QStringLiteral("Yetki Senroknizasyonu"), style()->standardIcon(QStyle::SP_BrowserReload)),
-            &QAction::triggered, this, &TfrmKullanicilar::yetkiSenkronizasyonu);
+    connect(
+        dugmeEkle(QStringLiteral("Yetki Senroknizasyonu"), style()->standardIcon(QStyle::SP_BrowserReload)),
+        &QAction::triggered, this, &TfrmKullanicilar::yetkiSenkronizasyonu);
     connect(dugmeEkle(QStringLiteral("Tüm Kullanıcılar içim Yetki Senkronizasyonu"),
                       style()->standardIcon(QStyle::SP_BrowserReload)),
             &QAction::triggered, this, &TfrmKullanicilar::tumKullanicilarYetkiSenkronizasyonu);
@@ -40,8 +46,8 @@ TfrmKullanicilar::TfrmKullanicilar(QWidget* parent) : KivraListeForm(FormKodu, p
     auto* ds = liste();
     ds->setSelectSql(kSelect + QStringLiteral(" ORDER BY U.ID"));
     ds->setUpdateTable(QStringLiteral("KIVRAUSERS"), {QStringLiteral("ID")});
-    ds->setInsertSql(QStringLiteral(
-        "INSERT INTO KIVRAUSERS (ID, SICILNO, KULLANICIADI, PAROLA) VALUES (:ID, :SICILNO, :KULLANICIADI, :YENIPAROLA)"));
+    ds->setInsertSql(QStringLiteral("INSERT INTO KIVRAUSERS (ID, SICILNO, KULLANICIADI, PAROLA) VALUES (:ID, "
+                                    ":SICILNO, :KULLANICIADI, :YENIPAROLA)"));
     ds->setUpdateSql(QStringLiteral("UPDATE KIVRAUSERS SET SICILNO = :SICILNO, KULLANICIADI = :KULLANICIADI, "
                                     "PAROLA = COALESCE(:YENIPAROLA, PAROLA) WHERE ID = :OLD_ID"));
     ds->setDeleteSql(QStringLiteral("DELETE FROM KIVRAUSERS WHERE ID = :OLD_ID"));
@@ -75,11 +81,9 @@ void TfrmKullanicilar::gosterilirken()
 QString TfrmKullanicilar::sicilSec()
 {
     auto* ds = liste();
-    if (ds->currentRow() < 0)
-        return {};
+    if (ds->currentRow() < 0) return {};
     const PersonelSecimi secim = personelSec();
-    if (!secim.secildi || (!ds->isEditing() && !ds->edit()))
-        return {};
+    if (!secim.secildi || (!ds->isEditing() && !ds->edit())) return {};
     ds->setValue(QStringLiteral("SICILNO"), secim.SicilNo);
     ds->setValue(QStringLiteral("ADI"), secim.Adi);
     ds->setValue(QStringLiteral("SOYADI"), secim.Soyadi);
@@ -89,11 +93,9 @@ QString TfrmKullanicilar::sicilSec()
 void TfrmKullanicilar::parolaBelirle()
 {
     auto* ds = liste();
-    if (ds->currentRow() < 0)
-        return;
+    if (ds->currentRow() < 0) return;
     parola_->temizle();
-    if (Dmo->ui().showModal(parola_) != QDialog::Accepted)
-        return;
+    if (Dmo->ui().showModal(parola_) != QDialog::Accepted) return;
     const QString ozet = kivra::security::parolaOzeti(parola_->Parola());
     parola_->temizle();
     if (ozet.isEmpty()) {
@@ -101,22 +103,18 @@ void TfrmKullanicilar::parolaBelirle()
         return;
     }
     const bool yeni = ds->state() == kivra::db::DataSet::Insert;
-    if (!ds->isEditing() && !ds->edit())
-        return;
+    if (!ds->isEditing() && !ds->edit()) return;
     ds->setValue(QStringLiteral("YENIPAROLA"), ozet);
     ds->setValue(QStringLiteral("PAROLA"), QStringLiteral("********"));
-    if (!yeni)
-        ds->post();
+    if (!yeni) ds->post();
 }
 
 void TfrmKullanicilar::kullaniciYetkileri()
 {
     auto* ds = liste();
-    if (ds->isEditing() && !ds->post())
-        return;
+    if (ds->isEditing() && !ds->post()) return;
     ds->refresh();
-    if (ds->currentRow() < 0)
-        return;
+    if (ds->currentRow() < 0) return;
     auto* yetkiler = Dmo->form<TfrmKullaniciYetkileri>();
     yetkiler->SicilNo = sabit(ds->value(QStringLiteral("SICILNO")), 30);
     Dmo->ui().showModal(yetkiler);
@@ -125,8 +123,8 @@ void TfrmKullanicilar::kullaniciYetkileri()
 bool TfrmKullanicilar::yetkiDogrula(const QString& sicilNo)
 {
     if (!prYetkiDogrula_)
-        prYetkiDogrula_ = std::make_unique<kivra::db::StoredProc>(QStringLiteral("pData"), QStringLiteral("SP_YETKIDOGRULA"),
-                                                                  QStringList{QStringLiteral("SICNO")});
+        prYetkiDogrula_ = std::make_unique<kivra::db::StoredProc>(
+            QStringLiteral("pData"), QStringLiteral("SP_YETKIDOGRULA"), QStringList{QStringLiteral("SICNO")});
     prYetkiDogrula_->setParam(QStringLiteral("SICNO"), sicilNo);
     return prYetkiDogrula_->exec();
 }
@@ -134,8 +132,7 @@ bool TfrmKullanicilar::yetkiDogrula(const QString& sicilNo)
 void TfrmKullanicilar::yetkiSenkronizasyonu()
 {
     auto* ds = liste();
-    if (ds->currentRow() < 0 || !islemeIzinVar(ds, kivra::db::DataSet::Operation::Edit))
-        return;
+    if (ds->currentRow() < 0 || !islemeIzinVar(ds, kivra::db::DataSet::Operation::Edit)) return;
     if (yetkiDogrula(ds->text(QStringLiteral("SICILNO"))))
         Dmo->ui().information(QStringLiteral("Yetki Senkronizasyon İşlemi Tamamlanmıştır..."));
 }
@@ -143,12 +140,11 @@ void TfrmKullanicilar::yetkiSenkronizasyonu()
 void TfrmKullanicilar::tumKullanicilarYetkiSenkronizasyonu()
 {
     auto* ds = liste();
-    if (!islemeIzinVar(ds, kivra::db::DataSet::Operation::Edit))
-        return;
+    if (!islemeIzinVar(ds, kivra::db::DataSet::Operation::Edit)) return;
     const int sicil = ds->fieldIndex(QStringLiteral("SICILNO"));
     for (int r = 0; r < ds->rowCount(); ++r)
-        if (!yetkiDogrula(ds->value(r, sicil).toString()))
-            return;
+        if (!yetkiDogrula(ds->value(r, sicil).toString())) return;
     ds->refresh();
-    Dmo->ui().information(QStringLiteral("Tüm Kullanıcılar İçin Yetki Senkronizasyon İşlemi Tamamlanmıştır..."));
+    Dmo->ui().information(
+        QStringLiteral("Tüm Kullanıcılar İçin Yetki Senkronizasyon İşlemi Tamamlanmıştır..."));
 }

@@ -3,14 +3,16 @@
 
 #include <memory>
 
-namespace kivra::db {
+namespace kivra::db
+{
 class StoredProc;
 }
 class ParolaBelirle;
 
 // "Kullanıcı Tanımları": user accounts. Passwords are never read back: a new password is typed twice
 // in its own dialog and stored as a salted hash.
-class TfrmKullanicilar : public KivraListeForm {
+class TfrmKullanicilar : public KivraListeForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 3200;

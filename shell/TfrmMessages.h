@@ -4,7 +4,8 @@
 class QLabel;
 
 // "Mesaj...": three lines of text and a "Tamam" button.
-class TfrmMessages : public QDialog {
+class TfrmMessages : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmMessages(QWidget* parent = nullptr);

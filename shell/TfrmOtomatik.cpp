@@ -1,7 +1,7 @@
 #include "TfrmOtomatik.h"
-#include "shell/RaporMenusu.h"
 #include "Dmo.h"
 #include "OtomatikNumara.h"
+#include "shell/RaporMenusu.h"
 
 #include "platform/widgets/DataGrid.h"
 
@@ -84,7 +84,7 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
     grid_->setDataSet(dataSet_);
     auto* model = grid_->dataModel();
     model->setCheckFields({QStringLiteral("TERS"), QStringLiteral("PREI"), QStringLiteral("PREII"),
-                              QStringLiteral("YIL"), QStringLiteral("AY"), QStringLiteral("GUN")});
+                           QStringLiteral("YIL"), QStringLiteral("AY"), QStringLiteral("GUN")});
     // The number the next record of the series would get today.
     model->setCalculatedField(QStringLiteral("ORNEK"), [this](int row) -> QVariant {
         const OtomatikTanim t = OtomatikTanim::oku(*dataSet_, row);

@@ -10,15 +10,15 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-namespace {
+namespace
+{
 
 QLineEdit* alan(QWidget* parent, QFormLayout* form, const QString& caption, bool parola)
 {
     auto* edit = new QLineEdit(parent);
     auto* label = new QLabel(caption, parent);
     label->setMinimumWidth(110);
-    if (parola)
-        edit->setEchoMode(QLineEdit::Password);
+    if (parola) edit->setEchoMode(QLineEdit::Password);
     edit->setMinimumWidth(220);
     form->addRow(label, edit);
     return edit;
@@ -94,18 +94,15 @@ void TfrmParolaDegistir::tamam()
     const bool super = Dmo->Oturum.SuperKullanici == 1;
     const Alanlar& a = alanlar[super ? SuperKullaniciSekmesi : KullaniciSekmesi];
     kivra::db::DataSet* ds = super ? dtSuper : dtKullanici;
-    if (!ds->refresh() || ds->isEmpty())
-        return;
+    if (!ds->refresh() || ds->isEmpty()) return;
     if (a.guncelAd->text() != ds->text(QStringLiteral("KULLANICIADI")) ||
         !kivra::security::parolaDogrula(a.guncelParola->text(), ds->text(QStringLiteral("PAROLA")))) {
         Dmo->Mesaj(QStringLiteral("Yanlış Kullanıcı Adı/Parola...Tekrar Deneyiniz..."));
         return;
     }
-    if (!yeniParolaUygun(a.yeniParola->text(), a.yeniParolaTekrar->text()))
-        return;
+    if (!yeniParolaUygun(a.yeniParola->text(), a.yeniParolaTekrar->text())) return;
     const QString ozet = kivra::security::parolaOzeti(a.yeniParola->text());
-    if (ozet.isEmpty() || !ds->edit())
-        return;
+    if (ozet.isEmpty() || !ds->edit()) return;
     ds->setValue(QStringLiteral("KULLANICIADI"), a.yeniAd->text());
     ds->setValue(QStringLiteral("PAROLA"), ozet);
     if (!ds->post()) {

@@ -6,7 +6,8 @@ class QTabWidget;
 
 // "Kullanıcı Adı/Parola Değiştirme": the logged-in user changes his own user name and password, or in
 // super-user mode the super-user account is changed.
-class TfrmParolaDegistir : public KivraForm {
+class TfrmParolaDegistir : public KivraForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 3210;

@@ -15,14 +15,14 @@ TfrmSirket::TfrmSirket(QWidget* parent) : KivraForm(FormKodu, parent)
     resize(900, 460);
 
     dtSirket_ = new kivra::db::DataSet(this, QStringLiteral("pConfig"));
-    dtSirket_->setSelectSql(QStringLiteral(
-        "SELECT SIRKETKODU, SIRKETTANIMI, SIRKETUNVANI, VERGIDAIRESI, VERGINO, ADRESI, ADRESII, ADRESIII, SEMTILCE, "
-        "IL, TELEFONI, TELEFONII, FAX, SIRKETYETKILISI, YETKILIVEKILI, WEB, EMAIL FROM SIRKETLER ORDER BY SIRKETKODU"));
+    dtSirket_->setSelectSql(QStringLiteral("SELECT SIRKETKODU, SIRKETTANIMI, SIRKETUNVANI, VERGIDAIRESI, "
+                                           "VERGINO, ADRESI, ADRESII, ADRESIII, SEMTILCE, "
+                                           "IL, TELEFONI, TELEFONII, FAX, SIRKETYETKILISI, YETKILIVEKILI, "
+                                           "WEB, EMAIL FROM SIRKETLER ORDER BY SIRKETKODU"));
     dtSirket_->setUpdateTable(QStringLiteral("SIRKETLER"), {QStringLiteral("SIRKETKODU")});
     // The code names the company's folder.
     dtSirket_->setValidator([this] {
-        if (TDmo::GecerliSirketKodu(dtSirket_->text(QStringLiteral("SIRKETKODU"))))
-            return true;
+        if (TDmo::GecerliSirketKodu(dtSirket_->text(QStringLiteral("SIRKETKODU")))) return true;
         Dmo->Mesaj(QStringLiteral("Şirket Kodu için Geçerli Bir Değer Tanımlayınız..."),
                    QStringLiteral("Harf, rakam, \"_\" ve \"-\" kullanılabilir (en çok 50 karakter)."));
         return false;
@@ -38,15 +38,19 @@ TfrmSirket::TfrmSirket(QWidget* parent) : KivraForm(FormKodu, parent)
         a->setToolTip(hint);
         return a;
     };
-    nav(QStyle::SP_MediaSkipBackward, QStringLiteral("Tablonun ilk kaydı..."), [this] { dtSirket_->first(); });
-    nav(QStyle::SP_MediaSeekBackward, QStringLiteral("Tablodaki bir önceki kayıt..."), [this] { dtSirket_->prior(); });
-    nav(QStyle::SP_MediaSeekForward, QStringLiteral("Tablodaki bir sonraki kayıt"), [this] { dtSirket_->next(); });
+    nav(QStyle::SP_MediaSkipBackward, QStringLiteral("Tablonun ilk kaydı..."),
+        [this] { dtSirket_->first(); });
+    nav(QStyle::SP_MediaSeekBackward, QStringLiteral("Tablodaki bir önceki kayıt..."),
+        [this] { dtSirket_->prior(); });
+    nav(QStyle::SP_MediaSeekForward, QStringLiteral("Tablodaki bir sonraki kayıt"),
+        [this] { dtSirket_->next(); });
     nav(QStyle::SP_MediaSkipForward, QStringLiteral("Tablonun son kaydı..."), [this] { dtSirket_->last(); });
     navigator_->addSeparator();
     nav(QStyle::SP_TrashIcon, QStringLiteral("Tablodaki mevcut kayıdı sil"), [this] { sil(); });
     nav(QStyle::SP_FileDialogDetailedView, QStringLiteral("Tablodaki mevcut kaydı düzenle..."),
         [this] { dtSirket_->edit(); });
-    nav(QStyle::SP_DialogApplyButton, QStringLiteral("Tabldaki düzenlenmiş kaydı ekle"), [this] { dtSirket_->post(); });
+    nav(QStyle::SP_DialogApplyButton, QStringLiteral("Tabldaki düzenlenmiş kaydı ekle"),
+        [this] { dtSirket_->post(); });
     nav(QStyle::SP_DialogCancelButton, QStringLiteral("Tablodaki kayıtda yapılan değişiklikleri geri al..."),
         [this] { dtSirket_->cancel(); });
     nav(QStyle::SP_BrowserReload, QStringLiteral("Tablodaki değiştirilen kaydı ekle..."),
@@ -82,8 +86,7 @@ TfrmSirket::TfrmSirket(QWidget* parent) : KivraForm(FormKodu, parent)
     groupLayout->addWidget(grid_);
     govde()->addWidget(group);
     connect(grid_, &kivra::widgets::DataGrid::rowActivated, this, [this](int row) {
-        if (GirisModu == 1)
-            sec(row);
+        if (GirisModu == 1) sec(row);
     });
 
     yeni_ = dugmeEkle(QStringLiteral("Yeni Şirket(DataBase) Oluştur..."), ikon(QStyle::SP_FileIcon));
@@ -104,27 +107,23 @@ void TfrmSirket::gosterilirken()
 
 void TfrmSirket::sec(int row)
 {
-    if (!dtSirket_->setCurrentRow(row))
-        return;
+    if (!dtSirket_->setCurrentRow(row)) return;
     SirketKodu = dtSirket_->text(QStringLiteral("SIRKETKODU")).left(50);
     secimTamam();
 }
 
 void TfrmSirket::yeniSirket()
 {
-    if (GirisModu == 1 || !dtSirket_->append())
-        return;
+    if (GirisModu == 1 || !dtSirket_->append()) return;
     const QModelIndex cell =
         grid_->filterModel()->mapFromSource(grid_->dataModel()->index(dtSirket_->currentRow(), 0));
     // The code cell is the first to fill in.
-    if (cell.isValid())
-        grid_->setCurrentIndex(cell);
+    if (cell.isValid()) grid_->setCurrentIndex(cell);
 }
 
 void TfrmSirket::sil()
 {
-    if (Dmo->ui().question(QStringLiteral("Kayıt silinecektir..")) != QMessageBox::Yes)
-        return;
+    if (Dmo->ui().question(QStringLiteral("Kayıt silinecektir..")) != QMessageBox::Yes) return;
     dtSirket_->remove();
 }
 
@@ -137,8 +136,7 @@ void TfrmSirket::varsayilanAta()
         return;
     }
     const QString code = dtSirket_->text(QStringLiteral("SIRKETKODU"));
-    if (!TDmo::GecerliSirketKodu(code))
-        return;
+    if (!TDmo::GecerliSirketKodu(code)) return;
     QSettings ini(path, QSettings::IniFormat);
     ini.setValue(QStringLiteral("Norva/DEFAULTSIRKET"), code);
     ini.sync();

@@ -3,13 +3,15 @@
 
 class QAction;
 class QToolBar;
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 class DataGrid;
 }
 
 // "Şirket İşlemleri": the company list of the configuration database. GirisModu 1 picks a company
 // (read-only), 0 maintains the list.
-class TfrmSirket : public KivraForm {
+class TfrmSirket : public KivraForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 3900;

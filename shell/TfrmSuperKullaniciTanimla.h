@@ -4,7 +4,8 @@
 class QLineEdit;
 
 // Defines the super-user account on an installation that has none: name and password typed twice.
-class TfrmSuperKullaniciTanimla : public QDialog {
+class TfrmSuperKullaniciTanimla : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmSuperKullaniciTanimla(QWidget* parent = nullptr);

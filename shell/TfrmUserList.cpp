@@ -14,9 +14,9 @@ TfrmUserList::TfrmUserList(QWidget* parent) : KivraForm(0, parent)
     resize(520, 420);
 
     dtKullanicilar_ = new kivra::db::DataSet(this);
-    dtKullanicilar_->setSelectSql(QStringLiteral(
-        "SELECT U.SICILNO, P.ADI, P.SOYADI, U.KULLANICIADI FROM KIVRAUSERS U "
-        "LEFT JOIN PERSONEL P ON P.SICILNO = U.SICILNO ORDER BY U.SICILNO"));
+    dtKullanicilar_->setSelectSql(
+        QStringLiteral("SELECT U.SICILNO, P.ADI, P.SOYADI, U.KULLANICIADI FROM KIVRAUSERS U "
+                       "LEFT JOIN PERSONEL P ON P.SICILNO = U.SICILNO ORDER BY U.SICILNO"));
     dtKullanicilar_->setReadOnly(true);
 
     grid_ = new kivra::widgets::DataGrid(this);
@@ -38,8 +38,7 @@ void TfrmUserList::gosterilirken()
 
 void TfrmUserList::sec(int row)
 {
-    if (!dtKullanicilar_->setCurrentRow(row))
-        return;
+    if (!dtKullanicilar_->setCurrentRow(row)) return;
     Adi = dtKullanicilar_->text(QStringLiteral("ADI")).left(20);
     Soyadi = dtKullanicilar_->text(QStringLiteral("SOYADI")).left(25);
     SicilNo = dtKullanicilar_->text(QStringLiteral("SICILNO")).left(15);

@@ -1,12 +1,14 @@
 #pragma once
 #include "KivraForm.h"
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 class DataGrid;
 }
 
 // "Kullanıcı Listesi": picks a user account. The result fields keep the last pick.
-class TfrmUserList : public KivraForm {
+class TfrmUserList : public KivraForm
+{
     Q_OBJECT
 public:
     explicit TfrmUserList(QWidget* parent = nullptr);

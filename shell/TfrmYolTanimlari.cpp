@@ -12,7 +12,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 struct Alan {
     const char* key;
@@ -21,12 +22,18 @@ struct Alan {
 };
 
 constexpr Alan kAlanlar[] = {
-    {"DataBaseName", "Database Adı", false},    {"DataPath", "Data Dizini", false},
-    {"CONFIG", "Config Dizini", false},         {"DEFAULTSIRKET", "Güncel Şirket", false},
-    {"YEREL", "Yerel Yol", false},              {"UZAK", "Uzak Yol", true},
-    {"INTERNET", "İnternet Yolu", true},        {"TEMA", "Tema", false},
-    {"RAPORPATH", "Rapor Dizini", false},       {"BACKUPPATH", "Backup Dizini", false},
-    {"DOKUMANPATH", "Dokuman Dizini", false},   {"TEKNIKPATH", "Teknik Dosya Dizini", false},
+    {"DataBaseName", "Database Adı", false},
+    {"DataPath", "Data Dizini", false},
+    {"CONFIG", "Config Dizini", false},
+    {"DEFAULTSIRKET", "Güncel Şirket", false},
+    {"YEREL", "Yerel Yol", false},
+    {"UZAK", "Uzak Yol", true},
+    {"INTERNET", "İnternet Yolu", true},
+    {"TEMA", "Tema", false},
+    {"RAPORPATH", "Rapor Dizini", false},
+    {"BACKUPPATH", "Backup Dizini", false},
+    {"DOKUMANPATH", "Dokuman Dizini", false},
+    {"TEKNIKPATH", "Teknik Dosya Dizini", false},
 };
 
 // What the editor shows for a key missing from the file.
@@ -43,14 +50,12 @@ QString editorDefault(const QString& key)
         {QStringLiteral("DOKUMANPATH"), QStringLiteral("/DOKUMAN")},
         {QStringLiteral("TEKNIKPATH"), QStringLiteral("/TEKNIK")},
     };
-    if (key == QLatin1String("YEREL"))
-        return root;
+    if (key == QLatin1String("YEREL")) return root;
     if (key == QLatin1String("UZAK"))
         return QStringLiteral("192.168.1.100:") + root + QStringLiteral("/DATA");
     if (key == QLatin1String("INTERNET"))
         return QStringLiteral("xx.xxx.xxx.xxx:") + root + QStringLiteral("/DATA");
-    if (key == QLatin1String("TEMA"))
-        return QDir::homePath() + QStringLiteral("/Kivra/TEMA/Tema_7.jpg");
+    if (key == QLatin1String("TEMA")) return QDir::homePath() + QStringLiteral("/Kivra/TEMA/Tema_7.jpg");
     return defaults.value(key);
 }
 
@@ -130,16 +135,16 @@ void TfrmYolTanimlari::tamam()
 void TfrmYolTanimlari::klasorSec()
 {
     QLineEdit* field = fields_[QStringLiteral("BACKUPPATH")];
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Backup Dizini"), field->text());
-    if (!folder.isEmpty())
-        field->setText(folder);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Backup Dizini"), field->text());
+    if (!folder.isEmpty()) field->setText(folder);
 }
 
 void TfrmYolTanimlari::temaSec()
 {
     QLineEdit* field = fields_[QStringLiteral("TEMA")];
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Tema"), QFileInfo(field->text()).path(),
-                                                      QStringLiteral("Resimler (*.jpg *.jpeg *.png *.bmp)"));
-    if (!file.isEmpty())
-        field->setText(file);
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Tema"), QFileInfo(field->text()).path(),
+                                     QStringLiteral("Resimler (*.jpg *.jpeg *.png *.bmp)"));
+    if (!file.isEmpty()) field->setText(file);
 }

@@ -7,7 +7,8 @@ class QLineEdit;
 
 // "Setup Bilgileri": shows the paths of Norva.ini; the server roots can be changed. New values take
 // effect at the next start.
-class TfrmYolTanimlari : public KivraForm {
+class TfrmYolTanimlari : public KivraForm
+{
     Q_OBJECT
 public:
     static constexpr int FormKodu = 1835;

@@ -5,25 +5,28 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 QWidget* activeParent()
 {
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
 }
 
 // Message boxes with Turkish button texts.
-QMessageBox::StandardButton box(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton box(QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton)
 {
     QMessageBox mb(icon, kUygulamaBasligi, text, buttons, activeParent());
     mb.setDefaultButton(defaultButton);
-    const std::pair<QMessageBox::StandardButton, const char*> names[] = {
-        {QMessageBox::Ok, "Tamam"}, {QMessageBox::Yes, "Evet"}, {QMessageBox::No, "Hayır"},
-        {QMessageBox::Cancel, "İptal"}};
+    const std::pair<QMessageBox::StandardButton, const char*> names[] = {{QMessageBox::Ok, "Tamam"},
+                                                                         {QMessageBox::Yes, "Evet"},
+                                                                         {QMessageBox::No, "Hayır"},
+                                                                         {QMessageBox::Cancel, "İptal"}};
     for (const auto& [button, name] : names)
-        if (auto* b = mb.button(button))
-            b->setText(QString::fromUtf8(name));
+        if (auto* b = mb.button(button)) b->setText(QString::fromUtf8(name));
     return QMessageBox::StandardButton(mb.exec());
 }
 

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Builds a new company or configuration database from the creation scripts compiled into the program.
-namespace VeritabaniOlusturucu {
+namespace VeritabaniOlusturucu
+{
 
 enum class Tur { Sirket, Config };
 

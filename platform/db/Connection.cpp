@@ -8,7 +8,8 @@
 
 #include <ibase.h>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 bool isServerPath(const QString& path)
 {
@@ -17,7 +18,8 @@ bool isServerPath(const QString& path)
     return server.match(path).hasMatch();
 }
 
-namespace {
+namespace
+{
 QHash<QString, int>& epochs()
 {
     static QHash<QString, int> e;
@@ -32,24 +34,23 @@ int connectionEpoch(const QString& connectionName)
 
 QSqlDatabase openConnection(const QString& connectionName, const ConnectionSettings& settings)
 {
-    QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
-                                                             : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"),
-                                                                                         connectionName);
-    if (db.isOpen())
-        db.close();
+    QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                          ? QSqlDatabase::database(connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    if (db.isOpen()) db.close();
     db.setDatabaseName(settings.path);
     db.setUserName(settings.user);
     db.setPassword(settings.password);
     QString options = QStringLiteral("ISC_DPB_LC_CTYPE=UTF8");
-    if (!settings.role.isEmpty())
-        options += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + settings.role;
+    if (!settings.role.isEmpty()) options += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + settings.role;
     db.setConnectOptions(options);
     ++epochs()[connectionName];
     db.open();
     return db;
 }
 
-namespace {
+namespace
+{
 
 QString statusText(const ISC_STATUS* status)
 {
@@ -57,8 +58,7 @@ QString statusText(const ISC_STATUS* status)
     char buffer[1024];
     const ISC_STATUS* vector = status;
     while (fb_interpret(buffer, sizeof buffer, &vector)) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
+        if (!text.isEmpty()) text += QLatin1Char(' ');
         text += QString::fromUtf8(buffer);
     }
     return text;
@@ -74,19 +74,18 @@ QString quoted(QString text)
 QString createDatabase(const ConnectionSettings& settings, const QString& charset)
 {
     static const QRegularExpression charsetName(QStringLiteral("^[A-Za-z0-9_]+$"));
-    if (!charsetName.match(charset).hasMatch())
-        return QStringLiteral("Geçersiz karakter seti: ") + charset;
+    if (!charsetName.match(charset).hasMatch()) return QStringLiteral("Geçersiz karakter seti: ") + charset;
     QString sql = QStringLiteral("CREATE DATABASE ") + quoted(settings.path) + QStringLiteral(" USER ") +
                   quoted(settings.user);
-    if (!settings.password.isEmpty())
-        sql += QStringLiteral(" PASSWORD ") + quoted(settings.password);
+    if (!settings.password.isEmpty()) sql += QStringLiteral(" PASSWORD ") + quoted(settings.password);
     sql += QStringLiteral(" PAGE_SIZE 16384 DEFAULT CHARACTER SET ") + charset;
 
     ISC_STATUS_ARRAY status{};
     isc_db_handle handle = 0;
     isc_tr_handle transaction = 0;
     const QByteArray utf8 = sql.toUtf8();
-    if (isc_dsql_execute_immediate(status, &handle, &transaction, 0, utf8.constData(), SQL_DIALECT_V6, nullptr))
+    if (isc_dsql_execute_immediate(status, &handle, &transaction, 0, utf8.constData(), SQL_DIALECT_V6,
+                                   nullptr))
         return statusText(status);
     isc_detach_database(status, &handle);
     return {};
@@ -102,8 +101,7 @@ QString setForcedWrites(const ConnectionSettings& settings, bool on)
         dpb.append(value);
     };
     add(char(isc_dpb_user_name), settings.user.toUtf8());
-    if (!settings.password.isEmpty())
-        add(char(isc_dpb_password), settings.password.toUtf8());
+    if (!settings.password.isEmpty()) add(char(isc_dpb_password), settings.password.toUtf8());
     add(char(isc_dpb_force_write), QByteArray(1, on ? 1 : 0));
     ISC_STATUS_ARRAY status{};
     isc_db_handle handle = 0;
@@ -122,11 +120,9 @@ QString runScript(QSqlDatabase& db, const QString& script)
     bool inTransaction = false;
     QSqlQuery query(db);
     for (const QString& statement : splitSqlScript(script)) {
-        if (statement == QLatin1String("COMMIT"))
-            continue;
+        if (statement == QLatin1String("COMMIT")) continue;
         const bool rows = dml.match(statement).hasMatch();
-        if (rows && !inTransaction)
-            inTransaction = db.transaction();
+        if (rows && !inTransaction) inTransaction = db.transaction();
         if (!rows && inTransaction) {
             query.finish();
             db.commit();
@@ -134,8 +130,7 @@ QString runScript(QSqlDatabase& db, const QString& script)
         }
         if (!query.exec(statement)) {
             const QString error = statement.left(200) + QStringLiteral(": ") + query.lastError().text();
-            if (inTransaction)
-                db.rollback();
+            if (inTransaction) db.rollback();
             return error;
         }
     }

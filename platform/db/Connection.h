@@ -2,7 +2,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 // Where and as whom a Firebird database is opened. A path without a server part
 // ("/home/u/x.fdb") opens the file with the embedded engine; "host:/path" or
@@ -25,7 +26,8 @@ int connectionEpoch(const QString& connectionName);
 
 // Creates an empty dialect 3 database with the given default character set. Returns the client's
 // error text, or an empty string on success.
-QString createDatabase(const ConnectionSettings& settings, const QString& charset = QStringLiteral("WIN1254"));
+QString createDatabase(const ConnectionSettings& settings,
+                       const QString& charset = QStringLiteral("WIN1254"));
 
 // Switches synchronous writes of a database file on or off (off while a new database is being built).
 QString setForcedWrites(const ConnectionSettings& settings, bool on);

@@ -7,7 +7,8 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 struct DataSet::TableInfo {
     QStringList columns;  // every column, in table order
@@ -15,7 +16,8 @@ struct DataSet::TableInfo {
     QStringList primaryKey;
 };
 
-namespace {
+namespace
+{
 
 const QRegularExpression& identifier()
 {
@@ -36,7 +38,8 @@ QStringList statementParams(const QString& sql)
     return names;
 }
 
-namespace {
+namespace
+{
 QHash<QString, std::shared_ptr<const DataSet::TableInfo>>& tableCache()
 {
     static QHash<QString, std::shared_ptr<const DataSet::TableInfo>> cache;
@@ -44,7 +47,8 @@ QHash<QString, std::shared_ptr<const DataSet::TableInfo>>& tableCache()
 }
 } // namespace
 
-DataSet::DataSet(QObject* parent, const QString& connectionName) : QObject(parent), connectionName_(connectionName)
+DataSet::DataSet(QObject* parent, const QString& connectionName)
+    : QObject(parent), connectionName_(connectionName)
 {
 }
 
@@ -112,41 +116,36 @@ void DataSet::setUpdateTable(const QString& table, const QStringList& keyFields)
 
 std::shared_ptr<const DataSet::TableInfo> DataSet::tableInfo() const
 {
-    if (updateTable_.isEmpty())
-        return {};
+    if (updateTable_.isEmpty()) return {};
     QSqlDatabase db = database();
-    const QString cacheKey = connectionName_ + QLatin1Char('|') + db.databaseName() + QLatin1Char('|') + updateTable_;
+    const QString cacheKey =
+        connectionName_ + QLatin1Char('|') + db.databaseName() + QLatin1Char('|') + updateTable_;
     auto& cache = tableCache();
-    if (auto it = cache.constFind(cacheKey); it != cache.constEnd())
-        return *it;
+    if (auto it = cache.constFind(cacheKey); it != cache.constEnd()) return *it;
 
     auto info = std::make_shared<TableInfo>();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$COMPUTED_BLR FROM RDB$RELATION_FIELDS RF "
-        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-        "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"));
+    q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$COMPUTED_BLR FROM RDB$RELATION_FIELDS RF "
+                             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                             "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"));
     q.addBindValue(updateTable_);
-    if (!q.exec())
-        return {};
+    if (!q.exec()) return {};
     while (q.next()) {
         const QString column = q.value(0).toString();
         info->columns << column;
-        if (q.value(1).isNull())
-            info->writable << column;
+        if (q.value(1).isNull()) info->writable << column;
     }
     q.finish();
-    q.prepare(QStringLiteral(
-        "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
-        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-        "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY S.RDB$FIELD_POSITION"));
+    q.prepare(QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                             "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                             "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER "
+                             "BY S.RDB$FIELD_POSITION"));
     q.addBindValue(updateTable_);
     if (q.exec())
         while (q.next())
             info->primaryKey << q.value(0).toString();
-    if (info->columns.isEmpty())
-        return {};
+    if (info->columns.isEmpty()) return {};
     cache.insert(cacheKey, info);
     return info;
 }
@@ -159,8 +158,7 @@ bool DataSet::generateModifySql()
         return false;
     }
     QStringList keys = keyFields_.isEmpty() ? info->primaryKey : keyFields_;
-    if (keys.isEmpty() && info->columns.contains(QLatin1String("ID")))
-        keys << QStringLiteral("ID");
+    if (keys.isEmpty() && info->columns.contains(QLatin1String("ID"))) keys << QStringLiteral("ID");
     keyFields_ = keys;
 
     QStringList where;
@@ -170,8 +168,7 @@ bool DataSet::generateModifySql()
     QStringList assignments;
     for (const QString& c : info->writable) {
         // Only what the select reads (or a parameter gives) is written: the rest keeps its value or default.
-        if (!fields_.isEmpty() && fieldIndex(c) < 0 && !params_.contains(c))
-            continue;
+        if (!fields_.isEmpty() && fieldIndex(c) < 0 && !params_.contains(c)) continue;
         placeholders << QLatin1Char(':') + c;
         assignments << c + QStringLiteral(" = :") + c;
     }
@@ -179,9 +176,9 @@ bool DataSet::generateModifySql()
     QStringList columns;
     for (const QString& p : placeholders)
         columns << p.mid(1);
-    insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(updateTable_, columns.join(QStringLiteral(", ")),
-                          placeholders.join(QStringLiteral(", ")));
+    insertSql_ =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(updateTable_, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
     updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                      .arg(updateTable_, assignments.join(QStringLiteral(", ")), whereText);
     deleteSql_ = QStringLiteral("DELETE FROM %1 WHERE %2").arg(updateTable_, whereText);
@@ -190,7 +187,8 @@ bool DataSet::generateModifySql()
         refreshWhere << k + QStringLiteral(" = :") + k;
     // A refresh given by hand (one that reads joined names too) is kept.
     if (!refreshGiven_)
-        refreshSql_ = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(updateTable_, refreshWhere.join(QStringLiteral(" AND ")));
+        refreshSql_ = QStringLiteral("SELECT * FROM %1 WHERE %2")
+                          .arg(updateTable_, refreshWhere.join(QStringLiteral(" AND ")));
     generatedSql_ = true;
     prepared_.clear();
     return !keys.isEmpty();
@@ -209,8 +207,7 @@ void DataSet::setGenerator(const QString& field, const QString& generator)
 
 void DataSet::setMaster(DataSet* master, const QHash<QString, QString>& paramToMasterField)
 {
-    if (master_)
-        disconnect(master_, nullptr, this, nullptr);
+    if (master_) disconnect(master_, nullptr, this, nullptr);
     master_ = master;
     masterParams_ = paramToMasterField;
     if (master_) {
@@ -222,8 +219,7 @@ void DataSet::setMaster(DataSet* master, const QHash<QString, QString>& paramToM
 
 void DataSet::masterMoved()
 {
-    if (!master_ || master_->state() == Insert)
-        return;
+    if (!master_ || master_->state() == Insert) return;
     bool changed = !isOpen();
     for (auto it = masterParams_.cbegin(); it != masterParams_.cend(); ++it) {
         const QVariant v = master_->value(it.value());
@@ -232,14 +228,12 @@ void DataSet::masterMoved()
             changed = true;
         }
     }
-    if (changed && master_->isOpen())
-        open();
+    if (changed && master_->isOpen()) open();
 }
 
 bool DataSet::open()
 {
-    if (isEditing())
-        cancel();
+    if (isEditing()) cancel();
     if (master_) {
         for (auto it = masterParams_.cbegin(); it != masterParams_.cend(); ++it)
             setParam(it.key(), master_->value(it.value()));
@@ -265,13 +259,11 @@ bool DataSet::open()
     for (int i = 0; i < select_->columnCount(); ++i) {
         const QString name = select_->columnName(i);
         fields_ << name;
-        if (!fieldIndex_.contains(name))
-            fieldIndex_.insert(name, i);
+        if (!fieldIndex_.contains(name)) fieldIndex_.insert(name, i);
         types_ << select_->columnType(i);
     }
     rows_ = std::move(rows);
-    if (!updateTable_.isEmpty() && (generatedSql_ || insertSql_.isEmpty()))
-        generateModifySql();
+    if (!updateTable_.isEmpty() && (generatedSql_ || insertSql_.isEmpty())) generateModifySql();
 
     current_ = rows_.empty() ? -1 : 0;
     modified_ = false;
@@ -285,10 +277,8 @@ bool DataSet::open()
 
 void DataSet::close()
 {
-    if (state_ == Inactive)
-        return;
-    if (isEditing())
-        cancel();
+    if (state_ == Inactive) return;
+    if (isEditing()) cancel();
     rows_.clear();
     current_ = -1;
     state_ = Inactive;
@@ -304,45 +294,37 @@ bool DataSet::refresh()
         for (const QString& k : keyFields_)
             key << value(k);
     const int oldRow = current_;
-    if (!open())
-        return false;
+    if (!open()) return false;
     if (!key.isEmpty()) {
         for (int r = 0; r < rowCount(); ++r) {
             bool same = true;
             for (int i = 0; i < keyFields_.size() && same; ++i)
                 same = value(r, fieldIndex(keyFields_[i])) == key[i];
-            if (same)
-                return setCurrentRow(r);
+            if (same) return setCurrentRow(r);
         }
     }
-    if (oldRow >= 0 && rowCount() > 0)
-        setCurrentRow(qMin(oldRow, rowCount() - 1));
+    if (oldRow >= 0 && rowCount() > 0) setCurrentRow(qMin(oldRow, rowCount() - 1));
     return true;
 }
 
 void DataSet::setState(State s)
 {
-    if (state_ == s)
-        return;
+    if (state_ == s) return;
     state_ = s;
     emit stateChanged(s);
 }
 
 bool DataSet::ensurePostedBeforeMove()
 {
-    if (!isEditing())
-        return true;
+    if (!isEditing()) return true;
     return post();
 }
 
 bool DataSet::setCurrentRow(int row)
 {
-    if (row < 0 || row >= rowCount())
-        return false;
-    if (row == current_)
-        return true;
-    if (!ensurePostedBeforeMove())
-        return false;
+    if (row < 0 || row >= rowCount()) return false;
+    if (row == current_) return true;
+    if (!ensurePostedBeforeMove()) return false;
     current_ = row;
     emit currentRowChanged(current_);
     return true;
@@ -351,15 +333,13 @@ bool DataSet::setCurrentRow(int row)
 bool DataSet::locate(const QString& field, const QVariant& v)
 {
     const int column = fieldIndex(field);
-    if (column < 0)
-        return false;
+    if (column < 0) return false;
     for (int r = 0; r < rowCount(); ++r) {
         const QVariant& cell = rows_[size_t(r)][column];
         const bool equal = (cell.typeId() == QMetaType::QString || v.typeId() == QMetaType::QString)
                                ? cell.toString().trimmed() == v.toString().trimmed()
                                : cell == v;
-        if (equal)
-            return setCurrentRow(r);
+        if (equal) return setCurrentRow(r);
     }
     return false;
 }
@@ -371,8 +351,7 @@ QVariant DataSet::value(const QString& field) const
 
 QVariant DataSet::value(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= fields_.size())
-        return {};
+    if (row < 0 || row >= rowCount() || column < 0 || column >= fields_.size()) return {};
     return rows_[size_t(row)][column];
 }
 
@@ -388,14 +367,12 @@ bool DataSet::setValue(const QString& field, const QVariant& v)
 
 bool DataSet::setValue(int column, const QVariant& v)
 {
-    if (!isEditing() || column < 0 || column >= fields_.size())
-        return false;
+    if (!isEditing() || column < 0 || column >= fields_.size()) return false;
     QVariant stored = v;
     if (stored.typeId() == QMetaType::QString && stored.toString().isEmpty())
         stored = QVariant(); // empty text is kept as NULL
     QVariant& cell = rows_[size_t(current_)][column];
-    if (cell == stored && cell.isNull() == stored.isNull())
-        return true;
+    if (cell == stored && cell.isNull() == stored.isNull()) return true;
     cell = stored;
     modified_ = true;
     emit rowValuesChanged(current_);
@@ -405,17 +382,13 @@ bool DataSet::setValue(int column, const QVariant& v)
 
 bool DataSet::append()
 {
-    if (state_ == Inactive || readOnly_)
-        return false;
-    if (!ensurePostedBeforeMove())
-        return false;
-    if (!allowed(Operation::Insert))
-        return false;
+    if (state_ == Inactive || readOnly_) return false;
+    if (!ensurePostedBeforeMove()) return false;
+    if (!allowed(Operation::Insert)) return false;
     QVector<QVariant> row(fields_.size());
     for (auto it = generators_.cbegin(); it != generators_.cend(); ++it) {
         const int column = fieldIndex(it.key());
-        if (column < 0)
-            continue;
+        if (column < 0) continue;
         QSqlQuery q(database());
         if (!q.exec(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(it.value())) || !q.next())
             return fail(q.lastError());
@@ -435,12 +408,9 @@ bool DataSet::append()
 
 bool DataSet::edit()
 {
-    if (isEditing())
-        return true;
-    if (state_ != Browse || current_ < 0 || readOnly_)
-        return false;
-    if (!allowed(Operation::Edit))
-        return false;
+    if (isEditing()) return true;
+    if (state_ != Browse || current_ < 0 || readOnly_) return false;
+    if (!allowed(Operation::Edit)) return false;
     old_ = rows_[size_t(current_)];
     modified_ = false;
     setState(Edit);
@@ -449,10 +419,8 @@ bool DataSet::edit()
 
 bool DataSet::post()
 {
-    if (!isEditing())
-        return state_ == Browse;
-    if (validator_ && !validator_())
-        return false;
+    if (!isEditing()) return state_ == Browse;
+    if (validator_ && !validator_()) return false;
     const bool inserting = state_ == Insert;
     if (!inserting && !modified_) {
         setState(Browse);
@@ -463,8 +431,7 @@ bool DataSet::post()
         lastError_ = QStringLiteral("Bu veri kümesi yazılamaz.");
         return false;
     }
-    if (!runModify(sql, inserting))
-        return false;
+    if (!runModify(sql, inserting)) return false;
     refreshCurrent();
     old_.clear();
     modified_ = false;
@@ -476,8 +443,7 @@ bool DataSet::post()
 
 void DataSet::cancel()
 {
-    if (!isEditing())
-        return;
+    if (!isEditing()) return;
     if (state_ == Insert) {
         // Leave the insert state first: views that follow the removal must not post the row.
         const int row = current_;
@@ -503,15 +469,11 @@ bool DataSet::remove()
         cancel();
         return true;
     }
-    if (state_ == Inactive || readOnly_)
-        return false;
-    if (isEditing())
-        cancel();
+    if (state_ == Inactive || readOnly_) return false;
+    if (isEditing()) cancel();
     // The guard also sees a delete in an empty dataset, so it can tell the user.
-    if (!allowed(Operation::Delete))
-        return false;
-    if (current_ < 0)
-        return false;
+    if (!allowed(Operation::Delete)) return false;
+    if (current_ < 0) return false;
     if (deleteSql_.isEmpty()) {
         lastError_ = QStringLiteral("Bu veri kümesi silinemez.");
         return false;
@@ -519,8 +481,7 @@ bool DataSet::remove()
     old_ = rows_[size_t(current_)];
     const bool ok = runModify(deleteSql_, false);
     old_.clear();
-    if (!ok)
-        return false;
+    if (!ok) return false;
     const int row = current_;
     emit rowAboutToBeRemoved(row);
     rows_.erase(rows_.begin() + row);
@@ -565,13 +526,13 @@ bool DataSet::runModify(const QString& sql, bool)
         }
     }
     bindStatement(*query, sql, rows_[size_t(current_)], old_);
-    if (!query->exec())
-        return fail(query->lastError());
+    if (!query->exec()) return fail(query->lastError());
     // A generated update finds its row by key: none found means nothing was written.
     const bool lost = generatedSql_ && sql == updateSql_ && query->numRowsAffected() == 0;
     query->finish();
     if (lost) {
-        const QString text = QStringLiteral("Kayıt bulunamadı; başka bir kullanıcı tarafından silinmiş olabilir.");
+        const QString text =
+            QStringLiteral("Kayıt bulunamadı; başka bir kullanıcı tarafından silinmiş olabilir.");
         return fail(QSqlError(QString(), text, QSqlError::StatementError), text);
     }
     return true;
@@ -579,29 +540,24 @@ bool DataSet::runModify(const QString& sql, bool)
 
 bool DataSet::refreshCurrent()
 {
-    if (refreshSql_.isEmpty() || current_ < 0)
-        return false;
+    if (refreshSql_.isEmpty() || current_ < 0) return false;
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    if (!q.prepare(refreshSql_))
-        return false;
+    if (!q.prepare(refreshSql_)) return false;
     bindStatement(q, refreshSql_, rows_[size_t(current_)], {});
-    if (!q.exec() || !q.next())
-        return false;
+    if (!q.exec() || !q.next()) return false;
     const QSqlRecord rec = q.record();
     auto& row = rows_[size_t(current_)];
     for (int i = 0; i < rec.count(); ++i) {
         const int column = fieldIndex(rec.fieldName(i));
-        if (column >= 0)
-            row[column] = q.value(i);
+        if (column >= 0) row[column] = q.value(i);
     }
     return true;
 }
 
 bool DataSet::allowed(Operation operation)
 {
-    if (guard_)
-        return guard_(operation);
+    if (guard_) return guard_(operation);
     for (QObject* owner = parent(); owner; owner = owner->parent())
         if (auto* guardian = dynamic_cast<DataSetGuardian*>(owner))
             return guardian->allowDataSetOperation(this, int(operation));
@@ -612,8 +568,7 @@ bool DataSet::fail(const QSqlError& error, const QString& fallback)
 {
     const QSqlDatabase db = database();
     lastError_ = fallback.isEmpty() ? userMessage(error, db) : fallback;
-    if (!silent_)
-        reportError(lastError_, error, db);
+    if (!silent_) reportError(lastError_, error, db);
     return false;
 }
 

@@ -11,13 +11,15 @@
 #include <memory>
 #include <vector>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 class DataSet;
 
 // An owner that decides for the datasets below it whether an insert, edit or delete may go on (a window
 // with the user's rights). A dataset without a guard of its own asks the nearest such owner.
-class DataSetGuardian {
+class DataSetGuardian
+{
 public:
     virtual ~DataSetGuardian() = default;
     virtual bool allowDataSetOperation(DataSet* dataSet, int operation) = 0;
@@ -28,7 +30,8 @@ public:
 // statements generated from the update table's key (or given by hand). Each post is committed at once.
 // Empty text is stored as NULL; a write the database refuses leaves the record as the user left it and
 // reports the stored message of the violated constraint.
-class DataSet : public QObject {
+class DataSet : public QObject
+{
     Q_OBJECT
 public:
     enum State { Inactive, Browse, Insert, Edit };

@@ -4,18 +4,20 @@
 #include <QDateTime>
 #include <QLocale>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), dataSet_(dataSet)
 {
     connect(dataSet_, &DataSet::rowsReset, this, &DataSetModel::reset);
     connect(dataSet_, &DataSet::rowValuesChanged, this, [this](int row) {
-        if (row >= 0)
-            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        if (row >= 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
-    connect(dataSet_, &DataSet::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(dataSet_, &DataSet::rowAboutToBeInserted, this,
+            [this](int row) { beginInsertRows({}, row, row); });
     connect(dataSet_, &DataSet::rowInserted, this, [this] { endInsertRows(); });
-    connect(dataSet_, &DataSet::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(dataSet_, &DataSet::rowAboutToBeRemoved, this,
+            [this](int row) { beginRemoveRows({}, row, row); });
     connect(dataSet_, &DataSet::rowRemoved, this, [this] { endRemoveRows(); });
 }
 
@@ -38,8 +40,7 @@ void DataSetModel::setCaption(const QString& field, const QString& caption)
 {
     captions_.insert(field.toUpper(), caption);
     for (auto& c : columns_)
-        if (c.first == field.toUpper())
-            c.second = caption;
+        if (c.first == field.toUpper()) c.second = caption;
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
@@ -64,19 +65,16 @@ void DataSetModel::setCalculatedField(const QString& name, std::function<QVarian
 
 QString DataSetModel::fieldAt(int column) const
 {
-    if (!columns_.isEmpty())
-        return columns_.value(column).first;
+    if (!columns_.isEmpty()) return columns_.value(column).first;
     return dataSet_->fieldNames().value(column);
 }
 
 int DataSetModel::columnOf(const QString& field) const
 {
     const QString upper = field.toUpper();
-    if (columns_.isEmpty())
-        return dataSet_->fieldIndex(upper);
+    if (columns_.isEmpty()) return dataSet_->fieldIndex(upper);
     for (int i = 0; i < columns_.size(); ++i)
-        if (columns_[i].first == upper)
-            return i;
+        if (columns_[i].first == upper) return i;
     return -1;
 }
 
@@ -92,15 +90,13 @@ int DataSetModel::rowCount(const QModelIndex& parent) const
 
 int DataSetModel::columnCount(const QModelIndex& parent) const
 {
-    if (parent.isValid())
-        return 0;
+    if (parent.isValid()) return 0;
     return columns_.isEmpty() ? int(dataSet_->fieldNames().size()) : int(columns_.size());
 }
 
 QString DataSetModel::displayText(const QVariant& value)
 {
-    if (value.isNull())
-        return {};
+    if (value.isNull()) return {};
     switch (value.typeId()) {
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
@@ -123,8 +119,7 @@ QString DataSetModel::displayText(const QVariant& value)
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid())
-        return {};
+    if (!index.isValid()) return {};
     const QString field = fieldAt(index.column());
     if (!calculated_.isEmpty()) {
         const auto calc = calculated_.constFind(field);
@@ -133,10 +128,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     }
     const QVariant v = dataSet_->value(index.row(), datasetColumn(index.column()));
     if (isCheckField(index.column())) {
-        if (role == Qt::CheckStateRole)
-            return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::EditRole)
-            return v;
+        if (role == Qt::CheckStateRole) return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::EditRole) return v;
         return {};
     }
     switch (role) {
@@ -146,8 +139,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return v;
     case Qt::TextAlignmentRole: {
         const int t = v.typeId();
-        if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::Float ||
-            t == QMetaType::Short)
+        if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
+            t == QMetaType::Float || t == QMetaType::Short)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
@@ -160,8 +153,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (!columns_.isEmpty())
-        return columns_.value(section).second;
+    if (!columns_.isEmpty()) return columns_.value(section).second;
     const QString field = dataSet_->fieldNames().value(section);
     return captions_.value(field, field);
 }
@@ -170,25 +162,22 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     const QString field = fieldAt(index.column());
-    if (!editable_ || dataSet_->isReadOnly() || readOnlyFields_.contains(field) || calculated_.contains(field) ||
-        (cellEditable_ && !cellEditable_(index.row(), field)))
+    if (!editable_ || dataSet_->isReadOnly() || readOnlyFields_.contains(field) ||
+        calculated_.contains(field) || (cellEditable_ && !cellEditable_(index.row(), field)))
         return f;
     return f | (isCheckField(index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid())
-        return false;
+    if (!index.isValid()) return false;
     QVariant stored = value;
     if (role == Qt::CheckStateRole && isCheckField(index.column()))
         stored = value.toInt() == Qt::Checked ? 1 : 0;
     else if (role != Qt::EditRole)
         return false;
-    if (!dataSet_->setCurrentRow(index.row()))
-        return false;
-    if (!dataSet_->isEditing() && !dataSet_->edit())
-        return false;
+    if (!dataSet_->setCurrentRow(index.row())) return false;
+    if (!dataSet_->isEditing() && !dataSet_->edit()) return false;
     return dataSet_->setValue(datasetColumn(index.column()), stored);
 }
 

@@ -5,12 +5,14 @@
 #include <QSet>
 #include <functional>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 // Table model over a dataset for the grids. Columns are the dataset's fields, or the ones chosen with
 // setColumns, each with its caption. Editing a cell edits the dataset's record (posted when the grid
 // leaves the row).
-class DataSetModel : public QAbstractTableModel {
+class DataSetModel : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     explicit DataSetModel(DataSet* dataSet, QObject* parent = nullptr);
@@ -26,7 +28,10 @@ public:
     void setReadOnlyFields(const QStringList& fields);
     bool isCheckField(int column) const { return checkFields_.contains(fieldAt(column)); }
     // Narrows editing per cell (for example a key that is typed only while the row is new).
-    void setCellEditable(std::function<bool(int row, const QString& field)> rule) { cellEditable_ = std::move(rule); }
+    void setCellEditable(std::function<bool(int row, const QString& field)> rule)
+    {
+        cellEditable_ = std::move(rule);
+    }
     // A column that is not a field of the dataset: its value is computed for each row shown. Name it in
     // setColumns like a field.
     void setCalculatedField(const QString& name, std::function<QVariant(int row)> compute);

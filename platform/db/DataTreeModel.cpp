@@ -1,10 +1,13 @@
 #include "DataTreeModel.h"
 #include "DataSetModel.h"
 
-namespace kivra::db {
+namespace kivra::db
+{
 
-DataTreeModel::DataTreeModel(DataSet* dataSet, const QString& keyField, const QString& parentField, QObject* parent)
-    : QAbstractItemModel(parent), dataSet_(dataSet), keyField_(keyField.toUpper()), parentField_(parentField.toUpper())
+DataTreeModel::DataTreeModel(DataSet* dataSet, const QString& keyField, const QString& parentField,
+                             QObject* parent)
+    : QAbstractItemModel(parent), dataSet_(dataSet), keyField_(keyField.toUpper()),
+      parentField_(parentField.toUpper())
 {
     const auto reset = [this] {
         beginResetModel();
@@ -53,8 +56,7 @@ void DataTreeModel::rebuild()
     QHash<QString, int> rowOfKey;
     for (int r = 0; r < rows; ++r) {
         const QVariant k = dataSet_->value(r, key);
-        if (!k.isNull() && !rowOfKey.contains(k.toString()))
-            rowOfKey.insert(k.toString(), r);
+        if (!k.isNull() && !rowOfKey.contains(k.toString())) rowOfKey.insert(k.toString(), r);
     }
     for (int r = 0; r < rows; ++r) {
         const QVariant p = dataSet_->value(r, parent);
@@ -73,8 +75,7 @@ int DataTreeModel::dataSetRow(const QModelIndex& index) const
 
 QModelIndex DataTreeModel::indexOfRow(int row, int column) const
 {
-    if (row < 0 || row >= positionOf_.size())
-        return {};
+    if (row < 0 || row >= positionOf_.size()) return {};
     return createIndex(positionOf_[row], column, quintptr(row));
 }
 
@@ -90,15 +91,13 @@ QModelIndex DataTreeModel::index(int row, int column, const QModelIndex& parent)
 QModelIndex DataTreeModel::parent(const QModelIndex& child) const
 {
     const int row = dataSetRow(child);
-    if (row < 0 || row >= parentOf_.size() || parentOf_[row] < 0)
-        return {};
+    if (row < 0 || row >= parentOf_.size() || parentOf_[row] < 0) return {};
     return indexOfRow(parentOf_[row], 0);
 }
 
 int DataTreeModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() && parent.column() != 0)
-        return 0;
+    if (parent.isValid() && parent.column() != 0) return 0;
     const int list = parent.isValid() ? dataSetRow(parent) + 1 : 0;
     return list < children_.size() ? int(children_[list].size()) : 0;
 }
@@ -110,25 +109,21 @@ int DataTreeModel::columnCount(const QModelIndex&) const
 
 QVariant DataTreeModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid())
-        return {};
-    const QVariant v = dataSet_->value(dataSetRow(index), dataSet_->fieldIndex(columns_.value(index.column()).first));
+    if (!index.isValid()) return {};
+    const QVariant v =
+        dataSet_->value(dataSetRow(index), dataSet_->fieldIndex(columns_.value(index.column()).first));
     if (isCheckField(index.column())) {
-        if (role == Qt::CheckStateRole)
-            return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::CheckStateRole) return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
         return role == Qt::EditRole ? v : QVariant();
     }
-    if (role == Qt::DisplayRole)
-        return DataSetModel::displayText(v);
-    if (role == Qt::EditRole)
-        return v;
+    if (role == Qt::DisplayRole) return DataSetModel::displayText(v);
+    if (role == Qt::EditRole) return v;
     return {};
 }
 
 QVariant DataTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return columns_.value(section).second;
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return columns_.value(section).second;
     return {};
 }
 
@@ -142,11 +137,9 @@ Qt::ItemFlags DataTreeModel::flags(const QModelIndex& index) const
 
 bool DataTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::CheckStateRole || !isCheckField(index.column()))
-        return false;
+    if (!index.isValid() || role != Qt::CheckStateRole || !isCheckField(index.column())) return false;
     const int row = dataSetRow(index);
-    if (!dataSet_->setCurrentRow(row) || (!dataSet_->isEditing() && !dataSet_->edit()))
-        return false;
+    if (!dataSet_->setCurrentRow(row) || (!dataSet_->isEditing() && !dataSet_->edit())) return false;
     if (!dataSet_->setValue(columns_[index.column()].first, value.toInt() == Qt::Checked ? 1 : 0) ||
         !dataSet_->post()) {
         dataSet_->cancel();

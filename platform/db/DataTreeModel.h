@@ -3,15 +3,18 @@
 
 #include <QAbstractItemModel>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 // Tree model over a dataset whose rows name their tree key and their parent's key. Rows whose parent
 // is not in the dataset are top-level. Columns and check-box fields as in DataSetModel; a toggled
 // check box edits the row and posts it at once.
-class DataTreeModel : public QAbstractItemModel {
+class DataTreeModel : public QAbstractItemModel
+{
     Q_OBJECT
 public:
-    DataTreeModel(DataSet* dataSet, const QString& keyField, const QString& parentField, QObject* parent = nullptr);
+    DataTreeModel(DataSet* dataSet, const QString& keyField, const QString& parentField,
+                  QObject* parent = nullptr);
 
     DataSet* dataSet() const { return dataSet_; }
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);

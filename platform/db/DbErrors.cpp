@@ -3,17 +3,17 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 QString violatedConstraint(const QString& serverText)
 {
-    static const QRegularExpression quotedName(
-        QStringLiteral(R"re((?:KEY|CHECK) constraint "([^"]+)")re"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression quotedName(QStringLiteral(R"re((?:KEY|CHECK) constraint "([^"]+)")re"),
+                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bareName(QStringLiteral(R"re(CHECK constraint ([^\s"]+))re"),
                                              QRegularExpression::CaseInsensitiveOption);
     auto m = quotedName.match(serverText);
-    if (m.hasMatch())
-        return m.captured(1);
+    if (m.hasMatch()) return m.captured(1);
     m = bareName.match(serverText);
     return m.hasMatch() ? m.captured(1) : QString();
 }
@@ -41,7 +41,8 @@ bool isConnectionLost(const QSqlError& error)
     return lost.match(error.databaseText() + QLatin1Char(' ') + error.driverText()).hasMatch();
 }
 
-namespace {
+namespace
+{
 void logError(const QString& text, const QSqlError&, const QSqlDatabase&)
 {
     qWarning("%s", qPrintable(text));

@@ -4,7 +4,8 @@
 #include <QString>
 #include <functional>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 // Name of the violated constraint in a Firebird error text, or empty. Unique and foreign keys are
 // quoted by the server; check constraints are not (both forms are recognised).
@@ -18,7 +19,8 @@ QString userMessage(const QSqlError& error, const QSqlDatabase& db);
 bool isConnectionLost(const QSqlError& error);
 
 // Where database errors go. The shell installs its error box; the default writes to the log.
-using ErrorReporter = std::function<void(const QString& text, const QSqlError& error, const QSqlDatabase& db)>;
+using ErrorReporter =
+    std::function<void(const QString& text, const QSqlError& error, const QSqlDatabase& db)>;
 void setErrorReporter(ErrorReporter reporter);
 void reportError(const QString& text, const QSqlError& error, const QSqlDatabase& db);
 

@@ -12,9 +12,11 @@
 #include <cstring>
 #include <ibase.h>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
-namespace {
+namespace
+{
 
 QString statusText(const ISC_STATUS* status)
 {
@@ -22,8 +24,7 @@ QString statusText(const ISC_STATUS* status)
     char buffer[1024];
     const ISC_STATUS* vector = status;
     while (fb_interpret(buffer, sizeof buffer, &vector)) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
+        if (!text.isEmpty()) text += QLatin1Char(' ');
         text += QString::fromUtf8(buffer);
     }
     return text;
@@ -38,8 +39,10 @@ XSQLDA* allocSqlda(int n)
 }
 
 // Read-committed, record-version, no-wait; writing or read-only.
-const char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
-const char kReadTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+const char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                     isc_tpb_nowait};
+const char kReadTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                         isc_tpb_nowait};
 
 // A short transaction on an attachment, rolled back unless it was committed.
 struct Transaction {
@@ -100,8 +103,7 @@ QSqlDatabase FbStatement::database() const
 
 QString FbStatement::lastUserMessage() const
 {
-    if (lastError_.isEmpty())
-        return {};
+    if (lastError_.isEmpty()) return {};
     const QSqlError e(QString(), lastError_, QSqlError::StatementError);
     return userMessage(e, QSqlDatabase::database(connectionName_, false));
 }
@@ -132,8 +134,7 @@ bool FbStatement::prepare()
         lastError_ = statusText(status);
         return false;
     };
-    if (isc_dsql_allocate_statement(status, &d->db, &d->stmt))
-        return failed();
+    if (isc_dsql_allocate_statement(status, &d->db, &d->stmt)) return failed();
     d->out = allocSqlda(8);
     const QByteArray sql = sql_.toUtf8();
     if (isc_dsql_prepare(status, &tr.handle, &d->stmt, 0, sql.constData(), SQL_DIALECT_V6, d->out))
@@ -142,18 +143,15 @@ bool FbStatement::prepare()
         const int n = d->out->sqld;
         free(d->out);
         d->out = allocSqlda(n);
-        if (isc_dsql_describe(status, &d->stmt, SQL_DIALECT_V6, d->out))
-            return failed();
+        if (isc_dsql_describe(status, &d->stmt, SQL_DIALECT_V6, d->out)) return failed();
     }
     d->in = allocSqlda(8);
-    if (isc_dsql_describe_bind(status, &d->stmt, SQL_DIALECT_V6, d->in))
-        return failed();
+    if (isc_dsql_describe_bind(status, &d->stmt, SQL_DIALECT_V6, d->in)) return failed();
     if (d->in->sqld > d->in->sqln) {
         const int n = d->in->sqld;
         free(d->in);
         d->in = allocSqlda(n);
-        if (isc_dsql_describe_bind(status, &d->stmt, SQL_DIALECT_V6, d->in))
-            return failed();
+        if (isc_dsql_describe_bind(status, &d->stmt, SQL_DIALECT_V6, d->in)) return failed();
     }
     tr.commit();
 
@@ -174,8 +172,7 @@ bool FbStatement::prepare()
         XSQLVAR& v = d->out->sqlvar[i];
         const int type = v.sqltype & ~1;
         int size = v.sqllen;
-        if (type == SQL_VARYING)
-            size += 2;
+        if (type == SQL_VARYING) size += 2;
         d->outData[i] = QByteArray(size + 8, '\0');
         v.sqldata = d->outData[i].data();
         v.sqlind = &d->outNull[i];
@@ -189,7 +186,8 @@ bool FbStatement::prepare()
     return true;
 }
 
-namespace {
+namespace
+{
 
 // Puts one input value into its slot: whole numbers and doubles natively, everything else as text that
 // the server converts to the parameter's type.
@@ -266,8 +264,7 @@ QVariant readBlobById(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id, bool te
     unsigned short got = 0;
     for (;;) {
         const ISC_STATUS r = isc_get_segment(status, &blob, &got, sizeof buffer, buffer);
-        if (r != 0 && r != isc_segment)
-            break;
+        if (r != 0 && r != isc_segment) break;
         bytes.append(buffer, got);
     }
     isc_close_blob(status, &blob);
@@ -276,12 +273,10 @@ QVariant readBlobById(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id, bool te
 
 QVariant readOutput(const XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr, QString* error)
 {
-    if (v.sqlind && *v.sqlind < 0)
-        return {};
+    if (v.sqlind && *v.sqlind < 0) return {};
     const char* p = v.sqldata;
     auto scaled = [&](qint64 n) -> QVariant {
-        if (v.sqlscale == 0)
-            return v.sqllen <= 4 ? QVariant(int(n)) : QVariant(n);
+        if (v.sqlscale == 0) return v.sqllen <= 4 ? QVariant(int(n)) : QVariant(n);
         double x = double(n);
         for (int s = v.sqlscale; s < 0; ++s)
             x /= 10.0;
@@ -358,8 +353,7 @@ bool FbStatement::begin(const QVector<QVariant>& params)
 {
     hasRow_ = false;
     lastError_.clear();
-    if ((!d_ || epoch_ != connectionEpoch(connectionName_)) && !prepare())
-        return false;
+    if ((!d_ || epoch_ != connectionEpoch(connectionName_)) && !prepare()) return false;
     if (params.size() != d_->in->sqld) {
         lastError_ = QStringLiteral("Parametre sayısı uyuşmuyor: ") + sql_;
         return false;
@@ -376,8 +370,7 @@ void FbStatement::bindAll(const QVector<QVariant>& params)
 
 bool FbStatement::execute(const QVector<QVariant>& params)
 {
-    if (!begin(params))
-        return false;
+    if (!begin(params)) return false;
     Impl& d = *d_;
     d.row.clear(); // no value of an earlier call survives
     const bool readOnly = access_ == Access::ReadOnly;
@@ -408,17 +401,14 @@ bool FbStatement::execute(const QVector<QVariant>& params)
     const int length = isc_vax_integer(info + 1, 2);
     const int type = isc_vax_integer(info + 3, short(length));
     if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-        if (isc_dsql_execute(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in))
-            return failed();
+        if (isc_dsql_execute(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in)) return failed();
         const ISC_STATUS fetched = isc_dsql_fetch(status, &d.stmt, SQL_DIALECT_V6, out);
-        if (fetched != 0 && fetched != 100)
-            return failed();
+        if (fetched != 0 && fetched != 100) return failed();
         hasRow_ = fetched == 0;
         ISC_STATUS_ARRAY s2;
         isc_dsql_free_statement(s2, &d.stmt, DSQL_close);
     } else {
-        if (isc_dsql_execute2(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in, out))
-            return failed();
+        if (isc_dsql_execute2(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in, out)) return failed();
         hasRow_ = out != nullptr;
     }
     d.row.clear();
@@ -433,10 +423,10 @@ bool FbStatement::execute(const QVector<QVariant>& params)
     return lastError_.isEmpty();
 }
 
-bool FbStatement::fetchAll(const QVector<QVariant>& params, const std::function<void(QVector<QVariant>&&)>& row)
+bool FbStatement::fetchAll(const QVector<QVariant>& params,
+                           const std::function<void(QVector<QVariant>&&)>& row)
 {
-    if (!begin(params))
-        return false;
+    if (!begin(params)) return false;
     Impl& d = *d_;
     bindAll(params);
     Transaction tr;
@@ -452,15 +442,12 @@ bool FbStatement::fetchAll(const QVector<QVariant>& params, const std::function<
         return false;
     };
     XSQLDA* in = d.in->sqld ? d.in : nullptr;
-    if (isc_dsql_execute(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in))
-        return failed();
+    if (isc_dsql_execute(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in)) return failed();
     const int columns = d.out->sqld;
     for (;;) {
         const ISC_STATUS fetched = isc_dsql_fetch(status, &d.stmt, SQL_DIALECT_V6, d.out);
-        if (fetched == 100)
-            break;
-        if (fetched != 0)
-            return failed();
+        if (fetched == 100) break;
+        if (fetched != 0) return failed();
         QVector<QVariant> values(columns);
         for (int i = 0; i < columns; ++i)
             values[i] = readOutput(d.out->sqlvar[i], &d.db, &tr.handle, &lastError_);
@@ -473,8 +460,7 @@ bool FbStatement::fetchAll(const QVector<QVariant>& params, const std::function<
 
 QMetaType FbStatement::columnType(int i) const
 {
-    if (!d_ || i < 0 || i >= d_->out->sqld)
-        return {};
+    if (!d_ || i < 0 || i >= d_->out->sqld) return {};
     const XSQLVAR& v = d_->out->sqlvar[i];
     switch (v.sqltype & ~1) {
     case SQL_VARYING:

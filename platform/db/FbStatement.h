@@ -6,7 +6,8 @@
 #include <functional>
 #include <memory>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 // A statement prepared once on a connection's attachment and executed as often as needed, each
 // execution in a short read-committed, no-wait transaction of its own that is committed at once.
@@ -14,7 +15,8 @@ namespace kivra::db {
 // Statements that only read run in read-only transactions, which cost nothing to start and end.
 enum class Access { ReadWrite, ReadOnly };
 
-class FbStatement {
+class FbStatement
+{
 public:
     FbStatement(const QString& connectionName, const QString& sql, Access access = Access::ReadWrite);
     ~FbStatement();

@@ -2,9 +2,11 @@
 
 #include <QRegularExpression>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
-namespace {
+namespace
+{
 
 // Handles a client-side SET command; returns true when the statement was one.
 bool clientCommand(const QString& statement, QString& terminator)
@@ -34,8 +36,7 @@ QStringList splitSqlScript(const QString& script)
     auto finish = [&]() {
         const QString statement = current.trimmed();
         current.clear();
-        if (statement.isEmpty() || clientCommand(statement, terminator))
-            return;
+        if (statement.isEmpty() || clientCommand(statement, terminator)) return;
         static const QRegularExpression commit(QStringLiteral(R"(^COMMIT(\s+WORK)?$)"),
                                                QRegularExpression::CaseInsensitiveOption);
         statements << (commit.match(statement).hasMatch() ? QStringLiteral("COMMIT") : statement);
@@ -52,8 +53,7 @@ QStringList splitSqlScript(const QString& script)
             const qsizetype end = script.indexOf(QStringLiteral("*/"), i + 2);
             const qsizetype stop = end < 0 ? n : end + 2;
             // Comments inside a statement body are kept; between statements they are dropped.
-            if (!current.trimmed().isEmpty())
-                current += script.mid(i, stop - i);
+            if (!current.trimmed().isEmpty()) current += script.mid(i, stop - i);
             i = stop;
             continue;
         }

@@ -2,7 +2,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 // Splits a Firebird creation script into single statements. Honours SET TERM, string literals,
 // quoted names and both comment styles; drops SET TERM, SET SQL DIALECT and SET NAMES themselves.

@@ -7,7 +7,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 StoredProc::StoredProc(const QString& connectionName, const QString& procedure, const QStringList& inputs,
                        bool readOnly)
@@ -21,9 +22,9 @@ StoredProc::StoredProc(const QString& connectionName, const QString& procedure, 
     for (qsizetype i = 0; i < inputs.size(); ++i)
         marks << QStringLiteral("?");
     QString sql = QStringLiteral("EXECUTE PROCEDURE ") + procedure.toUpper();
-    if (!marks.isEmpty())
-        sql += QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    statement_ = std::make_unique<FbStatement>(connectionName, sql, readOnly ? Access::ReadOnly : Access::ReadWrite);
+    if (!marks.isEmpty()) sql += QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    statement_ =
+        std::make_unique<FbStatement>(connectionName, sql, readOnly ? Access::ReadOnly : Access::ReadWrite);
 }
 
 StoredProc::~StoredProc() = default;
@@ -32,8 +33,7 @@ void StoredProc::setParam(const QString& input, const QVariant& value)
 {
     const qsizetype i = inputs_.indexOf(input.toUpper());
     Q_ASSERT(i >= 0);
-    if (i >= 0)
-        values_[i] = value;
+    if (i >= 0) values_[i] = value;
 }
 
 bool StoredProc::exec()

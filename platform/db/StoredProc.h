@@ -3,14 +3,16 @@
 #include <QVariant>
 #include <memory>
 
-namespace kivra::db {
+namespace kivra::db
+{
 
 class FbStatement;
 enum class Access;
 
 // An executable stored procedure, prepared once and run as often as needed with new inputs.
 // Outputs are read by name after exec(). Each call runs and commits in a short transaction of its own.
-class StoredProc {
+class StoredProc
+{
 public:
     // A procedure that only reads (a lookup) should say so: its calls then cost far less.
     StoredProc(const QString& connectionName, const QString& procedure, const QStringList& inputs,

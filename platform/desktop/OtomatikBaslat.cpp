@@ -5,12 +5,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-namespace kivra::desktop {
+namespace kivra::desktop
+{
 
 QString otomatikBaslatDosyasi(const QString& ad)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/") +
-           ad + QStringLiteral(".desktop");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/") + ad + QStringLiteral(".desktop");
 }
 
 bool otomatikBaslatVar(const QString& ad)
@@ -23,13 +24,14 @@ bool otomatikBaslatYaz(const QString& ad, const QString& program)
     const QString path = otomatikBaslatDosyasi(ad);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     // Exec quotes the path so spaces and quotes in it stay one argument.
     QString quoted = program;
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + ad +
-                         QStringLiteral("\nExec=\"") + quoted + QStringLiteral("\"\nX-GNOME-Autostart-enabled=true\n");
+                         QStringLiteral("\nExec=\"") + quoted +
+                         QStringLiteral("\"\nX-GNOME-Autostart-enabled=true\n");
     f.write(text.toUtf8());
     return f.commit();
 }

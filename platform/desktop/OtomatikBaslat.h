@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-namespace kivra::desktop {
+namespace kivra::desktop
+{
 
 // Programs started at the user's logon: entries of the desktop's autostart folder.
 QString otomatikBaslatDosyasi(const QString& ad);

@@ -329,7 +329,8 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
         margins_[i]->setSingleStep(1);
         margins_[i]->setSuffix(QStringLiteral(" mm"));
         margins_[i]->setKeyboardTracking(false);
-        margins_[i]->setToolTip(QStringLiteral("%1 kenar boşluğu (mm)").arg(QString::fromUtf8(marginNames[i])));
+        margins_[i]->setToolTip(
+            QStringLiteral("%1 kenar boşluğu (mm)").arg(QString::fromUtf8(marginNames[i])));
         auto* label = new QLabel(QString::fromUtf8(marginNames[i]), marginBox);
         label->setBuddy(margins_[i]);
         marginRow->addSpacing(i ? 6 : 2);

@@ -13,9 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kivra::ribbon {
+namespace kivra::ribbon
+{
 
-namespace {
+namespace
+{
 
 constexpr int kLargeIcon = 32;
 constexpr int kSmallIcon = 16;
@@ -25,13 +27,10 @@ QString initials(const QString& caption)
     QString out;
     for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QChar c = word.at(0);
-        if (c.isLetterOrNumber())
-            out += c.toUpper();
-        if (out.size() == 2)
-            break;
+        if (c.isLetterOrNumber()) out += c.toUpper();
+        if (out.size() == 2) break;
     }
-    if (out.isEmpty())
-        out = QStringLiteral("•");
+    if (out.isEmpty()) out = QStringLiteral("•");
     return out;
 }
 
@@ -62,8 +61,7 @@ QPixmap tile(const QString& text, const QColor& color, int size)
 // Two lines for long captions of large buttons.
 QString wrapped(const QString& text)
 {
-    if (text.size() <= 12 || !text.contains(QLatin1Char(' ')))
-        return text;
+    if (text.size() <= 12 || !text.contains(QLatin1Char(' '))) return text;
     int best = -1;
     for (int i = 0; i < text.size(); ++i)
         if (text.at(i) == QLatin1Char(' ') &&
@@ -271,8 +269,7 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent), scheme_(renkSemasi(QStringLit
         emit currentChanged(index);
     });
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int) {
-        if (collapsed_)
-            setCollapsed(false);
+        if (collapsed_) setCollapsed(false);
     });
     connect(collapse_, &QToolButton::clicked, this, [this] { setCollapsed(!collapsed_); });
     applyStyle();
@@ -370,8 +367,7 @@ void Ribbon::setScheme(const RenkSemasi& scheme)
     scheme_ = scheme;
     applyStyle();
     for (const auto& menu : menus_)
-        if (menu)
-            styleMenu(menu);
+        if (menu) styleMenu(menu);
 }
 
 void Ribbon::setGorunum(Gorunum gorunum)

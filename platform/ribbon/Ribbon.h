@@ -16,14 +16,16 @@ class QStackedWidget;
 class QTabBar;
 class QToolButton;
 
-namespace kivra::ribbon {
+namespace kivra::ribbon
+{
 
 // A rounded tile with the initials of a caption, used where no picture is given.
 QIcon kutucukIkon(const QString& caption, const QColor& color);
 
 // One group of a ribbon page: large buttons, columns of up to three small buttons or labelled
 // widgets, and its caption along the bottom edge.
-class RibbonGroup : public QFrame {
+class RibbonGroup : public QFrame
+{
     Q_OBJECT
 public:
     RibbonGroup(const QString& caption, QWidget* parent = nullptr);
@@ -46,7 +48,8 @@ private:
 };
 
 // The contents of one tab.
-class RibbonPage : public QWidget {
+class RibbonPage : public QWidget
+{
     Q_OBJECT
 public:
     explicit RibbonPage(QWidget* parent = nullptr);
@@ -60,7 +63,8 @@ private:
 // The ribbon bar: a quick-access strip, a row of tabs and the page of the active tab. The pages can
 // be collapsed to the tab row (double click on a tab, or the arrow at the right); a click on a
 // tab opens them again.
-class Ribbon : public QWidget {
+class Ribbon : public QWidget
+{
     Q_OBJECT
 public:
     enum Gorunum { Gorunum2007 = 0, Gorunum2010 = 1 };

@@ -2,9 +2,11 @@
 
 #include <array>
 
-namespace kivra::ribbon {
+namespace kivra::ribbon
+{
 
-namespace {
+namespace
+{
 
 // One look: accent colour, page gradient, dark or light.
 struct Taban {
@@ -44,16 +46,14 @@ constexpr std::array<Taban, 23> kTabanlar{{
 const Taban& taban(const QString& name)
 {
     for (const auto& t : kTabanlar)
-        if (name == QLatin1String(t.ad))
-            return t;
+        if (name == QLatin1String(t.ad)) return t;
     return kTabanlar[0];
 }
 
 bool bilinen(const QString& name)
 {
     for (const auto& t : kTabanlar)
-        if (name == QLatin1String(t.ad))
-            return true;
+        if (name == QLatin1String(t.ad)) return true;
     return false;
 }
 
@@ -98,7 +98,8 @@ QPalette palet(const RenkSemasi& s)
     p.setColor(QPalette::ToolTipBase, s.sayfaUst);
     p.setColor(QPalette::ToolTipText, s.yazi);
     p.setColor(QPalette::Disabled, QPalette::Text, s.koyu ? s.yazi.darker(170) : QColor(0xa0, 0xa4, 0xab));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, s.koyu ? s.yazi.darker(170) : QColor(0xa0, 0xa4, 0xab));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText,
+               s.koyu ? s.yazi.darker(170) : QColor(0xa0, 0xa4, 0xab));
     return p;
 }
 
@@ -106,8 +107,7 @@ QStringList renkSemasiAdlari()
 {
     QStringList names;
     for (const auto& t : kTabanlar)
-        if (QLatin1String(t.ad) != QLatin1String("UserSkin"))
-            names << QLatin1String(t.ad);
+        if (QLatin1String(t.ad) != QLatin1String("UserSkin")) names << QLatin1String(t.ad);
     return names;
 }
 
@@ -115,15 +115,13 @@ QStringList kaplamaAdlari()
 {
     QStringList names;
     for (const auto& t : kTabanlar)
-        if (QLatin1String(t.ad) != QLatin1String("Blue"))
-            names << QLatin1String(t.ad);
+        if (QLatin1String(t.ad) != QLatin1String("Blue")) names << QLatin1String(t.ad);
     return names;
 }
 
 QString kaplamaStili(const QString& skinName, const QString& target)
 {
-    if (skinName.isEmpty() || !bilinen(skinName))
-        return {};
+    if (skinName.isEmpty() || !bilinen(skinName)) return {};
     const RenkSemasi s = renkSemasi(skinName);
     if (target == QLatin1String("QGroupBox"))
         return QStringLiteral("QGroupBox { border: 1px solid %1; border-radius: 4px; margin-top: 1.2em;"
@@ -143,7 +141,8 @@ QString kaplamaStili(const QString& skinName, const QString& target)
     return {};
 }
 
-namespace {
+namespace
+{
 
 struct CubukStili {
     const char* ad;
@@ -172,15 +171,13 @@ constexpr std::array<CubukStili, 11> kCubuklar{{
 
 QString cubukStilAdi(int styleNumber)
 {
-    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size()))
-        return {};
+    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size())) return {};
     return QLatin1String(kCubuklar[styleNumber].ad);
 }
 
 QString cubukStili(int styleNumber)
 {
-    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size()))
-        return {};
+    if (styleNumber < 0 || styleNumber >= int(kCubuklar.size())) return {};
     const CubukStili& c = kCubuklar[styleNumber];
     return QStringLiteral(
                "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"

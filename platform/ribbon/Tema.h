@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace kivra::ribbon {
+namespace kivra::ribbon
+{
 
 // Colours of one ribbon colour scheme.
 struct RenkSemasi {

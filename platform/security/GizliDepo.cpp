@@ -3,9 +3,11 @@
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
-namespace kivra::security {
+namespace kivra::security
+{
 
-namespace {
+namespace
+{
 
 // Runs a keychain job to its end; the jobs report through the event loop.
 bool calistir(QKeychain::Job& job)
@@ -18,8 +20,7 @@ bool calistir(QKeychain::Job& job)
         loop.quit();
     });
     job.start();
-    if (!bitti)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!bitti) loop.exec(QEventLoop::ExcludeUserInputEvents);
     return job.error() == QKeychain::NoError;
 }
 
@@ -32,8 +33,7 @@ std::optional<QString> KeychainDepo::oku(const QString& anahtar)
     QKeychain::ReadPasswordJob job(servis_);
     job.setKey(anahtar);
     job.setInsecureFallback(false);
-    if (!calistir(job))
-        return std::nullopt;
+    if (!calistir(job)) return std::nullopt;
     return job.textData();
 }
 
@@ -56,23 +56,20 @@ bool KeychainDepo::sil(const QString& anahtar)
 
 std::optional<QString> BellekDepo::oku(const QString& anahtar)
 {
-    if (ulasilamaz || !kayitlar.contains(anahtar))
-        return std::nullopt;
+    if (ulasilamaz || !kayitlar.contains(anahtar)) return std::nullopt;
     return kayitlar.value(anahtar);
 }
 
 bool BellekDepo::yaz(const QString& anahtar, const QString& deger)
 {
-    if (ulasilamaz)
-        return false;
+    if (ulasilamaz) return false;
     kayitlar.insert(anahtar, deger);
     return true;
 }
 
 bool BellekDepo::sil(const QString& anahtar)
 {
-    if (ulasilamaz)
-        return false;
+    if (ulasilamaz) return false;
     kayitlar.remove(anahtar);
     return true;
 }

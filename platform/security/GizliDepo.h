@@ -3,11 +3,13 @@
 #include <QString>
 #include <optional>
 
-namespace kivra::security {
+namespace kivra::security
+{
 
 // The protected store for secrets of the current user (remembered login password, mail password).
 // A secret never goes to a file or a table in clear; when no store is reachable nothing is kept.
-class GizliDepo {
+class GizliDepo
+{
 public:
     virtual ~GizliDepo() = default;
     // Empty optional when the entry is missing or the store cannot be reached.
@@ -18,7 +20,8 @@ public:
 };
 
 // The desktop's secret service.
-class KeychainDepo : public GizliDepo {
+class KeychainDepo : public GizliDepo
+{
 public:
     explicit KeychainDepo(QString servis = QStringLiteral("Norva Kivra"));
     std::optional<QString> oku(const QString& anahtar) override;
@@ -30,7 +33,8 @@ private:
 };
 
 // Held in memory only; for tests and for a machine without a secret service.
-class BellekDepo : public GizliDepo {
+class BellekDepo : public GizliDepo
+{
 public:
     std::optional<QString> oku(const QString& anahtar) override;
     bool yaz(const QString& anahtar, const QString& deger) override;

@@ -2,9 +2,11 @@
 
 #include <sodium.h>
 
-namespace kivra::security {
+namespace kivra::security
+{
 
-namespace {
+namespace
+{
 
 bool hazir()
 {
@@ -16,8 +18,7 @@ bool hazir()
 
 QString parolaOzeti(const QString& parola)
 {
-    if (!hazir())
-        return {};
+    if (!hazir()) return {};
     const QByteArray plain = parola.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, plain.constData(), quint64(plain.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -28,11 +29,9 @@ QString parolaOzeti(const QString& parola)
 
 bool parolaDogrula(const QString& parola, const QString& ozet)
 {
-    if (!hazir() || ozet.isEmpty())
-        return false;
+    if (!hazir() || ozet.isEmpty()) return false;
     const QByteArray stored = ozet.toLatin1();
-    if (stored.size() >= crypto_pwhash_STRBYTES)
-        return false;
+    if (stored.size() >= crypto_pwhash_STRBYTES) return false;
     const QByteArray plain = parola.toUtf8();
     return crypto_pwhash_str_verify(stored.constData(), plain.constData(), quint64(plain.size())) == 0;
 }

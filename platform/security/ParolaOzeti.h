@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-namespace kivra::security {
+namespace kivra::security
+{
 
 // Salted, slow password hashes (libsodium's Argon2id string format, salt and cost inside the text).
 // Returns an empty string when hashing failed (out of memory).

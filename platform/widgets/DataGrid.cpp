@@ -16,9 +16,11 @@
 
 #include <xlsxwriter.h>
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 
-namespace {
+namespace
+{
 
 QString folded(const QString& text)
 {
@@ -28,32 +30,32 @@ QString folded(const QString& text)
 
 bool termMatches(const QString& term, const QString& value)
 {
-    if (term.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
-        return value.trimmed().isEmpty();
+    if (term.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) return value.trimmed().isEmpty();
     const QStringList parts = folded(term).split(QLatin1Char('%'));
     QString pattern = QStringLiteral("^");
     for (int i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            pattern += QStringLiteral(".*");
+        if (i > 0) pattern += QStringLiteral(".*");
         pattern += QRegularExpression::escape(parts[i]);
     }
-    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(folded(value)).hasMatch();
+    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
+        .match(folded(value))
+        .hasMatch();
 }
 
 } // namespace
 
 bool filterMatches(const QString& filter, const QString& value)
 {
-    static const QRegularExpression orSplit(QStringLiteral(R"(\s+or\s+)"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression andSplit(QStringLiteral(R"(\s+and\s+)"), QRegularExpression::CaseInsensitiveOption);
-    if (filter.trimmed().isEmpty())
-        return true;
+    static const QRegularExpression orSplit(QStringLiteral(R"(\s+or\s+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression andSplit(QStringLiteral(R"(\s+and\s+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (filter.trimmed().isEmpty()) return true;
     for (const QString& alternative : filter.trimmed().split(orSplit)) {
         bool all = true;
         for (const QString& term : alternative.split(andSplit))
             all = all && termMatches(term, value);
-        if (all)
-            return true;
+        if (all) return true;
     }
     return false;
 }
@@ -77,8 +79,7 @@ bool DataGridFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
 {
     for (auto it = filters_.cbegin(); it != filters_.cend(); ++it) {
         const QString text = sourceModel()->index(sourceRow, it.key(), sourceParent).data().toString();
-        if (!filterMatches(it.value(), text))
-            return false;
+        if (!filterMatches(it.value(), text)) return false;
     }
     return true;
 }
@@ -104,8 +105,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), filter_(new DataGridFi
     sortByColumn(-1, Qt::AscendingOrder);
 
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!(model()->flags(index) & Qt::ItemIsEditable))
-            emit rowActivated(dataSetRow(index.row()));
+        if (!(model()->flags(index) & Qt::ItemIsEditable)) emit rowActivated(dataSetRow(index.row()));
     });
 }
 
@@ -119,13 +119,14 @@ void DataGrid::setDataSet(db::DataSet* dataSet)
         fitColumns();
         followDataSet(this->dataSet()->currentRow());
     });
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        if (syncing_ || !current.isValid())
-            return;
-        const int row = dataSetRow(current.row());
-        if (row >= 0 && !this->dataSet()->setCurrentRow(row))
-            followDataSet(this->dataSet()->currentRow()); // the edited row could not be posted: stay on it
-    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (syncing_ || !current.isValid()) return;
+                const int row = dataSetRow(current.row());
+                if (row >= 0 && !this->dataSet()->setCurrentRow(row))
+                    followDataSet(
+                        this->dataSet()->currentRow()); // the edited row could not be posted: stay on it
+            });
 }
 
 void DataGrid::setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions)
@@ -181,11 +182,9 @@ int DataGrid::dataSetRow(int viewRow) const
 
 void DataGrid::followDataSet(int row)
 {
-    if (!model_ || row < 0)
-        return;
+    if (!model_ || row < 0) return;
     const QModelIndex index = filter_->mapFromSource(model_->index(row, qMax(0, currentIndex().column())));
-    if (!index.isValid() || index.row() == currentIndex().row())
-        return;
+    if (!index.isValid() || index.row() == currentIndex().row()) return;
     syncing_ = true;
     setCurrentIndex(index);
     syncing_ = false;
@@ -204,8 +203,7 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
 void DataGrid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
-    if (emptyText_.isEmpty() || model()->rowCount() > 0)
-        return;
+    if (emptyText_.isEmpty() || model()->rowCount() > 0) return;
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop, emptyText_);
@@ -215,7 +213,8 @@ void DataGrid::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Ara ve Bul..."), this, &DataGrid::showFilterDialog);
-    menu.addAction(QStringLiteral("Filtreyi Kaldır"), this, &DataGrid::clearFilter)->setEnabled(filter_->hasFilters());
+    menu.addAction(QStringLiteral("Filtreyi Kaldır"), this, &DataGrid::clearFilter)
+        ->setEnabled(filter_->hasFilters());
     menu.addSeparator();
     menu.addAction(QStringLiteral("Dışa Aktar..."), this, &DataGrid::exportWithDialog);
     menu.addAction(QStringLiteral("Excel'e Aktar..."), this, &DataGrid::exportExcelWithDialog);
@@ -224,14 +223,14 @@ void DataGrid::contextMenuEvent(QContextMenuEvent* event)
 
 void DataGrid::showFilterDialog()
 {
-    if (!model_)
-        return;
+    if (!model_) return;
     QDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Ara ve Bul"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* hint = new QLabel(QStringLiteral("Değerin başından aranır. \"%\" her şeyle eşleşir; \"or\", \"and\" ve "
-                                           "\"null\" kullanılabilir."),
-                            &dialog);
+    auto* hint =
+        new QLabel(QStringLiteral("Değerin başından aranır. \"%\" her şeyle eşleşir; \"or\", \"and\" ve "
+                                  "\"null\" kullanılabilir."),
+                   &dialog);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     auto* area = new QScrollArea(&dialog);
@@ -258,8 +257,7 @@ void DataGrid::showFilterDialog()
     });
     layout->addWidget(buttons);
     dialog.resize(420, qMin(600, 120 + 34 * int(edits.size())));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() != QDialog::Accepted) return;
     for (int c = 0; c < edits.size(); ++c)
         filter_->setColumnFilter(c, edits[c]->text());
 }
@@ -272,11 +270,12 @@ void DataGrid::clearFilter()
 bool DataGrid::exportCsv(const QString& fileName) const
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     auto cell = [](QString text) {
-        if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')))
-            text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')) ||
+            text.contains(QLatin1Char('\n')))
+            text =
+                QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
         return text;
     };
     QStringList visible;
@@ -300,8 +299,7 @@ bool DataGrid::exportCsv(const QString& fileName) const
 bool DataGrid::exportExcel(const QString& fileName) const
 {
     lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
-    if (!book)
-        return false;
+    if (!book) return false;
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
@@ -313,7 +311,8 @@ bool DataGrid::exportExcel(const QString& fileName) const
     for (int c = 0; c < filter_->columnCount(); ++c)
         if (!isColumnHidden(c)) {
             worksheet_write_string(sheet, 0, lxw_col_t(columns.size()),
-                                   filter_->headerData(c, Qt::Horizontal).toString().toUtf8().constData(), bold);
+                                   filter_->headerData(c, Qt::Horizontal).toString().toUtf8().constData(),
+                                   bold);
             worksheet_set_column(sheet, lxw_col_t(columns.size()), lxw_col_t(columns.size()),
                                  qMax(8.0, columnWidth(c) / 7.0), nullptr);
             columns << c;
@@ -324,8 +323,7 @@ bool DataGrid::exportExcel(const QString& fileName) const
             const QModelIndex index = filter_->index(r, columns[i]);
             const QVariant v = index.data(Qt::EditRole);
             const auto col = lxw_col_t(i);
-            if (v.isNull())
-                continue;
+            if (v.isNull()) continue;
             switch (v.typeId()) {
             case QMetaType::Int:
             case QMetaType::LongLong:
@@ -337,15 +335,15 @@ bool DataGrid::exportExcel(const QString& fileName) const
             case QMetaType::QDate:
             case QMetaType::QDateTime: {
                 const QDateTime dt = v.toDateTime();
-                lxw_datetime x{dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
-                               dt.time().minute(), double(dt.time().second())};
+                lxw_datetime x{dt.date().year(), dt.date().month(),  dt.date().day(),
+                               dt.time().hour(), dt.time().minute(), double(dt.time().second())};
                 worksheet_write_datetime(sheet, row, col, &x,
                                          dt.time() == QTime(0, 0) ? dateFormat : stampFormat);
                 break;
             }
             default:
-                worksheet_write_string(sheet, row, col, index.data(Qt::DisplayRole).toString().toUtf8().constData(),
-                                       nullptr);
+                worksheet_write_string(sheet, row, col,
+                                       index.data(Qt::DisplayRole).toString().toUtf8().constData(), nullptr);
             }
         }
     }
@@ -356,19 +354,16 @@ void DataGrid::exportExcelWithDialog()
 {
     QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Excel'e Aktar"), QString(),
                                                 QStringLiteral("Excel Çalışma Kitabı (*.xlsx)"));
-    if (name.isEmpty())
-        return;
-    if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        name += QStringLiteral(".xlsx");
+    if (name.isEmpty()) return;
+    if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) name += QStringLiteral(".xlsx");
     exportExcel(name);
 }
 
 void DataGrid::exportWithDialog()
 {
-    const QString name =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), QString(), QStringLiteral("CSV (*.csv)"));
-    if (!name.isEmpty())
-        exportCsv(name);
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), QString(),
+                                                      QStringLiteral("CSV (*.csv)"));
+    if (!name.isEmpty()) exportCsv(name);
 }
 
 } // namespace kivra::widgets

@@ -4,13 +4,15 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 
 // Matches a value against a filter text of the filter dialog: terms match from the start of the
 // value, "%" is a wildcard, "or" and "and" join terms and "null" matches an empty value.
 bool filterMatches(const QString& filter, const QString& value);
 
-class DataGridFilter : public QSortFilterProxyModel {
+class DataGridFilter : public QSortFilterProxyModel
+{
     Q_OBJECT
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
@@ -29,7 +31,8 @@ private:
 // The grid every list window shows: a view over a dataset with sortable captions, the "Ara ve Bul"
 // filter dialog and an export of what it shows. The grid follows the dataset's current record and
 // moves it; leaving an edited row posts it.
-class DataGrid : public QTableView {
+class DataGrid : public QTableView
+{
     Q_OBJECT
 public:
     explicit DataGrid(QWidget* parent = nullptr);

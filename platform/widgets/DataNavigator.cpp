@@ -2,7 +2,8 @@
 
 #include <QAction>
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 
 DataNavigator::DataNavigator(QWidget* parent) : QToolBar(parent)
 {
@@ -21,16 +22,14 @@ DataNavigator::DataNavigator(QWidget* parent) : QToolBar(parent)
         actions_[b] = addAction(QString::fromUtf8(defs[b].glyph));
         actions_[b]->setToolTip(QString::fromUtf8(defs[b].text));
         connect(actions_[b], &QAction::triggered, this, [this, b] { trigger(Button(b)); });
-        if (b == Last || b == Delete || b == Cancel)
-            addSeparator();
+        if (b == Last || b == Delete || b == Cancel) addSeparator();
     }
     updateButtons();
 }
 
 void DataNavigator::setDataSet(db::DataSet* dataSet)
 {
-    if (dataSet_)
-        disconnect(dataSet_, nullptr, this, nullptr);
+    if (dataSet_) disconnect(dataSet_, nullptr, this, nullptr);
     dataSet_ = dataSet;
     if (dataSet_) {
         connect(dataSet_, &db::DataSet::stateChanged, this, &DataNavigator::updateButtons);
@@ -43,27 +42,41 @@ void DataNavigator::setDataSet(db::DataSet* dataSet)
 
 void DataNavigator::trigger(Button button)
 {
-    if (!dataSet_ || !actions_[button]->isEnabled())
-        return;
+    if (!dataSet_ || !actions_[button]->isEnabled()) return;
     switch (button) {
-    case First: dataSet_->first(); break;
-    case Prior: dataSet_->prior(); break;
-    case Next: dataSet_->next(); break;
-    case Last: dataSet_->last(); break;
-    case Insert: dataSet_->append(); break;
-    case Delete:
-        if (!confirmDelete_ || confirmDelete_())
-            dataSet_->remove();
+    case First:
+        dataSet_->first();
         break;
-    case Edit: dataSet_->edit(); break;
-    case Post: dataSet_->post(); break;
-    case Cancel: dataSet_->cancel(); break;
+    case Prior:
+        dataSet_->prior();
+        break;
+    case Next:
+        dataSet_->next();
+        break;
+    case Last:
+        dataSet_->last();
+        break;
+    case Insert:
+        dataSet_->append();
+        break;
+    case Delete:
+        if (!confirmDelete_ || confirmDelete_()) dataSet_->remove();
+        break;
+    case Edit:
+        dataSet_->edit();
+        break;
+    case Post:
+        dataSet_->post();
+        break;
+    case Cancel:
+        dataSet_->cancel();
+        break;
     case Refresh:
-        if (dataSet_->isEditing() && !dataSet_->post())
-            break;
+        if (dataSet_->isEditing() && !dataSet_->post()) break;
         dataSet_->refresh();
         break;
-    case ButtonCount: break;
+    case ButtonCount:
+        break;
     }
     updateButtons();
 }

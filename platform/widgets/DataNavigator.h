@@ -4,11 +4,13 @@
 #include <QToolBar>
 #include <functional>
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 
 // The record navigator of a list window: first, prior, next, last, insert, delete, edit, post,
 // cancel and refresh on one dataset, enabled as the dataset's state allows.
-class DataNavigator : public QToolBar {
+class DataNavigator : public QToolBar
+{
     Q_OBJECT
 public:
     enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh, ButtonCount };

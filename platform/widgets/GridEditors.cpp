@@ -6,15 +6,17 @@
 #include <QStyle>
 #include <QTimer>
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 
-LookupComboDelegate::LookupComboDelegate(db::DataSet* lookup, const QString& codeField, const QString& nameField,
-                                         QObject* parent)
+LookupComboDelegate::LookupComboDelegate(db::DataSet* lookup, const QString& codeField,
+                                         const QString& nameField, QObject* parent)
     : QStyledItemDelegate(parent), lookup_(lookup), codeField_(codeField), nameField_(nameField)
 {
 }
 
-QWidget* LookupComboDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* LookupComboDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                           const QModelIndex&) const
 {
     auto* combo = new QComboBox(parent);
     combo->addItem(QString(), QString());
@@ -39,12 +41,12 @@ void LookupComboDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     combo->setCurrentIndex(qMax(0, i));
 }
 
-void LookupComboDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void LookupComboDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                       const QModelIndex& index) const
 {
     auto* combo = static_cast<QComboBox*>(editor);
     const QString code = combo->currentData().toString();
-    if (code != index.data(Qt::EditRole).toString().trimmed())
-        model->setData(index, code, Qt::EditRole);
+    if (code != index.data(Qt::EditRole).toString().trimmed()) model->setData(index, code, Qt::EditRole);
 }
 
 QString LookupComboDelegate::name(const QString& code) const
@@ -57,7 +59,8 @@ QString LookupComboDelegate::name(const QString& code) const
     return {};
 }
 
-EllipsisDelegate::EllipsisDelegate(Picker picker, QObject* parent) : QStyledItemDelegate(parent), picker_(std::move(picker))
+EllipsisDelegate::EllipsisDelegate(Picker picker, QObject* parent)
+    : QStyledItemDelegate(parent), picker_(std::move(picker))
 {
 }
 
@@ -65,8 +68,7 @@ QWidget* EllipsisDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                                         const QModelIndex& index) const
 {
     auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
-    if (!editor)
-        editor = new QLineEdit(parent);
+    if (!editor) editor = new QLineEdit(parent);
     auto* button = editor->addAction(editor->style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                      QLineEdit::TrailingPosition);
     button->setToolTip(QStringLiteral("..."));
@@ -74,15 +76,15 @@ QWidget* EllipsisDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* self = const_cast<EllipsisDelegate*>(this);
     connect(button, &QAction::triggered, self, [self, editor, persistent] {
         const QString picked = self->picker_(persistent);
-        if (picked.isEmpty())
-            return;
+        if (picked.isEmpty()) return;
         editor->setText(picked);
         emit self->commitData(editor);
     });
     return editor;
 }
 
-ActionDelegate::ActionDelegate(Action action, QObject* parent) : QStyledItemDelegate(parent), action_(std::move(action))
+ActionDelegate::ActionDelegate(Action action, QObject* parent)
+    : QStyledItemDelegate(parent), action_(std::move(action))
 {
 }
 
@@ -92,8 +94,7 @@ QWidget* ActionDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, con
     const QPersistentModelIndex persistent(index);
     auto action = action_;
     QTimer::singleShot(0, this, [action, persistent] {
-        if (persistent.isValid())
-            action(persistent);
+        if (persistent.isValid()) action(persistent);
     });
     return nullptr;
 }

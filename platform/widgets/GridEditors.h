@@ -4,17 +4,20 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-namespace kivra::widgets {
+namespace kivra::widgets
+{
 
 // Drop-down editor of a grid column: offers the codes of a lookup dataset with their names and
 // stores the chosen code. The first entry is empty and clears the field.
-class LookupComboDelegate : public QStyledItemDelegate {
+class LookupComboDelegate : public QStyledItemDelegate
+{
     Q_OBJECT
 public:
     LookupComboDelegate(db::DataSet* lookup, const QString& codeField, const QString& nameField,
                         QObject* parent = nullptr);
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     // Name of a code in the lookup dataset; empty when the code is not listed.
@@ -28,26 +31,30 @@ private:
 
 // Text editor of a grid column with a "..." button at its end; the button runs a picker that
 // returns the chosen value (empty when nothing was chosen), which is written into the cell.
-class EllipsisDelegate : public QStyledItemDelegate {
+class EllipsisDelegate : public QStyledItemDelegate
+{
     Q_OBJECT
 public:
     using Picker = std::function<QString(const QModelIndex& index)>;
     explicit EllipsisDelegate(Picker picker, QObject* parent = nullptr);
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 
 private:
     Picker picker_;
 };
 
 // A grid column whose "editing" runs an action (a dialog of its own) instead of an editor.
-class ActionDelegate : public QStyledItemDelegate {
+class ActionDelegate : public QStyledItemDelegate
+{
     Q_OBJECT
 public:
     using Action = std::function<void(const QModelIndex& index)>;
     explicit ActionDelegate(Action action, QObject* parent = nullptr);
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 
 private:
     Action action_;

@@ -8,15 +8,18 @@
 using kivra::db::DataSet;
 using kivra::widgets::DataNavigator;
 
-class DepartmanTest : public OrgTest {
+class DepartmanTest : public OrgTest
+{
 protected:
     void SetUp() override
     {
         OrgTest::SetUp();
         kisiEkle(QStringLiteral("P001"), QStringLiteral("Mehmet"), QStringLiteral("Öztürk"));
         kisiEkle(QStringLiteral("P002"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
-        sql(QStringLiteral("INSERT INTO DEPARTMAN (DEPARTMANKODU, DEPARTMANTANIMI, SICILNO) VALUES ('KAL', 'Kalite', 'P001')"));
-        sql(QStringLiteral("INSERT INTO DEPARTMAN (DEPARTMANKODU, DEPARTMANTANIMI, SICILNO) VALUES ('ALM', 'Satınalma', 'P002')"));
+        sql(QStringLiteral("INSERT INTO DEPARTMAN (DEPARTMANKODU, DEPARTMANTANIMI, SICILNO) VALUES ('KAL', "
+                           "'Kalite', 'P001')"));
+        sql(QStringLiteral("INSERT INTO DEPARTMAN (DEPARTMANKODU, DEPARTMANTANIMI, SICILNO) VALUES ('ALM', "
+                           "'Satınalma', 'P002')"));
         w = dmo_->form<TfrmDepartmanlar>();
     }
     void goster(int mod, std::function<void()> act)
@@ -67,8 +70,9 @@ TEST_F(DepartmanTest, NewDepartmentTakesItsResponsibleFromThePersonnelPicker)
         ds->setValue(QStringLiteral("DEPARTMANKODU"), QStringLiteral("URT"));
         // Without a responsible the database refuses the row, which stays open.
         gezgin()->trigger(DataNavigator::Post);
-        EXPECT_EQ(ui_->hatalar(), QStringList{QStringLiteral(
-                                      "Departman Sorumlusu (Sicil No) için Geçerli Bir Değer Tanımlayınız...")});
+        EXPECT_EQ(ui_->hatalar(),
+                  QStringList{QStringLiteral(
+                      "Departman Sorumlusu (Sicil No) için Geçerli Bir Değer Tanımlayınız...")});
         EXPECT_EQ(ds->state(), DataSet::Insert);
         EXPECT_EQ(w->sorumluSec(), QStringLiteral("P002"));
         EXPECT_EQ(ds->text(QStringLiteral("ADI")), QStringLiteral("Ayşe"));
@@ -80,8 +84,9 @@ TEST_F(DepartmanTest, NewDepartmentTakesItsResponsibleFromThePersonnelPicker)
         ds->setValue(QStringLiteral("DEPARTMANKODU"), QStringLiteral("KAL"));
         ds->setValue(QStringLiteral("SICILNO"), QStringLiteral("P001"));
         gezgin()->trigger(DataNavigator::Post);
-        EXPECT_EQ(ui_->hatalar(), QStringList{QStringLiteral(
-                                      "Departman Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Departman Kodu Seçiniz.")});
+        EXPECT_EQ(ui_->hatalar(),
+                  QStringList{QStringLiteral(
+                      "Departman Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Departman Kodu Seçiniz.")});
         gezgin()->trigger(DataNavigator::Cancel);
     });
     EXPECT_EQ(deger(QStringLiteral("SELECT SICILNO FROM DEPARTMAN WHERE DEPARTMANKODU = 'URT'")).toString(),
@@ -107,7 +112,8 @@ TEST_F(DepartmanTest, ExitAsksAboutAnUnsavedChangeAndARenamedPersonFollows)
               QStringLiteral("P009"));
 }
 
-class PozisyonTest : public OrgTest {
+class PozisyonTest : public OrgTest
+{
 protected:
     void SetUp() override
     {
@@ -147,12 +153,14 @@ TEST_F(PozisyonTest, PositionsAreKeptWithTheirGroupNamesAndPicked)
         EXPECT_FALSE(ds->post());
         ui_->cevaplar = {QMessageBox::No};
     });
-    EXPECT_EQ(ui_->hatalar(), QStringList{QStringLiteral(
-                                  "Pozisyon Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Pozisyon Kodu Seçiniz.")});
+    EXPECT_EQ(ui_->hatalar(),
+              QStringList{QStringLiteral(
+                  "Pozisyon Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Pozisyon Kodu Seçiniz.")});
     EXPECT_TRUE(ui_->gosterilenler.contains(
         QStringLiteral("soru: Pozisyon Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?")));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM POZISYONTANIMLARI")).toInt(), 1);
-    EXPECT_EQ(deger(QStringLiteral("SELECT UNVANGRUPKODU FROM POZISYONTANIMLARI")).toString(), QStringLiteral("U1"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT UNVANGRUPKODU FROM POZISYONTANIMLARI")).toString(),
+              QStringLiteral("U1"));
 
     goster(TfrmPozisyonTanimlari::Secici, [&] {
         EXPECT_TRUE(w->dtPozisyon()->isReadOnly());
@@ -165,7 +173,8 @@ TEST_F(PozisyonTest, PositionsAreKeptWithTheirGroupNamesAndPicked)
 // A user without rights for the windows' form codes cannot change departments or positions.
 TEST_F(DepartmanTest, RecordGuardsOfTheFormCodesApply)
 {
-    sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P002', 'ayse', 'x')"));
+    sql(QStringLiteral(
+        "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P002', 'ayse', 'x')"));
     sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET EKLE = 0, SIL = 0 WHERE FORMID = 2500"));
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P002");
     dmo_->Oturum.SuperKullanici = 0;
@@ -175,15 +184,19 @@ TEST_F(DepartmanTest, RecordGuardsOfTheFormCodesApply)
         EXPECT_TRUE(w->dtDepartman()->edit()); // the edit right stayed
         w->dtDepartman()->cancel();
     });
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Kayıt Silme Hakkına Sahip Değilsiniz....||")));
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
+    EXPECT_TRUE(
+        ui_->gosterilenler.contains(QStringLiteral("mesaj: Kayıt Silme Hakkına Sahip Değilsiniz....||")));
 
     // Positions are guarded by the rights of their own form code.
     sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET EKLE = 0 WHERE FORMID = 29006"));
     ui_->temizle();
     auto* poz = dmo_->form<TfrmPozisyonTanimlari>();
     poz->GirisModu = TfrmPozisyonTanimlari::Bakim;
-    ui_->ekran(QStringLiteral("TfrmPozisyonTanimlari"), [poz](QDialog*) { EXPECT_FALSE(poz->dtPozisyon()->append()); });
+    ui_->ekran(QStringLiteral("TfrmPozisyonTanimlari"),
+               [poz](QDialog*) { EXPECT_FALSE(poz->dtPozisyon()->append()); });
     dmo_->ui().showModal(poz);
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
 }

@@ -6,7 +6,8 @@
 #include <QTest>
 
 // Company database with a few persons, and helpers to work in a list window as a user.
-class OrgTest : public DbTest {
+class OrgTest : public DbTest
+{
 protected:
     void kisiEkle(const QString& sicil, const QString& adi, const QString& soyadi, int durum = 0,
                   const QString& lokasyon = {})
@@ -15,7 +16,8 @@ protected:
                            "VALUES ('%1', '%2', '%3', '2020-01-01', %4, %5)")
                 .arg(sicil, adi, soyadi)
                 .arg(durum)
-                .arg(lokasyon.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + lokasyon + QLatin1Char('\'')));
+                .arg(lokasyon.isEmpty() ? QStringLiteral("NULL")
+                                        : QLatin1Char('\'') + lokasyon + QLatin1Char('\'')));
     }
 
     // Puts the grid's cursor on the row showing `text` in its first column and presses Enter.

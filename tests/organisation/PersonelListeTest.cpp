@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-class PersonelListeTest : public OrgTest {
+class PersonelListeTest : public OrgTest
+{
 protected:
     void SetUp() override
     {
         OrgTest::SetUp();
-        kisiEkle(QStringLiteral("P002"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"), 0, QStringLiteral("İST"));
+        kisiEkle(QStringLiteral("P002"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"), 0,
+                 QStringLiteral("İST"));
         kisiEkle(QStringLiteral("P001"), QStringLiteral("Mehmet"), QStringLiteral("Öztürk"));
         kisiEkle(QStringLiteral("P003"), QStringLiteral("Şükrü"), QStringLiteral("Güneş"), 1);
         w = dmo_->form<TfrmPersonelListe>();
@@ -31,7 +33,8 @@ TEST_F(PersonelListeTest, SinglePickReturnsTheRowAndClosingOtherwiseLeavesSecimO
         EXPECT_FALSE(w->CB1->isVisible()); // no multi-selection offered
         enter(w->izgara(), QStringLiteral("P002"));
     });
-    EXPECT_EQ(gorunen, (QStringList{QStringLiteral("P001"), QStringLiteral("P002")})); // active staff, by sicil
+    EXPECT_EQ(gorunen,
+              (QStringList{QStringLiteral("P001"), QStringLiteral("P002")})); // active staff, by sicil
     EXPECT_EQ(w->SecimOK, 1);
     EXPECT_EQ(w->SicilNo, QStringLiteral("P002"));
     EXPECT_EQ(w->Adi, QStringLiteral("Ayşe"));
@@ -62,9 +65,10 @@ TEST_F(PersonelListeTest, PassivePersonsOnlyWhileTheBoxIsTicked)
 
 TEST_F(PersonelListeTest, MultiSelectionKeepsTheFirstHundredInDisplayedOrder)
 {
-    sql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 250) DO BEGIN "
-                       "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('K' || :I, 'A', 'B', "
-                       "'2020-01-01'); I = I + 1; END END"));
+    sql(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 250) DO BEGIN "
+        "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('K' || :I, 'A', 'B', "
+        "'2020-01-01'); I = I + 1; END END"));
     w->CokluSecim = 1;
     goster([&] {
         EXPECT_TRUE(w->CB1->isVisibleTo(w));
@@ -76,10 +80,11 @@ TEST_F(PersonelListeTest, MultiSelectionKeepsTheFirstHundredInDisplayedOrder)
     EXPECT_EQ(w->SecimOK, 1);
     EXPECT_TRUE(w->CB1->isChecked());
     EXPECT_EQ(w->SonSecilen, 99);
-    EXPECT_EQ(w->Secilenler[0], QStringLiteral("P002"));  // descending: P002, P001, K249...
+    EXPECT_EQ(w->Secilenler[0], QStringLiteral("P002")); // descending: P002, P001, K249...
     EXPECT_EQ(w->Secilenler[2], QStringLiteral("K249"));
     EXPECT_EQ(w->Secilenler[99], QStringLiteral("K152"));
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Seçilen ilk 100 kaydı işleme almıştır...||")));
+    EXPECT_TRUE(
+        ui_->gosterilenler.contains(QStringLiteral("mesaj: Seçilen ilk 100 kaydı işleme almıştır...||")));
 
     // The permission ended with the showing: a single-pick caller sees no panel.
     EXPECT_EQ(w->CokluSecim, 0);

@@ -5,13 +5,13 @@
 
 #include <QAction>
 #include <QBuffer>
-#include <QDoubleSpinBox>
-#include <QMenu>
 #include <QDate>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -6,16 +6,16 @@ using kivra::db::splitSqlScript;
 
 TEST(SqlScript, SplitsOnTerminatorsAndHonoursSetTerm)
 {
-    const QString script = QStringLiteral(
-        "-- comment ; not a statement\n"
-        "CREATE TABLE A (X VARCHAR(5) DEFAULT ';');\n"
-        "/* block; comment */\n"
-        "SET TERM ^ ;\n"
-        "CREATE TRIGGER T FOR A BEFORE INSERT AS BEGIN NEW.X = 'a;b'; END^\n"
-        "SET TERM ; ^\n"
-        "INSERT INTO A VALUES ('it''s;');\n"
-        "COMMIT WORK;\n"
-        "SET SQL DIALECT 3;\n");
+    const QString script =
+        QStringLiteral("-- comment ; not a statement\n"
+                       "CREATE TABLE A (X VARCHAR(5) DEFAULT ';');\n"
+                       "/* block; comment */\n"
+                       "SET TERM ^ ;\n"
+                       "CREATE TRIGGER T FOR A BEFORE INSERT AS BEGIN NEW.X = 'a;b'; END^\n"
+                       "SET TERM ; ^\n"
+                       "INSERT INTO A VALUES ('it''s;');\n"
+                       "COMMIT WORK;\n"
+                       "SET SQL DIALECT 3;\n");
     const QStringList s = splitSqlScript(script);
     ASSERT_EQ(s.size(), 4);
     EXPECT_EQ(s[0], QStringLiteral("CREATE TABLE A (X VARCHAR(5) DEFAULT ';')"));

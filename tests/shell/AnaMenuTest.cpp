@@ -14,7 +14,8 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 struct Beklenen {
     int kod;
@@ -211,13 +212,13 @@ struct Acilis {
     int IslemKaynagi;
 };
 
-class AnaMenuTest : public DbTest {
+class AnaMenuTest : public DbTest
+{
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         auto& t = dmo_->FormKodlari;
         kabukFormKodlariniKaydet(t);
         organizasyonFormKodlariniKaydet(t);
@@ -229,8 +230,7 @@ protected:
         ui_->pencereler.insert(QStringLiteral("TestPencere"), [this](QDialog* d) {
             auto* w = static_cast<TestPencere*>(d);
             acilislar.append({w->objectName(), w->GirisModu, w->KayitID, w->IslemKaynagi});
-            if (icinde)
-                icinde(w);
+            if (icinde) icinde(w);
             return 0;
         });
     }
@@ -260,11 +260,14 @@ protected:
     // A user whose entry rights are the given ones and 0 elsewhere.
     void yetkiVer(const QString& sicil, const QList<std::pair<int, int>>& haklar)
     {
-        if (deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS WHERE SICILNO = '%1'").arg(sicil)).toInt() == 0) {
-            sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('%1', 'Ad', "
-                               "'Soyad', CURRENT_DATE)")
+        if (deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS WHERE SICILNO = '%1'").arg(sicil))
+                .toInt() == 0) {
+            sql(QStringLiteral(
+                    "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('%1', 'Ad', "
+                    "'Soyad', CURRENT_DATE)")
                     .arg(sicil));
-            sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('%1', 'k', 'x')")
+            sql(QStringLiteral(
+                    "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('%1', 'k', 'x')")
                     .arg(sicil));
         }
         sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 0 WHERE SICILNO = '%1'").arg(sicil));
@@ -347,8 +350,7 @@ TEST_F(AnaMenuTest, WindowOnScreenGivesFormAktifAndKeepsItsState)
     int girisIcinde = -1;
     bool ilk = true;
     icinde = [&](TestPencere* w) {
-        if (w->objectName() != QLatin1String("TfrmDokumanlar") || !ilk)
-            return;
+        if (w->objectName() != QLatin1String("TfrmDokumanlar") || !ilk) return;
         ilk = false;
         EXPECT_FALSE(makro->isVisible()) << "the macro menu is closed before a window opens";
         w->show();       // showing, as a modal window is
@@ -435,8 +437,7 @@ TEST_F(AnaMenuTest, PersonalMenuAndDirectWindows)
     m->show();
     bool ilk = true;
     icinde = [&](TestPencere* w) {
-        if (w->objectName() != QLatin1String("TfrmKisisel") || !ilk)
-            return;
+        if (w->objectName() != QLatin1String("TfrmKisisel") || !ilk) return;
         ilk = false;
         w->show();
         m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Kişisel Parametreler"))->trigger();
@@ -449,11 +450,13 @@ TEST_F(AnaMenuTest, PersonalMenuAndDirectWindows)
     QStringList acilan;
     for (const Acilis& a : acilislar)
         acilan << a.sinif;
-    EXPECT_EQ(acilan, (QStringList{QStringLiteral("TfrmKisisel"), QStringLiteral("TfrmPersonelPlani"),
-                                   QStringLiteral("TfrmKaliteKaydiTanimlama"), QStringLiteral("TfrmHakkinda")}));
-    EXPECT_EQ(ui_->gosterilenler.count(
-                  QStringLiteral("mesaj: Şu anda bu Form Aktif Olarak Kullanılmaktadır.|Bu Formu Tekrar Çağıramassınız.....|")),
-              1);
+    EXPECT_EQ(acilan,
+              (QStringList{QStringLiteral("TfrmKisisel"), QStringLiteral("TfrmPersonelPlani"),
+                           QStringLiteral("TfrmKaliteKaydiTanimlama"), QStringLiteral("TfrmHakkinda")}));
+    EXPECT_EQ(
+        ui_->gosterilenler.count(QStringLiteral(
+            "mesaj: Şu anda bu Form Aktif Olarak Kullanılmaktadır.|Bu Formu Tekrar Çağıramassınız.....|")),
+        1);
 
     ui_->cevaplar = {QMessageBox::No};
     m->dugme(QStringLiteral("Kişisel"), QStringLiteral("Programdan Çıkış"))->trigger();
@@ -631,7 +634,8 @@ TEST_F(AnaMenuTest, ChosenSchemeAndTabAreRestoredAndOddValuesFallBack)
 }
 
 // An editing window with a location row typed in but not saved.
-class KonumPenceresi : public KivraForm {
+class KonumPenceresi : public KivraForm
+{
 public:
     KonumPenceresi() : KivraForm(2512), ds(new kivra::db::DataSet(this))
     {
@@ -679,8 +683,9 @@ TEST_F(AnaMenuTest, ExitQuestionNoKeepsEverythingAndYesClosesWindowsInOrder)
 TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
 {
     QSqlQuery q(dmo_->pData());
-    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT P.FORMID, P.IMAGEID FROM FORMID F JOIN FORMID P ON P.IDD = F.PARENTID"
-                                         " WHERE F.FORMID = :K")));
+    ASSERT_TRUE(q.prepare(
+        QStringLiteral("SELECT P.FORMID, P.IMAGEID FROM FORMID F JOIN FORMID P ON P.IDD = F.PARENTID"
+                       " WHERE F.FORMID = :K")));
     QStringList missing;
     for (const Beklenen& b : kTablo) {
         q.bindValue(QStringLiteral(":K"), b.kod);
@@ -692,7 +697,8 @@ TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
         EXPECT_TRUE(q.value(0).isNull()) << b.kod << " hangs under a section";
         EXPECT_EQ(q.value(1).toInt(), 2) << b.kod;
     }
-    EXPECT_TRUE(missing.isEmpty()) << "no rights can be granted for " << missing.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << "no rights can be granted for "
+                                   << missing.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM (SELECT FORMID FROM FORMID WHERE FORMID IS NOT NULL"
                                    " GROUP BY FORMID HAVING COUNT(*) > 1)"))
                   .toInt(),
@@ -706,10 +712,11 @@ TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
 
     // A new account gets rights rows for the added codes too; running the script again adds nothing.
     yetkiVer(QStringLiteral("P9"), {{25001, 1}});
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P9' AND FORMID = 25001"
-                                   " AND OK = 1"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P9' AND FORMID = 25001"
+                             " AND OK = 1"))
+            .toInt(),
+        1);
     const int count = deger(QStringLiteral("SELECT COUNT(*) FROM FORMID")).toInt();
     QFile f(QStringLiteral(":/database/company/19-formid-extra.sql"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

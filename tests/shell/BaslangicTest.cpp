@@ -9,7 +9,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 // A data module on an empty home folder, as on a new machine.
 struct YeniMakine {
@@ -39,7 +40,8 @@ struct YeniMakine {
 TEST(Baslangic, FirstStartWritesBothSettingsFilesAndCreatesBothDatabases)
 {
     YeniMakine m;
-    // Only the copies of the real scripts are built here, so the first start is as slow as on a user's machine.
+    // Only the copies of the real scripts are built here, so the first start is as slow as on a user's
+    // machine.
     const QString root = m.home.path() + QStringLiteral("/RIDARi7");
     m.dmo->DataModuleCreate();
 
@@ -58,7 +60,8 @@ TEST(Baslangic, FirstStartWritesBothSettingsFilesAndCreatesBothDatabases)
         {QStringLiteral("TEKNIKPATH"), QStringLiteral("/TEKNIK")},
     };
     for (auto it = written.cbegin(); it != written.cend(); ++it)
-        EXPECT_EQ(norva.value(QStringLiteral("Norva/") + it.key()).toString(), it.value()) << it.key().toStdString();
+        EXPECT_EQ(norva.value(QStringLiteral("Norva/") + it.key()).toString(), it.value())
+            << it.key().toStdString();
     EXPECT_EQ(norva.childGroups(), QStringList{QStringLiteral("Norva")});
     EXPECT_EQ(norva.allKeys().size(), 13);
 
@@ -87,8 +90,10 @@ TEST(Baslangic, DatabasePathsAreJoinedLiterallyByConnectionType)
     };
     const QList<Case> cases = {
         {QStringLiteral("YEREL"), QStringLiteral("/r/DATA/F/K.FDB"), QStringLiteral("/r/C/CONFIG.FDB")},
-        {QStringLiteral("UZAK"), QStringLiteral("srv:/x/DATA/DATA/F/K.FDB"), QStringLiteral("srv:/x/DATA/C/CONFIG.FDB")},
-        {QStringLiteral("INTERNET"), QStringLiteral("srv:/db/x.fdb"), QStringLiteral("srv:/db/x.fdb/C/CONFIG.FDB")},
+        {QStringLiteral("UZAK"), QStringLiteral("srv:/x/DATA/DATA/F/K.FDB"),
+         QStringLiteral("srv:/x/DATA/C/CONFIG.FDB")},
+        {QStringLiteral("INTERNET"), QStringLiteral("srv:/db/x.fdb"),
+         QStringLiteral("srv:/db/x.fdb/C/CONFIG.FDB")},
         {QStringLiteral("yerel"), QString(), QString()},
     };
     for (const Case& c : cases) {
@@ -165,7 +170,9 @@ TEST_F(DbTest, LostConnectionChoicesMapToActionsAndMessages)
     };
     const QList<Case> cases = {
         {0, TDmo::BaglantiEylemi::BaglantiyiKapat, {QStringLiteral("bilgi: Bağlantı Koptu. Kapatılacak!")}},
-        {1, TDmo::BaglantiEylemi::UygulamayiKapat, {QStringLiteral("bilgi: Bağlandı Koptu. Uygulama Kapatılacak!")}},
+        {1,
+         TDmo::BaglantiEylemi::UygulamayiKapat,
+         {QStringLiteral("bilgi: Bağlandı Koptu. Uygulama Kapatılacak!")}},
         {2, TDmo::BaglantiEylemi::Bekle, {}},
         {-1, TDmo::BaglantiEylemi::Yoksay, {}},
     };

@@ -6,7 +6,8 @@
 
 using kivra::db::DataSet;
 
-class DataSetTest : public DbTest {
+class DataSetTest : public DbTest
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +35,8 @@ TEST_F(DataSetTest, InsertEditDeleteRoundTrip)
     EXPECT_EQ(ds->value(QStringLiteral("PASIF")).toInt(), 0);
     EXPECT_TRUE(deger(QStringLiteral("SELECT LOKASYONTANIMI IS NULL FROM LOKASYON")).toBool());
     EXPECT_EQ(deger(QStringLiteral("SELECT ID FROM LOKASYON WHERE LOKASYONKODU = 'İST'")).toInt(), id);
-    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONACIKLAMA FROM LOKASYON")).toString(), QStringLiteral("Şişli ğüç"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONACIKLAMA FROM LOKASYON")).toString(),
+              QStringLiteral("Şişli ğüç"));
 
     ASSERT_TRUE(ds->edit());
     ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("ANK"));
@@ -65,7 +67,8 @@ TEST_F(DataSetTest, RefusedWriteShowsTheConstraintMessageAndStaysInEdit)
     EXPECT_EQ(ds->state(), DataSet::Insert);
     EXPECT_EQ(ds->text(QStringLiteral("LOKASYONKODU")), QStringLiteral("A"));
     EXPECT_EQ(ui_->hatalar(),
-              QStringList{QStringLiteral("Lokasyon Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Lokasyon Kodu Seçiniz.")});
+              QStringList{QStringLiteral(
+                  "Lokasyon Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Lokasyon Kodu Seçiniz.")});
     // The user mends the value and the same row goes in.
     ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("B"));
     EXPECT_TRUE(ds->post());
@@ -84,9 +87,11 @@ TEST_F(DbTest, CheckAndPrimaryKeyMessagesAreTranslated)
     ds.setValue(QStringLiteral("SONUC"), QStringLiteral("KABUL")); // primary key
     ds.setValue(QStringLiteral("AGIRLIK"), 50);
     EXPECT_FALSE(ds.post());
-    EXPECT_EQ(ui_->hatalar(),
-              (QStringList{QStringLiteral("Performans Ağırlık için Geçerli Bir Değer Tanımlayınız... (0 ile 100 arası)"),
-                           QStringLiteral("Sonuç Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Sonuç Seçiniz.")}));
+    EXPECT_EQ(
+        ui_->hatalar(),
+        (QStringList{
+            QStringLiteral("Performans Ağırlık için Geçerli Bir Değer Tanımlayınız... (0 ile 100 arası)"),
+            QStringLiteral("Sonuç Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Sonuç Seçiniz.")}));
     EXPECT_EQ(ds.state(), DataSet::Insert);
 }
 
@@ -108,7 +113,8 @@ TEST_F(DbTest, ConstraintWithoutMessageShowsTheServerText)
 TEST_F(DbTest, CodeChangeCascadesToReferringRows)
 {
     sql(QStringLiteral("CREATE TABLE KUR (ID INTEGER NOT NULL PRIMARY KEY, DOVIZKODU VARCHAR(5), "
-                       "CONSTRAINT FK_KUR_1 FOREIGN KEY (DOVIZKODU) REFERENCES DOVIZKODLARI (DOVIZKODU) ON UPDATE CASCADE)"));
+                       "CONSTRAINT FK_KUR_1 FOREIGN KEY (DOVIZKODU) REFERENCES DOVIZKODLARI (DOVIZKODU) ON "
+                       "UPDATE CASCADE)"));
     sql(QStringLiteral("INSERT INTO KUR VALUES (1, 'USD')"));
     DataSet ds(nullptr);
     ds.setSelectSql(QStringLiteral("SELECT * FROM DOVIZKODLARI WHERE DOVIZKODU = :K"));
@@ -124,7 +130,8 @@ TEST_F(DbTest, CodeChangeCascadesToReferringRows)
 
 TEST_F(DbTest, SeededCodeEqualsTheCodeTypedWithoutBlanks)
 {
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOVIZKODLARI WHERE DOVIZKODU = 'TL   '")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOVIZKODLARI WHERE DOVIZKODU = 'TL   '")).toInt(),
+              1);
     EXPECT_TRUE(dmo_->dQDoviz->locate(QStringLiteral("DOVIZKODU"), QStringLiteral("TL ")));
 }
 
@@ -141,7 +148,7 @@ TEST_F(DataSetTest, GuardRefusalAbortsTheOperation)
     EXPECT_FALSE(ds->edit());
     EXPECT_FALSE(ds->remove());
     EXPECT_EQ(asked, (QList<DataSet::Operation>{DataSet::Operation::Insert, DataSet::Operation::Edit,
-                                                 DataSet::Operation::Delete}));
+                                                DataSet::Operation::Delete}));
     EXPECT_EQ(ds->rowCount(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 1);
 }
@@ -206,7 +213,8 @@ TEST_F(DataSetTest, EditOfARowDeletedElsewhereIsRefused)
 
 TEST_F(DbTest, ColumnsTheSelectDoesNotReadAreLeftAsTheyAre)
 {
-    sql(QStringLiteral("INSERT INTO LOKASYON (ID, LOKASYONKODU, LOKASYONACIKLAMA, PASIF) VALUES (100, 'A', 'Açıklama', 1)"));
+    sql(QStringLiteral(
+        "INSERT INTO LOKASYON (ID, LOKASYONKODU, LOKASYONACIKLAMA, PASIF) VALUES (100, 'A', 'Açıklama', 1)"));
     DataSet ds(dmo_.get());
     ds.setSelectSql(QStringLiteral("SELECT ID, LOKASYONKODU FROM LOKASYON ORDER BY ID"));
     ds.setUpdateTable(QStringLiteral("LOKASYON"));

@@ -19,34 +19,41 @@
 using kivra::security::parolaDogrula;
 using kivra::security::parolaOzeti;
 
-namespace {
+namespace
+{
 const QString kYanlis = QStringLiteral("mesaj: Dikkat.. Kullanıcı Adı/Parola Yanlış...||");
 const QString kSuperYanlis = QStringLiteral("mesaj: Dikkat.. Süper Kullanıcı Adı/Parola Yanlış...||");
 } // namespace
 
-class GirisTest : public DbTest {
+class GirisTest : public DbTest
+{
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
         dmo_->Oturum.SuperKullanici = 0;
-        sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Ali', 'Veli', "
-                           "'2020-01-01')"));
+        sql(QStringLiteral(
+            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Ali', 'Veli', "
+            "'2020-01-01')"));
         QSqlQuery q(dmo_->pData());
-        q.prepare(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P1', 'ali', ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P1', 'ali', ?)"));
         q.addBindValue(parolaOzeti(QStringLiteral("Gizli-Parola1")));
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     }
-    kivra::security::BellekDepo& depo() { return static_cast<kivra::security::BellekDepo&>(dmo_->gizliDepo()); }
+    kivra::security::BellekDepo& depo()
+    {
+        return static_cast<kivra::security::BellekDepo&>(dmo_->gizliDepo());
+    }
     QVariant configDeger(const QString& query)
     {
         QSqlQuery q(dmo_->pConfig());
-        if (!q.exec(query) || !q.next())
-            return {};
+        if (!q.exec(query) || !q.next()) return {};
         return q.value(0);
     }
     // Fills the window as the user would and presses "Tamam".
-    bool giris(TfrmKivraLogin& w, const QString& sicil, const QString& ad, const QString& parola, bool super = false)
+    bool giris(TfrmKivraLogin& w, const QString& sicil, const QString& ad, const QString& parola,
+               bool super = false)
     {
         w.sicilNo()->setText(sicil);
         w.kullaniciAdi()->setText(ad);
@@ -100,7 +107,8 @@ TEST_F(GirisTest, UserLoginIsCheckedAgainstTheStoredHash)
     EXPECT_EQ(dmo_->Oturum.KullaniciSicilNo, QStringLiteral("P1"));
     EXPECT_EQ(dmo_->Oturum.SuperKullanici, 0);
     // The stored value is the whole hash, returned whole by the procedure.
-    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"), {QStringLiteral("SN")});
+    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"),
+                               {QStringLiteral("SN")});
     proc.setParam(QStringLiteral("SN"), QStringLiteral("P1"));
     ASSERT_TRUE(proc.exec());
     EXPECT_TRUE(parolaDogrula(QStringLiteral("Gizli-Parola1"), proc.out(QStringLiteral("PA")).toString()));
@@ -126,23 +134,27 @@ TEST_F(GirisTest, FirstSuperUserLoginDefinesTheSuperUser)
         w.show();
         EXPECT_TRUE(giris(w, QStringLiteral("P1"), QString(), QString(), true));
         EXPECT_EQ(gosterim, 1);
-        EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Parola ile Parola Tekrarı Aynı Değil...||")));
+        EXPECT_TRUE(
+            ui_->gosterilenler.contains(QStringLiteral("mesaj: Parola ile Parola Tekrarı Aynı Değil...||")));
         EXPECT_EQ(dmo_->Oturum.SuperKullanici, 1);
         EXPECT_EQ(dmo_->Oturum.KullaniciSicilNo, QStringLiteral("P1"));
     }
-    EXPECT_EQ(configDeger(QStringLiteral("SELECT KULLANICIADI FROM KIVRAMASTER")).toString(), QStringLiteral("Yonetici"));
+    EXPECT_EQ(configDeger(QStringLiteral("SELECT KULLANICIADI FROM KIVRAMASTER")).toString(),
+              QStringLiteral("Yonetici"));
     const QString ozet = configDeger(QStringLiteral("SELECT PAROLA FROM KIVRAMASTER")).toString();
     EXPECT_TRUE(parolaDogrula(QStringLiteral("ust-parola"), ozet));
     // Only one super-user row can exist.
     QSqlQuery ikinci(dmo_->pConfig());
-    EXPECT_FALSE(ikinci.exec(QStringLiteral("INSERT INTO KIVRAMASTER (KULLANICIADI, PAROLA) VALUES ('b', 'c')")));
+    EXPECT_FALSE(
+        ikinci.exec(QStringLiteral("INSERT INTO KIVRAMASTER (KULLANICIADI, PAROLA) VALUES ('b', 'c')")));
 
     // From now on the stored account is checked.
     TfrmKivraLogin w;
     w.show();
     EXPECT_FALSE(giris(w, QStringLiteral("P1"), QStringLiteral("Yonetici"), QStringLiteral("yanlis"), true));
     EXPECT_EQ(ui_->gosterilenler, QStringList{kSuperYanlis});
-    EXPECT_FALSE(giris(w, QStringLiteral("P1"), QStringLiteral("yonetici"), QStringLiteral("ust-parola"), true));
+    EXPECT_FALSE(
+        giris(w, QStringLiteral("P1"), QStringLiteral("yonetici"), QStringLiteral("ust-parola"), true));
     EXPECT_EQ(ui_->gosterilenler, QStringList{kSuperYanlis});
     EXPECT_EQ(dmo_->Oturum.SuperKullanici, 0);
     EXPECT_TRUE(giris(w, QString(), QStringLiteral("Yonetici"), QStringLiteral("ust-parola"), true));
@@ -157,8 +169,8 @@ TEST_F(GirisTest, LastLoginAndRememberedPasswordComeBack)
         w.show();
         // First start: every value is written, the fields are empty and "Yerel" is chosen.
         QSettings s(QStringLiteral("Norva"));
-        for (const char* key : {"User", "SicilNo", "Adi", "Soyadi", "ParOK", "Parola", "TraySicilNo", "KontrolSure",
-                                "Baglanti"})
+        for (const char* key : {"User", "SicilNo", "Adi", "Soyadi", "ParOK", "Parola", "TraySicilNo",
+                                "KontrolSure", "Baglanti"})
             EXPECT_TRUE(s.contains(QLatin1String(key))) << key;
         EXPECT_TRUE(w.kullaniciAdi()->text().isEmpty());
         EXPECT_TRUE(w.parola()->text().isEmpty());
@@ -237,7 +249,8 @@ TEST_F(GirisTest, UserPickerFillsTheUserFields)
 TEST_F(GirisTest, PickedCompanyOpensByTheStartUpPathRule)
 {
     QSqlQuery q(dmo_->pConfig());
-    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO SIRKETLER (SIRKETKODU, SIRKETTANIMI) VALUES ('FIRMA2', 'İkinci')")));
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("INSERT INTO SIRKETLER (SIRKETKODU, SIRKETTANIMI) VALUES ('FIRMA2', 'İkinci')")));
     dmo_->Oturum.SONBAGLANTI = QStringLiteral("YEREL");
     dmo_->Oturum.YEREL = evKlasoru() + QStringLiteral("/kok");
     dmo_->Oturum.DataPath = QStringLiteral("/DATA");
@@ -276,5 +289,6 @@ TEST_F(GirisTest, PickedCompanyOpensByTheStartUpPathRule)
     // A server connection keeps its own root.
     dmo_->Oturum.SONBAGLANTI = QStringLiteral("UZAK");
     dmo_->Oturum.UZAK = QStringLiteral("srv:/veri");
-    EXPECT_EQ(dmo_->SirketVeriTabaniYolu(QStringLiteral("FIRMA2")), QStringLiteral("srv:/veri/DATA/FIRMA2/K.FDB"));
+    EXPECT_EQ(dmo_->SirketVeriTabaniYolu(QStringLiteral("FIRMA2")),
+              QStringLiteral("srv:/veri/DATA/FIRMA2/K.FDB"));
 }

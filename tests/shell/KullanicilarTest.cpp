@@ -17,14 +17,16 @@
 
 using kivra::db::DataSet;
 
-class KullanicilarTest : public DbTest {
+class KullanicilarTest : public DbTest
+{
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
         for (const char* s : {"P1", "P2", "P3"})
-            sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('%1', 'Ad%1', "
-                               "'Soyad%1', '2020-01-01')")
+            sql(QStringLiteral(
+                    "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('%1', 'Ad%1', "
+                    "'Soyad%1', '2020-01-01')")
                     .arg(QLatin1String(s)));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
     }
@@ -91,7 +93,8 @@ TEST_F(KullanicilarTest, NewAccountStoresAHashAndGetsItsRightsRows)
     EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Parola Boş Bırakılamaz...||")));
     EXPECT_TRUE(ui_->gosterilenler.contains(
         QStringLiteral("mesaj: Parola ile Parola Tekrarı Aynı Değil...Tekrar Deneyiniz...||")));
-    const QString ozet = deger(QStringLiteral("SELECT PAROLA FROM KIVRAUSERS WHERE SICILNO = 'P2'")).toString();
+    const QString ozet =
+        deger(QStringLiteral("SELECT PAROLA FROM KIVRAUSERS WHERE SICILNO = 'P2'")).toString();
     // The window holds the mask, never the stored hash.
     EXPECT_TRUE(parolaSutunu.contains(QStringLiteral("********")));
     EXPECT_FALSE(parolaSutunu.contains(ozet));
@@ -117,7 +120,8 @@ TEST_F(KullanicilarTest, NewAccountStoresAHashAndGetsItsRightsRows)
         w->parolaBelirle();
     });
     EXPECT_TRUE(kivra::security::parolaDogrula(
-        QStringLiteral("yeni"), deger(QStringLiteral("SELECT PAROLA FROM KIVRAUSERS WHERE SICILNO = 'P2'")).toString()));
+        QStringLiteral("yeni"),
+        deger(QStringLiteral("SELECT PAROLA FROM KIVRAUSERS WHERE SICILNO = 'P2'")).toString()));
 }
 
 TEST_F(KullanicilarTest, DuplicateOrUnknownSicilNumberIsRefusedWithItsMessage)
@@ -128,10 +132,12 @@ TEST_F(KullanicilarTest, DuplicateOrUnknownSicilNumberIsRefusedWithItsMessage)
         const char* sicil;
         const char* mesaj;
     } durumlar[] = {
-        {"P1", "Sicil No Tekil Bir Değer Olmalıdır. Bu Personel İçin Kullanıcı Tanımlıdır, Lütfen Başka Bir Sicil No "
+        {"P1", "Sicil No Tekil Bir Değer Olmalıdır. Bu Personel İçin Kullanıcı Tanımlıdır, Lütfen Başka Bir "
+               "Sicil No "
                "Seçiniz."},
-        {"YOK", "Sicil No Personel Bölümünde Tanımlı Geçerli Bir Değer Olmalıdır.Eğer Personel Bölümünde Silme "
-                "İşlemini Gerçekleştiriyorsanız Öncelikle Kullanıcı Tanımları Bölümündeki İlgili Kaydı Siliniz."},
+        {"YOK",
+         "Sicil No Personel Bölümünde Tanımlı Geçerli Bir Değer Olmalıdır.Eğer Personel Bölümünde Silme "
+         "İşlemini Gerçekleştiriyorsanız Öncelikle Kullanıcı Tanımları Bölümündeki İlgili Kaydı Siliniz."},
     };
     for (const auto& d : durumlar) {
         ui_->temizle();
@@ -155,15 +161,19 @@ TEST_F(KullanicilarTest, SynchronisationFollowsTheCatalogueAndKeepsRights)
 {
     hesapEkle(QStringLiteral("P1"), QStringLiteral("ali"), QStringLiteral("x"));
     sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1, SIL = 0 WHERE SICILNO = 'P1' AND FORMID = 2500"));
-    sql(QStringLiteral("INSERT INTO FORMID (IDD, PARENTID, BOLUM, FORMID) VALUES (99999, 102, 'Yeni Pencere', 2599)"));
+    sql(QStringLiteral(
+        "INSERT INTO FORMID (IDD, PARENTID, BOLUM, FORMID) VALUES (99999, 102, 'Yeni Pencere', 2599)"));
     sql(QStringLiteral("DELETE FROM FORMID WHERE FORMID = 2510"));
     const int satir = sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID"));
     auto* w = dmo_->form<TfrmKullanicilar>();
     kullanicilar([&](QDialog*) { w->yetkiSenkronizasyonu(); });
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("bilgi: Yetki Senkronizasyon İşlemi Tamamlanmıştır...")));
+    EXPECT_TRUE(
+        ui_->gosterilenler.contains(QStringLiteral("bilgi: Yetki Senkronizasyon İşlemi Tamamlanmıştır...")));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1'")), satir);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE FORMID = 2510")), 0);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT OK + 10 * EKLE + 100 * SIL FROM KIVRAMASTERYETKI WHERE FORMID = 2599")), 110);
+    EXPECT_EQ(
+        sayi(QStringLiteral("SELECT OK + 10 * EKLE + 100 * SIL FROM KIVRAMASTERYETKI WHERE FORMID = 2599")),
+        110);
     EXPECT_EQ(sayi(QStringLiteral("SELECT OK + 10 * SIL FROM KIVRAMASTERYETKI WHERE FORMID = 2500")), 1);
 
     // All users: an empty list runs nothing and still reports.
@@ -175,7 +185,8 @@ TEST_F(KullanicilarTest, SynchronisationFollowsTheCatalogueAndKeepsRights)
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI")), 0);
 }
 
-class YetkiMatrisiTest : public KullanicilarTest {
+class YetkiMatrisiTest : public KullanicilarTest
+{
 protected:
     void SetUp() override
     {
@@ -210,7 +221,8 @@ TEST_F(YetkiMatrisiTest, TreeShowsSectionsWithTheirWindowsAndATickIsStoredAtOnce
         EXPECT_EQ(m->index(0, 0, m->index(1, 0)).data().toString(), QStringLiteral("2500"));
         ASSERT_TRUE(m->setData(departmanOk, Qt::Checked, Qt::CheckStateRole));
     });
-    EXPECT_EQ(sayi(QStringLiteral("SELECT OK FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2' AND FORMID = 2500")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT OK FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2' AND FORMID = 2500")),
+              1);
 }
 
 TEST_F(YetkiMatrisiTest, ColumnSwitchesAreDecidedByTheFirstRow)
@@ -223,10 +235,14 @@ TEST_F(YetkiMatrisiTest, ColumnSwitchesAreDecidedByTheFirstRow)
         int ilkSatir; // value of the first row before the switch
         int sonra;    // sum over the user's rows afterwards
     } durumlar[] = {
-        {TfrmKullaniciYetkileri::GirisYetkisi, "OK", 0, n},  {TfrmKullaniciYetkileri::GirisYetkisi, "OK", 1, 0},
-        {TfrmKullaniciYetkileri::RaporSecimi, "YAZ", 0, n},  {TfrmKullaniciYetkileri::RaporTasarimi, "RAPOR", 0, n},
-        {TfrmKullaniciYetkileri::Yazdirma, "PRINT", 0, n},   {TfrmKullaniciYetkileri::Ekle, "EKLE", 1, 0},
-        {TfrmKullaniciYetkileri::Duzelt, "DUZELT", 1, 0},    {TfrmKullaniciYetkileri::Silme, "SIL", 1, 0},
+        {TfrmKullaniciYetkileri::GirisYetkisi, "OK", 0, n},
+        {TfrmKullaniciYetkileri::GirisYetkisi, "OK", 1, 0},
+        {TfrmKullaniciYetkileri::RaporSecimi, "YAZ", 0, n},
+        {TfrmKullaniciYetkileri::RaporTasarimi, "RAPOR", 0, n},
+        {TfrmKullaniciYetkileri::Yazdirma, "PRINT", 0, n},
+        {TfrmKullaniciYetkileri::Ekle, "EKLE", 1, 0},
+        {TfrmKullaniciYetkileri::Duzelt, "DUZELT", 1, 0},
+        {TfrmKullaniciYetkileri::Silme, "SIL", 1, 0},
         {TfrmKullaniciYetkileri::Silme, "SIL", 0, n},
     };
     for (const auto& d : durumlar) {
@@ -242,8 +258,8 @@ TEST_F(YetkiMatrisiTest, ColumnSwitchesAreDecidedByTheFirstRow)
     // "Tümünü Seç" decides by the entry right and sets every right.
     sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 0 WHERE ID = %1").arg(ilk));
     goster([&] { w->kolonDegistir(TfrmKullaniciYetkileri::TumunuSec); });
-    EXPECT_EQ(toplam("OK") + toplam("YAZ") + toplam("RAPOR") + toplam("PRINT") + toplam("EKLE") + toplam("DUZELT") +
-                  toplam("SIL"),
+    EXPECT_EQ(toplam("OK") + toplam("YAZ") + toplam("RAPOR") + toplam("PRINT") + toplam("EKLE") +
+                  toplam("DUZELT") + toplam("SIL"),
               7 * n);
     goster([&] { w->kolonDegistir(TfrmKullaniciYetkileri::TumunuSec); });
     EXPECT_EQ(toplam("OK") + toplam("SIL"), 0);
@@ -251,8 +267,9 @@ TEST_F(YetkiMatrisiTest, ColumnSwitchesAreDecidedByTheFirstRow)
 
 TEST_F(YetkiMatrisiTest, RightsAreCopiedFromAnotherUserByFormCode)
 {
-    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1, PRINT = 1, SIL = 0, OKU = 1 WHERE SICILNO = 'P1' AND "
-                       "FORMID IN (2500, 3200)"));
+    sql(QStringLiteral(
+        "UPDATE KIVRAMASTERYETKI SET OK = 1, PRINT = 1, SIL = 0, OKU = 1 WHERE SICILNO = 'P1' AND "
+        "FORMID IN (2500, 3200)"));
     // P1 lacks 2510: P2's row stays as it was.
     sql(QStringLiteral("DELETE FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1' AND FORMID = 2510"));
     sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1 WHERE SICILNO = 'P2' AND FORMID = 2510"));
@@ -261,10 +278,12 @@ TEST_F(YetkiMatrisiTest, RightsAreCopiedFromAnotherUserByFormCode)
         list->sec(0); // P1, ordered by sicil number
     });
     goster([&] { w->kullaniciListesindenAl(); });
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2' AND FORMID IN (2500, "
-                                  "3200) AND OK = 1 AND PRINT = 1 AND SIL = 0 AND OKU = 0")),
-              2);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT OK FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2' AND FORMID = 2510")), 1);
+    EXPECT_EQ(
+        sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2' AND FORMID IN (2500, "
+                            "3200) AND OK = 1 AND PRINT = 1 AND SIL = 0 AND OKU = 0")),
+        2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT OK FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2' AND FORMID = 2510")),
+              1);
     EXPECT_EQ(toplam("OK"), 3);
 
     // Closing the user list without a pick copies nothing.
@@ -290,14 +309,16 @@ TEST_F(YetkiMatrisiTest, WithoutTheEditRightOfUserAccountsNothingChanges)
         QStringLiteral("mesaj: Kayıt Üzerinde Değişiklik Yapma Hakkına Sahip Değilsiniz...||")));
 }
 
-class ParolaDegistirTest : public KullanicilarTest {
+class ParolaDegistirTest : public KullanicilarTest
+{
 protected:
     void SetUp() override
     {
         KullanicilarTest::SetUp();
         hesapEkle(QStringLiteral("P1"), QStringLiteral("Ali"), QStringLiteral("eski"));
         QSqlQuery q(dmo_->pConfig());
-        q.prepare(QStringLiteral("INSERT INTO KIVRAMASTER (ID, KULLANICIADI, PAROLA) VALUES (1, 'admin', ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO KIVRAMASTER (ID, KULLANICIADI, PAROLA) VALUES (1, 'admin', ?)"));
         q.addBindValue(kivra::security::parolaOzeti(QStringLiteral("kok")));
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         w = dmo_->form<TfrmParolaDegistir>();
@@ -317,7 +338,10 @@ protected:
         dmo_->ui().showModal(w);
         return kapandi;
     }
-    QString ozet() { return deger(QStringLiteral("SELECT PAROLA FROM KIVRAUSERS WHERE SICILNO = 'P1'")).toString(); }
+    QString ozet()
+    {
+        return deger(QStringLiteral("SELECT PAROLA FROM KIVRAUSERS WHERE SICILNO = 'P1'")).toString();
+    }
     TfrmParolaDegistir* w = nullptr;
 };
 
@@ -327,9 +351,12 @@ TEST_F(ParolaDegistirTest, UserChangesHisOwnAccountOnlyWithTheRightCurrentNameAn
     const QString once = ozet();
     const QString yanlis = QStringLiteral("mesaj: Yanlış Kullanıcı Adı/Parola...Tekrar Deneyiniz...||");
     const QList<QStringList> reddedilenler = {
-        {QStringLiteral("ali"), QStringLiteral("eski"), QStringLiteral("Veli"), QStringLiteral("y"), QStringLiteral("y")},
-        {QStringLiteral("Ali"), QStringLiteral("Eski"), QStringLiteral("Veli"), QStringLiteral("y"), QStringLiteral("y")},
-        {QStringLiteral("Ali "), QStringLiteral("eski"), QStringLiteral("Veli"), QStringLiteral("y"), QStringLiteral("y")},
+        {QStringLiteral("ali"), QStringLiteral("eski"), QStringLiteral("Veli"), QStringLiteral("y"),
+         QStringLiteral("y")},
+        {QStringLiteral("Ali"), QStringLiteral("Eski"), QStringLiteral("Veli"), QStringLiteral("y"),
+         QStringLiteral("y")},
+        {QStringLiteral("Ali "), QStringLiteral("eski"), QStringLiteral("Veli"), QStringLiteral("y"),
+         QStringLiteral("y")},
     };
     for (const QStringList& alanlar : reddedilenler) {
         ui_->temizle();
@@ -338,18 +365,20 @@ TEST_F(ParolaDegistirTest, UserChangesHisOwnAccountOnlyWithTheRightCurrentNameAn
     }
     // Right current values, but the new password is empty or its repeat differs.
     ui_->temizle();
-    EXPECT_FALSE(degistir({QStringLiteral("Ali"), QStringLiteral("eski"), QStringLiteral("Veli"), QString(), QString()}));
-    EXPECT_FALSE(degistir({QStringLiteral("Ali"), QStringLiteral("eski"), QStringLiteral("Veli"), QStringLiteral("a"),
-                           QStringLiteral("b")}));
+    EXPECT_FALSE(degistir(
+        {QStringLiteral("Ali"), QStringLiteral("eski"), QStringLiteral("Veli"), QString(), QString()}));
+    EXPECT_FALSE(degistir({QStringLiteral("Ali"), QStringLiteral("eski"), QStringLiteral("Veli"),
+                           QStringLiteral("a"), QStringLiteral("b")}));
     // An empty new user name is refused by the database.
     EXPECT_FALSE(degistir({QStringLiteral("Ali"), QStringLiteral("eski"), QString(), QStringLiteral("a"),
                            QStringLiteral("a")}));
-    EXPECT_TRUE(ui_->hatalar().contains(QStringLiteral("Kullanıcı Adı için Geçerli Bir Değer Tanımlayınız...")));
+    EXPECT_TRUE(
+        ui_->hatalar().contains(QStringLiteral("Kullanıcı Adı için Geçerli Bir Değer Tanımlayınız...")));
     EXPECT_EQ(ozet(), once);
 
     ui_->temizle();
-    EXPECT_TRUE(degistir({QStringLiteral("Ali"), QStringLiteral("eski"), QStringLiteral("Veli"), QStringLiteral("yeni"),
-                          QStringLiteral("yeni")}));
+    EXPECT_TRUE(degistir({QStringLiteral("Ali"), QStringLiteral("eski"), QStringLiteral("Veli"),
+                          QStringLiteral("yeni"), QStringLiteral("yeni")}));
     EXPECT_TRUE(ui_->gosterilenler.contains(
         QStringLiteral("mesaj: Kullanıcı Adı/Parola Değişim İşlemi Başarı ile Gerçekleştirilmiştir.||")));
     EXPECT_EQ(deger(QStringLiteral("SELECT KULLANICIADI FROM KIVRAUSERS WHERE SICILNO = 'P1'")).toString(),
@@ -373,8 +402,8 @@ TEST_F(ParolaDegistirTest, SuperUserTabOnlyInSuperUserMode)
     EXPECT_TRUE(degistir({QStringLiteral("admin"), QStringLiteral("kok"), QStringLiteral("root"),
                           QStringLiteral("yeni"), QStringLiteral("yeni")}));
     EXPECT_FALSE(w->sekmeler->isTabEnabled(TfrmParolaDegistir::KullaniciSekmesi));
-    EXPECT_TRUE(ui_->gosterilenler.contains(
-        QStringLiteral("mesaj: Süper Kullanıcı Adı/Parola Değişim İşlemi| Başarı ile Gerçekleştirilmiştir...|")));
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral(
+        "mesaj: Süper Kullanıcı Adı/Parola Değişim İşlemi| Başarı ile Gerçekleştirilmiştir...|")));
     QSqlQuery q(dmo_->pConfig());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT KULLANICIADI, PAROLA FROM KIVRAMASTER")) && q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("root"));

@@ -9,9 +9,11 @@
 #include <QTest>
 #include <QToolBar>
 
-namespace {
+namespace
+{
 
-class DenemeFormu : public KivraForm {
+class DenemeFormu : public KivraForm
+{
 public:
     DenemeFormu() : KivraForm(4242)
     {
@@ -33,7 +35,10 @@ TEST_F(DbTest, WindowPositionIsStoredPerUserAndNotRestoredForTopZero)
     w->resize(420, 310);
     w->close();
     EXPECT_TRUE(ui_->gosterilenler.isEmpty()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM FORMPOSITION WHERE SICILNO = 'S1' AND FORMNO = 4242")).toInt(), 1);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT COUNT(*) FROM FORMPOSITION WHERE SICILNO = 'S1' AND FORMNO = 4242"))
+            .toInt(),
+        1);
 
     // Another user gets the designed position; the first gets the stored one back.
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S2");
@@ -91,7 +96,8 @@ TEST_F(DbTest, ExitQuestionPostsOrDropsPendingChanges)
         w->show();
         ASSERT_TRUE(ds->open());
         ASSERT_TRUE(ds->append());
-        ds->setValue(QStringLiteral("LOKASYONKODU"), answer == QMessageBox::Yes ? QStringLiteral("E") : QStringLiteral("H"));
+        ds->setValue(QStringLiteral("LOKASYONKODU"),
+                     answer == QMessageBox::Yes ? QStringLiteral("E") : QStringLiteral("H"));
         ui_->cevaplar.push_back(answer);
         w->close();
         EXPECT_FALSE(w->isVisible());
@@ -99,17 +105,19 @@ TEST_F(DbTest, ExitQuestionPostsOrDropsPendingChanges)
                   QStringLiteral("soru: Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?"));
         delete ds;
     }
-    EXPECT_EQ(deger(QStringLiteral("SELECT LIST(LOKASYONKODU) FROM LOKASYON")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT LIST(LOKASYONKODU) FROM LOKASYON")).toString(),
+              QStringLiteral("E"));
 }
 
 TEST_F(DbTest, MessageWindowShowsThreeLinesAndFormAktifItsText)
 {
     dmo_->Mesaj(QStringLiteral("bir"), QString(), QStringLiteral("üç"));
     dmo_->FormAktif();
-    EXPECT_EQ(ui_->gosterilenler,
-              (QStringList{QStringLiteral("mesaj: bir||üç"),
-                           QStringLiteral("mesaj: Şu anda bu Form Aktif Olarak Kullanılmaktadır.|Bu Formu Tekrar "
-                                          "Çağıramassınız.....|")}));
+    EXPECT_EQ(
+        ui_->gosterilenler,
+        (QStringList{QStringLiteral("mesaj: bir||üç"),
+                     QStringLiteral("mesaj: Şu anda bu Form Aktif Olarak Kullanılmaktadır.|Bu Formu Tekrar "
+                                    "Çağıramassınız.....|")}));
 }
 
 TEST(PencereServisleri, ToolbarsAreAlignedWithIntegerHalves)
@@ -141,8 +149,9 @@ TEST_F(DbTest, SqlOlusturGeneratesModifyStatementsFromTheKey)
 {
     kivra::db::DataSet ds(nullptr);
     TDmo::SQLOlustur(&ds, QStringLiteral("DOVIZKODLARI"), 1, QString(), QStringLiteral("DOVIZKODU"));
-    EXPECT_EQ(ds.updateSql(), QStringLiteral("UPDATE DOVIZKODLARI SET DOVIZKODU = :DOVIZKODU, DOVIZTANIMI = :DOVIZTANIMI, "
-                                             "SIMGE = :SIMGE WHERE DOVIZKODU = :OLD_DOVIZKODU"));
+    EXPECT_EQ(ds.updateSql(),
+              QStringLiteral("UPDATE DOVIZKODLARI SET DOVIZKODU = :DOVIZKODU, DOVIZTANIMI = :DOVIZTANIMI, "
+                             "SIMGE = :SIMGE WHERE DOVIZKODU = :OLD_DOVIZKODU"));
     EXPECT_EQ(ds.deleteSql(), QStringLiteral("DELETE FROM DOVIZKODLARI WHERE DOVIZKODU = :OLD_DOVIZKODU"));
     ds.setParam(QStringLiteral("IX"), QStringLiteral("EUR"));
     ASSERT_TRUE(ds.open());
@@ -152,7 +161,8 @@ TEST_F(DbTest, SqlOlusturGeneratesModifyStatementsFromTheKey)
 
 TEST_F(DbTest, DatasetsCreatedAfterShowAreGuardedByTheirWindow)
 {
-    class Kapali : public KivraForm {
+    class Kapali : public KivraForm
+    {
     public:
         Kapali() : KivraForm(4243) {}
         QList<kivra::db::DataSet::Operation> sorulan;

@@ -11,13 +11,13 @@
 #include <QSqlQuery>
 #include <QToolBar>
 
-class SirketTest : public DbTest {
+class SirketTest : public DbTest
+{
 protected:
     QVariant configDeger(const QString& query)
     {
         QSqlQuery q(dmo_->pConfig());
-        if (!q.exec(query) || !q.next())
-            return {};
+        if (!q.exec(query) || !q.next()) return {};
         return q.value(0);
     }
 };
@@ -36,7 +36,8 @@ TEST_F(SirketTest, MaintainTheCompanyList)
     ASSERT_EQ(ds->state(), kivra::db::DataSet::Insert);
     auto* model = w->izgara()->dataModel();
     EXPECT_TRUE(model->flags(model->index(ds->currentRow(), 0)) & Qt::ItemIsEditable);
-    for (const QString& kod : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a.b"), QString()}) {
+    for (const QString& kod :
+         {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a.b"), QString()}) {
         ui_->temizle();
         ds->setValue(QStringLiteral("SIRKETKODU"), kod);
         EXPECT_FALSE(ds->post()) << kod.toStdString();
@@ -47,8 +48,9 @@ TEST_F(SirketTest, MaintainTheCompanyList)
     ds->setValue(QStringLiteral("SIRKETTANIMI"), QStringLiteral("Yeni Şirket"));
     ds->setValue(QStringLiteral("VERGINO"), QStringLiteral("0123456789"));
     ASSERT_TRUE(ds->post());
-    EXPECT_EQ(configDeger(QStringLiteral("SELECT VERGINO FROM SIRKETLER WHERE SIRKETKODU = 'YENİ_1'")).toString(),
-              QStringLiteral("0123456789"));
+    EXPECT_EQ(
+        configDeger(QStringLiteral("SELECT VERGINO FROM SIRKETLER WHERE SIRKETKODU = 'YENİ_1'")).toString(),
+        QStringLiteral("0123456789"));
     // Once saved, the code is no longer edited in the grid.
     EXPECT_FALSE(model->flags(model->index(ds->currentRow(), 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(model->flags(model->index(ds->currentRow(), 1)) & Qt::ItemIsEditable);
@@ -59,7 +61,8 @@ TEST_F(SirketTest, MaintainTheCompanyList)
     ds->setValue(QStringLiteral("SIRKETKODU"), QStringLiteral("YENİ_1"));
     EXPECT_FALSE(ds->post());
     EXPECT_EQ(ui_->hatalar(),
-              QStringList{QStringLiteral("Şirket Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Şirket Kodu Seçiniz.")});
+              QStringList{QStringLiteral(
+                  "Şirket Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Şirket Kodu Seçiniz.")});
     ds->cancel();
 
     // Deleting asks first; "No" keeps the row.
@@ -90,24 +93,30 @@ TEST_F(SirketTest, DefaultCompanyIsWrittenToTheSettingsFileOfStartUp)
     ASSERT_TRUE(dmo_->IniYaz());
     ui_->temizle();
     w->varsayilanAta();
-    EXPECT_EQ(ui_->gosterilenler, QStringList{QStringLiteral("mesaj: Default Şirket Ataması Yapımıştır...:FIRMA2||")});
+    EXPECT_EQ(ui_->gosterilenler,
+              QStringList{QStringLiteral("mesaj: Default Şirket Ataması Yapımıştır...:FIRMA2||")});
     dmo_->IniOku();
     EXPECT_EQ(dmo_->Oturum.DEFAULTSIRKET, QStringLiteral("FIRMA2"));
     EXPECT_EQ(dmo_->Oturum.DataBaseName, QStringLiteral("KIVRA_DATA_TARVO.FDB")); // other keys kept
     w->close();
 }
 
-class KisiselTest : public DbTest {
+class KisiselTest : public DbTest
+{
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
         dmo_->Oturum.SuperKullanici = 0;
-        sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Mehmet Can', "
-                           "'Öztürk', '2020-01-01')"));
+        sql(QStringLiteral(
+            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Mehmet Can', "
+            "'Öztürk', '2020-01-01')"));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
     }
-    kivra::security::BellekDepo& depo() { return static_cast<kivra::security::BellekDepo&>(dmo_->gizliDepo()); }
+    kivra::security::BellekDepo& depo()
+    {
+        return static_cast<kivra::security::BellekDepo&>(dmo_->gizliDepo());
+    }
     int satir() { return deger(QStringLiteral("SELECT COUNT(*) FROM PERSONELPARAMETRE")).toInt(); }
     void yaz(QLineEdit* e, const QString& text)
     {
@@ -120,7 +129,8 @@ TEST_F(KisiselTest, NewRecordThenEditAndThePasswordGoesToTheStore)
 {
     auto* w = dmo_->form<TfrmKisisel>();
     w->show();
-    EXPECT_EQ(ui_->gosterilenler, QStringList{QStringLiteral("mesaj: Yeni Personel Parametre Kayıt İşlemi...||")});
+    EXPECT_EQ(ui_->gosterilenler,
+              QStringList{QStringLiteral("mesaj: Yeni Personel Parametre Kayıt İşlemi...||")});
     EXPECT_EQ(w->sicilNo()->text(), QStringLiteral("P1"));
     EXPECT_EQ(w->adi()->text(), QStringLiteral("Mehmet Can"));
     EXPECT_EQ(w->alan(QStringLiteral("ADISOYADI"))->text(), QStringLiteral("Mehmet Can Öztürk"));
@@ -142,7 +152,8 @@ TEST_F(KisiselTest, NewRecordThenEditAndThePasswordGoesToTheStore)
     EXPECT_EQ(deger(QStringLiteral("SELECT PORT FROM PERSONELPARAMETRE")).toInt(), 587);
     EXPECT_EQ(deger(QStringLiteral("SELECT SURECKONTROL FROM PERSONELPARAMETRE")).toInt(), 1);
     EXPECT_TRUE(deger(QStringLiteral("SELECT SIFRE FROM PERSONELPARAMETRE")).isNull());
-    EXPECT_EQ(depo().kayitlar.value(TDmo::MailParolaAnahtari(QStringLiteral("P1"))), QStringLiteral("mail-şifre"));
+    EXPECT_EQ(depo().kayitlar.value(TDmo::MailParolaAnahtari(QStringLiteral("P1"))),
+              QStringLiteral("mail-şifre"));
 
     ui_->temizle();
     w->show();
@@ -155,16 +166,18 @@ TEST_F(KisiselTest, NewRecordThenEditAndThePasswordGoesToTheStore)
     ui_->temizle();
     w->close();
     EXPECT_TRUE(ui_->gosterilenler.isEmpty());
-    EXPECT_EQ(deger(QStringLiteral("SELECT HOST FROM PERSONELPARAMETRE")).toString(), QStringLiteral("smtp.ornek.com"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT HOST FROM PERSONELPARAMETRE")).toString(),
+              QStringLiteral("smtp.ornek.com"));
 
     // "Çıkış..." after a change asks; Yes saves.
     w->show();
     yaz(w->alan(QStringLiteral("GIRIS")), QStringLiteral("mehmet"));
     ui_->temizle();
     w->findChild<QToolBar*>()->actions().last()->trigger();
-    EXPECT_EQ(ui_->gosterilenler,
-              QStringList{QStringLiteral("soru: Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?")});
-    EXPECT_EQ(deger(QStringLiteral("SELECT GIRIS FROM PERSONELPARAMETRE")).toString(), QStringLiteral("mehmet"));
+    EXPECT_EQ(ui_->gosterilenler, QStringList{QStringLiteral(
+                                      "soru: Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?")});
+    EXPECT_EQ(deger(QStringLiteral("SELECT GIRIS FROM PERSONELPARAMETRE")).toString(),
+              QStringLiteral("mehmet"));
 
     // "Sil" removes the row.
     w->show();
@@ -177,7 +190,8 @@ TEST_F(KisiselTest, LegacyPasswordMovesToTheStoreWhenFirstRead)
     sql(QStringLiteral("INSERT INTO PERSONELPARAMETRE (SICILNO, SIFRE) VALUES ('P1', 'eski')"));
     depo().ulasilamaz = true;
     EXPECT_EQ(dmo_->MailParolasi(QStringLiteral("P1")), QStringLiteral("eski"));
-    EXPECT_EQ(deger(QStringLiteral("SELECT SIFRE FROM PERSONELPARAMETRE")).toString(), QStringLiteral("eski"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT SIFRE FROM PERSONELPARAMETRE")).toString(),
+              QStringLiteral("eski"));
     depo().ulasilamaz = false;
     EXPECT_EQ(dmo_->MailParolasi(QStringLiteral("P1")), QStringLiteral("eski"));
     EXPECT_TRUE(deger(QStringLiteral("SELECT SIFRE FROM PERSONELPARAMETRE")).isNull());

@@ -2,7 +2,8 @@
 #include "shell/KivraForm.h"
 
 // Stands in for any window of the system in the dispatcher's tests.
-class TestPencere : public KivraForm {
+class TestPencere : public KivraForm
+{
     Q_OBJECT
     Q_PROPERTY(int IslemKaynagi MEMBER IslemKaynagi)
 public:

@@ -1,15 +1,17 @@
 #include "tests/support/TestDb.h"
 
-#include "shell/KivraForm.h"
 #include "platform/security/ParolaOzeti.h"
+#include "shell/KivraForm.h"
 
 #include <QMenu>
 #include <QSqlQuery>
 
-namespace {
+namespace
+{
 
 // A window over the locations with its own form code.
-class DenemeForm : public KivraForm {
+class DenemeForm : public KivraForm
+{
 public:
     explicit DenemeForm(int code) : KivraForm(code)
     {
@@ -26,15 +28,18 @@ protected:
 
 } // namespace
 
-class YetkiTest : public DbTest {
+class YetkiTest : public DbTest
+{
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Ali', 'Veli', "
-                           "'2020-01-01')"));
-        sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P2', 'Ayşe', 'Kaya', "
-                           "'2020-01-01')"));
+        sql(QStringLiteral(
+            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Ali', 'Veli', "
+            "'2020-01-01')"));
+        sql(QStringLiteral(
+            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P2', 'Ayşe', 'Kaya', "
+            "'2020-01-01')"));
         hesapEkle(QStringLiteral("P1"));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
         dmo_->Oturum.SuperKullanici = 0;
@@ -71,27 +76,35 @@ TEST_F(YetkiTest, CatalogueHoldsSectionsAndWindowsAsATree)
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID W WHERE W.FORMID IS NOT NULL AND NOT EXISTS "
                                   "(SELECT 1 FROM FORMID S WHERE S.IDD = W.PARENTID AND S.FORMID IS NULL)")),
               0);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE FORMID IS NULL AND PARENTID NOT BETWEEN 1 AND 6")),
+    EXPECT_EQ(sayi(QStringLiteral(
+                  "SELECT COUNT(*) FROM FORMID WHERE FORMID IS NULL AND PARENTID NOT BETWEEN 1 AND 6")),
               0);
-    EXPECT_EQ(deger(QStringLiteral("SELECT GRUP FROM FORMID WHERE FORMID = 5002")).toString(), QStringLiteral("KONTOL"));
-    EXPECT_EQ(deger(QStringLiteral("SELECT GRUP FROM FORMID WHERE FORMID = 1300")).toString(), QStringLiteral("KALİTE"));
-    EXPECT_EQ(deger(QStringLiteral("SELECT GRUP FROM FORMID WHERE FORMID = 3301")).toString(), QStringLiteral("Olaylar"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT GRUP FROM FORMID WHERE FORMID = 5002")).toString(),
+              QStringLiteral("KONTOL"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT GRUP FROM FORMID WHERE FORMID = 1300")).toString(),
+              QStringLiteral("KALİTE"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT GRUP FROM FORMID WHERE FORMID = 3301")).toString(),
+              QStringLiteral("Olaylar"));
     EXPECT_EQ(deger(QStringLiteral("SELECT BOLUM FROM FORMID WHERE FORMID = 1848")).toString(),
               QStringLiteral("Kişisel Parametreler"));
 }
 
 TEST_F(YetkiTest, NewAccountGetsOneRowPerEntryAndExistingRowsAreKept)
 {
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1'")), kAgacSatiri);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1' AND (OK <> 0 OR "
-                                  "PRINT <> 0 OR RAPOR <> 0 OR YAZ <> 0 OR EKLE <> 1 OR DUZELT <> 1 OR SIL <> 1)")),
-              0);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI Y JOIN FORMID F ON F.ID = Y.IDX WHERE "
-                                  "Y.SICILNO = 'P1' AND (Y.IDD <> F.IDD OR Y.YETKI <> F.YETKI OR Y.BOLUM <> F.BOLUM)")),
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1'")),
+              kAgacSatiri);
+    EXPECT_EQ(
+        sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1' AND (OK <> 0 OR "
+                            "PRINT <> 0 OR RAPOR <> 0 OR YAZ <> 0 OR EKLE <> 1 OR DUZELT <> 1 OR SIL <> 1)")),
+        0);
+    EXPECT_EQ(sayi(QStringLiteral(
+                  "SELECT COUNT(*) FROM KIVRAMASTERYETKI Y JOIN FORMID F ON F.ID = Y.IDX WHERE "
+                  "Y.SICILNO = 'P1' AND (Y.IDD <> F.IDD OR Y.YETKI <> F.YETKI OR Y.BOLUM <> F.BOLUM)")),
               0);
 
     // A sicil number that already has rights rows keeps them when its account is created.
-    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET SICILNO = 'P2', OK = 1 WHERE SICILNO = 'P1' AND FORMID = 1100"));
+    sql(QStringLiteral(
+        "UPDATE KIVRAMASTERYETKI SET SICILNO = 'P2', OK = 1 WHERE SICILNO = 'P1' AND FORMID = 1100"));
     hesapEkle(QStringLiteral("P2"));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2'")), 1);
 
@@ -102,9 +115,11 @@ TEST_F(YetkiTest, NewAccountGetsOneRowPerEntryAndExistingRowsAreKept)
 
 TEST_F(YetkiTest, RightsAreReadPerFormCodeAndMenuItemsFollowThem)
 {
-    hakVer(1100, QStringLiteral("OK = 1, PRINT = 1, RAPOR = 0, YAZ = 1, OKU = 1, EKLE = 0, DUZELT = 2, SIL = 1"));
+    hakVer(1100,
+           QStringLiteral("OK = 1, PRINT = 1, RAPOR = 0, YAZ = 1, OKU = 1, EKLE = 0, DUZELT = 2, SIL = 1"));
     Yetki y = dmo_->YetkiOku(1100);
-    EXPECT_EQ(std::tuple(y.OK, y.P, y.R, y.Y, y.O, y.EKLE, y.DUZELT, y.SIL), std::tuple(1, 1, 0, 1, 1, 0, 2, 1));
+    EXPECT_EQ(std::tuple(y.OK, y.P, y.R, y.Y, y.O, y.EKLE, y.DUZELT, y.SIL),
+              std::tuple(1, 1, 0, 1, 1, 0, 2, 1));
     EXPECT_EQ(dmo_->Oturum.AktifYetki.DUZELT, 2);
 
     // The base read leaves the record rights alone.
@@ -137,7 +152,8 @@ TEST_F(YetkiTest, GuardMatrix)
 {
     using Op = kivra::db::DataSet::Operation;
     const QString ekle = QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||");
-    const QString duzelt = QStringLiteral("mesaj: Kayıt Üzerinde Değişiklik Yapma Hakkına Sahip Değilsiniz...||");
+    const QString duzelt =
+        QStringLiteral("mesaj: Kayıt Üzerinde Değişiklik Yapma Hakkına Sahip Değilsiniz...||");
     const QString sil = QStringLiteral("mesaj: Kayıt Silme Hakkına Sahip Değilsiniz....||");
     const QStringList bos{QStringLiteral("bilgi: Silme.."),
                           QStringLiteral("mesaj: Boş Tabloda Silme İşlemi Gerekleştiremessiniz.!..||")};
@@ -148,22 +164,21 @@ TEST_F(YetkiTest, GuardMatrix)
         QStringList mesajlar;
     };
     const std::vector<Durum> durumlar = {
-        {0, 0, Op::Insert, false, false, {ekle}},   {0, 1, Op::Insert, false, true, {}},
-        {0, 2, Op::Insert, true, true, {}},         {1, 0, Op::Insert, true, true, {}},
-        {0, 0, Op::Edit, false, false, {duzelt}},   {0, 1, Op::Edit, false, true, {}},
-        {0, 2, Op::Edit, false, true, {}},          {1, 0, Op::Edit, false, true, {}},
-        {0, 0, Op::Delete, false, false, {sil}},    {0, 0, Op::Delete, true, false, {sil}},
-        {0, 1, Op::Delete, false, true, {}},        {0, 1, Op::Delete, true, false, bos},
-        {0, 2, Op::Delete, false, true, {}},        {0, 2, Op::Delete, true, false, {}},
-        {1, 0, Op::Delete, false, true, {}},        {1, 0, Op::Delete, true, false, {}},
-        {1, 1, Op::Delete, true, false, bos},       {1, 2, Op::Delete, false, true, {}},
+        {0, 0, Op::Insert, false, false, {ekle}}, {0, 1, Op::Insert, false, true, {}},
+        {0, 2, Op::Insert, true, true, {}},       {1, 0, Op::Insert, true, true, {}},
+        {0, 0, Op::Edit, false, false, {duzelt}}, {0, 1, Op::Edit, false, true, {}},
+        {0, 2, Op::Edit, false, true, {}},        {1, 0, Op::Edit, false, true, {}},
+        {0, 0, Op::Delete, false, false, {sil}},  {0, 0, Op::Delete, true, false, {sil}},
+        {0, 1, Op::Delete, false, true, {}},      {0, 1, Op::Delete, true, false, bos},
+        {0, 2, Op::Delete, false, true, {}},      {0, 2, Op::Delete, true, false, {}},
+        {1, 0, Op::Delete, false, true, {}},      {1, 0, Op::Delete, true, false, {}},
+        {1, 1, Op::Delete, true, false, bos},     {1, 2, Op::Delete, false, true, {}},
     };
     int n = 0;
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(testing::Message() << "case " << n++);
         sql(QStringLiteral("DELETE FROM LOKASYON"));
-        if (!d.bosTablo)
-            sql(QStringLiteral("INSERT INTO LOKASYON (LOKASYONKODU) VALUES ('L1')"));
+        if (!d.bosTablo) sql(QStringLiteral("INSERT INTO LOKASYON (LOKASYONKODU) VALUES ('L1')"));
         const QString kolon = d.op == Op::Insert ? QStringLiteral("EKLE")
                               : d.op == Op::Edit ? QStringLiteral("DUZELT")
                                                  : QStringLiteral("SIL");
@@ -207,7 +222,8 @@ TEST_F(YetkiTest, EachWindowKeepsTheRightsOfItsOwnFormCode)
     cocuk.close();
     ui_->temizle();
     EXPECT_FALSE(ana.ds->append());
-    EXPECT_EQ(ui_->gosterilenler, QStringList{QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")});
+    EXPECT_EQ(ui_->gosterilenler,
+              QStringList{QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")});
     EXPECT_TRUE(cocuk.isHidden());
     cocuk.show();
     EXPECT_TRUE(cocuk.ds->append());

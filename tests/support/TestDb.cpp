@@ -9,7 +9,8 @@
 #include <QSettings>
 #include <QSqlQuery>
 
-namespace testdb {
+namespace testdb
+{
 
 bool kopyala(VeritabaniOlusturucu::Tur tur, const QString& target)
 {
@@ -22,9 +23,9 @@ bool kopyala(VeritabaniOlusturucu::Tur tur, const QString& target)
     }
     const QString cache = QStringLiteral(KIVRA_TEST_CACHE);
     QDir().mkpath(cache);
-    const QString name = (tur == VeritabaniOlusturucu::Tur::Sirket ? QStringLiteral("company-")
-                                                                    : QStringLiteral("config-")) +
-                         QString::fromLatin1(hash.result().toHex().left(16));
+    const QString name =
+        (tur == VeritabaniOlusturucu::Tur::Sirket ? QStringLiteral("company-") : QStringLiteral("config-")) +
+        QString::fromLatin1(hash.result().toHex().left(16));
     const QString templatePath = cache + QLatin1Char('/') + name + QStringLiteral(".fdb");
     {
         // Test binaries run side by side: one builds the template, the others wait for it.
@@ -46,8 +47,7 @@ bool kopyala(VeritabaniOlusturucu::Tur tur, const QString& target)
     }
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::remove(target);
-    if (!QFile::copy(templatePath, target))
-        return false;
+    if (!QFile::copy(templatePath, target)) return false;
     QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
@@ -60,7 +60,8 @@ void DbTest::SetUp()
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
     // QSettings reads the folder once per process: point it at this test's home.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path() + QStringLiteral("/.config"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       home_.path() + QStringLiteral("/.config"));
     auto ui = std::make_unique<TestUi>();
     ui_ = ui.get();
     dmo_ = std::make_unique<TDmo>(std::move(ui));

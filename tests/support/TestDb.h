@@ -18,7 +18,8 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
     *os << '[' << l.join(QStringLiteral("\", \"")).toStdString() << ']';
 }
 
-namespace testdb {
+namespace testdb
+{
 
 // A database built from the real scripts, kept in the build folder while the scripts stay the same,
 // copied to `target`. Returns false (and fails the test) when it could not be built.
@@ -28,7 +29,8 @@ bool kopyala(VeritabaniOlusturucu::Tur tur, const QString& target);
 
 // Each test gets its own home folder, its own copies of the company and configuration databases and
 // a data module connected to them, with an answering UI.
-class DbTest : public ::testing::Test {
+class DbTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

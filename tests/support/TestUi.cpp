@@ -18,8 +18,7 @@ QMessageBox::StandardButton TestUi::question(const QString& text, QMessageBox::S
                                              QMessageBox::StandardButton)
 {
     gosterilenler << QStringLiteral("soru: ") + text;
-    if (cevaplar.empty())
-        return QMessageBox::Yes;
+    if (cevaplar.empty()) return QMessageBox::Yes;
     const auto answer = cevaplar.front();
     cevaplar.pop_front();
     return answer;
@@ -45,8 +44,7 @@ void TestUi::ekran(const QString& className, std::function<void(QDialog*)> act)
         dialog->setResult(0);
         dialog->show();
         act(dialog);
-        if (dialog->isVisible())
-            dialog->close();
+        if (dialog->isVisible()) dialog->close();
         return dialog->result();
     };
 }
@@ -55,7 +53,6 @@ QStringList TestUi::hatalar() const
 {
     QStringList errors;
     for (const QString& s : gosterilenler)
-        if (s.startsWith(QLatin1String("hata: ")))
-            errors << s.mid(6);
+        if (s.startsWith(QLatin1String("hata: "))) errors << s.mid(6);
     return errors;
 }

@@ -10,7 +10,8 @@ class QDialog;
 
 // The answering side of the tests: records every text shown, answers questions from a queue
 // (Yes when it is empty) and hands modal windows to a handler registered for their class.
-class TestUi : public UiService {
+class TestUi : public UiService
+{
 public:
     void information(const QString& text) override;
     void error(const QString& text) override;
@@ -18,7 +19,8 @@ public:
                                          QMessageBox::StandardButton defaultButton) override;
     int showModal(QDialog* dialog) override;
 
-    // What was shown, in order: "bilgi: ...", "hata: ...", "soru: ...", "pencere: <class>", "mesaj: l1|l2|l3".
+    // What was shown, in order: "bilgi: ...", "hata: ...", "soru: ...", "pencere: <class>", "mesaj:
+    // l1|l2|l3".
     QStringList gosterilenler;
     std::deque<QMessageBox::StandardButton> cevaplar;
     // Handler for the modal showing of a class; returns the window's result. Without one the window is
