@@ -84,6 +84,12 @@ public:
     void FormPosition(QWidget* window, int formCode);
     void FormPositionWrite(QWidget* window, int formCode);
     void TusKontrol(int key);
+    // The form-code dispatcher: opens the window of a form code modally after writing the code's entry
+    // fields; a code outside the table, or a window the user may not enter, opens nothing. Every opening
+    // is recorded in the user's recently-used list.
+    void FormAc(int kod);
+    // Records a visit of a window for the user: form code, caption, the server's time.
+    void SonKullanilanYaz(int kod, const QString& tanim);
     void GridSkin(kivra::widgets::DataGrid* grid);
     static void ToolBarSagaYasla(QWidget* panel, QWidget* toolBar);
     static void ToolBarOrtala(QWidget* panel, QWidget* toolBar);
@@ -95,6 +101,8 @@ public:
     static void SaltOkunur(kivra::db::DataSet* dataSet) { dataSet->setReadOnly(true); }
     static void Yazilabilir(kivra::db::DataSet* dataSet) { dataSet->setReadOnly(false); }
     static bool DosyaVar(const QString& path);
+    // The current date and time of the company database's server (the workstation's when unreachable).
+    QDateTime SunucuZamani();
     // Opens the help of a window ("Yardım..."); tells the user when there is none.
     void YardimGoster(int formCode);
     // Applies the grid skin of a colour scheme; set by the main window, which owns the skins.
@@ -312,6 +320,7 @@ private:
     FormRegistry forms_;
     std::unique_ptr<kivra::db::StoredProc> prFormPosition_;
     std::unique_ptr<kivra::db::StoredProc> prFormPositionWrite_;
+    std::unique_ptr<kivra::db::StoredProc> prSonKullanilanYaz_;
     bool baglantiKoptu_ = false;
     std::unique_ptr<kivra::db::StoredProc> prYetki_;
     std::unique_ptr<kivra::security::GizliDepo> gizliDepo_;

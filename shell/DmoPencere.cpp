@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QUrl>
 
 void TDmo::Mesaj(const QString& satir1, const QString& satir2, const QString& satir3)
@@ -70,11 +71,52 @@ void TDmo::TusKontrol(int key)
     };
     if (key == Qt::Key_F10) modeless(QStringLiteral("TfrmMakroMenu"));
     if (key == Qt::Key_F9) {
-        if (auto* calculator = qobject_cast<QDialog*>(forms_.instance(QStringLiteral("TfrmHesapMakinasi"))))
-            ui().showModal(calculator);
+        auto* calculator = qobject_cast<QDialog*>(forms_.instance(QStringLiteral("TfrmHesapMakinasi")));
+        if (calculator && !calculator->isVisible()) ui().showModal(calculator);
     }
     if (key == Qt::Key_F8) modeless(QStringLiteral("TfrmBirimDonusum"));
     if (key == Qt::Key_F7) modeless(QStringLiteral("TfrmSonKullanilan"));
+}
+
+void TDmo::FormAc(int kod)
+{
+    QWidget* makroMenu = forms_.instance(QStringLiteral("TfrmMakroMenu"));
+    const FormKodTablosu::Kayit* kayit = FormKodlari.bul(kod);
+    // A code outside the table, or one whose window is not in this program yet, opens nothing.
+    if (!kayit || (!forms_.contains(kayit->sinif) && !forms_.existing(kayit->sinif))) return;
+    // The entry right is checked here, where every road to a window meets.
+    if (Oturum.SuperKullanici != 1 && YetkiOku(kod).OK != 1) {
+        Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
+        return;
+    }
+    auto* window = qobject_cast<QDialog*>(forms_.instance(kayit->sinif));
+    if (!window) return;
+    if (window->isVisible()) {
+        FormAktif();
+        return;
+    }
+    if (makroMenu && makroMenu->isVisible()) makroMenu->close();
+    for (const auto& alan : kayit->alanlar) {
+        if (window->metaObject()->indexOfProperty(alan.ad.constData()) < 0)
+            qWarning("%s has no field %s", qPrintable(kayit->sinif), alan.ad.constData());
+        window->setProperty(alan.ad.constData(), alan.deger);
+    }
+    SonKullanilanYaz(kod, window->windowTitle());
+    ui().showModal(window);
+}
+
+void TDmo::SonKullanilanYaz(int kod, const QString& tanim)
+{
+    if (!prSonKullanilanYaz_)
+        prSonKullanilanYaz_ = std::make_unique<kivra::db::StoredProc>(
+            QStringLiteral("pData"), QStringLiteral("PR_SONKULLANILANYAZ"),
+            QStringList{QStringLiteral("FOIDX"), QStringLiteral("TANIM"), QStringLiteral("SICILNO")});
+    auto& proc = *prSonKullanilanYaz_;
+    proc.setParam(QStringLiteral("FOIDX"), kod);
+    proc.setParam(QStringLiteral("TANIM"), tanim.left(60));
+    proc.setParam(QStringLiteral("SICILNO"),
+                  Oturum.KullaniciSicilNo.isEmpty() ? QVariant() : QVariant(Oturum.KullaniciSicilNo));
+    proc.exec(); // committed with the statement; a failed record never keeps the window closed
 }
 
 void TDmo::GridSkin(kivra::widgets::DataGrid* grid)
@@ -139,6 +181,14 @@ void TDmo::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table, co
         dataSet->edit();
     }
     dataSet->close();
+}
+
+QDateTime TDmo::SunucuZamani()
+{
+    QSqlQuery q(pData());
+    if (q.exec(QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE")) && q.next())
+        return q.value(0).toDateTime();
+    return QDateTime::currentDateTime();
 }
 
 bool TDmo::DosyaVar(const QString& path)

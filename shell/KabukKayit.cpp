@@ -1,9 +1,19 @@
 #include "KabukKayit.h"
 #include "FormRegistry.h"
+#include "TfrmBirimDonusum.h"
+#include "TfrmBulveDegistir.h"
+#include "TfrmHakkinda.h"
+#include "TfrmHesapMakinasi.h"
 #include "TfrmKivraMenu.h"
+#include "TfrmMakroMenu.h"
 #include "TfrmOtomatik.h"
+#include "TfrmProgress.h"
 #include "TfrmRaporListesi.h"
+#include "TfrmSonKullanilan.h"
+#include "TfrmStil.h"
+#include "TfrmTarihlik.h"
 #include "TfrmTumRaporListesi.h"
+#include "TfrmYazilimParemetreleri.h"
 #include "TfrmYolTanimlari.h"
 
 #include "TfrmKisisel.h"
@@ -39,4 +49,19 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmKullanicilar"), [] { return new TfrmKullanicilar; });
     registry.add(QStringLiteral("TfrmKullaniciYetkileri"), [] { return new TfrmKullaniciYetkileri; });
     registry.add(QStringLiteral("TfrmParolaDegistir"), [] { return new TfrmParolaDegistir; });
+
+    // Desk tools: macro menu, recently used, calculator, unit converter, date range, progress, find,
+    // visual style and the about box.
+    registry.add(QStringLiteral("TfrmMakroMenu"), [] { return new TfrmMakroMenu; });
+    registry.add(QStringLiteral("TfrmSonKullanilan"), [] { return new TfrmSonKullanilan; });
+    registry.add(QStringLiteral("TfrmHesapMakinasi"), [] { return new TfrmHesapMakinasi; });
+    registry.add(QStringLiteral("TfrmBirimDonusum"), [] { return new TfrmBirimDonusum; });
+    registry.add(QStringLiteral("TfrmTarihlik"), [] { return new TfrmTarihlik; });
+    registry.add(QStringLiteral("TfrmProgress"), [] { return new TfrmProgress; });
+    registry.add(QStringLiteral("TfrmBulveDegistir"), [] { return new TfrmBulveDegistir; });
+    registry.add(QStringLiteral("TfrmStil"), [] { return new TfrmStil; });
+    registry.add(QStringLiteral("TfrmHakkinda"), [] { return new TfrmHakkinda; });
+
+    // Software parameters.
+    registry.add(QStringLiteral("TfrmYazilimParemetreleri"), [] { return new TfrmYazilimParemetreleri; });
 }

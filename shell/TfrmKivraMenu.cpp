@@ -579,29 +579,7 @@ void TfrmKivraMenu::MenuKontrol(QMenu* altMenu)
 
 void TfrmKivraMenu::FormAc(int kod)
 {
-    FormRegistry& formlar = Dmo->formlar();
-    QWidget* makroMenu = formlar.instance(QStringLiteral("TfrmMakroMenu"));
-    const FormKodTablosu::Kayit* kayit = Dmo->FormKodlari.bul(kod);
-    // A code outside the table, or one whose window is not in this program yet, opens nothing.
-    if (!kayit || (!formlar.contains(kayit->sinif) && !formlar.existing(kayit->sinif))) return;
-    // The entry right is checked here, where every road to a window meets.
-    if (Dmo->Oturum.SuperKullanici != 1 && Dmo->YetkiOku(kod).OK != 1) {
-        Dmo->Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
-        return;
-    }
-    auto* window = qobject_cast<QDialog*>(formlar.instance(kayit->sinif));
-    if (!window) return;
-    if (window->isVisible()) {
-        Dmo->FormAktif();
-        return;
-    }
-    if (makroMenu && makroMenu->isVisible()) makroMenu->close();
-    for (const auto& alan : kayit->alanlar) {
-        if (window->metaObject()->indexOfProperty(alan.ad.constData()) < 0)
-            qWarning("%s has no field %s", qPrintable(kayit->sinif), alan.ad.constData());
-        window->setProperty(alan.ad.constData(), alan.deger);
-    }
-    Dmo->ui().showModal(window);
+    Dmo->FormAc(kod);
 }
 
 void TfrmKivraMenu::MenuComboBoxChange(int index)

@@ -16,7 +16,7 @@ void AramaTest::SetUp()
         "'S1')",
         "INSERT INTO PERSONELPARAMETRE (ID, SICILNO, MAIL, HOST, GIRIS, PORT, SIRKETTANIMI, ADISOYADI) "
         "VALUES (1, 'S1', 'ayse@firma.com', 'smtp.firma.com', 'ayse', 587, 'Firma A.Ş.', 'Ayşe Yılmaz')",
-        "INSERT INTO YAZPARAMETRE (ID, STOKEKSI) VALUES (1, 0)",
+        "UPDATE OR INSERT INTO YAZPARAMETRE (ID, STOKEKSI) VALUES (1, 0) MATCHING (ID)",
         "INSERT INTO SURECCIKTITANIM VALUES ('K1', 'Çıktı')",
         "INSERT INTO SURECFALIYETTANIM VALUES ('K1', 'Faaliyet')",
         "INSERT INTO SURECGIRDITANIM VALUES ('K1', 'Girdi')",

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace kivra::db
+{
+class DataSet;
+}
+
+// Sets a dataset up over a table that holds exactly one row for the whole company (ID 1, created
+// with the database): it reads that row and writes it back with UPDATE OR INSERT, so a missing row
+// is put back instead of a second one being added.
+void tekSatirKur(kivra::db::DataSet* dataSet, const QString& table, const QStringList& columns);
