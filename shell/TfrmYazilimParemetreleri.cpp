@@ -5,6 +5,7 @@
 #include "rules/TekSatir.h"
 
 #include "platform/desktop/OtomatikBaslat.h"
+#include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -57,6 +59,11 @@ TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(
     dtYAZ = tekSatir(QStringLiteral("YAZPARAMETRE"),
                      {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11", "STOKEKSI",
                       "SATISDEPO", "SATINALMADEPO", "SATISEVRAKCINSI", "SATINALMAEVRAKCINSI"});
+    dtDepo_ = new DataSet(this);
+    dtDepo_->setSelectSql(
+        QStringLiteral("SELECT DEPOKODU, TRIM(DEPOKODU) || ' - ' || COALESCE(DEPOTANIMI, '') AS "
+                       "ADI FROM DEPOTANIMLARI ORDER BY DEPOKODU"));
+    dtDepo_->setReadOnly(true);
     dtKAL = tekSatir(QStringLiteral("KALPARAMETRE"), {"K1", "K2", "K3"});
     dtISG = tekSatir(
         QStringLiteral("ISGCEVCHECKPARAMETRE"),
@@ -112,8 +119,8 @@ TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(
     tf->addRow(QStringLiteral("Tray Kontrol Süre(Dakika):"), traySure_);
     tf->addRow(QStringLiteral("Tray Oto Start:"), trayOtoStart_);
     connect(traySec, &QToolButton::clicked, this, &TfrmYazilimParemetreleri::traySicilSec);
-    for (auto* w : {static_cast<QObject*>(traySicilNo_)})
-        connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this, [this] { trayDegisti_ = true; });
+    // The assistant's settings are kept outside the database; their changes count as the card's.
+    connect(traySicilNo_, &QLineEdit::textEdited, this, [this] { trayDegisti_ = true; });
     connect(traySure_, &QSpinBox::valueChanged, this, [this] {
         if (!dolduruluyor_) trayDegisti_ = true;
     });
@@ -201,17 +208,14 @@ TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(
                              QStringLiteral("(S12) Stok Hareketlerinde Eksiye İzin Verilecek"), w));
         auto* f = new QFormLayout;
         f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-        auto* satisDepo = secim(dtYAZ, QStringLiteral("SATISDEPO"), {}, w);
-        auto* alisDepo = secim(dtYAZ, QStringLiteral("SATINALMADEPO"), {}, w);
-        depoKutulari_ = {satisDepo, alisDepo};
-        const QStringList cinsler{QString(), QStringLiteral("Fatura"), QStringLiteral("İrsaliye"),
-                                  QStringLiteral("Kapı Çıkış"), QStringLiteral("Diğer")};
-        f->addRow(QStringLiteral("Satış Stok Hareketlerindeki Default Depo"), satisDepo);
-        f->addRow(QStringLiteral("Satınalma Stok Hareketlerindeki Default Depo"), alisDepo);
+        f->addRow(QStringLiteral("Satış Stok Hareketlerindeki Default Depo"),
+                  depo(dtYAZ, QStringLiteral("SATISDEPO"), w));
+        f->addRow(QStringLiteral("Satınalma Stok Hareketlerindeki Default Depo"),
+                  depo(dtYAZ, QStringLiteral("SATINALMADEPO"), w));
         f->addRow(QStringLiteral("Satış Stok Hareketlerindeki Default Evrak Cinsi"),
-                  secim(dtYAZ, QStringLiteral("SATISEVRAKCINSI"), cinsler, w));
+                  evrakCinsi(dtYAZ, QStringLiteral("SATISEVRAKCINSI"), w));
         f->addRow(QStringLiteral("Satın Alma Stok Hareketlerindeki Default Evrak Cinsi"),
-                  secim(dtYAZ, QStringLiteral("SATINALMAEVRAKCINSI"), cinsler, w));
+                  evrakCinsi(dtYAZ, QStringLiteral("SATINALMAEVRAKCINSI"), w));
         l->addLayout(f);
         l->addStretch(1);
         sayfalar_->addTab(kaydirilan(w, sayfalar_), QStringLiteral("Sipariş/Satınalma"));
@@ -257,13 +261,14 @@ TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(
         const auto temsilci = [&](const QString& column, const QString& caption, const QString& adCaption,
                                   const QString& soyadCaption) {
             auto* satir = new QHBoxLayout;
+            // Filled by the personnel picker only.
             auto* e = new QLineEdit(w);
             e->setReadOnly(true);
-            baglantilar_.append({e, dtDOD, column});
+            kart(dtDOD)->bind(e, column);
             auto* b = new QToolButton(w);
             b->setText(QStringLiteral("..."));
+            b->setObjectName(column);
             connect(b, &QToolButton::clicked, this, [this, column] { sicilSec(dtDOD, column); });
-            baglantilar_.append({b, dtDOD, QString()});
             satir->addWidget(e, 1);
             satir->addWidget(b);
             f->addRow(caption, satir);
@@ -389,6 +394,11 @@ DataSet* TfrmYazilimParemetreleri::tekSatir(const QString& table, const QStringL
 {
     auto* ds = new DataSet(this);
     tekSatirKur(ds, table, columns);
+    auto* binding = new kivra::widgets::CardBinding(ds, this);
+    kartlar_.insert(ds, binding);
+    connect(binding, &kivra::widgets::CardBinding::edited, this, [this, ds](const QString& field) {
+        if (ds == dtDOD && field.endsWith(QLatin1String("TEMSILCISICILNO"))) temsilciGoster();
+    });
     return ds;
 }
 
@@ -435,14 +445,15 @@ QWidget* TfrmYazilimParemetreleri::kisiSayfasi(DataSet* ds, QWidget* parent)
     return w;
 }
 
+kivra::widgets::CardBinding* TfrmYazilimParemetreleri::kart(DataSet* ds) const
+{
+    return kartlar_.value(ds);
+}
+
 QCheckBox* TfrmYazilimParemetreleri::anahtar(DataSet* ds, const QString& column, const QString& caption,
                                              QWidget* parent)
 {
-    auto* c = new QCheckBox(caption, parent);
-    baglantilar_.append({c, ds, column});
-    connect(c, &QCheckBox::toggled, this,
-            [this, ds, column, c](bool on) { degisti(ds, column, on ? 1 : 0, c); });
-    return c;
+    return kart(ds)->bind(new QCheckBox(caption, parent), column);
 }
 
 QSpinBox* TfrmYazilimParemetreleri::sayi(DataSet* ds, const QString& column, QWidget* parent)
@@ -450,30 +461,31 @@ QSpinBox* TfrmYazilimParemetreleri::sayi(DataSet* ds, const QString& column, QWi
     auto* s = new QSpinBox(parent);
     s->setRange(0, 9999);
     s->setMinimumWidth(90);
-    baglantilar_.append({s, ds, column});
-    connect(s, &QSpinBox::valueChanged, this, [this, ds, column, s](int v) { degisti(ds, column, v, s); });
-    return s;
+    return kart(ds)->bind(s, column);
 }
 
-QComboBox* TfrmYazilimParemetreleri::secim(DataSet* ds, const QString& column, const QStringList& values,
-                                           QWidget* parent)
+QComboBox* TfrmYazilimParemetreleri::evrakCinsi(DataSet* ds, const QString& column, QWidget* parent)
 {
     auto* c = new QComboBox(parent);
-    c->addItems(values);
     c->setMinimumWidth(200);
-    baglantilar_.append({c, ds, column});
-    connect(c, &QComboBox::currentIndexChanged, this, [this, ds, column, c] {
-        const QString code = c->currentData().isValid() ? c->currentData().toString() : c->currentText();
-        degisti(ds, column, code.isEmpty() ? QVariant() : QVariant(code), c);
-    });
-    return c;
+    kivra::widgets::CardBinding::Codes cinsler;
+    for (const QString& t : {QStringLiteral("Fatura"), QStringLiteral("İrsaliye"),
+                             QStringLiteral("Kapı Çıkış"), QStringLiteral("Diğer")})
+        cinsler.append({t, t});
+    return kart(ds)->bindCodes(c, column, cinsler);
+}
+
+QComboBox* TfrmYazilimParemetreleri::depo(DataSet* ds, const QString& column, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setMinimumWidth(260);
+    return kart(ds)->bindLookup(c, column, dtDepo_, QStringLiteral("DEPOKODU"), QStringLiteral("ADI"));
 }
 
 QWidget* TfrmYazilimParemetreleri::alan(DataSet* ds, const QString& column) const
 {
-    for (const Baglanti& b : baglantilar_)
-        if (b.ds == ds && b.alan == column) return b.kontrol;
-    return nullptr;
+    auto* binding = kart(ds);
+    return binding ? binding->control(column) : nullptr;
 }
 
 kivra::widgets::DataGrid* TfrmYazilimParemetreleri::izgara(DataSet* ds) const
@@ -501,47 +513,6 @@ QList<DataSet*> TfrmYazilimParemetreleri::listeler() const
     return {dtDOFSorgusuz, dtRamakKalaSorgusuz, dtKIFSorgusuz, dtAeroYetkili, dtTatilYil, dtTatilGun};
 }
 
-void TfrmYazilimParemetreleri::degisti(DataSet* ds, const QString& column, const QVariant& value,
-                                       QWidget* kontrol)
-{
-    if (dolduruluyor_) return;
-    // An empty table gets its one row back; the record guards of the window decide either way.
-    const bool ok = ds->isEditing() || (ds->isEmpty() ? ds->append() : ds->edit());
-    if (!ok) {
-        doldur(); // the refused change does not stay on screen
-        return;
-    }
-    ds->setValue(column, value);
-    if (column.endsWith(QLatin1String("TEMSILCISICILNO"))) temsilciGoster();
-    Q_UNUSED(kontrol);
-}
-
-void TfrmYazilimParemetreleri::doldur()
-{
-    dolduruluyor_ = true;
-    for (const Baglanti& b : baglantilar_) {
-        b.kontrol->setEnabled(duzeltilebilir_);
-        if (b.alan.isEmpty()) continue;
-        const QVariant v = b.ds->currentRow() >= 0 ? b.ds->value(b.alan) : QVariant();
-        if (auto* c = qobject_cast<QCheckBox*>(b.kontrol))
-            c->setChecked(v.toInt() != 0);
-        else if (auto* s = qobject_cast<QSpinBox*>(b.kontrol))
-            s->setValue(v.toInt());
-        else if (auto* cb = qobject_cast<QComboBox*>(b.kontrol)) {
-            int i = cb->findData(v.toString());
-            if (i < 0) i = cb->findText(v.toString());
-            if (i < 0 && !v.toString().isEmpty()) { // a value no longer offered stays visible
-                cb->addItem(v.toString(), v.toString());
-                i = cb->count() - 1;
-            }
-            cb->setCurrentIndex(qMax(0, i));
-        } else if (auto* e = qobject_cast<QLineEdit*>(b.kontrol))
-            e->setText(v.toString());
-    }
-    dolduruluyor_ = false;
-    temsilciGoster();
-}
-
 void TfrmYazilimParemetreleri::temsilciGoster()
 {
     for (const QString& column :
@@ -550,33 +521,22 @@ void TfrmYazilimParemetreleri::temsilciGoster()
         const AdSoyad ad = sicil.isEmpty() ? AdSoyad{} : Dmo->AdSoyadi(sicil);
         temsilciAdlari_.value(column + QStringLiteral(".ADI"))->setText(ad.Adi);
         temsilciAdlari_.value(column + QStringLiteral(".SOYADI"))->setText(ad.Soyadi);
-        if (auto* e = qobject_cast<QLineEdit*>(alan(dtDOD, column))) e->setText(sicil);
     }
-}
-
-void TfrmYazilimParemetreleri::depolariDoldur()
-{
-    QSqlQuery q(Dmo->pData());
-    QList<std::pair<QString, QString>> depolar;
-    if (q.exec(QStringLiteral("SELECT DEPOKODU, DEPOTANIMI FROM DEPOTANIMLARI ORDER BY DEPOKODU")))
-        while (q.next())
-            depolar.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed()});
-    dolduruluyor_ = true;
-    for (QComboBox* c : depoKutulari_) {
-        c->clear();
-        c->addItem(QString(), QString());
-        for (const auto& [kod, tanim] : depolar)
-            c->addItem(tanim.isEmpty() ? kod : kod + QStringLiteral(" - ") + tanim, kod);
-    }
-    dolduruluyor_ = false;
 }
 
 void TfrmYazilimParemetreleri::gosterilirken()
 {
-    duzeltilebilir_ = Dmo->Oturum.SuperKullanici == 1 || yetki().DUZELT == 1;
-    depolariDoldur();
-    for (DataSet* ds : tekSatirlar())
+    // Without the edit right the parameters are only shown.
+    const bool duzeltilebilir = Dmo->Oturum.SuperKullanici == 1 || yetki().DUZELT == 1;
+    dtDepo_->open();
+    for (DataSet* ds : tekSatirlar()) {
         ds->open();
+        kart(ds)->setReadOnly(!duzeltilebilir);
+        // A table whose row is missing starts it again; it is stored when the user changes it.
+        if (duzeltilebilir && ds->isEmpty()) ds->append();
+    }
+    for (QToolButton* b : findChildren<QToolButton*>(QRegularExpression(QStringLiteral("TEMSILCISICILNO$"))))
+        b->setEnabled(duzeltilebilir);
     for (DataSet* ds : {dtDOFSorgusuz, dtRamakKalaSorgusuz, dtKIFSorgusuz, dtAeroYetkili, dtTatilYil})
         ds->open();
     // The holidays of the current year.
@@ -585,7 +545,7 @@ void TfrmYazilimParemetreleri::gosterilirken()
         dtTatilGun->setParam(QStringLiteral("YIL"), yil);
         dtTatilGun->open();
     }
-    doldur();
+    temsilciGoster();
 
     dolduruluyor_ = true;
     QSettings ini(kullaniciIni(), QSettings::IniFormat);
@@ -622,6 +582,7 @@ void TfrmYazilimParemetreleri::sicilSec(DataSet* ds, const QString& column)
     if (!ok) return;
     ds->setValue(column, secim.SicilNo);
     if (tekSatirli) {
+        kart(ds)->setModified(true);
         temsilciGoster();
     } else if (ds->hasField(QStringLiteral("ADISOYADI"))) {
         ds->setValue(QStringLiteral("ADISOYADI"),
@@ -638,26 +599,12 @@ void TfrmYazilimParemetreleri::traySicilSec()
     trayDegisti_ = true;
 }
 
-bool TfrmYazilimParemetreleri::degisiklikVar() const
+bool TfrmYazilimParemetreleri::degisiklikleriKaydet()
 {
-    if (trayDegisti_) return true;
-    for (DataSet* ds : tekSatirlar())
-        if (ds->isEditing() && (ds->isModified() || ds->state() == DataSet::Insert)) return true;
-    for (DataSet* ds : listeler())
-        if (ds->isEditing() && (ds->isModified() || ds->state() == DataSet::Insert)) return true;
-    return false;
-}
-
-bool TfrmYazilimParemetreleri::kaydet()
-{
-    for (DataSet* ds : tekSatirlar() + listeler()) {
-        if (!ds->isEditing()) continue;
-        if (!ds->isModified() && ds->state() != DataSet::Insert) {
-            ds->cancel();
-            continue;
-        }
+    for (DataSet* ds : kaydedilmemisler())
         if (!ds->post()) return false; // the refused row stays on screen with its message
-    }
+    for (DataSet* ds : tekSatirlar() + listeler())
+        if (ds->isEditing()) ds->cancel(); // opened for editing, nothing changed
     if (trayDegisti_) {
         {
             QSettings ini(kullaniciIni(), QSettings::IniFormat);
@@ -675,19 +622,27 @@ bool TfrmYazilimParemetreleri::kaydet()
     return true;
 }
 
+void TfrmYazilimParemetreleri::vazgec()
+{
+    for (DataSet* ds : tekSatirlar() + listeler())
+        if (ds->isEditing()) ds->cancel();
+    for (auto* binding : std::as_const(kartlar_))
+        binding->setModified(false);
+    trayDegisti_ = false;
+}
+
 void TfrmYazilimParemetreleri::done(int result)
 {
-    if (isVisible() && degisiklikVar()) {
+    // Any road out asks about changes, with a way back into the window.
+    if (isVisible() && (degisiklikVar() || trayDegisti_)) {
         const auto answer =
             Dmo->ui().question(QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?"),
                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer == QMessageBox::Cancel) return;
         if (answer == QMessageBox::Yes) {
-            if (!kaydet()) return;
+            if (!degisiklikleriKaydet()) return;
         } else {
-            for (DataSet* ds : tekSatirlar() + listeler())
-                ds->cancel();
-            trayDegisti_ = false;
+            vazgec();
         }
     }
     KivraForm::done(result);

@@ -2,11 +2,14 @@
 #include "KivraForm.h"
 
 class QCheckBox;
+class QLabel;
+class QLineEdit;
 class QComboBox;
 class QSpinBox;
 class QTabWidget;
 namespace kivra::widgets
 {
+class CardBinding;
 class DataGrid;
 class DataNavigator;
 } // namespace kivra::widgets
@@ -52,9 +55,9 @@ public:
     void sicilSec(kivra::db::DataSet* ds, const QString& column = QStringLiteral("SICILNO"));
     void traySicilSec();
     // Any change not yet stored.
-    bool degisiklikVar() const;
+    using KivraForm::degisiklikVar;
     // Stores every change; false (after telling the user) when the database refused one.
-    bool kaydet();
+    bool degisiklikleriKaydet() override;
 
     void done(int result) override;
 
@@ -63,31 +66,25 @@ protected:
     void kapanirken() override;
 
 private:
-    struct Baglanti {
-        QWidget* kontrol;
-        kivra::db::DataSet* ds;
-        QString alan;
-    };
     kivra::db::DataSet* tekSatir(const QString& table, const QStringList& columns);
     kivra::db::DataSet* kisiListesi(const QString& table);
     QCheckBox* anahtar(kivra::db::DataSet* ds, const QString& column, const QString& caption,
                        QWidget* parent);
     QSpinBox* sayi(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
-    QComboBox* secim(kivra::db::DataSet* ds, const QString& column, const QStringList& values,
-                     QWidget* parent);
+    QComboBox* evrakCinsi(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
+    QComboBox* depo(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
+    kivra::widgets::CardBinding* kart(kivra::db::DataSet* ds) const;
     QWidget* kisiSayfasi(kivra::db::DataSet* ds, QWidget* parent);
-    void degisti(kivra::db::DataSet* ds, const QString& column, const QVariant& value, QWidget* kontrol);
-    void doldur();
+    void vazgec();
     void temsilciGoster();
-    void depolariDoldur();
     QList<kivra::db::DataSet*> tekSatirlar() const;
     QList<kivra::db::DataSet*> listeler() const;
 
-    QList<Baglanti> baglantilar_;
+    QHash<kivra::db::DataSet*, kivra::widgets::CardBinding*> kartlar_;
+    kivra::db::DataSet* dtDepo_;
     QHash<kivra::db::DataSet*, kivra::widgets::DataGrid*> izgaralar_;
     QHash<kivra::db::DataSet*, kivra::widgets::DataNavigator*> gezginler_;
     QHash<QString, QLabel*> temsilciAdlari_;
-    QList<QComboBox*> depoKutulari_;
     QTabWidget* sayfalar_;
     QLineEdit* traySicilNo_;
     QSpinBox* traySure_;
@@ -98,5 +95,4 @@ private:
     QLineEdit* mailAdres_;
     bool dolduruluyor_ = false;
     bool trayDegisti_ = false;
-    bool duzeltilebilir_ = true;
 };
