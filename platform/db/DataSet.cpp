@@ -256,7 +256,9 @@ bool DataSet::open()
     fields_.clear();
     fieldIndex_.clear();
     types_.clear();
+    lengths_.clear();
     for (int i = 0; i < select_->columnCount(); ++i) {
+        lengths_ << select_->columnLength(i);
         const QString name = select_->columnName(i);
         fields_ << name;
         if (!fieldIndex_.contains(name)) fieldIndex_.insert(name, i);
