@@ -12,6 +12,7 @@ TfrmDokumanServisi1::TfrmDokumanServisi1(QWidget* parent) : KivraForm(FormKodu, 
     setObjectName(QStringLiteral("frmDokumanServisi1"));
     setWindowTitle(QStringLiteral("Dokuman Tanım Servisi"));
     konumSaklanmaz();
+    araCubugu(); // "Yardım..." and "Çıkış..."
     auto veri = [this](const QString& sql, const QString& tablo) {
         auto* ds = new kivra::db::DataSet(this);
         ds->setSelectSql(sql);

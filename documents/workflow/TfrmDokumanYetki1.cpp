@@ -128,8 +128,9 @@ TfrmDokumanYetki1::TfrmDokumanYetki1(QWidget* parent) : KivraForm(FormKodu, pare
             this, &TfrmDokumanYetki1::sablonHazirla);
     connect(v1.dugmeler->addAction(QStringLiteral("Tüm Dokuman Tip,Gruplarının Varyasyonlarını Oluştur")),
             &QAction::triggered, this, &TfrmDokumanYetki1::tumVaryasyonlariOlustur);
-    connect(v1.dugmeler->addAction(QStringLiteral("Şablon Kopyala...")), &QAction::triggered, this,
-            &TfrmDokumanYetki1::sablonKopyala);
+    auto* kopyala = v1.dugmeler->addAction(QStringLiteral("Şablon Kopyala..."));
+    kopyala->setIconText(kopyala->text()); // keeps the dots on the button
+    connect(kopyala, &QAction::triggered, this, &TfrmDokumanYetki1::sablonKopyala);
     surecSayfasi->addWidget(v1.panel);
     detaySayfalar = new QTabWidget(surecSayfasi);
     auto s = izgaraPaneli(detaySayfalar, dtSurec,

@@ -81,7 +81,7 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return t(d.OpAdi(yok)); }},
         {"CariMail", [](TDmo& d) { return t(d.CariMail("C1")); }, "satis@acme.com",
          [&](TDmo& d) { return t(d.CariMail(yok)); }},
-        {"DokumanIDFormat", [](TDmo& d) { return t(d.DokumanIDFormat(9)); }, "7",
+        {"DokumanIDFormat", [](TDmo& d) { return t(d.DokumanIDFormat(9)); }, "PDF",
          [](TDmo& d) { return t(d.DokumanIDFormat(999)); }},
         {"DOFUygunsuz", [](TDmo& d) { return t(d.DOFUygunsuz("U1")); }, "Ölçü Dışı",
          [&](TDmo& d) { return t(d.DOFUygunsuz(yok)); }},
