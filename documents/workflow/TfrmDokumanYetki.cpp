@@ -47,10 +47,10 @@ TfrmDokumanYetki::TfrmDokumanYetki(QWidget* parent) : KivraForm(FormKodu, parent
                           QStringLiteral("Dokuman Tip-Grup Varyasyonu"));
     izgaraVaryasyon = v.grid;
     v.grid->setReadOnlyFields({QStringLiteral("TIPTANIM"), QStringLiteral("GRUPTANIM")});
-    v.grid->setItemDelegateForColumn(
-        0, new EllipsisDelegate([this](const QModelIndex&) { return tipSec(); }, v.grid));
-    v.grid->setItemDelegateForColumn(
-        2, new EllipsisDelegate([this](const QModelIndex&) { return grupSec(); }, v.grid));
+    v.grid->setFieldDelegate(QStringLiteral("DOKUMANTIPI"),
+                             new EllipsisDelegate([this](const QModelIndex&) { return tipSec(); }, v.grid));
+    v.grid->setFieldDelegate(QStringLiteral("DOKUMANGRUBU"),
+                             new EllipsisDelegate([this](const QModelIndex&) { return grupSec(); }, v.grid));
     bolme->addWidget(v.panel);
     auto* sayfalar = new QTabWidget(bolme);
     auto b = izgaraPaneli(sayfalar, dtBilgi,
@@ -60,8 +60,8 @@ TfrmDokumanYetki::TfrmDokumanYetki(QWidget* parent) : KivraForm(FormKodu, parent
                           QStringLiteral("Dokuman Bilgilendirilecek Personel"));
     izgaraBilgi = b.grid;
     b.grid->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
-    b.grid->setItemDelegateForColumn(
-        0, new EllipsisDelegate([this](const QModelIndex&) { return kisiSec(); }, b.grid));
+    b.grid->setFieldDelegate(QStringLiteral("SICILNO"),
+                             new EllipsisDelegate([this](const QModelIndex&) { return kisiSec(); }, b.grid));
     connect(b.dugmeler->addAction(QStringLiteral("Diğer Tip-Grup Varyasyonlarından Aktar")),
             &QAction::triggered, this, &TfrmDokumanYetki::varyasyondanAktar);
     sayfalar->addTab(b.panel, QStringLiteral("Bilgilendirme"));

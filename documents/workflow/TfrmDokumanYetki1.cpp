@@ -97,9 +97,9 @@ TfrmDokumanYetki1::TfrmDokumanYetki1(QWidget* parent) : KivraForm(FormKodu, pare
         {QStringLiteral("TIPTANIM"), QStringLiteral("Dokuman Tip Tanımı")},
         {QStringLiteral("DOKUMANGRUBU"), QStringLiteral("Dokuman Grubu")},
         {QStringLiteral("GRUPTANIM"), QStringLiteral("Dokuman Grup Tanımı")}};
-    auto kisiDelegesi = [](kivra::widgets::DataGrid* g, int sutun, DataSet* ds) {
-        g->setItemDelegateForColumn(
-            sutun, new EllipsisDelegate([ds](const QModelIndex&) { return personelSec(ds); }, g));
+    auto kisiDelegesi = [](kivra::widgets::DataGrid* g, DataSet* ds) {
+        g->setFieldDelegate(QStringLiteral("SICILNO"),
+                            new EllipsisDelegate([ds](const QModelIndex&) { return personelSec(ds); }, g));
         g->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI"),
                               QStringLiteral("DEPARTMANTANIMI"), QStringLiteral("GELECEKTARIH"),
                               QStringLiteral("TIPTANIM"), QStringLiteral("GRUPTANIM")});
@@ -108,10 +108,12 @@ TfrmDokumanYetki1::TfrmDokumanYetki1(QWidget* parent) : KivraForm(FormKodu, pare
         auto p = izgaraPaneli(ebeveyn, dtVaryasyon, varyasyonSutunlari,
                               QStringLiteral("Dokuman Tip-Grup Varyasyonu"));
         p.grid->setReadOnlyFields({QStringLiteral("TIPTANIM"), QStringLiteral("GRUPTANIM")});
-        p.grid->setItemDelegateForColumn(
-            0, new EllipsisDelegate([this](const QModelIndex&) { return tipSec(); }, p.grid));
-        p.grid->setItemDelegateForColumn(
-            2, new EllipsisDelegate([this](const QModelIndex&) { return grupSec(); }, p.grid));
+        p.grid->setFieldDelegate(
+            QStringLiteral("DOKUMANTIPI"),
+            new EllipsisDelegate([this](const QModelIndex&) { return tipSec(); }, p.grid));
+        p.grid->setFieldDelegate(
+            QStringLiteral("DOKUMANGRUBU"),
+            new EllipsisDelegate([this](const QModelIndex&) { return grupSec(); }, p.grid));
         return p;
     };
     auto aktarDugmesi = [this](QToolBar* bar, VaryasyonDetayi tur) {
@@ -142,18 +144,19 @@ TfrmDokumanYetki1::TfrmDokumanYetki1(QWidget* parent) : KivraForm(FormKodu, pare
                            {QStringLiteral("SURECNO"), QStringLiteral("Süreç Sıra No")},
                            {QStringLiteral("SUREC"), QStringLiteral("Süreç")}});
     izgaraSurec = s.grid;
-    kisiDelegesi(s.grid, 2, dtSurec);
-    s.grid->setItemDelegateForColumn(
-        0, new EllipsisDelegate([this](const QModelIndex&) { return departmanSec(); }, s.grid));
-    s.grid->setItemDelegateForColumn(
-        6, new kivra::widgets::LookupComboDelegate(dtSurecAdlari, QStringLiteral("SURECTANIMI"),
-                                                   QStringLiteral("AD"), s.grid));
+    kisiDelegesi(s.grid, dtSurec);
+    s.grid->setFieldDelegate(
+        QStringLiteral("DEPARTMANKODU"),
+        new EllipsisDelegate([this](const QModelIndex&) { return departmanSec(); }, s.grid));
+    s.grid->setFieldDelegate(QStringLiteral("SUREC"),
+                             new kivra::widgets::LookupComboDelegate(
+                                 dtSurecAdlari, QStringLiteral("SURECTANIMI"), QStringLiteral("AD"), s.grid));
     aktarDugmesi(s.dugmeler, VaryasyonDetayi::Surecler);
     detaySayfalar->addTab(s.panel, QStringLiteral("Yürürlüğe Girme Süreci"));
     auto b = izgaraPaneli(detaySayfalar, dtBilgi, {kSicil, kAdi, kSoyadi},
                           QStringLiteral("Dokuman Bilgilendirilecek Personel"));
     izgaraBilgi = b.grid;
-    kisiDelegesi(b.grid, 0, dtBilgi);
+    kisiDelegesi(b.grid, dtBilgi);
     aktarDugmesi(b.dugmeler, VaryasyonDetayi::Bilgilendirme);
     detaySayfalar->addTab(b.panel, QStringLiteral("Bilgilendirme"));
     auto g = izgaraPaneli(detaySayfalar, dtGuncel,
@@ -166,13 +169,13 @@ TfrmDokumanYetki1::TfrmDokumanYetki1(QWidget* parent) : KivraForm(FormKodu, pare
                            {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")}},
                           QStringLiteral("Dokuman Güncelleme Yetkilileri"));
     izgaraGuncel = g.grid;
-    kisiDelegesi(g.grid, 0, dtGuncel);
+    kisiDelegesi(g.grid, dtGuncel);
     aktarDugmesi(g.dugmeler, VaryasyonDetayi::GuncelTakip);
     detaySayfalar->addTab(g.panel, QStringLiteral("Güncelleme Takip"));
     auto t = izgaraPaneli(detaySayfalar, dtTaslak, {kSicil, kAdi, kSoyadi},
                           QStringLiteral("Taslak Dokumanlara Yorum Yapacaklar"));
     izgaraTaslak = t.grid;
-    kisiDelegesi(t.grid, 0, dtTaslak);
+    kisiDelegesi(t.grid, dtTaslak);
     aktarDugmesi(t.dugmeler, VaryasyonDetayi::Taslak);
     detaySayfalar->addTab(t.panel, QStringLiteral("Taslak Dokuman"));
     surecSayfasi->addWidget(detaySayfalar);
@@ -192,7 +195,7 @@ TfrmDokumanYetki1::TfrmDokumanYetki1(QWidget* parent) : KivraForm(FormKodu, pare
                            {QStringLiteral("YAZDIR"), QStringLiteral("Yazıcı")}},
                           QStringLiteral("Dokuman Tipi Bazında Yetkilendirme"));
     izgaraYetki = y.grid;
-    kisiDelegesi(y.grid, 0, dtYetki);
+    kisiDelegesi(y.grid, dtYetki);
     y.grid->setCheckFields({QStringLiteral("TALEP"), QStringLiteral("OKUMA"), QStringLiteral("YAZDIR")});
     aktarDugmesi(y.dugmeler, VaryasyonDetayi::Yetkiler);
     yetkiSayfasi->addWidget(y.panel);
@@ -208,7 +211,7 @@ TfrmDokumanYetki1::TfrmDokumanYetki1(QWidget* parent) : KivraForm(FormKodu, pare
                             {QStringLiteral("YAZDIR"), QStringLiteral("Yazdır")}},
                            QStringLiteral("Dokuman Toplu Yetkilendirme"));
     izgaraToplu = tp.grid;
-    kisiDelegesi(tp.grid, 0, dtToplu);
+    kisiDelegesi(tp.grid, dtToplu);
     tp.grid->setCheckFields({QStringLiteral("TALEP"), QStringLiteral("OKUMA"), QStringLiteral("YAZDIR")});
     anaSayfalar->addTab(tp.panel, QStringLiteral("Toplu Dokuman Yetkilendirme"));
 
