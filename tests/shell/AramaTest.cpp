@@ -291,6 +291,10 @@ TEST_F(AramaTest, YariMamulGivesADefinedStateForEveryStock)
 
 TEST_F(AramaTest, SerbestDokumanDagitimInformsTheInformationMatrix)
 {
+    // People to inform belong to a variation of a known type and group.
+    sql(QStringLiteral("INSERT INTO DOKUMANGRUP (DOKUMANGRUP) VALUES ('X')"));
+    sql(QStringLiteral("INSERT INTO DOKUMANSUREC (DOKUMANTIPI, DOKUMANGRUBU) VALUES ('T', 'G')"));
+    sql(QStringLiteral("INSERT INTO DOKUMANSUREC (DOKUMANTIPI, DOKUMANGRUBU) VALUES ('T', 'X')"));
     sql(QStringLiteral(
         "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'G', 'S1')"));
     sql(QStringLiteral(
