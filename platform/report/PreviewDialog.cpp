@@ -1,5 +1,6 @@
 #include "PreviewDialog.h"
 #include "MailSender.h"
+#include "platform/widgets/DialogFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,7 +82,8 @@ PreviewDialog::PreviewDialog(Report& report, PreparedReport prepared, QWidget* p
     bar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("Yazdır..."), this,
                    &PreviewDialog::print);
     bar->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Aç..."), this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Hazır Rapor Aç"), QString(),
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Hazır Rapor Aç"),
+                                                          kivra::widgets::dialogFolder(),
                                                           QStringLiteral("Hazır rapor (*.kpr)"));
         QString error;
         if (!path.isEmpty() && !openFrom(path, &error)) QMessageBox::critical(this, windowTitle(), error);
@@ -89,7 +91,7 @@ PreviewDialog::PreviewDialog(Report& report, PreparedReport prepared, QWidget* p
     bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Kaydet..."), this,
                    [this] {
                        const QString path = QFileDialog::getSaveFileName(
-                           this, QStringLiteral("Hazır Raporu Kaydet"), QString(),
+                           this, QStringLiteral("Hazır Raporu Kaydet"), kivra::widgets::dialogFolder(),
                            QStringLiteral("Hazır rapor (*.kpr)"), nullptr, QFileDialog::DontConfirmOverwrite);
                        QString error;
                        if (!path.isEmpty() && !saveTo(path, &error))
@@ -348,9 +350,9 @@ void PreviewDialog::exportAs(Report::Export kind)
     static const char* const filters[] = {"PDF (*.pdf)", "HTML (*.html)",  "ODF (*.odt)", "Metin (*.txt)",
                                           "CSV (*.csv)", "Excel (*.xlsx)", "PNG (*.png)", "JPEG (*.jpg)",
                                           "RTF (*.rtf)", "XML (*.xml)",    "ODS (*.ods)", "Metin (*.prn)"};
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), QString(),
-                                                      QString::fromLatin1(filters[int(kind)]), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Dışa Aktar"), kivra::widgets::dialogFolder(),
+        QString::fromLatin1(filters[int(kind)]), nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return;
     QString error;
     if (!Report::exportPrepared(prepared_, kind, path, &error))
