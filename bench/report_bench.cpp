@@ -203,19 +203,26 @@ int main(int argc, char** argv)
     const QString path = dir.filePath(QStringLiteral("bench.pdf"));
     const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
 
-    // Each way once to warm the fonts, then timed.
-    (void)drawDirect(data, direct, 1);
-    QElapsedTimer timer;
-    timer.start();
-    const PreparedReport prepared = report.prepare();
-    const qint64 prepareMs = timer.elapsed();
-    QString error;
-    if (!prepared.error.isEmpty() || !Report::exportPrepared(prepared, Report::Export::Pdf, path, &error)) {
-        std::fprintf(stderr, "%s%s\n", qPrintable(prepared.error), qPrintable(error));
-        return 1;
+    // Both ways three times in turn (the machine is shared): the best time of each counts.
+    qint64 engineMs = -1, directMs = -1, prepareMs = -1;
+    PreparedReport prepared;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        prepared = report.prepare();
+        const qint64 prepared_ms = timer.elapsed();
+        QString error;
+        if (!prepared.error.isEmpty() ||
+            !Report::exportPrepared(prepared, Report::Export::Pdf, path, &error)) {
+            std::fprintf(stderr, "%s%s\n", qPrintable(prepared.error), qPrintable(error));
+            return 1;
+        }
+        const qint64 engine = timer.elapsed();
+        const qint64 straight = drawDirect(data, direct, prepared.pageCount());
+        if (engineMs < 0 || engine < engineMs) engineMs = engine;
+        if (prepareMs < 0 || prepared_ms < prepareMs) prepareMs = prepared_ms;
+        if (directMs < 0 || straight < directMs) directMs = straight;
     }
-    const qint64 engineMs = timer.elapsed();
-    const qint64 directMs = drawDirect(data, direct, prepared.pageCount());
     const double ratio = double(engineMs) / double(qMax<qint64>(1, directMs));
     std::printf("%d satır, iki grup düzeyi ve toplamlar, %d sayfa: hazırlama %lld ms, motor ile PDF %lld ms "
                 "(%lld KB); "

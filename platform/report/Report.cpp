@@ -1313,7 +1313,9 @@ void PreparedReport::paintPage(QPainter& painter, int page, double k) const
                     painter.setFont(font);
                     lastFontItem = &it;
                 }
-                painter.setPen(it.color);
+                if (painter.pen().color() != it.color || painter.pen().style() != Qt::SolidLine ||
+                    painter.pen().widthF() != 0)
+                    painter.setPen(QPen(it.color, 0));
                 const double pad = textPadding * k;
                 painter.drawText(r.adjusted(pad, 0, -pad, 0),
                                  it.align | (it.wordWrap || it.stretch ? Qt::TextWordWrap : 0), d.text);
