@@ -51,6 +51,8 @@ BEGIN
     EXECUTE STATEMENT (S) (FID := 25033, CAP := 'Dokumanlar İçinde Arama', KARDES := 1110);
     EXECUTE STATEMENT (S) (FID := 10045, CAP := 'Rapor Listesi (Rapor Tanımlama)', KARDES := 1880);
     EXECUTE STATEMENT (S) (FID := 10027, CAP := 'Kullanıcı Yetkileri', KARDES := 3200);
+    EXECUTE STATEMENT (S) (FID := 10032, CAP := 'Makro Menu', KARDES := 1840);
+    EXECUTE STATEMENT (S) (FID := 10059, CAP := 'Tarih Aralığı', KARDES := 1840);
 END^
 
 SET TERM ; ^
