@@ -1,6 +1,6 @@
-#include "organisation/OrganisationKayit.h"
+#include "AltSistemler.h"
+#include "shell/AltSistemKaydi.h"
 #include "shell/Dmo.h"
-#include "shell/KabukKayit.h"
 #include "shell/TfrmKivraLogin.h"
 
 #include <QApplication>
@@ -14,14 +14,8 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
     TDmo dmo;
-    kabukPencereleriniKaydet(dmo.formlar());
-    organizasyonPencereleriniKaydet(dmo.formlar());
-    kabukFormKodlariniKaydet(dmo.FormKodlari);
-    organizasyonFormKodlariniKaydet(dmo.FormKodlari);
-    dokumanFormKodlariniKaydet(dmo.FormKodlari);
-    ticariFormKodlariniKaydet(dmo.FormKodlari);
-    kaliteFormKodlariniKaydet(dmo.FormKodlari);
-    uretimFormKodlariniKaydet(dmo.FormKodlari);
+    AltSistemKaydi kayit{dmo.formlar(), dmo.FormKodlari, dmo.Serit};
+    altSistemleriKaydet(kayit);
     dmo.DataModuleCreate();
 
     // The login window is the main window until a login succeeds; closing it ends the program.

@@ -1,37 +1,51 @@
 // Services every window uses: messages, positions, keys, grids, toolbars and dataset statements.
+#include "PencereServisi.h"
 #include "Dmo.h"
 #include "TfrmMessages.h"
 
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/DataGrid.h"
 
+#include "platform/ribbon/Tema.h"
+
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
-void TDmo::Mesaj(const QString& satir1, const QString& satir2, const QString& satir3)
+PencereServisi::PencereServisi(TDmo& dmo) : dmo_(dmo) {}
+
+PencereServisi::~PencereServisi() = default;
+
+void PencereServisi::birak()
 {
-    auto* window = form<TfrmMessages>();
-    window->satirlar(satir1, satir2, satir3);
-    ui().showModal(window);
+    prFormPosition_.reset();
+    prFormPositionWrite_.reset();
 }
 
-void TDmo::FormAktif()
+void PencereServisi::Mesaj(const QString& satir1, const QString& satir2, const QString& satir3)
+{
+    auto* window = dmo_.form<TfrmMessages>();
+    window->satirlar(satir1, satir2, satir3);
+    dmo_.ui().showModal(window);
+}
+
+void PencereServisi::FormAktif()
 {
     Mesaj(QStringLiteral("Şu anda bu Form Aktif Olarak Kullanılmaktadır."),
           QStringLiteral("Bu Formu Tekrar Çağıramassınız....."), QString());
 }
 
-void TDmo::FormPosition(QWidget* window, int formCode)
+void PencereServisi::FormPosition(QWidget* window, int formCode)
 {
     if (!prFormPosition_)
         prFormPosition_ = std::make_unique<kivra::db::StoredProc>(
             QStringLiteral("pData"), QStringLiteral("PR_FORMPOSITION"),
             QStringList{QStringLiteral("SICILNO"), QStringLiteral("FORMID")}, true);
     auto& proc = *prFormPosition_;
-    proc.setParam(QStringLiteral("SICILNO"), Oturum.KullaniciSicilNo);
+    proc.setParam(QStringLiteral("SICILNO"), dmo_.Oturum.KullaniciSicilNo);
     proc.setParam(QStringLiteral("FORMID"), formCode);
     if (!proc.exec()) return;
     const int top = proc.out(QStringLiteral("TT")).toInt();
@@ -40,7 +54,7 @@ void TDmo::FormPosition(QWidget* window, int formCode)
     window->resize(proc.out(QStringLiteral("WW")).toInt(), proc.out(QStringLiteral("HH")).toInt());
 }
 
-void TDmo::FormPositionWrite(QWidget* window, int formCode)
+void PencereServisi::FormPositionWrite(QWidget* window, int formCode)
 {
     if (!prFormPositionWrite_)
         prFormPositionWrite_ = std::make_unique<kivra::db::StoredProc>(
@@ -48,7 +62,7 @@ void TDmo::FormPositionWrite(QWidget* window, int formCode)
             QStringList{QStringLiteral("SNO"), QStringLiteral("FORMID"), QStringLiteral("TP"),
                         QStringLiteral("LE"), QStringLiteral("HE"), QStringLiteral("WI")});
     auto& proc = *prFormPositionWrite_;
-    proc.setParam(QStringLiteral("SNO"), Oturum.KullaniciSicilNo);
+    proc.setParam(QStringLiteral("SNO"), dmo_.Oturum.KullaniciSicilNo);
     proc.setParam(QStringLiteral("FORMID"), formCode);
     proc.setParam(QStringLiteral("TP"), window->y());
     proc.setParam(QStringLiteral("LE"), window->x());
@@ -57,12 +71,12 @@ void TDmo::FormPositionWrite(QWidget* window, int formCode)
     proc.exec(); // committed with the statement
 }
 
-void TDmo::TusKontrol(int key)
+void PencereServisi::TusKontrol(int key)
 {
-    if (key == Qt::Key_Escape) Oturum.KapatmaIstegi = 1;
+    if (key == Qt::Key_Escape) dmo_.Oturum.KapatmaIstegi = 1;
     // The desk tools open once their windows are registered; until then the keys do nothing.
     const auto modeless = [this](const QString& name) {
-        if (QWidget* w = forms_.instance(name)) {
+        if (QWidget* w = dmo_.formlar().instance(name)) {
             w->show();
             w->raise();
             w->activateWindow();
@@ -70,29 +84,30 @@ void TDmo::TusKontrol(int key)
     };
     if (key == Qt::Key_F10) modeless(QStringLiteral("TfrmMakroMenu"));
     if (key == Qt::Key_F9) {
-        if (auto* calculator = qobject_cast<QDialog*>(forms_.instance(QStringLiteral("TfrmHesapMakinasi"))))
-            ui().showModal(calculator);
+        if (auto* calculator =
+                qobject_cast<QDialog*>(dmo_.formlar().instance(QStringLiteral("TfrmHesapMakinasi"))))
+            dmo_.ui().showModal(calculator);
     }
     if (key == Qt::Key_F8) modeless(QStringLiteral("TfrmBirimDonusum"));
     if (key == Qt::Key_F7) modeless(QStringLiteral("TfrmSonKullanilan"));
 }
 
-void TDmo::GridSkin(kivra::widgets::DataGrid* grid)
+void PencereServisi::GridSkin(kivra::widgets::DataGrid* grid)
 {
-    if (Oturum.IzgaraDefault && izgaraKaplama) izgaraKaplama(grid, Oturum.RenkSemasi);
+    if (dmo_.Oturum.IzgaraDefault && dmo_.izgaraKaplama) dmo_.izgaraKaplama(grid, dmo_.Oturum.RenkSemasi);
 }
 
-void TDmo::ToolBarSagaYasla(QWidget* panel, QWidget* toolBar)
+void PencereServisi::ToolBarSagaYasla(QWidget* panel, QWidget* toolBar)
 {
     toolBar->move(panel->width() - toolBar->width(), toolBar->y());
 }
 
-void TDmo::ToolBarOrtala(QWidget* panel, QWidget* toolBar)
+void PencereServisi::ToolBarOrtala(QWidget* panel, QWidget* toolBar)
 {
     toolBar->move(panel->width() / 2 - toolBar->width() / 2, toolBar->y());
 }
 
-void TDmo::ToolBarlarOrtala(QWidget* panel, QWidget* toolBar, QWidget*, QWidget*)
+void PencereServisi::ToolBarlarOrtala(QWidget* panel, QWidget* toolBar, QWidget*, QWidget*)
 {
     ToolBarOrtala(panel, toolBar);
 }
@@ -106,8 +121,8 @@ bool isIdentifier(const QString& name)
 }
 } // namespace
 
-void TDmo::SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mode, const QString& orderField,
-                      const QString& keyField)
+void PencereServisi::SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mode,
+                                const QString& orderField, const QString& keyField)
 {
     // Table and field names come from code, never from what a user typed.
     Q_ASSERT(isIdentifier(table) && (orderField.isEmpty() || isIdentifier(orderField)) &&
@@ -123,8 +138,8 @@ void TDmo::SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mod
     dataSet->generateModifySql();
 }
 
-void TDmo::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table, const QString& orderField,
-                           int flag)
+void PencereServisi::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table,
+                                     const QString& orderField, int flag)
 {
     Q_ASSERT(isIdentifier(table) && (orderField.isEmpty() || isIdentifier(orderField)));
     dataSet->close();
@@ -141,20 +156,31 @@ void TDmo::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table, co
     dataSet->close();
 }
 
-bool TDmo::DosyaVar(const QString& path)
+bool PencereServisi::DosyaVar(const QString& path)
 {
     return QFileInfo(path).isFile();
 }
 
-void TDmo::YardimGoster(int formCode)
+void PencereServisi::YardimGoster(int formCode)
 {
     for (const QString& name :
          {QString::number(formCode) + QStringLiteral(".html"), QStringLiteral("index.html")}) {
-        const QString path = Oturum.ProgramYolu + QStringLiteral("help/") + name;
+        const QString path = dmo_.Oturum.ProgramYolu + QStringLiteral("help/") + name;
         if (DosyaVar(path)) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
             return;
         }
     }
     Mesaj(QStringLiteral("Bu pencere için yardım bulunamadı."));
+}
+
+void PencereServisi::StilleriUygula(const QString& grupSkin, const QString& sayfaSkin, int barStilNo)
+{
+    dmo_.GrupStil = grupSkin;
+    dmo_.SayfaStil = sayfaSkin;
+    if (!kivra::ribbon::cubukStilAdi(barStilNo).isEmpty()) dmo_.BarStyler = barStilNo;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        qApp->setStyleSheet(kivra::ribbon::kaplamaStili(dmo_.GrupStil, QStringLiteral("QGroupBox")) +
+                            kivra::ribbon::kaplamaStili(dmo_.SayfaStil, QStringLiteral("QTabWidget")) +
+                            kivra::ribbon::cubukStili(dmo_.BarStyler));
 }

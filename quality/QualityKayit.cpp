@@ -1,0 +1,55 @@
+#include "QualityKayit.h"
+
+#include "shell/AltSistemKaydi.h"
+
+void kaliteKaydet(AltSistemKaydi& k)
+{
+    auto& s = k.serit;
+    s.grup(QStringLiteral("Kalite"), QStringLiteral("rDOFYonetimi"),
+           QStringLiteral("Düzeltici Faaliyet Yönetimi"), 10)
+        .altMenu(QStringLiteral("mDuzelticiVeOnleyiciFaaliyetYonetimi"),
+                 QStringLiteral("Düzeltici ve Önleyici Faaliyet Yönetimi"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Yeni Düzeltici Önleyici Faaliyet"), 1200, 1200)
+        .dugme(QStringLiteral("Düzeltici Önleyici Faaliyet Listesi"), 1210, 1210)
+        .dugme(QStringLiteral("Uygunsuzluk Tanımları"), 1220, 1220)
+        .dugme(QStringLiteral("Kök Neden Tanımları"), 1230, 1230)
+        .dugme(QStringLiteral("DÖF Sonuç Tanımları"), 1240, 1240)
+        .dugme(QStringLiteral("Düzeltici Önleyici Faaliyet Analizleri"), 1250, 1250)
+        .dugme(QStringLiteral("DÖF Kayıt Yetkilendirme"), 1255, 1255);
+    s.grup(QStringLiteral("Kontrol"), QStringLiteral("rKalibrasyonYonetimi"),
+           QStringLiteral("Kalibrasyon Yönetim"), 20)
+        .altMenu(QStringLiteral("mKalibrasyonYonetimi"), QStringLiteral("Kalibrasyon Yönetimi"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Cihaz Kartı"), 1500, 1500)
+        .dugme(QStringLiteral("Cihaz Listesi"), 1500, 1510)
+        .dugme(QStringLiteral("Kalibrasyon Raporları"), 1530, 1530)
+        .dugme(QStringLiteral("Kalibrasyon Rapor Listesi"), 1540, 1540)
+        .dugme(QStringLiteral("Cihaz Tipleri"), 1520, 1520);
+    s.grup(QStringLiteral("Kontrol"), QStringLiteral("rBakimYonetimi"), QStringLiteral("Bakım Yönetimi"), 40)
+        .altMenu(QStringLiteral("mBakimYonetimi"), QStringLiteral("Bakım Yönetimi"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Makina Kartı"), 1400, 1400)
+        .dugme(QStringLiteral("Makina Listesi"), 1405, 1405)
+        .dugme(QStringLiteral("Bakım Planı"), 1410, 1410)
+        .dugme(QStringLiteral("Arıza Bildirimi"), 1420, 1420)
+        .dugme(QStringLiteral("Arıza Bildirim Listesi"), 1430, 1430)
+        .dugme(QStringLiteral("Proses Parametre Tanımları"), 1440, 1440);
+    s.grup(QStringLiteral("Kontrol"), QStringLiteral("rBakimYonetimi"), QStringLiteral("Bakım Yönetimi"), 40)
+        .altMenu(QStringLiteral("mTeknikServisYonetimi"), QStringLiteral("Teknik Servis Yönetimi"), 20)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Servis Makina Tanımları"), 930, 930)
+        .dugme(QStringLiteral("Arıza Talepleri"), 900, 900)
+        .dugme(QStringLiteral("Periyodik Servisler"), 910, 910)
+        .dugme(QStringLiteral("Periyodik Servis Planı"), 920, 920);
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mOlaylar"), QStringLiteral("Olaylar"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Olay Yönetimi"), 3300, 3300)
+        .dugme(QStringLiteral("Olay Yönetim Tanımları"), 3301, 3301);
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mHizmetler"), QStringLiteral("Hizmetler"), 20)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Hizmet Tanım Listesi"), 2300, 2310)
+        .dugme(QStringLiteral("Hizmet Tanımları"), 2310, 2300);
+}
