@@ -3,6 +3,7 @@
 #include "commercial/CommercialKayit.h"
 #include "documents/workflow/WorkflowKayit.h"
 #include "organisation/OrganisationKayit.h"
+#include "production/ProductionKayit.h"
 #include "quality/QualityKayit.h"
 #include "shell/KabukKayit.h"
 
@@ -13,4 +14,5 @@ void altSistemleriKaydet(AltSistemKaydi& kayit)
     isAkisiKaydet(kayit);
     ticariKaydet(kayit);
     kaliteKaydet(kayit);
+    uretimKaydet(kayit);
 }

@@ -4,6 +4,47 @@
 
 void kaliteKaydet(AltSistemKaydi& k)
 {
+    auto& t = k.formKodlari;
+    t.ekle(150, "TfrmDuzelticiServis", {{"GirisModu", 10}});
+    t.ekle(900, "TfrmArizaTalep");
+    t.ekle(910, "TfrmPeriyodik");
+    t.ekle(920, "TfrmServisPlanlama");
+    t.ekle(930, "TfrmServisMakinalari");
+    t.ekle(1200, "TfrmDuzelticiFaaliyet", {{"GirisModu", 1}});
+    t.ekle(1210, "TfrmDuzelticiTakibi");
+    t.ekle(1220, "TfrmDuzelticiServis", {{"GirisModu", 4}});
+    t.ekle(1230, "TfrmDuzelticiServis", {{"GirisModu", 5}});
+    t.ekle(1240, "TfrmDuzelticiServis", {{"GirisModu", 6}});
+    t.ekle(1250, "TfrmDuzelticiVeriAnalizi");
+    t.ekle(1255, "TfrmDOFKayitParametre");
+    t.ekle(1400, "TfrmMakinaKarti", {{"KayitID", -1}});
+    t.ekle(1405, "TfrmMakinaTumListesi");
+    t.ekle(1410, "TfrmBakimPlanlama");
+    t.ekle(1420, "TfrmBakimTalebi", {{"GirisModu", 1}});
+    t.ekle(1430, "TfrmBakimArizaListesi");
+    t.ekle(1440, "TfrmProsesParametre", {{"GirisModu", 1}});
+    t.ekle(1500, "TfrmKalCihazKarti");
+    t.ekle(1510, "TfrmKalCihazRapor");
+    t.ekle(1520, "TfrmKalibrasyonCihazTipleri", {{"GirisModu", 1}});
+    t.ekle(1530, "TfrmKalDeger");
+    t.ekle(1540, "TfrmKalibrasyonRaporListesi");
+    t.ekle(1700, "TfrmAnketSonuclari");
+    t.ekle(1710, "TfrmMusteriAnketi");
+    t.ekle(2300, "TfrmHizmet_Tanim", {{"GirisModu", 2}});
+    t.ekle(2310, "TfrmHizmet_Tanim", {{"GirisModu", 1}});
+    t.ekle(2512, "TfrmServisGirisleri", {{"GirisModu", 1}});
+    t.ekle(2740, "TfrmDuzelticiServis", {{"GirisModu", 9}});
+    t.ekle(3300, "TfrmOlayListesi", {{"GirisModu", 1}});
+    t.ekle(3301, "TfrmOlayListesi", {{"GirisModu", 2}});
+    t.ekle(5001, "TfrmMusteriIadeAnaliz", {{"GirisModu", 1}});
+    t.ekle(5002, "TfrmMusteriIadeListesi");
+    t.ekle(5003, "TfrmMusteriKumulatif");
+    t.ekle(5004, "TfrmMusIadeHataTanim", {{"GirisModu", 1}});
+    t.ekle(22004, "TfrmMusteriSikayet", {{"GirisModu", 1}});
+    t.ekle(22005, "TfrmMusteriSikayetListesi", {{"GirisModu", 0}});
+    t.ekle(22006, "TfrmMusteriServis");
+    t.ekle(22007, "TfrmMusteriKayitParametre");
+
     auto& s = k.serit;
     s.grup(QStringLiteral("Kalite"), QStringLiteral("rDOFYonetimi"),
            QStringLiteral("Düzeltici Faaliyet Yönetimi"), 10)

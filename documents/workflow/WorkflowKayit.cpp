@@ -4,6 +4,38 @@
 
 void isAkisiKaydet(AltSistemKaydi& k)
 {
+    auto& t = k.formKodlari;
+    t.ekle(1100, "TfrmYeniDokuman1", {{"GirisModu", 1}});
+    t.ekle(1110, "TfrmDokumanlar", {{"GirisModu", 0}});
+    t.ekle(1111, "TfrmDokumanlar", {{"GirisModu", 1}});
+    t.ekle(1120, "TfrmDokumanTip", {{"GirisModu", 1}});
+    t.ekle(1130, "TfrmDokumanGrup", {{"GirisModu", 1}});
+    t.ekle(1150, "TfrmDokumanDagitim");
+    t.ekle(1170, "TfrmDisKaynak");
+    t.ekle(1173, "TfrmDokumanYetki");
+    t.ekle(1180, "TfrmDokRevizyonTakip");
+    t.ekle(1190, "TfrmKaliteKayitlari");
+    t.ekle(25001, "TfrmDokumanlar1", {{"GirisModu", 1}});
+    t.ekle(25002, "TfrmKaliteKayitlari");
+    t.ekle(25003, "TfrmDokumanDagitim1");
+    t.ekle(25004, "TfrmExtraDokuman");
+    t.ekle(25005, "TfrmYeniDokuman1", {{"GirisModu", 0}});
+    t.ekle(25006, "TfrmKontrol");
+    t.ekle(25007, "TfrmOnayliListe", {{"GirisModu", 2}});
+    t.ekle(25008, "TfrmBekleyen1");
+    t.ekle(25009, "TfrmDokumanlar1", {{"GirisModu", 0}});
+    t.ekle(25010, "TfrmOnayliListe", {{"GirisModu", 1}});
+    t.ekle(25011, "TfrmDokumanArsivListesi");
+    t.ekle(25014, "TfrmHistory");
+    t.ekle(25015, "TfrmDokumanYaziciListesi");
+    t.ekle(25017, "TfrmDokumanServisi1");
+    t.ekle(25018, "TfrmDokumanYetki1");
+    t.ekle(25019, "TfrmExtraYeniDokuman", {{"GirisModu", 1}});
+    t.ekle(25020, "TfrmYeniDokuman1", {{"GirisModu", 1}});
+    t.ekle(25022, "TfrmDokumanIptalListesi");
+    t.ekle(25023, "TfrmDokumanlar1", {{"GirisModu", 4}});
+    t.ekle(25033, "TfrmToplamDokumanListesi");
+
     auto& s = k.serit;
     s.grup(QStringLiteral("Dokuman"), QStringLiteral("rDokumanYonetimi"), QStringLiteral("Dokuman Yönetimi"),
            10)
