@@ -69,6 +69,7 @@ kivra::report::Report& RaporServisi::frxRep()
         frxRep_ = std::make_unique<kivra::report::Report>();
         frxRep_->showModal = [this](QDialog* dialog) { return dmo_.ui().showModal(dialog); };
         frxRep_->ask = [this](const QString& text) { return dmo_.ui().question(text) == QMessageBox::Yes; };
+        frxRep_->message = [this](const QString& text) { dmo_.ui().error(text); };
         frxRep_->valueHandler = [this](const QString& ad, QVariant& deger) { RaporDegeri(ad, deger); };
         frxRep_->previewHandler = [this](kivra::report::Report& rapor) { RaporOnizlemeHazirla(rapor.mail); };
         for (int i = 0; i < kivra::report::Report::SlotCount; ++i)
