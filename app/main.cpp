@@ -1,7 +1,6 @@
-#include "documents/workflow/DokumanKayit.h"
-#include "organisation/OrganisationKayit.h"
+#include "AltSistemler.h"
+#include "shell/AltSistemKaydi.h"
 #include "shell/Dmo.h"
-#include "shell/KabukKayit.h"
 #include "shell/TfrmKivraLogin.h"
 #include "shell/Uygulama.h"
 
@@ -13,15 +12,8 @@ int main(int argc, char* argv[])
     uygulamayiHazirla(app);
 
     TDmo dmo;
-    kabukPencereleriniKaydet(dmo.formlar());
-    organizasyonPencereleriniKaydet(dmo.formlar());
-    dokumanPencereleriniKaydet(dmo.formlar());
-    kabukFormKodlariniKaydet(dmo.FormKodlari);
-    organizasyonFormKodlariniKaydet(dmo.FormKodlari);
-    dokumanFormKodlariniKaydet(dmo.FormKodlari);
-    ticariFormKodlariniKaydet(dmo.FormKodlari);
-    kaliteFormKodlariniKaydet(dmo.FormKodlari);
-    uretimFormKodlariniKaydet(dmo.FormKodlari);
+    AltSistemKaydi kayit{dmo.formlar(), dmo.FormKodlari, dmo.Serit};
+    altSistemleriKaydet(kayit);
     dmo.DataModuleCreate();
 
     // The login window is the main window until a login succeeds; closing it ends the program.

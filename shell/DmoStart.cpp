@@ -1,7 +1,16 @@
 // Start-up: settings files, database file names, connections and a lost connection.
 #include "Dmo.h"
+#include "NumaraServisi.h"
+#include "PencereServisi.h"
+#include "RaporServisi.h"
 #include "TfrmBaglantiKoptu.h"
-#include "VeritabaniOlusturucu.h"
+#include "YetkiServisi.h"
+#include "rules/DokumanAramalari.h"
+#include "rules/KaliteAramalari.h"
+#include "rules/OrganizasyonAramalari.h"
+#include "rules/TicariAramalari.h"
+#include "rules/UretimAramalari.h"
+#include "rules/VeritabaniOlusturucu.h"
 
 #include "platform/db/DbErrors.h"
 #include "platform/db/StoredProc.h"
@@ -85,6 +94,11 @@ TDmo::TDmo(std::unique_ptr<UiService> ui, QObject* parent)
     : QObject(parent), ui_(ui ? std::move(ui) : std::make_unique<UiService>())
 {
     Dmo = this;
+    yetkiler_ = std::make_unique<YetkiServisi>(*this);
+    pencereler_ = std::make_unique<PencereServisi>(*this);
+    numaralar_ = std::make_unique<NumaraServisi>(*this);
+    raporlar_ = std::make_unique<RaporServisi>(*this);
+    aramaServisleriniKur();
     dQDoviz = new kivra::db::DataSet(this, kData);
     dQDoviz->setSelectSql(
         QStringLiteral("SELECT DOVIZKODU, DOVIZTANIMI, SIMGE FROM DOVIZKODLARI ORDER BY DOVIZKODU"));
@@ -110,13 +124,9 @@ TDmo::~TDmo()
 {
     // Everything that holds a statement goes before the connections it was prepared on.
     forms_.destroyInstances();
-    prFormPosition_.reset();
-    prFormPositionWrite_.reset();
-    prRaporID_.reset();
-    prRaporAl_.reset();
-    frxRep_.reset();
-    raporKaynaklari_.clear();
-    prYetki_.reset();
+    pencereler_->birak();
+    raporlar_->birak();
+    yetkiler_->birak();
     aramaBilesenleriniBirak();
     qDeleteAll(findChildren<kivra::db::DataSet*>());
     kivra::db::setErrorReporter({});

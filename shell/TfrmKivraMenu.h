@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QToolButton;
+struct SeritDugmesi;
 namespace kivra::ribbon
 {
 class Ribbon;
@@ -77,6 +78,7 @@ private:
                        bool kontrol);
     QAction* dugmeEkle(QMenu* menu, const QString& caption, int tag, int kod);
     QAction* dugmeEkle(QMenu* menu, const QString& caption, int tag, std::function<void()> eylem);
+    QAction* dugmeKur(QMenu* menu, const SeritDugmesi& dugme);
     void pencereGoster(const QString& className, bool aktifKontrol);
     void superKullaniciModu();
 
@@ -87,7 +89,6 @@ private:
     QWidget* zemin_ = nullptr;
     QList<QMenu*> altMenuler_;
     QHash<QMenu*, QToolButton*> menuDugmeleri_;
-    QAction* personelTanimlari_ = nullptr;
     bool gosterildi_ = false;
     bool kapaniyor_ = false;
 };

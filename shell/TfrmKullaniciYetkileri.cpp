@@ -1,6 +1,7 @@
 #include "TfrmKullaniciYetkileri.h"
 #include "Dmo.h"
 #include "TfrmUserList.h"
+#include "YetkiServisi.h"
 
 #include "platform/db/DataTreeModel.h"
 #include "platform/db/StoredProc.h"
@@ -105,15 +106,7 @@ void TfrmKullaniciYetkileri::gosterilirken()
 bool TfrmKullaniciYetkileri::islemeIzinVar(kivra::db::DataSet* dataSet,
                                            kivra::db::DataSet::Operation operation)
 {
-    switch (operation) {
-    case kivra::db::DataSet::Operation::Insert:
-        return Dmo->Ekleme(dataSet, yetki_.EKLE);
-    case kivra::db::DataSet::Operation::Edit:
-        return Dmo->Duzeltme(dataSet, yetki_.DUZELT);
-    case kivra::db::DataSet::Operation::Delete:
-        return Dmo->Silme(dataSet, yetki_.SIL);
-    }
-    return false;
+    return Dmo->yetkiler().izinVar(yetki_, dataSet, operation);
 }
 
 void TfrmKullaniciYetkileri::tumunuAc()

@@ -53,6 +53,7 @@ BEGIN
     EXECUTE STATEMENT (S) (FID := 10027, CAP := 'Kullanıcı Yetkileri', KARDES := 3200);
     EXECUTE STATEMENT (S) (FID := 10032, CAP := 'Makro Menu', KARDES := 1840);
     EXECUTE STATEMENT (S) (FID := 10059, CAP := 'Tarih Aralığı', KARDES := 1840);
+    EXECUTE STATEMENT (S) (FID := 10013, CAP := 'Dokuman Tip-Grup Varyasyon Listesi', KARDES := 1130);
 END^
 
 SET TERM ; ^

@@ -1,6 +1,9 @@
 // Main window: form-code dispatcher, ribbon handlers and sub-menu rights, look settings and shutdown.
 #include "tests/support/TestDb.h"
 
+#include "app/AltSistemler.h"
+#include "shell/AltSistemKaydi.h"
+
 #include "platform/db/Connection.h"
 #include "platform/ribbon/Ribbon.h"
 #include "shell/KivraForm.h"
@@ -222,13 +225,10 @@ protected:
     {
         DbTest::SetUp();
         if (HasFatalFailure()) return;
-        auto& t = dmo_->FormKodlari;
-        kabukFormKodlariniKaydet(t);
-        organizasyonFormKodlariniKaydet(t);
-        dokumanFormKodlariniKaydet(t);
-        ticariFormKodlariniKaydet(t);
-        kaliteFormKodlariniKaydet(t);
-        uretimFormKodlariniKaydet(t);
+        // Every subsystem's form codes and ribbon entries; the test puts stand-ins for the windows.
+        FormRegistry pencereYok;
+        AltSistemKaydi kayit{pencereYok, dmo_->FormKodlari, dmo_->Serit};
+        altSistemleriKaydet(kayit);
         dmo_->formlar().add(QStringLiteral("TfrmKivraMenu"), [] { return new TfrmKivraMenu; });
         ui_->pencereler.insert(QStringLiteral("TestPencere"), [this](QDialog* d) {
             auto* w = static_cast<TestPencere*>(d);
@@ -811,3 +811,34 @@ TEST_F(AnaMenuTest, ScreenshotAt1366x768)
 }
 
 } // namespace
+
+TEST_F(AnaMenuTest, ANewSubsystemRegistersItsTabCodesAndButtonsWithoutTheShell)
+{
+    // What a new subsystem's registration function does, and nothing else.
+    AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
+    kayit.formKodlari.ekle(99001, "TfrmYeniAltSistem", {{"GirisModu", 3}});
+    kayit.pencereler.add(QStringLiteral("TfrmYeniAltSistem"),
+                         [] { return new TestPencere(QStringLiteral("TfrmYeniAltSistem")); });
+    kayit.serit.grup(QStringLiteral("Yeni"), QStringLiteral("rYeniGrup"), QStringLiteral("Yeni Grup"), 10)
+        .altMenu(QStringLiteral("mYeniMenu"), QStringLiteral("Yeni Menü"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Yeni Pencere"), 99001, 99001);
+    // A sub-menu of another group whose caption matches a closed one is closed only by its own identity.
+    kayit.serit.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QString(), 0)
+        .altMenu(QStringLiteral("mYeniParametreler"), QStringLiteral("Yeni Parametreler"), 70)
+        .dugme(QStringLiteral("Yeni Parametre"), 99001, 99001);
+
+    dmo_->Oturum.SuperKullanici = 1;
+    auto* m = menu();
+    m->show();
+    auto* r = m->ribbon();
+    EXPECT_EQ(r->tabText(r->count() - 1), QStringLiteral("Yeni"));
+    EXPECT_EQ(r->tabText(3), QStringLiteral("Servis"));
+    EXPECT_FALSE(m->altMenuDugmesi(QStringLiteral("Yeni Menü"))->isEnabled());
+    EXPECT_TRUE(m->altMenuDugmesi(QStringLiteral("Yeni Parametreler"))->isEnabled());
+    m->dugme(QStringLiteral("Yeni Parametreler"), QStringLiteral("Yeni Parametre"))->trigger();
+    ASSERT_EQ(acilislar.size(), 1);
+    EXPECT_EQ(acilislar.front().sinif, QStringLiteral("TfrmYeniAltSistem"));
+    EXPECT_EQ(acilislar.front().GirisModu, 3);
+    m->hide();
+}

@@ -1,8 +1,8 @@
 #include "tests/support/TestDb.h"
 
 #include "platform/widgets/DataGrid.h"
-#include "shell/OtomatikNumara.h"
 #include "shell/TfrmOtomatik.h"
+#include "shell/rules/OtomatikNumara.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,10 +1,15 @@
 // Services every window uses: messages, positions, keys, grids, toolbars and dataset statements.
+#include "PencereServisi.h"
 #include "Dmo.h"
+#include "FormRegistry.h"
 #include "TfrmMessages.h"
 
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/DataGrid.h"
 
+#include "platform/ribbon/Tema.h"
+
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
@@ -12,27 +17,38 @@
 #include <QSqlQuery>
 #include <QUrl>
 
-void TDmo::Mesaj(const QString& satir1, const QString& satir2, const QString& satir3)
+PencereServisi::PencereServisi(TDmo& dmo) : dmo_(dmo) {}
+
+PencereServisi::~PencereServisi() = default;
+
+void PencereServisi::birak()
 {
-    auto* window = form<TfrmMessages>();
-    window->satirlar(satir1, satir2, satir3);
-    ui().showModal(window);
+    prFormPosition_.reset();
+    prFormPositionWrite_.reset();
+    prSonKullanilanYaz_.reset();
 }
 
-void TDmo::FormAktif()
+void PencereServisi::Mesaj(const QString& satir1, const QString& satir2, const QString& satir3)
+{
+    auto* window = dmo_.form<TfrmMessages>();
+    window->satirlar(satir1, satir2, satir3);
+    dmo_.ui().showModal(window);
+}
+
+void PencereServisi::FormAktif()
 {
     Mesaj(QStringLiteral("Şu anda bu Form Aktif Olarak Kullanılmaktadır."),
           QStringLiteral("Bu Formu Tekrar Çağıramassınız....."), QString());
 }
 
-void TDmo::FormPosition(QWidget* window, int formCode)
+void PencereServisi::FormPosition(QWidget* window, int formCode)
 {
     if (!prFormPosition_)
         prFormPosition_ = std::make_unique<kivra::db::StoredProc>(
             QStringLiteral("pData"), QStringLiteral("PR_FORMPOSITION"),
             QStringList{QStringLiteral("SICILNO"), QStringLiteral("FORMID")}, true);
     auto& proc = *prFormPosition_;
-    proc.setParam(QStringLiteral("SICILNO"), Oturum.KullaniciSicilNo);
+    proc.setParam(QStringLiteral("SICILNO"), dmo_.Oturum.KullaniciSicilNo);
     proc.setParam(QStringLiteral("FORMID"), formCode);
     if (!proc.exec()) return;
     const int top = proc.out(QStringLiteral("TT")).toInt();
@@ -41,7 +57,7 @@ void TDmo::FormPosition(QWidget* window, int formCode)
     window->resize(proc.out(QStringLiteral("WW")).toInt(), proc.out(QStringLiteral("HH")).toInt());
 }
 
-void TDmo::FormPositionWrite(QWidget* window, int formCode)
+void PencereServisi::FormPositionWrite(QWidget* window, int formCode)
 {
     if (!prFormPositionWrite_)
         prFormPositionWrite_ = std::make_unique<kivra::db::StoredProc>(
@@ -49,7 +65,7 @@ void TDmo::FormPositionWrite(QWidget* window, int formCode)
             QStringList{QStringLiteral("SNO"), QStringLiteral("FORMID"), QStringLiteral("TP"),
                         QStringLiteral("LE"), QStringLiteral("HE"), QStringLiteral("WI")});
     auto& proc = *prFormPositionWrite_;
-    proc.setParam(QStringLiteral("SNO"), Oturum.KullaniciSicilNo);
+    proc.setParam(QStringLiteral("SNO"), dmo_.Oturum.KullaniciSicilNo);
     proc.setParam(QStringLiteral("FORMID"), formCode);
     proc.setParam(QStringLiteral("TP"), window->y());
     proc.setParam(QStringLiteral("LE"), window->x());
@@ -58,12 +74,12 @@ void TDmo::FormPositionWrite(QWidget* window, int formCode)
     proc.exec(); // committed with the statement
 }
 
-void TDmo::TusKontrol(int key)
+void PencereServisi::TusKontrol(int key)
 {
-    if (key == Qt::Key_Escape) Oturum.KapatmaIstegi = 1;
+    if (key == Qt::Key_Escape) dmo_.Oturum.KapatmaIstegi = 1;
     // The desk tools open once their windows are registered; until then the keys do nothing.
     const auto modeless = [this](const QString& name) {
-        if (QWidget* w = forms_.instance(name)) {
+        if (QWidget* w = dmo_.formlar().instance(name)) {
             w->show();
             w->raise();
             w->activateWindow();
@@ -71,25 +87,27 @@ void TDmo::TusKontrol(int key)
     };
     if (key == Qt::Key_F10) modeless(QStringLiteral("TfrmMakroMenu"));
     if (key == Qt::Key_F9) {
-        auto* calculator = qobject_cast<QDialog*>(forms_.instance(QStringLiteral("TfrmHesapMakinasi")));
-        if (calculator && !calculator->isVisible()) ui().showModal(calculator);
+        auto* calculator =
+            qobject_cast<QDialog*>(dmo_.formlar().instance(QStringLiteral("TfrmHesapMakinasi")));
+        if (calculator && !calculator->isVisible()) dmo_.ui().showModal(calculator);
     }
     if (key == Qt::Key_F8) modeless(QStringLiteral("TfrmBirimDonusum"));
     if (key == Qt::Key_F7) modeless(QStringLiteral("TfrmSonKullanilan"));
 }
 
-void TDmo::FormAc(int kod)
+void PencereServisi::FormAc(int kod)
 {
-    QWidget* makroMenu = forms_.instance(QStringLiteral("TfrmMakroMenu"));
-    const FormKodTablosu::Kayit* kayit = FormKodlari.bul(kod);
+    FormRegistry& formlar = dmo_.formlar();
+    QWidget* makroMenu = formlar.instance(QStringLiteral("TfrmMakroMenu"));
+    const FormKodTablosu::Kayit* kayit = dmo_.FormKodlari.bul(kod);
     // A code outside the table, or one whose window is not in this program yet, opens nothing.
-    if (!kayit || (!forms_.contains(kayit->sinif) && !forms_.existing(kayit->sinif))) return;
+    if (!kayit || (!formlar.contains(kayit->sinif) && !formlar.existing(kayit->sinif))) return;
     // The entry right is checked here, where every road to a window meets.
-    if (Oturum.SuperKullanici != 1 && YetkiOku(kod).OK != 1) {
+    if (dmo_.Oturum.SuperKullanici != 1 && dmo_.YetkiOku(kod).OK != 1) {
         Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
         return;
     }
-    auto* window = qobject_cast<QDialog*>(forms_.instance(kayit->sinif));
+    auto* window = qobject_cast<QDialog*>(formlar.instance(kayit->sinif));
     if (!window) return;
     if (window->isVisible()) {
         FormAktif();
@@ -102,10 +120,10 @@ void TDmo::FormAc(int kod)
         window->setProperty(alan.ad.constData(), alan.deger);
     }
     SonKullanilanYaz(kod, window->windowTitle());
-    ui().showModal(window);
+    dmo_.ui().showModal(window);
 }
 
-void TDmo::SonKullanilanYaz(int kod, const QString& tanim)
+void PencereServisi::SonKullanilanYaz(int kod, const QString& tanim)
 {
     if (!prSonKullanilanYaz_)
         prSonKullanilanYaz_ = std::make_unique<kivra::db::StoredProc>(
@@ -114,27 +132,28 @@ void TDmo::SonKullanilanYaz(int kod, const QString& tanim)
     auto& proc = *prSonKullanilanYaz_;
     proc.setParam(QStringLiteral("FOIDX"), kod);
     proc.setParam(QStringLiteral("TANIM"), tanim.left(60));
-    proc.setParam(QStringLiteral("SICILNO"),
-                  Oturum.KullaniciSicilNo.isEmpty() ? QVariant() : QVariant(Oturum.KullaniciSicilNo));
+    proc.setParam(QStringLiteral("SICILNO"), dmo_.Oturum.KullaniciSicilNo.isEmpty()
+                                                 ? QVariant()
+                                                 : QVariant(dmo_.Oturum.KullaniciSicilNo));
     proc.exec(); // committed with the statement; a failed record never keeps the window closed
 }
 
-void TDmo::GridSkin(kivra::widgets::DataGrid* grid)
+void PencereServisi::GridSkin(kivra::widgets::DataGrid* grid)
 {
-    if (Oturum.IzgaraDefault && izgaraKaplama) izgaraKaplama(grid, Oturum.RenkSemasi);
+    if (dmo_.Oturum.IzgaraDefault && dmo_.izgaraKaplama) dmo_.izgaraKaplama(grid, dmo_.Oturum.RenkSemasi);
 }
 
-void TDmo::ToolBarSagaYasla(QWidget* panel, QWidget* toolBar)
+void PencereServisi::ToolBarSagaYasla(QWidget* panel, QWidget* toolBar)
 {
     toolBar->move(panel->width() - toolBar->width(), toolBar->y());
 }
 
-void TDmo::ToolBarOrtala(QWidget* panel, QWidget* toolBar)
+void PencereServisi::ToolBarOrtala(QWidget* panel, QWidget* toolBar)
 {
     toolBar->move(panel->width() / 2 - toolBar->width() / 2, toolBar->y());
 }
 
-void TDmo::ToolBarlarOrtala(QWidget* panel, QWidget* toolBar, QWidget*, QWidget*)
+void PencereServisi::ToolBarlarOrtala(QWidget* panel, QWidget* toolBar, QWidget*, QWidget*)
 {
     ToolBarOrtala(panel, toolBar);
 }
@@ -148,8 +167,8 @@ bool isIdentifier(const QString& name)
 }
 } // namespace
 
-void TDmo::SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mode, const QString& orderField,
-                      const QString& keyField)
+void PencereServisi::SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mode,
+                                const QString& orderField, const QString& keyField)
 {
     // Table and field names come from code, never from what a user typed.
     Q_ASSERT(isIdentifier(table) && (orderField.isEmpty() || isIdentifier(orderField)) &&
@@ -165,8 +184,8 @@ void TDmo::SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mod
     dataSet->generateModifySql();
 }
 
-void TDmo::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table, const QString& orderField,
-                           int flag)
+void PencereServisi::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table,
+                                     const QString& orderField, int flag)
 {
     Q_ASSERT(isIdentifier(table) && (orderField.isEmpty() || isIdentifier(orderField)));
     dataSet->close();
@@ -183,28 +202,39 @@ void TDmo::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table, co
     dataSet->close();
 }
 
-QDateTime TDmo::SunucuZamani()
+QDateTime PencereServisi::SunucuZamani()
 {
-    QSqlQuery q(pData());
+    QSqlQuery q(dmo_.pData());
     if (q.exec(QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE")) && q.next())
         return q.value(0).toDateTime();
     return QDateTime::currentDateTime();
 }
 
-bool TDmo::DosyaVar(const QString& path)
+bool PencereServisi::DosyaVar(const QString& path)
 {
     return QFileInfo(path).isFile();
 }
 
-void TDmo::YardimGoster(int formCode)
+void PencereServisi::YardimGoster(int formCode)
 {
     for (const QString& name :
          {QString::number(formCode) + QStringLiteral(".html"), QStringLiteral("index.html")}) {
-        const QString path = Oturum.ProgramYolu + QStringLiteral("help/") + name;
+        const QString path = dmo_.Oturum.ProgramYolu + QStringLiteral("help/") + name;
         if (DosyaVar(path)) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
             return;
         }
     }
     Mesaj(QStringLiteral("Bu pencere için yardım bulunamadı."));
+}
+
+void PencereServisi::StilleriUygula(const QString& grupSkin, const QString& sayfaSkin, int barStilNo)
+{
+    dmo_.GrupStil = grupSkin;
+    dmo_.SayfaStil = sayfaSkin;
+    if (!kivra::ribbon::cubukStilAdi(barStilNo).isEmpty()) dmo_.BarStyler = barStilNo;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        qApp->setStyleSheet(kivra::ribbon::kaplamaStili(dmo_.GrupStil, QStringLiteral("QGroupBox")) +
+                            kivra::ribbon::kaplamaStili(dmo_.SayfaStil, QStringLiteral("QTabWidget")) +
+                            kivra::ribbon::cubukStili(dmo_.BarStyler));
 }

@@ -1,4 +1,5 @@
 // The report runner: the one report engine, the catalogue layouts and the report files.
+#include "RaporServisi.h"
 #include "Dmo.h"
 #include "TfrmRaporListesi.h"
 
@@ -50,13 +51,25 @@ bool gecerliRaporKodu(const QString& kod)
 
 } // namespace
 
-kivra::report::Report& TDmo::frxRep()
+RaporServisi::RaporServisi(TDmo& dmo) : dmo_(dmo) {}
+
+RaporServisi::~RaporServisi() = default;
+
+void RaporServisi::birak()
+{
+    prRaporID_.reset();
+    prRaporAl_.reset();
+    frxRep_.reset();
+    raporKaynaklari_.clear();
+}
+
+kivra::report::Report& RaporServisi::frxRep()
 {
     if (!frxRep_) {
         frxRep_ = std::make_unique<kivra::report::Report>();
-        frxRep_->showModal = [this](QDialog* dialog) { return ui().showModal(dialog); };
-        frxRep_->ask = [this](const QString& text) { return ui().question(text) == QMessageBox::Yes; };
-        frxRep_->message = [this](const QString& text) { ui().error(text); };
+        frxRep_->showModal = [this](QDialog* dialog) { return dmo_.ui().showModal(dialog); };
+        frxRep_->ask = [this](const QString& text) { return dmo_.ui().question(text) == QMessageBox::Yes; };
+        frxRep_->message = [this](const QString& text) { dmo_.ui().error(text); };
         frxRep_->valueHandler = [this](const QString& ad, QVariant& deger) { RaporDegeri(ad, deger); };
         frxRep_->previewHandler = [this](kivra::report::Report& rapor) { RaporOnizlemeHazirla(rapor.mail); };
         for (int i = 0; i < kivra::report::Report::SlotCount; ++i)
@@ -65,20 +78,20 @@ kivra::report::Report& TDmo::frxRep()
     return *frxRep_;
 }
 
-void TDmo::RaporOnizlemeHazirla(kivra::report::MailSettings& m)
+void RaporServisi::RaporOnizlemeHazirla(kivra::report::MailSettings& m)
 {
     // The user's personal mail parameters, fresh from the database; the password from the protected store.
-    Kisisel();
-    m.fromAddress = Oturum.MailGonderen.left(40);
-    m.fromName = Oturum.MailGonderenAdi.left(35);
-    m.host = Oturum.MailHost.left(40);
-    m.port = Oturum.MailPort > 0 ? Oturum.MailPort : 25;
-    m.password = Oturum.MailParola;
-    m.login = Oturum.MailKullanici.left(40);
-    m.company = Oturum.MailSirketAdi.left(50);
+    dmo_.Kisisel();
+    m.fromAddress = dmo_.Oturum.MailGonderen.left(40);
+    m.fromName = dmo_.Oturum.MailGonderenAdi.left(35);
+    m.host = dmo_.Oturum.MailHost.left(40);
+    m.port = dmo_.Oturum.MailPort > 0 ? dmo_.Oturum.MailPort : 25;
+    m.password = dmo_.Oturum.MailParola;
+    m.login = dmo_.Oturum.MailKullanici.left(40);
+    m.company = dmo_.Oturum.MailSirketAdi.left(50);
 }
 
-void TDmo::raporSlotlari(const QList<kivra::db::DataSet*>& veriler, int adet)
+void RaporServisi::raporSlotlari(const QList<kivra::db::DataSet*>& veriler, int adet)
 {
     auto& rapor = frxRep();
     for (int i = 0; i < kivra::report::Report::SlotCount; ++i) {
@@ -88,7 +101,7 @@ void TDmo::raporSlotlari(const QList<kivra::db::DataSet*>& veriler, int adet)
     }
 }
 
-void TDmo::RaporDegiskenleri()
+void RaporServisi::RaporDegiskenleri()
 {
     auto& rapor = frxRep();
     rapor.clearVariables();
@@ -96,9 +109,9 @@ void TDmo::RaporDegiskenleri()
         rapor.addVariable(QLatin1String(ad));
 }
 
-void TDmo::RaporDegeri(const QString& ad, QVariant& deger)
+void RaporServisi::RaporDegeri(const QString& ad, QVariant& deger)
 {
-    const auto* liste = form<TfrmRaporListesi>();
+    const auto* liste = dmo_.form<TfrmRaporListesi>();
     const QString a = ad.toUpper();
     if (a == QLatin1String("FORMKODU"))
         deger = liste->RaporKodu;
@@ -118,14 +131,15 @@ void TDmo::RaporDegeri(const QString& ad, QVariant& deger)
         deger = kisaTarih(liste->RevizyonTarihi);
 }
 
-void TDmo::RaporGoster(int id, int mod, kivra::db::DataSet* d1, kivra::db::DataSet* d2,
-                       kivra::db::DataSet* d3, kivra::db::DataSet* d4, kivra::db::DataSet* d5)
+void RaporServisi::RaporGoster(int id, int mod, kivra::db::DataSet* d1, kivra::db::DataSet* d2,
+                               kivra::db::DataSet* d3, kivra::db::DataSet* d4, kivra::db::DataSet* d5)
 {
     frxRep().resetSlotNames();
     RaporGoster16(id, mod, {}, {d1, d2, d3, d4, d5});
 }
 
-void TDmo::RaporGoster16(int id, int mod, const QStringList& adlar, const QList<kivra::db::DataSet*>& veriler)
+void RaporServisi::RaporGoster16(int id, int mod, const QStringList& adlar,
+                                 const QList<kivra::db::DataSet*>& veriler)
 {
     auto& rapor = frxRep();
     rapor.clear();
@@ -135,7 +149,7 @@ void TDmo::RaporGoster16(int id, int mod, const QStringList& adlar, const QList<
     katalog.setUpdateTable(QStringLiteral("RAPORLISTESI"), {QStringLiteral("ID")});
     katalog.setParam(QStringLiteral("ID"), id);
     if (!katalog.open() || katalog.isEmpty()) {
-        ui().information(QStringLiteral("Rapor Dosyası Bulunamamıştır....İşlem İptal Edilmiştir..."));
+        dmo_.ui().information(QStringLiteral("Rapor Dosyası Bulunamamıştır....İşlem İptal Edilmiştir..."));
         return;
     }
     raporSlotlari(veriler, kivra::report::Report::SlotCount);
@@ -147,11 +161,11 @@ void TDmo::RaporGoster16(int id, int mod, const QStringList& adlar, const QList<
     QString hata;
     if (mod == 1) {
         if (tasarim.isNull() || tasarim.toByteArray().isEmpty()) {
-            ui().information(QStringLiteral("Rapor Tasarımı Yapılmamış..."));
+            dmo_.ui().information(QStringLiteral("Rapor Tasarımı Yapılmamış..."));
             return;
         }
         if (!rapor.loadFromBytes(tasarim.toByteArray(), &hata)) {
-            ui().error(hata);
+            dmo_.ui().error(hata);
             return;
         }
         RaporDegiskenleri();
@@ -159,12 +173,12 @@ void TDmo::RaporGoster16(int id, int mod, const QStringList& adlar, const QList<
     } else if (mod == 2) {
         if (!tasarim.isNull() && !tasarim.toByteArray().isEmpty() &&
             !rapor.loadFromBytes(tasarim.toByteArray(), &hata)) {
-            ui().error(hata);
+            dmo_.ui().error(hata);
             return;
         }
         RaporDegiskenleri();
         if (!rapor.design()) return;
-        if (ui().question(QStringLiteral(
+        if (dmo_.ui().question(QStringLiteral(
                 "Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...")) ==
             QMessageBox::Yes) {
             if (katalog.edit()) {
@@ -172,25 +186,25 @@ void TDmo::RaporGoster16(int id, int mod, const QStringList& adlar, const QList<
                 katalog.post();
             }
         } else {
-            ui().information(QStringLiteral("Rapor Tasarım Değişiklikleri Kayıt Edilmemiştir..."));
+            dmo_.ui().information(QStringLiteral("Rapor Tasarım Değişiklikleri Kayıt Edilmemiştir..."));
         }
     }
 }
 
-void TDmo::raporAl(int id)
+void RaporServisi::raporAl(int id)
 {
     if (!prRaporAl_)
         prRaporAl_ = std::make_unique<kivra::db::StoredProc>(
             QStringLiteral("pData"), QStringLiteral("SP_RAPORAL"), QStringList{QStringLiteral("ID")});
     prRaporAl_->setParam(QStringLiteral("ID"), id);
     const bool ok = prRaporAl_->exec();
-    Oturum.RaporTekKayit = ok && prRaporAl_->out(QStringLiteral("RAPORTEKIL")).toInt() != 0 ? 1 : 0;
-    Oturum.RaporDosyaRaporu = ok && prRaporAl_->out(QStringLiteral("RAPORSERVER")).toInt() != 0 ? 1 : 0;
-    Oturum.RaporKlasoru = ok ? prRaporAl_->outText(QStringLiteral("RAPORYOLU")).left(255) : QString();
-    Oturum.RaporKodu = ok ? prRaporAl_->outText(QStringLiteral("RAPORKODU")).left(30) : QString();
+    dmo_.Oturum.RaporTekKayit = ok && prRaporAl_->out(QStringLiteral("RAPORTEKIL")).toInt() != 0 ? 1 : 0;
+    dmo_.Oturum.RaporDosyaRaporu = ok && prRaporAl_->out(QStringLiteral("RAPORSERVER")).toInt() != 0 ? 1 : 0;
+    dmo_.Oturum.RaporKlasoru = ok ? prRaporAl_->outText(QStringLiteral("RAPORYOLU")).left(255) : QString();
+    dmo_.Oturum.RaporKodu = ok ? prRaporAl_->outText(QStringLiteral("RAPORKODU")).left(30) : QString();
 }
 
-int TDmo::varsayilanRaporID(int formKodu, const QString& sicilNo)
+int RaporServisi::varsayilanRaporID(int formKodu, const QString& sicilNo)
 {
     if (!prRaporID_)
         prRaporID_ = std::make_unique<kivra::db::StoredProc>(
@@ -201,7 +215,7 @@ int TDmo::varsayilanRaporID(int formKodu, const QString& sicilNo)
     return prRaporID_->exec() ? prRaporID_->out(QStringLiteral("IDX")).toInt() : 0;
 }
 
-void TDmo::RaporID(int formKodu, const QString& sicilNo)
+void RaporServisi::RaporID(int formKodu, const QString& sicilNo)
 {
     raporAl(varsayilanRaporID(formKodu, sicilNo));
 }
@@ -209,9 +223,9 @@ void TDmo::RaporID(int formKodu, const QString& sicilNo)
 namespace
 {
 
-int ilkRapor(int formKodu)
+int ilkRapor(const QSqlDatabase& db, int formKodu)
 {
-    QSqlQuery q(Dmo->pData());
+    QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT raporid,id FROM raporlistesi where raporid=:idx"));
     q.bindValue(QStringLiteral(":idx"), formKodu);
     return q.exec() && q.next() ? q.value(1).toInt() : 0;
@@ -219,29 +233,30 @@ int ilkRapor(int formKodu)
 
 } // namespace
 
-void TDmo::RaporIlk(int formKodu)
+void RaporServisi::RaporIlk(int formKodu)
 {
-    raporAl(ilkRapor(formKodu));
+    raporAl(ilkRapor(dmo_.pData(), formKodu));
 }
 
-int TDmo::VarsayilanRapor(int formKodu)
+int RaporServisi::VarsayilanRapor(int formKodu)
 {
-    const int id = varsayilanRaporID(formKodu, Oturum.KullaniciSicilNo);
-    return id > 0 ? id : ilkRapor(formKodu);
+    const int id = varsayilanRaporID(formKodu, dmo_.Oturum.KullaniciSicilNo);
+    return id > 0 ? id : ilkRapor(dmo_.pData(), formKodu);
 }
 
-bool TDmo::raporDosyasiHazirla(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int adet,
-                               int tekil, int server, const QString& raporKlasoru,
-                               const QString& satirKlasoru, QString kod, bool ilkRaporaBak, bool degiskenler)
+bool RaporServisi::raporDosyasiHazirla(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler,
+                                       int adet, int tekil, int server, const QString& raporKlasoru,
+                                       const QString& satirKlasoru, QString kod, bool ilkRaporaBak,
+                                       bool degiskenler)
 {
     QString klasor = satirKlasoru;
     if (kod.isEmpty()) {
-        RaporID(formKodu, Oturum.KullaniciSicilNo);
-        if (Oturum.RaporKodu.isEmpty() && ilkRaporaBak) RaporIlk(formKodu);
-        kod = Oturum.RaporKodu;
-        tekil = Oturum.RaporTekKayit;
-        server = Oturum.RaporDosyaRaporu;
-        klasor = Oturum.RaporKlasoru;
+        RaporID(formKodu, dmo_.Oturum.KullaniciSicilNo);
+        if (dmo_.Oturum.RaporKodu.isEmpty() && ilkRaporaBak) RaporIlk(formKodu);
+        kod = dmo_.Oturum.RaporKodu;
+        tekil = dmo_.Oturum.RaporTekKayit;
+        server = dmo_.Oturum.RaporDosyaRaporu;
+        klasor = dmo_.Oturum.RaporKlasoru;
     }
     auto& rapor = frxRep();
     rapor.resetSlotNames();
@@ -249,67 +264,69 @@ bool TDmo::raporDosyasiHazirla(int formKodu, int mod, const QList<kivra::db::Dat
     rapor.setSource(0, rapor.source(0), tekil != 0);
     if (!gecerliRaporKodu(kod)) {
         rapor.clear();
-        ui().error(
+        dmo_.ui().error(
             QStringLiteral("Rapor kodu bir dosya adı olmalıdır; klasör ya da yol içeremez: %1").arg(kod));
         return false;
     }
-    Oturum.RaporDosyaYolu = (server != 0 ? raporKlasoru : klasor) + u'/' + kod + raporDosyaUzantisi();
+    dmo_.Oturum.RaporDosyaYolu =
+        (server != 0 ? raporKlasoru : klasor) + u'/' + kod + TDmo::raporDosyaUzantisi();
     if (degiskenler) RaporDegiskenleri();
-    const bool var = !kod.isEmpty() && DosyaVar(Oturum.RaporDosyaYolu);
+    const bool var = !kod.isEmpty() && TDmo::DosyaVar(dmo_.Oturum.RaporDosyaYolu);
     if (var) {
         rapor.clear();
         QString hata;
-        if (!rapor.loadFromFile(Oturum.RaporDosyaYolu, &hata)) {
-            ui().error(hata);
+        if (!rapor.loadFromFile(dmo_.Oturum.RaporDosyaYolu, &hata)) {
+            dmo_.ui().error(hata);
             return false;
         }
         return true;
     }
     if (mod == 1) {
-        Mesaj(QStringLiteral("Lüfen Dosya Yolunun Doğruluğunu Kontrol Ediniz "),
-              QStringLiteral("veya ") + kod + QStringLiteral(" isimli Raporu Tasarlayınız..."), QString());
+        dmo_.Mesaj(QStringLiteral("Lüfen Dosya Yolunun Doğruluğunu Kontrol Ediniz "),
+                   QStringLiteral("veya ") + kod + QStringLiteral(" isimli Raporu Tasarlayınız..."),
+                   QString());
         // Nothing of an earlier layout stays behind for a later save to write elsewhere.
         rapor.clear();
         return false;
     }
     if (mod == 2) {
         if (degiskenler)
-            Mesaj(QStringLiteral("Rapor Dosyası Bulunamamıştır....Default Rapor Atamasını Yapınız"),
-                  QStringLiteral(" veya Rapor Dosyasını Hazırlayınız...: ") + kod, QString());
+            dmo_.Mesaj(QStringLiteral("Rapor Dosyası Bulunamamıştır....Default Rapor Atamasını Yapınız"),
+                       QStringLiteral(" veya Rapor Dosyasını Hazırlayınız...: ") + kod, QString());
         else
-            Mesaj(QStringLiteral("Yeni Rapor Dosyası Tasarlanacaktır....Rapor Adı: ") + kod, QString(),
-                  QString());
+            dmo_.Mesaj(QStringLiteral("Yeni Rapor Dosyası Tasarlanacaktır....Rapor Adı: ") + kod, QString(),
+                       QString());
         rapor.clear();
-        if (!kod.isEmpty()) rapor.setFileName(Oturum.RaporDosyaYolu);
+        if (!kod.isEmpty()) rapor.setFileName(dmo_.Oturum.RaporDosyaYolu);
         return true;
     }
     return false;
 }
 
-void TDmo::DosyaRaporGoster(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int tekil,
-                            int server, const QString& raporKlasoru, const QString& satirKlasoru,
-                            const QString& kod)
+void RaporServisi::DosyaRaporGoster(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler,
+                                    int tekil, int server, const QString& raporKlasoru,
+                                    const QString& satirKlasoru, const QString& kod)
 {
     raporDosyasiHazirla(formKodu, mod, veriler, 5, tekil, server, raporKlasoru, satirKlasoru, kod, true,
                         true);
 }
 
-void TDmo::DosyaRaporGoster11(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int tekil,
-                              int server, const QString& raporKlasoru, const QString& satirKlasoru,
-                              const QString& kod)
+void RaporServisi::DosyaRaporGoster11(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler,
+                                      int tekil, int server, const QString& raporKlasoru,
+                                      const QString& satirKlasoru, const QString& kod)
 {
     raporDosyasiHazirla(formKodu, mod, veriler, 11, tekil, server, raporKlasoru, satirKlasoru, kod, false,
                         false);
 }
 
-void TDmo::RaporuGoster()
+void RaporServisi::RaporuGoster()
 {
     auto& rapor = frxRep();
     if (rapor.layout().isEmpty()) return;
     rapor.showPreview();
 }
 
-void TDmo::RaporuTasarla()
+void RaporServisi::RaporuTasarla()
 {
     // A file layout is saved by the designer itself, into the report's file.
     frxRep().design(nullptr, true);
