@@ -6,18 +6,16 @@
 #include "shell/KabukKayit.h"
 #include "shell/TfrmKivraLogin.h"
 #include "shell/TfrmKivraMenu.h"
+#include "shell/Uygulama.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QSqlDatabase>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Norva"));
-    QApplication::setApplicationName(QStringLiteral("Kivra"));
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    uygulamayiHazirla(app);
 
     // Several Kivra processes on this machine may open one database file.
     kivra::db::useSharedEmbeddedEngine(

@@ -63,10 +63,12 @@ TfrmKullanicilar::TfrmKullanicilar(QWidget* parent)
                       {QStringLiteral("PAROLA"), QStringLiteral("Parola")}});
     grid->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     grid->setEmptyText(QStringLiteral("<Listelenecek Bilgi Bulunamamıştır.>"));
-    grid->setItemDelegateForColumn(
-        0, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return sicilSec(); }, grid));
-    grid->setItemDelegateForColumn(
-        4, new kivra::widgets::ActionDelegate([this](const QModelIndex&) { parolaBelirle(); }, grid));
+    grid->setFieldDelegate(
+        QStringLiteral("SICILNO"),
+        new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return sicilSec(); }, grid));
+    grid->setFieldDelegate(
+        QStringLiteral("PAROLA"),
+        new kivra::widgets::ActionDelegate([this](const QModelIndex&) { parolaBelirle(); }, grid));
     seciciModu(false);
     resize(1260, 480);
 }
@@ -97,7 +99,7 @@ void TfrmKullanicilar::parolaBelirle()
     if (ds->currentRow() < 0) return;
     parola_->temizle();
     if (Dmo->ui().showModal(parola_) != QDialog::Accepted) return;
-    const QString ozet = kivra::security::parolaOzeti(parola_->Parola());
+    const QString ozet = kivra::security::parolaOzetiArkaPlanda(parola_->Parola());
     parola_->temizle();
     if (ozet.isEmpty()) {
         Dmo->ui().error(QStringLiteral("Parola saklanamadı."));
