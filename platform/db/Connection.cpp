@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "EngineFiles.h"
 #include "SqlScript.h"
 
 #include <QDir>
@@ -23,6 +24,24 @@ bool isServerPath(const QString& path)
     return server.match(path).hasMatch();
 }
 
+bool copyEngineIntl(const QString& root, const QString& folder)
+{
+    const QString intl = folder + QStringLiteral("/intl");
+    if (QFileInfo(intl).isSymLink()) QFile::remove(intl);
+    if (!QDir().mkpath(intl)) return false;
+    for (const char* name : {"fbintl.conf", "libfbintl.so"}) {
+        const QFileInfo from(root + QStringLiteral("/intl/") + QLatin1String(name));
+        const QString to = intl + QLatin1Char('/') + QLatin1String(name);
+        const QFileInfo have(to);
+        if (have.exists() && !have.isSymLink() && have.size() == from.size() &&
+            have.lastModified() >= from.lastModified())
+            continue;
+        QFile::remove(to);
+        if (!QFile::copy(from.absoluteFilePath(), to)) return false;
+    }
+    return true;
+}
+
 bool useSharedEmbeddedEngine(const QString& folder)
 {
     if (qEnvironmentVariableIsSet("FIREBIRD")) return qgetenv("FIREBIRD") == QFile::encodeName(folder);
@@ -36,8 +55,10 @@ bool useSharedEmbeddedEngine(const QString& folder)
             break;
         }
     if (root.isEmpty() || !QDir().mkpath(folder)) return false;
-    // The engine's own files are linked; only the configuration is ours.
-    for (const char* name : {"plugins", "intl", "UDF", "firebird.msg", "plugins.conf", "fbtrace.conf"}) {
+    // The engine's own files are linked; only the configuration is ours. The character-set module is
+    // copied: the engine loads it only from below its own root.
+    if (!copyEngineIntl(root, folder)) return false;
+    for (const char* name : {"plugins", "UDF", "firebird.msg", "plugins.conf", "fbtrace.conf"}) {
         const QString target = root + QLatin1Char('/') + QLatin1String(name);
         const QString link = folder + QLatin1Char('/') + QLatin1String(name);
         if (!QFileInfo::exists(target)) continue;

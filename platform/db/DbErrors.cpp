@@ -41,8 +41,6 @@ QString knownServerText(const QString& serverText)
         {"Cannot transliterate character|Malformed string",
          "Girilen metinde veritabanının saklayamadığı karakterler var (ör. emoji ya da Çince karakterler); "
          "hiçbir şey kaydedilmedi. Lütfen bu karakterleri çıkarıp tekrar deneyiniz."},
-        {"string right truncation", "Girilen metin alan için çok uzun; hiçbir şey kaydedilmedi. Lütfen metni "
-                                    "kısaltıp tekrar deneyiniz."},
         {"numeric value is out of range|numeric overflow",
          "Girilen sayı alan için çok büyük; hiçbir şey kaydedilmedi."},
         {"Database already opened with engine instance",
@@ -54,12 +52,6 @@ QString knownServerText(const QString& serverText)
                                     QRegularExpression::CaseInsensitiveOption);
         if (re.match(serverText).hasMatch()) return QString::fromUtf8(k.text);
     }
-    // A required field left empty: the column is named in the server's text.
-    static const QRegularExpression nullColumn(QStringLiteral(
-        R"re(validation error for column "?[^".]*"?\."?([^"]+)"?, value "\*\*\* null \*\*\*")re"));
-    if (const auto m = nullColumn.match(serverText); m.hasMatch())
-        return QStringLiteral("Zorunlu alan boş bırakılamaz: ") + m.captured(1) +
-               QStringLiteral("; hiçbir şey kaydedilmedi.");
     return {};
 }
 

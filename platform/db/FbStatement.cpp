@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -470,7 +471,9 @@ bool FbStatement::execute(const QVector<QVariant>& params)
     const int type = isc_vax_integer(info + 3, short(length));
     const bool select = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
 
-    for (int attempt = 0;; ++attempt) {
+    QElapsedTimer since;
+    since.start();
+    for (;;) {
         CallTransaction tr;
         if (!tr.start(&d.db, connectionName_, readOnly, &lastError_)) return false;
         auto failed = [&] {
@@ -500,7 +503,8 @@ bool FbStatement::execute(const QVector<QVariant>& params)
         }
         if (!ran) {
             // Someone changed the row and committed while this waited for it: run again on the new row.
-            if (isUpdateConflict(status) && attempt < 5) continue;
+            // Under many writers a row can change again while this waited: keep going for a while.
+            if (isUpdateConflict(status) && since.elapsed() < 4 * 1000 * fb::kLockWaitSeconds) continue;
             return failed();
         }
         if (!select) rowsAffected_ = recordsAffected(&d.stmt);

@@ -127,8 +127,7 @@ TEST_F(VeriKatmaniTest, EmptyMeansNullAndTheDatabaseDecides)
         a->setValue(QStringLiteral("LOKASYONKODU"), bos);
         a->setValue(QStringLiteral("LOKASYONTANIMI"), QStringLiteral("Kodsuz"));
         EXPECT_FALSE(a->post());
-        EXPECT_EQ(son(),
-                  QStringLiteral("Zorunlu alan boş bırakılamaz: LOKASYONKODU; hiçbir şey kaydedilmedi."));
+        EXPECT_EQ(son(), QStringLiteral("Zorunlu bir alan boş bırakılmış; değer giriniz."));
         a->cancel();
     }
     // An edit that empties a field stores NULL.
@@ -153,8 +152,8 @@ TEST_F(VeriKatmaniTest, LongTextGoesWholeOrNotAtAllAndForeignTextIsToldInTurkish
         const char* mesaj;
     };
     const Durum durumlar[] = {
-        {QString(41, QLatin1Char('x')), "Girilen metin alan için çok uzun"},
-        {uzun, "Girilen metin alan için çok uzun"},
+        {QString(41, QLatin1Char('x')), "alabileceğinden uzun"},
+        {uzun, "alabileceğinden uzun"},
         {QStringLiteral("Depo 😀"), "saklayamadığı karakterler"},
         {QStringLiteral("仓库"), "saklayamadığı karakterler"},
     };
@@ -207,14 +206,15 @@ TEST(SunucuMetinleri, EveryKnownFaultHasATurkishText)
         {"arithmetic exception, numeric overflow, or string truncation string right truncation expected "
          "length "
          "40, actual 41",
-         "çok uzun"},
+         "alabileceğinden uzun"},
         {"I/O error during \"lock\" operation for file \"/x.fdb\" Database already opened with engine "
          "instance, "
          "incompatible with current",
          "başka bir program"},
     };
     for (const auto& [sunucu, turkce] : durumlar)
-        EXPECT_TRUE(kivra::db::knownServerText(QString::fromUtf8(sunucu)).contains(QString::fromUtf8(turkce)))
+        EXPECT_TRUE(kivra::db::userMessage(QSqlError(QString(), QString::fromUtf8(sunucu)), QSqlDatabase())
+                        .contains(QString::fromUtf8(turkce)))
             << sunucu;
     EXPECT_TRUE(kivra::db::knownServerText(QStringLiteral("violation of PRIMARY or UNIQUE KEY")).isEmpty());
 }

@@ -2,6 +2,8 @@
 
 #include "TestDb.h"
 
+#include "platform/db/EngineFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +69,8 @@ QString OzelSunucu::baslat()
     const QString conf = klasor_ + QStringLiteral("/conf");
     for (const QString& d : {conf, klasor_ + QStringLiteral("/lock"), klasor_ + QStringLiteral("/db")})
         QDir().mkpath(d);
-    for (const char* name : {"plugins", "intl", "UDF", "firebird.msg", "plugins.conf"})
+    if (!kivra::db::copyEngineIntl(root, conf)) return QStringLiteral("karakter seti modülü kopyalanamadı");
+    for (const char* name : {"plugins", "UDF", "firebird.msg", "plugins.conf"})
         if (QFileInfo::exists(root + QLatin1Char('/') + QLatin1String(name)))
             QFile::link(root + QLatin1Char('/') + QLatin1String(name),
                         conf + QLatin1Char('/') + QLatin1String(name));
