@@ -41,8 +41,7 @@ QString knownServerText(const QString& serverText)
         {"Cannot transliterate character|Malformed string",
          "Girilen metinde veritabanının saklayamadığı karakterler var (ör. emoji ya da Çince karakterler); "
          "hiçbir şey kaydedilmedi. Lütfen bu karakterleri çıkarıp tekrar deneyiniz."},
-        {"numeric value is out of range|numeric overflow",
-         "Girilen sayı alan için çok büyük; hiçbir şey kaydedilmedi."},
+        {"numeric value is out of range", "Girilen sayı alan için çok büyük; hiçbir şey kaydedilmedi."},
         {"Database already opened with engine instance",
          "Veritabanı dosyası bu bilgisayarda başka bir program tarafından uyumsuz biçimde açılmış. Kivra'yı "
          "kapatıp yeniden başlatınız; birden çok kullanıcı için Firebird sunucusunu kullanınız."},
