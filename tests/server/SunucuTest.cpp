@@ -75,7 +75,7 @@ protected:
     std::vector<std::unique_ptr<DataSet>> kumeler;
 };
 
-TEST_F(SunucuTest, DISABLED_TwoWorkstationsEditingOneRowLoseNoUpdateAndAreToldClearly)
+TEST_F(SunucuTest, TwoWorkstationsEditingOneRowLoseNoUpdateAndAreToldClearly)
 {
     DataSet* a = lokasyon("isA");
     DataSet* b = lokasyon("isB");
@@ -139,7 +139,7 @@ TEST_F(SunucuTest, EightWritersTakeNumbersWithoutDuplicateOrFailure)
               kYazici * kAdet);
 }
 
-TEST_F(SunucuTest, DISABLED_KilledClientLosesNothingCommittedAndHoldsNothing)
+TEST_F(SunucuTest, KilledClientLosesNothingCommittedAndHoldsNothing)
 {
     QProcess p;
     p.start(QStringLiteral(KIVRA_ISTASYON), istasyon({QStringLiteral("oldur")}));

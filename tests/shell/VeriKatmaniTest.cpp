@@ -66,7 +66,7 @@ TEST_F(VeriKatmaniTest, RefusedSaveIsFollowedByAGoodOneAfterAnotherUserChangedTh
               QStringLiteral("B/Başkası"));
 }
 
-TEST_F(VeriKatmaniTest, DISABLED_StaleCopyNeitherUndoesAnotherFieldNorOverwritesTheSameField)
+TEST_F(VeriKatmaniTest, StaleCopyNeitherUndoesAnotherFieldNorOverwritesTheSameField)
 {
     ASSERT_TRUE(degistir(a, QStringLiteral("LOKASYONTANIMI"), QStringLiteral("A'nın")));
     // B read the row before A's change: its change of another field keeps A's.
@@ -115,7 +115,7 @@ TEST_F(VeriKatmaniTest, DISABLED_CounterIncrementedFromFourCopiesLosesNoSavedInc
     EXPECT_EQ(deger(QStringLiteral("SELECT TOP FROM FORMPOSITION")).toInt(), kaydedilen);
 }
 
-TEST_F(VeriKatmaniTest, DISABLED_EmptyMeansNullAndTheDatabaseDecides)
+TEST_F(VeriKatmaniTest, EmptyMeansNullAndTheDatabaseDecides)
 {
     // No generator on the dataset: the table's trigger gives the id, never 0.
     ASSERT_TRUE(a->append());
@@ -140,7 +140,7 @@ TEST_F(VeriKatmaniTest, DISABLED_EmptyMeansNullAndTheDatabaseDecides)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON WHERE LOKASYONKODU = ''")).toInt(), 0);
 }
 
-TEST_F(VeriKatmaniTest, DISABLED_LongTextGoesWholeOrNotAtAllAndForeignTextIsToldInTurkish)
+TEST_F(VeriKatmaniTest, LongTextGoesWholeOrNotAtAllAndForeignTextIsToldInTurkish)
 {
     QString uzun;
     for (int i = 0; i < 20000; ++i)
@@ -191,7 +191,7 @@ TEST_F(VeriKatmaniTest, DISABLED_RowHeldByAnotherUserWaitsBrieflyThenSaysSoAndTh
               QStringLiteral("BekleyenT"));
 }
 
-TEST(SunucuMetinleri, DISABLED_EveryKnownFaultHasATurkishText)
+TEST(SunucuMetinleri, EveryKnownFaultHasATurkishText)
 {
     const std::pair<const char*, const char*> durumlar[] = {
         {"deadlock update conflicts with concurrent update concurrent transaction number is 77",
@@ -222,7 +222,7 @@ TEST(SunucuMetinleri, DISABLED_EveryKnownFaultHasATurkishText)
     EXPECT_TRUE(kivra::db::knownServerText(QStringLiteral("violation of PRIMARY or UNIQUE KEY")).isEmpty());
 }
 
-TEST_F(VeriKatmaniTest, DISABLED_SecondProcessOnTheSameFileWorksAlongside)
+TEST_F(VeriKatmaniTest, SecondProcessOnTheSameFileWorksAlongside)
 {
     const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
     if (isql.isEmpty()) GTEST_SKIP() << "isql-fb is not installed";
