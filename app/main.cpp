@@ -1,3 +1,4 @@
+#include "documents/workflow/DokumanKayit.h"
 #include "organisation/OrganisationKayit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     TDmo dmo;
     kabukPencereleriniKaydet(dmo.formlar());
     organizasyonPencereleriniKaydet(dmo.formlar());
+    dokumanPencereleriniKaydet(dmo.formlar());
     kabukFormKodlariniKaydet(dmo.FormKodlari);
     organizasyonFormKodlariniKaydet(dmo.FormKodlari);
     dokumanFormKodlariniKaydet(dmo.FormKodlari);
