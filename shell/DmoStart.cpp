@@ -19,8 +19,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimer>
@@ -228,9 +231,29 @@ namespace
 // A missing local database is built from the creation scripts; a server's databases are the server's.
 QString eksikseOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlusturucu::Tur tur)
 {
-    if (ayarlar.path.isEmpty() || kivra::db::isServerPath(ayarlar.path) || QFileInfo::exists(ayarlar.path))
-        return {};
+    if (ayarlar.path.isEmpty() || kivra::db::isServerPath(ayarlar.path)) return {};
+    if (VeritabaniOlusturucu::yarimKalmis(ayarlar.path)) QFile::remove(ayarlar.path);
+    if (QFileInfo::exists(ayarlar.path)) return {};
     return VeritabaniOlusturucu::olustur(ayarlar, tur);
+}
+
+// A server path whose database is not there yet: the server builds it when the configured user may
+// create databases (its administrator role); otherwise the user is told why.
+bool sunucudaOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlusturucu::Tur tur,
+                     const QSqlDatabase& db, QString* hata)
+{
+    static const QRegularExpression yok(QStringLiteral("No such file or directory"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (!kivra::db::isServerPath(ayarlar.path) || !yok.match(db.lastError().text()).hasMatch()) return false;
+    kivra::db::ConnectionSettings kurucu = ayarlar;
+    if (kurucu.role.isEmpty()) kurucu.role = QStringLiteral("RDB$ADMIN");
+    if (const QString e = VeritabaniOlusturucu::olustur(kurucu, tur); !e.isEmpty()) {
+        *hata = QStringLiteral("Sunucuda veritabanı bulunamadı ve oluşturulamadı (kullanıcının veritabanı "
+                               "oluşturma yetkisi olmalıdır): ") +
+                e;
+        return false;
+    }
+    return true;
 }
 
 QString baglantiHatasi(const QString& path, const QSqlDatabase& db)
@@ -248,9 +271,13 @@ bool TDmo::pDataBaglan()
         return false;
     }
     QSqlDatabase db = kivra::db::openConnection(kData, pDataAyarlari);
+    QString olusturmaHatasi;
+    if (!db.isOpen() &&
+        sunucudaOlustur(pDataAyarlari, VeritabaniOlusturucu::Tur::Sirket, db, &olusturmaHatasi))
+        db = kivra::db::openConnection(kData, pDataAyarlari);
     if (pDataAyarlari.path.isEmpty() || !db.isOpen()) {
         db.close();
-        ui().error(baglantiHatasi(pDataAyarlari.path, db));
+        ui().error(olusturmaHatasi.isEmpty() ? baglantiHatasi(pDataAyarlari.path, db) : olusturmaHatasi);
         return false;
     }
     baglantiKoptu_ = false;
@@ -265,9 +292,13 @@ bool TDmo::pConfigBaglan()
         return false;
     }
     QSqlDatabase db = kivra::db::openConnection(kConfig, pConfigAyarlari);
+    QString olusturmaHatasi;
+    if (!db.isOpen() &&
+        sunucudaOlustur(pConfigAyarlari, VeritabaniOlusturucu::Tur::Config, db, &olusturmaHatasi))
+        db = kivra::db::openConnection(kConfig, pConfigAyarlari);
     if (pConfigAyarlari.path.isEmpty() || !db.isOpen()) {
         db.close();
-        ui().error(baglantiHatasi(pConfigAyarlari.path, db));
+        ui().error(olusturmaHatasi.isEmpty() ? baglantiHatasi(pConfigAyarlari.path, db) : olusturmaHatasi);
         return false;
     }
     return true;

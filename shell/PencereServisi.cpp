@@ -170,11 +170,15 @@ bool isIdentifier(const QString& name)
 void PencereServisi::SQLOlustur(kivra::db::DataSet* dataSet, const QString& table, int mode,
                                 const QString& orderField, const QString& keyField)
 {
-    // Table and field names come from code, never from what a user typed.
-    Q_ASSERT(isIdentifier(table) && (orderField.isEmpty() || isIdentifier(orderField)) &&
-             (keyField.isEmpty() || isIdentifier(keyField)));
+    // Table and field names go into the statement text: a name that is not a plain identifier is refused
+    // (the dataset is left without statements) in every build.
     dataSet->close();
     dataSet->clearSql();
+    if (!isIdentifier(table) || (!orderField.isEmpty() && !isIdentifier(orderField)) ||
+        (!keyField.isEmpty() && !isIdentifier(keyField))) {
+        qWarning("SQLOlustur: geçersiz ad reddedildi");
+        return;
+    }
     if (mode != 0 && mode != 1) return;
     QString select = QStringLiteral("select * from ") + table;
     if (mode == 0 && !orderField.isEmpty()) select += QStringLiteral("\norder by ") + orderField;
@@ -187,9 +191,12 @@ void PencereServisi::SQLOlustur(kivra::db::DataSet* dataSet, const QString& tabl
 void PencereServisi::TabloSQLHazirla(kivra::db::DataSet* dataSet, const QString& table,
                                      const QString& orderField, int flag)
 {
-    Q_ASSERT(isIdentifier(table) && (orderField.isEmpty() || isIdentifier(orderField)));
     dataSet->close();
     dataSet->clearSql();
+    if (!isIdentifier(table) || (!orderField.isEmpty() && !isIdentifier(orderField))) {
+        qWarning("TabloSQLHazirla: geçersiz ad reddedildi");
+        return;
+    }
     QString select = QStringLiteral("select * from ") + table;
     if (!orderField.isEmpty()) select += QStringLiteral("\norder by ") + orderField;
     dataSet->setSelectSql(select);

@@ -494,6 +494,18 @@ bool TfrmKivraMenu::FormCloseQuery()
     return true;
 }
 
+void TfrmKivraMenu::DisaridanKapat()
+{
+    if (kapaniyor_) return;
+    kapaniyor_ = true;
+    QList<kivra::db::DataSet*> kumeler = Dmo->findChildren<kivra::db::DataSet*>();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        kumeler += w->findChildren<kivra::db::DataSet*>();
+    for (auto* ds : kumeler)
+        ds->cancel();
+    FormClose();
+}
+
 void TfrmKivraMenu::FormClose()
 {
     {

@@ -57,6 +57,10 @@ public:
     QAction* dugme(const QString& altMenuCaption, const QString& caption) const;
     QString durumCubugu() const;
 
+    // Ends the program when it is stopped from outside (SIGTERM, SIGINT): no questions, pending edits are
+    // dropped, windows and the connection closed, the settings written.
+    void DisaridanKapat();
+
     // Ends the program after the close; replaced in tests.
     std::function<void(int)> programiBitir;
 

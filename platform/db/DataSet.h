@@ -146,8 +146,12 @@ private:
     bool allowed(Operation operation);
     bool fail(const QSqlError& error, const QString& fallback = {});
     bool runModify(const QString& sql, bool insert);
-    bool bindStatement(QSqlQuery& query, const QString& sql, const QVector<QVariant>& record,
-                       const QVector<QVariant>& old);
+    QString filledColumnsInsert() const;
+    QString changedColumnsUpdate() const;
+    QVector<QVariant> statementValues(const QStringList& order, const QVector<QVariant>& record,
+                                      const QVector<QVariant>& old) const;
+    class FbStatement& statement(const QString& sql, QStringList* order);
+    bool reloadRow(const QVector<QVariant>& keyRecord);
     bool refreshCurrent();
     bool ensurePostedBeforeMove();
     void setState(State s);
@@ -179,11 +183,14 @@ private:
     QVector<QVariant> old_;
     int current_ = -1;
     QString lastError_;
-    QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
+    struct Prepared {
+        std::shared_ptr<class FbStatement> statement;
+        QStringList order;
+    };
+    QHash<QString, Prepared> prepared_;
     std::unique_ptr<class FbStatement> select_;
     QString selectPrepared_;
     QStringList selectOrder_;
-    int preparedEpoch_ = -1;
 };
 
 // Names of the :NAME parameters of a statement, upper case, in order of first use.

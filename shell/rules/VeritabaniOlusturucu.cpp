@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
+
+#include <cstdio>
 
 namespace VeritabaniOlusturucu
 {
@@ -20,9 +23,17 @@ QStringList scriptler(Tur tur)
     return files;
 }
 
-QString olustur(const kivra::db::ConnectionSettings& ayarlar, Tur tur)
+QString olustur(const kivra::db::ConnectionSettings& hedef, Tur tur)
 {
-    if (!kivra::db::isServerPath(ayarlar.path)) QDir().mkpath(QFileInfo(ayarlar.path).absolutePath());
+    // A local database is built under a temporary name and moved into place only when complete, so a
+    // crash in the middle never leaves a half-built file where the program looks for a good one.
+    const bool yerel = !kivra::db::isServerPath(hedef.path);
+    kivra::db::ConnectionSettings ayarlar = hedef;
+    if (yerel) {
+        QDir().mkpath(QFileInfo(hedef.path).absolutePath());
+        ayarlar.path = hedef.path + QStringLiteral(".yapiliyor");
+        QFile::remove(ayarlar.path); // left by a run that did not finish
+    }
     if (QString e = kivra::db::createDatabase(ayarlar); !e.isEmpty()) return e;
     // Built without waiting for the disk after every statement; synchronous writes go on at the end.
     kivra::db::setForcedWrites(ayarlar, false);
@@ -45,9 +56,25 @@ QString olustur(const kivra::db::ConnectionSettings& ayarlar, Tur tur)
     }
     QSqlDatabase::removeDatabase(connection);
     if (error.isEmpty()) error = kivra::db::setForcedWrites(ayarlar, true);
-    if (!error.isEmpty() && !kivra::db::isServerPath(ayarlar.path))
-        QFile::remove(ayarlar.path); // a half-built database would be taken for a good one next time
-    return error;
+    if (!yerel) return error;
+    if (!error.isEmpty()) {
+        QFile::remove(ayarlar.path);
+        return error;
+    }
+    // The move is atomic: the file at the real name is either absent or whole.
+    if (std::rename(QFile::encodeName(ayarlar.path).constData(), QFile::encodeName(hedef.path).constData()) !=
+        0) {
+        QFile::remove(ayarlar.path);
+        return QStringLiteral("Yeni veritabanı yerine taşınamadı: ") + hedef.path;
+    }
+    return {};
+}
+
+bool yarimKalmis(const QString& path)
+{
+    // An empty file is what a crash between creating the file and writing its first page leaves.
+    const QFileInfo f(path);
+    return f.exists() && f.isFile() && f.size() == 0;
 }
 
 } // namespace VeritabaniOlusturucu

@@ -1,5 +1,7 @@
 // Main window: form-code dispatcher, ribbon handlers and sub-menu rights, look settings and shutdown.
+#include "platform/desktop/QuitSignals.h"
 #include "tests/support/TestDb.h"
+#include <csignal>
 
 #include "app/AltSistemler.h"
 #include "shell/AltSistemKaydi.h"
@@ -13,6 +15,9 @@
 #include "tests/shell/TestPencere.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
@@ -841,4 +846,32 @@ TEST_F(AnaMenuTest, ANewSubsystemRegistersItsTabCodesAndButtonsWithoutTheShell)
     EXPECT_EQ(acilislar.front().sinif, QStringLiteral("TfrmYeniAltSistem"));
     EXPECT_EQ(acilislar.front().GirisModu, 3);
     m->hide();
+}
+
+TEST_F(AnaMenuTest, TerminationSignalEndsTheProgramInOrderWithoutQuestions)
+{
+    auto* m = menu();
+    m->show();
+    auto* w = new KonumPenceresi;
+    w->show();
+    ASSERT_TRUE(w->ds->open());
+    ASSERT_TRUE(w->ds->append());
+    w->ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("DEPO9"));
+    QObject baglam;
+    kivra::desktop::onQuitSignal(&baglam, [m] { m->DisaridanKapat(); });
+    ui_->temizle();
+    ::raise(SIGTERM); // the process lives on: the signal only wakes the event loop
+    QElapsedTimer sure;
+    sure.start();
+    while (cikisKodu != 0 && sure.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(cikisKodu, 0);
+    EXPECT_TRUE(ui_->gosterilenler.isEmpty()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(dmo_->pData().isOpen());
+    EXPECT_FALSE(w->ds->isEditing());
+    EXPECT_TRUE(QFile::exists(TfrmKivraMenu::kurulumDosyasi()));
+    ASSERT_TRUE(dmo_->pData().open());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON WHERE LOKASYONKODU = 'DEPO9'")).toInt(), 0);
+    delete w;
+    signal(SIGTERM, SIG_DFL);
 }
