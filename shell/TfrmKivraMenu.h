@@ -79,6 +79,7 @@ private:
     QAction* dugmeEkle(QMenu* menu, const QString& caption, int tag, std::function<void()> eylem);
     void pencereGoster(const QString& className, bool aktifKontrol);
     void superKullaniciModu();
+    void bilgilendirmePaneliniEkle();
 
     kivra::ribbon::Ribbon* ribbon_;
     QComboBox* formRengi_ = nullptr;
