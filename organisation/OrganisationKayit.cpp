@@ -1,6 +1,7 @@
 #include "OrganisationKayit.h"
 #include "BilgilendirmePaneli.h"
 #include "TfrmDepartmanlar.h"
+#include "TfrmGorevAtama.h"
 #include "TfrmGorevYetki.h"
 #include "TfrmGorevim.h"
 #include "TfrmGorevler.h"
@@ -21,4 +22,5 @@ void organizasyonPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmGorevler"), [] { return new TfrmGorevler; });
     registry.add(QStringLiteral("TfrmGorevYetki"), [] { return new TfrmGorevYetki; });
     registry.add(QStringLiteral("TfrmPersonelPlani"), [] { return new TfrmPersonelPlani; });
+    registry.add(QStringLiteral("TfrmGorevAtama"), [] { return new TfrmGorevAtama; });
 }

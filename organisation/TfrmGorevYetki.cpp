@@ -42,6 +42,7 @@ TfrmGorevYetki::TfrmGorevYetki(QWidget* parent) : KivraForm(FormKodu, parent)
 {
     setObjectName(QStringLiteral("frmGorevYetki"));
     setWindowTitle(QStringLiteral("Görev Yetkilendirme"));
+    yalnizCikistaSor(); // "Çıkış..." asks about unsaved rows; closing otherwise drops them
 
     dtYetkili = new DataSet(this);
     dtYetkili->setSelectSql(kYetkili + QStringLiteral(" ORDER BY Y.SICILNO"));

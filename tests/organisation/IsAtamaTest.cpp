@@ -1,10 +1,18 @@
 #include "BildirimTest.h"
 
+#include "organisation/TfrmGorevAtama.h"
+#include "organisation/TfrmPersonelListe.h"
 #include "platform/db/Connection.h"
+#include "platform/widgets/CardBinding.h"
+#include "platform/widgets/DataNavigator.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
 
 #include <thread>
 
 using IsAtamaTest = BildirimTest;
+using kivra::widgets::DataNavigator;
 
 // Insert, move and delete of members keep each member's notification; a job takes the next number of
 // series 10 and takes its notifications with it.
@@ -125,4 +133,99 @@ TEST_F(IsAtamaTest, TwoConnectionsNumberingJobsAtOnceNeverShareANumber)
     EXPECT_NE(ucuncu, birinci);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(DISTINCT ISKODU) FROM ISLER")).toInt(), 2);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ISLER")).toInt(), 2);
+}
+
+// The job window: a new job is numbered by the series and assigned by the user; members take the job's
+// values and their notifications; the inboxes open the window on a job, and a job that is not there is
+// said so.
+TEST_F(IsAtamaTest, JobWindowCreatesAJobWithMembersAndOpensOnAJob)
+{
+    auto* w = dmo_->form<TfrmGorevAtama>();
+    int isId = 0;
+    w->GirisModu = 1;
+    ui_->ekran(QStringLiteral("TfrmPersonelListe"),
+               [](QDialog* d) { enter(static_cast<TfrmPersonelListe*>(d)->izgara(), QStringLiteral("P2")); });
+    ui_->ekran(QStringLiteral("TfrmGorevAtama"), [&](QDialog*) {
+        auto* is = w->dtIsler;
+        w->isGezgin()->trigger(DataNavigator::Insert);
+        ASSERT_EQ(is->state(), kivra::db::DataSet::Insert);
+        EXPECT_EQ(is->text(QStringLiteral("ISKODU")), dmo_->OtomatikNo(10));
+        EXPECT_EQ(is->value(QStringLiteral("BASLAMA")).toDate(), QDate::currentDate());
+        EXPECT_EQ(is->text(QStringLiteral("SICILNO")), QStringLiteral("P1"));
+        auto* sicil = qobject_cast<QLineEdit*>(w->kart()->control(QStringLiteral("SICILNO")));
+        ASSERT_NE(sicil, nullptr);
+        EXPECT_TRUE(sicil->isReadOnly());
+        auto* tanim = qobject_cast<QLineEdit*>(w->kart()->control(QStringLiteral("ISTANIMI")));
+        tanim->setText(QStringLiteral("İç tetkik hazırlığı"));
+        auto* baslama = qobject_cast<QDateEdit*>(w->kart()->control(QStringLiteral("BASLAMA")));
+        baslama->setDate(QDate(2026, 5, 4));
+        // A member while the job is new: the job is saved first.
+        w->uyeGezgin()->trigger(DataNavigator::Insert);
+        EXPECT_EQ(is->state(), kivra::db::DataSet::Browse);
+        isId = is->value(QStringLiteral("ID")).toInt();
+        auto* uye = w->dtUyeler;
+        ASSERT_EQ(uye->state(), kivra::db::DataSet::Insert);
+        EXPECT_EQ(uye->value(QStringLiteral("BASLAMA")).toDate(), QDate(2026, 5, 4));
+        EXPECT_EQ(uye->text(QStringLiteral("GOREVSICILNO")), QStringLiteral("P1"));
+        EXPECT_EQ(w->uyeSec(), QStringLiteral("P2"));
+        w->uyeGezgin()->trigger(DataNavigator::Post);
+        EXPECT_EQ(uye->state(), kivra::db::DataSet::Browse);
+        EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('|')).toStdString();
+    });
+    dmo_->ui().showModal(w);
+    ASSERT_GT(isId, 0);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT ISKODU FROM ISLER WHERE ID = %1").arg(isId)).toString(),
+        deger(QStringLiteral("SELECT TRIM(ISKODU) FROM ISDETAYLARI WHERE ISID = %1").arg(isId)).toString());
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT SICILNO || ' ' || TARIH FROM BILGILENDIRME WHERE BILGILENIRME_ID = %1")
+                  .arg(isId))
+            .toString(),
+        QStringLiteral("P2 2026-05-04"));
+
+    // Opened from a notification: on that job.
+    const int ikinci = is({QStringLiteral("P3")}, QStringLiteral("Kalibrasyon"));
+    w->GirisModu = 2;
+    w->KayitID = isId;
+    ui_->ekran(QStringLiteral("TfrmGorevAtama"), [&](QDialog*) {
+        EXPECT_EQ(w->dtIsler->value(QStringLiteral("ID")).toInt(), isId);
+        EXPECT_EQ(sutun(w->uyeIzgara(), 0), QStringList{QStringLiteral("P2")});
+        // Moving to another job saves the member being edited first.
+        ASSERT_TRUE(w->dtUyeler->edit());
+        w->dtUyeler->setValue(QStringLiteral("ISLEM"), QStringLiteral("Soru listesi"));
+        ASSERT_TRUE(w->dtIsler->locate(QStringLiteral("ID"), ikinci));
+        EXPECT_EQ(sutun(w->uyeIzgara(), 0), QStringList{QStringLiteral("P3")});
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT TRIM(ISLEM) FROM ISDETAYLARI WHERE ISID = %1").arg(isId)).toString(),
+        QStringLiteral("Soru listesi"));
+
+    ui_->temizle();
+    w->KayitID = 987654;
+    ui_->ekran(QStringLiteral("TfrmGorevAtama"), [&](QDialog*) { QTest::qWait(50); });
+    dmo_->ui().showModal(w);
+    EXPECT_TRUE(
+        ui_->gosterilenler.contains(QStringLiteral("mesaj: Dikkat Aradığınız İş Kaydı Bulunamamıştır...||")));
+}
+
+TEST_F(IsAtamaTest, JobWindowAppliesTheGuardsOf2730)
+{
+    is({QStringLiteral("P2")});
+    hesap();
+    sql(QStringLiteral(
+        "UPDATE KIVRAMASTERYETKI SET OK = 1, EKLE = 0, DUZELT = 0, SIL = 0 WHERE SICILNO = 'P1' AND "
+        "FORMID = 2730"));
+    auto* w = dmo_->form<TfrmGorevAtama>();
+    w->GirisModu = 1;
+    ui_->ekran(QStringLiteral("TfrmGorevAtama"), [&](QDialog*) {
+        EXPECT_FALSE(w->dtIsler->append());
+        EXPECT_FALSE(w->dtUyeler->append());
+        EXPECT_FALSE(w->dtUyeler->edit());
+        EXPECT_FALSE(w->dtIsler->remove());
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ISDETAYLARI")).toInt(), 1);
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
 }
