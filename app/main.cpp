@@ -1,3 +1,4 @@
+#include "documents/workflow/DokumanKayit.h"
 #include "organisation/OrganisationKayit.h"
 #include "shell/Dmo.h"
 #include "shell/KabukKayit.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     TDmo dmo;
     kabukPencereleriniKaydet(dmo.formlar());
     organizasyonPencereleriniKaydet(dmo.formlar());
+    dokumanPencereleriniKaydet(dmo.formlar());
     kabukFormKodlariniKaydet(dmo.FormKodlari);
     organizasyonFormKodlariniKaydet(dmo.FormKodlari);
     dokumanFormKodlariniKaydet(dmo.FormKodlari);

@@ -56,6 +56,7 @@ kivra::report::Report& TDmo::frxRep()
         frxRep_ = std::make_unique<kivra::report::Report>();
         frxRep_->showModal = [this](QDialog* dialog) { return ui().showModal(dialog); };
         frxRep_->ask = [this](const QString& text) { return ui().question(text) == QMessageBox::Yes; };
+        frxRep_->message = [this](const QString& text) { ui().error(text); };
         frxRep_->valueHandler = [this](const QString& ad, QVariant& deger) { RaporDegeri(ad, deger); };
         frxRep_->previewHandler = [this](kivra::report::Report& rapor) { RaporOnizlemeHazirla(rapor.mail); };
         for (int i = 0; i < kivra::report::Report::SlotCount; ++i)

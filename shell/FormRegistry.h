@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@ public:
 
     void add(const QString& className, Factory factory);
     bool contains(const QString& className) const { return factories_.contains(className); }
+    QStringList names() const { return factories_.keys(); }
 
     // The one instance of a registered window, created on first use; nullptr when none is registered.
     QWidget* instance(const QString& className);

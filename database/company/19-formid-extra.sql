@@ -49,6 +49,8 @@ BEGIN
     EXECUTE STATEMENT (S) (FID := 25022, CAP := 'İptal Edilen/Silinen Dokumanlar', KARDES := 1110);
     EXECUTE STATEMENT (S) (FID := 25023, CAP := 'Dokuman İptali/Silme', KARDES := 1110);
     EXECUTE STATEMENT (S) (FID := 25033, CAP := 'Dokumanlar İçinde Arama', KARDES := 1110);
+    EXECUTE STATEMENT (S) (FID := 10045, CAP := 'Rapor Listesi (Rapor Tanımlama)', KARDES := 1880);
+    EXECUTE STATEMENT (S) (FID := 10027, CAP := 'Kullanıcı Yetkileri', KARDES := 3200);
 END^
 
 SET TERM ; ^

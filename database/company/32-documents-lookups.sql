@@ -38,12 +38,16 @@ BEGIN
     SELECT DOKUMANADI FROM DOKUMANLAR WHERE DOKUMANKODU = :DK INTO :DA;
 END^
 
+-- A document's format as the word its callers compare (first-generation names of the content kinds).
 CREATE PROCEDURE SP_DOKUMANIDFORMAT (DK INTEGER)
 RETURNS (DA VARCHAR(10))
 AS
 BEGIN
     DA = NULL;
-    SELECT FORMAT FROM DOKUMANLAR WHERE ID = :DK INTO :DA;
+    SELECT CASE FORMAT WHEN 0 THEN 'Dokuman' WHEN 1 THEN 'Diagram' WHEN 2 THEN 'Resim' WHEN 3 THEN 'CAD'
+                       WHEN 4 THEN 'Video' WHEN 5 THEN 'Tablo' WHEN 6 THEN 'Flow' WHEN 7 THEN 'PDF'
+                       WHEN 8 THEN 'Süreç' WHEN 11 THEN 'Rapor' ELSE '' END
+      FROM DOKUMANLAR WHERE ID = :DK INTO :DA;
 END^
 
 -- Format code and report of a document by its code.

@@ -14,12 +14,15 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyleOptionGraphicsItem>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -102,7 +105,62 @@ public:
             if (image.loadFromData(it.picture))
                 p->drawImage(r, image);
             else
-                p->drawText(r, Qt::AlignCenter, QStringLiteral("Resim"));
+                p->drawText(r, Qt::AlignCenter | Qt::TextWordWrap,
+                            it.text.isEmpty() ? QStringLiteral("Resim")
+                                              : QStringLiteral("Resim: ") + it.text);
+            break;
+        }
+        case Item::CheckBox: {
+            const double side = qMin(r.width(), r.height()) * 0.8;
+            const QRectF box(r.left() + (r.height() - side) / 2, r.center().y() - side / 2, side, side);
+            p->drawRect(box);
+            p->drawLine(box.topLeft(), box.bottomRight());
+            p->drawLine(box.bottomLeft(), box.topRight());
+            break;
+        }
+        case Item::Gradient: {
+            QLinearGradient g(r.topLeft(), it.vertical ? r.bottomLeft() : r.topRight());
+            g.setColorAt(0, it.color);
+            g.setColorAt(1, it.endColor);
+            p->fillRect(r, g);
+            break;
+        }
+        case Item::Barcode:
+        case Item::Chart:
+        case Item::CrossTab: {
+            // A sketch of the kind with its settings; the real thing shows in the preview.
+            QColor tint = it.kind == Item::Barcode ? QColor(240, 240, 240) : QColor(232, 240, 250);
+            p->fillRect(r, tint);
+            if (it.kind == Item::Barcode)
+                for (double x = 4; x < r.width() - 4; x += 5)
+                    p->fillRect(QRectF(x, 3, (int(x) % 3) + 1, qMax(2.0, r.height() - 18)), Qt::black);
+            static const char* const charts[] = {"Sütun", "Çizgi", "Pasta"};
+            const QString caption = it.kind == Item::Barcode ? it.barcode + QStringLiteral(": ") + it.text
+                                    : it.kind == Item::Chart
+                                        ? QStringLiteral("Grafik (%1): %2 / %3")
+                                              .arg(QString::fromUtf8(charts[qBound(0, it.chartType, 2)]),
+                                                   it.rowExpression, it.valueExpression)
+                                        : QStringLiteral("Çapraz Tablo: %1 × %2 → %3")
+                                              .arg(it.rowExpression, it.columnExpression, it.valueExpression);
+            QFont font(it.fontFamily);
+            font.setPixelSize(11);
+            p->setFont(font);
+            p->setPen(Qt::black);
+            p->drawText(r.adjusted(3, 2, -3, -2), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                        caption);
+            break;
+        }
+        case Item::RichText: {
+            QTextDocument doc;
+            QFont font(it.fontFamily);
+            font.setPixelSize(qMax(1, qRound(it.fontSize * 0.3528 * S)));
+            doc.setDefaultFont(font);
+            doc.setDocumentMargin(1);
+            doc.setHtml(it.text);
+            doc.setTextWidth(r.width());
+            p->save();
+            doc.drawContents(p, r);
+            p->restore();
             break;
         }
         default: {
@@ -280,12 +338,16 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     itemButton->setPopupMode(QToolButton::InstantPopup);
     itemButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* itemMenu = new QMenu(itemButton);
-    for (int k = Item::Text; k <= Item::PageNumber; ++k)
+    for (int k = Item::Text; k <= Item::CrossTab; ++k)
         itemMenu->addAction(itemKindName(Item::Kind(k)), this, [this, k] { addItem(Item::Kind(k)); });
     itemButton->setMenu(itemMenu);
     bar->addWidget(itemButton);
     auto* removeAction = bar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Sil"),
                                         this, &DesignerDialog::removeSelected);
+    bar->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Bandı Yukarı"), this,
+                   [this] { moveBand(-1); });
+    bar->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Bandı Aşağı"), this,
+                   [this] { moveBand(1); });
     bar->addSeparator();
     auto* undoAction = undo_->createUndoAction(this, QStringLiteral("Geri Al"));
     undoAction->setShortcut(QKeySequence::Undo);
@@ -458,7 +520,39 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     form->addRow(QStringLiteral("Dolgu Rengi:"), fillColor_);
     form->addRow(QStringLiteral("Kenarlık:"), borderRow);
     form->addRow(geometryRow);
-    pages_->addWidget(itemPanel);
+    endColor_ = new ColorButton(false, itemPanel);
+    endColor_->setObjectName(QStringLiteral("endColor"));
+    vertical_ = new QCheckBox(QStringLiteral("Yukarıdan aşağı"), itemPanel);
+    barcode_ = new QComboBox(itemPanel);
+    barcode_->addItems({QStringLiteral("Code128"), QStringLiteral("Code39"), QStringLiteral("EAN13"),
+                        QStringLiteral("EAN8"), QStringLiteral("UPCA"), QStringLiteral("ITF"),
+                        QStringLiteral("QR"), QStringLiteral("DataMatrix")});
+    chartType_ = new QComboBox(itemPanel);
+    chartType_->addItems({QStringLiteral("Sütun"), QStringLiteral("Çizgi"), QStringLiteral("Pasta")});
+    itemData_ = new QComboBox(itemPanel);
+    itemData_->addItem(QString());
+    for (int s = 0; s < Report::SlotCount; ++s)
+        itemData_->addItem(report.slotName(s));
+    itemData_->setToolTip(QStringLiteral("Boş: bandın grubundaki ya da verisindeki satırlar"));
+    rowExpression_ = new QLineEdit(itemPanel);
+    rowExpression_->setPlaceholderText(QStringLiteral("{Data-01.BOLUM}"));
+    columnExpression_ = new QLineEdit(itemPanel);
+    columnExpression_->setPlaceholderText(QStringLiteral("{Data-01.YIL}"));
+    valueExpression_ = new QLineEdit(itemPanel);
+    valueExpression_->setPlaceholderText(QStringLiteral("{Data-01.TUTAR}"));
+    form->addRow(QStringLiteral("Bitiş Rengi:"), endColor_);
+    form->addRow(QString(), vertical_);
+    form->addRow(QStringLiteral("Barkod Türü:"), barcode_);
+    form->addRow(QStringLiteral("Grafik Türü:"), chartType_);
+    form->addRow(QStringLiteral("Veri:"), itemData_);
+    form->addRow(QStringLiteral("Satır / Kategori:"), rowExpression_);
+    form->addRow(QStringLiteral("Sütun / Seri:"), columnExpression_);
+    form->addRow(QStringLiteral("Değer:"), valueExpression_);
+    auto* itemScroll = new QScrollArea(pages_);
+    itemScroll->setWidgetResizable(true);
+    itemScroll->setFrameShape(QFrame::NoFrame);
+    itemScroll->setWidget(itemPanel);
+    pages_->addWidget(itemScroll);
     auto* bandPanel = new QWidget(pages_);
     auto* bandForm = new QFormLayout(bandPanel);
     bandHeight_ = new QDoubleSpinBox(bandPanel);
@@ -472,6 +566,13 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     bandCondition_ = new QLineEdit(bandPanel);
     bandCondition_->setPlaceholderText(QStringLiteral("{Data-01.GRUP}"));
     bandNewPage_ = new QCheckBox(QStringLiteral("Her grup yeni sayfada"), bandPanel);
+    bandName_ = new QLineEdit(bandPanel);
+    bandParent_ = new QComboBox(bandPanel);
+    bandParent_->setToolTip(
+        QStringLiteral("Detay: ana bandı; grup başlığı: grupladığı veri bandı ya da dış grup; "
+                       "grup sonu: kapattığı grup başlığı"));
+    bandForm->addRow(QStringLiteral("Bant Adı:"), bandName_);
+    bandForm->addRow(QStringLiteral("Bağlı Olduğu Bant:"), bandParent_);
     bandForm->addRow(QStringLiteral("Yükseklik:"), bandHeight_);
     bandForm->addRow(QStringLiteral("Veri:"), bandData_);
     bandForm->addRow(QStringLiteral("Grup ifadesi:"), bandCondition_);
@@ -481,7 +582,7 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     split->setSizes({190, 810, 280});
 
     auto edited = [this] { propertyEdited(); };
-    for (QLineEdit* e : {text_, format_, bandCondition_})
+    for (QLineEdit* e : {text_, format_, bandCondition_, rowExpression_, columnExpression_, valueExpression_})
         connect(e, &QLineEdit::editingFinished, this, edited);
     connect(font_, &QFontComboBox::currentFontChanged, this, edited);
     for (QCheckBox* c : {bold_, italic_, underline_, wrap_, stretch_, borders_[0], borders_[1], borders_[2],
@@ -493,6 +594,29 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     connect(textColor_, &ColorButton::colorPicked, this, edited);
     connect(fillColor_, &ColorButton::colorPicked, this, edited);
     connect(bandData_, &QComboBox::activated, this, edited);
+    for (QComboBox* c : {barcode_, chartType_, itemData_})
+        connect(c, &QComboBox::activated, this, edited);
+    connect(vertical_, &QCheckBox::toggled, this, edited);
+    connect(endColor_, &ColorButton::colorPicked, this, edited);
+    connect(bandParent_, &QComboBox::activated, this, [this] { setBandParent(bandParent_->currentText()); });
+    connect(bandName_, &QLineEdit::editingFinished, this, [this] {
+        if (updating_) return;
+        Band* band = currentBand();
+        const QString name = bandName_->text().trimmed();
+        if (!band || name == band->name) return;
+        if (name.isEmpty() || layout_.bandIndex(name) >= 0) {
+            inform(QStringLiteral("Bant adı boş olamaz ve başka bantta olmamalı."));
+            showProperties();
+            return;
+        }
+        change([this, name] {
+            // Bands bound to the renamed one follow it.
+            const QString old = layout_.bands[band_].name;
+            for (Band& b : layout_.bands)
+                if (b.parent.compare(old, Qt::CaseInsensitive) == 0) b.parent = name;
+            layout_.bands[band_].name = name;
+        });
+    });
 
     if (layout_.isEmpty()) { // a new layout starts with the usual bands
         Band title;
@@ -511,6 +635,8 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
         pageNo.align = Qt::AlignRight | Qt::AlignVCenter;
         footer.items << pageNo;
         layout_.bands = {title, data, footer};
+        for (Band& b : layout_.bands)
+            b.name = layout_.newBandName(b.type);
         original_ = layout_.toJson();
     }
     opened_ = original_;
@@ -587,7 +713,8 @@ void DesignerDialog::rebuild()
         auto* caption = scene_->addRect(QRectF(0, y, width, captionH), Qt::NoPen,
                                         selected ? QColor(0, 120, 215) : QColor(210, 214, 222));
         caption->setZValue(1);
-        QString title = bandTypeName(band.type);
+        QString title = bandTypeName(band.type) + QStringLiteral(" [") + band.name + u']';
+        if (!band.parent.isEmpty()) title += QStringLiteral(" → ") + band.parent;
         if (!band.dataSet.isEmpty()) title += QStringLiteral(": ") + band.dataSet;
         if (!band.condition.isEmpty()) title += QStringLiteral("  (") + band.condition + u')';
         auto* label = scene_->addSimpleText(title, captionFont);
@@ -648,6 +775,22 @@ void DesignerDialog::showProperties()
         const double g[] = {item->rect.x(), item->rect.y(), item->rect.width(), item->rect.height()};
         for (int i = 0; i < 4; ++i)
             geometry_[i]->setValue(g[i]);
+        endColor_->setColor(item->endColor);
+        vertical_->setChecked(item->vertical);
+        barcode_->setCurrentIndex(qMax(0, barcode_->findText(item->barcode, Qt::MatchFixedString)));
+        chartType_->setCurrentIndex(item->chartType);
+        itemData_->setCurrentIndex(qMax(0, itemData_->findText(item->dataSet)));
+        rowExpression_->setText(item->rowExpression);
+        columnExpression_->setText(item->columnExpression);
+        valueExpression_->setText(item->valueExpression);
+        const bool gathers = item->kind == Item::Chart || item->kind == Item::CrossTab;
+        endColor_->setEnabled(item->kind == Item::Gradient);
+        vertical_->setEnabled(item->kind == Item::Gradient);
+        barcode_->setEnabled(item->kind == Item::Barcode);
+        chartType_->setEnabled(item->kind == Item::Chart);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{itemData_, rowExpression_, columnExpression_, valueExpression_})
+            w->setEnabled(gathers);
     } else if (band) {
         pages_->setCurrentIndex(2);
         bandHeight_->setValue(band->height);
@@ -658,6 +801,21 @@ void DesignerDialog::showProperties()
         bandData_->setEnabled(data);
         bandCondition_->setEnabled(band->type == Band::GroupHeader);
         bandNewPage_->setEnabled(band->type == Band::GroupHeader);
+        bandName_->setText(band->name);
+        bandParent_->clear();
+        const bool bound = band->type == Band::GroupHeader || band->type == Band::GroupFooter ||
+                           band->type == Band::DetailData;
+        bandParent_->setEnabled(bound);
+        if (bound) {
+            bandParent_->addItem(QString());
+            for (const Band& other : layout_.bands) {
+                if (&other == band) continue;
+                const bool fits = isDataBand(other.type) ||
+                                  (other.type == Band::GroupHeader && band->type != Band::DetailData);
+                if (fits) bandParent_->addItem(other.name);
+            }
+            bandParent_->setCurrentIndex(qMax(0, bandParent_->findText(band->parent)));
+        }
     } else {
         pages_->setCurrentIndex(0);
     }
@@ -684,6 +842,18 @@ void DesignerDialog::propertyEdited()
                 if (borders_[i]->isChecked()) item->borders |= 1 << i;
             if (textColor_->color().isValid()) item->color = textColor_->color();
             if (fillColor_->isEnabled()) item->fill = fillColor_->color();
+            if (item->kind == Item::Gradient) {
+                if (endColor_->color().isValid()) item->endColor = endColor_->color();
+                item->vertical = vertical_->isChecked();
+            }
+            if (item->kind == Item::Barcode) item->barcode = barcode_->currentText();
+            if (item->kind == Item::Chart) item->chartType = chartType_->currentIndex();
+            if (item->kind == Item::Chart || item->kind == Item::CrossTab) {
+                item->dataSet = itemData_->currentText();
+                item->rowExpression = rowExpression_->text();
+                item->columnExpression = columnExpression_->text();
+                item->valueExpression = valueExpression_->text();
+            }
             item->rect = QRectF(geometry_[0]->value(), geometry_[1]->value(),
                                 qMax(0.5, geometry_[2]->value()), qMax(0.5, geometry_[3]->value()));
         } else if (Band* band = currentBand()) {
@@ -695,20 +865,119 @@ void DesignerDialog::propertyEdited()
     });
 }
 
-void DesignerDialog::addBand(Band::Type type)
+bool DesignerDialog::addBand(Band::Type type)
 {
-    change([this, type] {
+    const auto& bands = layout_.bands;
+    auto isChild = [&](const QString& parent, Band::Type t) {
+        for (const Band& b : bands)
+            if (b.type == t && b.parent.compare(parent, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    // The data band a band belongs to: itself, or the one its chain of groups ends at.
+    auto dataOf = [&](int i) {
+        for (int steps = 0; i >= 0 && steps <= bands.size(); ++steps) {
+            if (isDataBand(bands[i].type)) return i;
+            if (bands[i].type != Band::GroupHeader && bands[i].type != Band::GroupFooter) return -1;
+            i = layout_.bandIndex(bands[i].parent);
+        }
+        return -1;
+    };
+    auto innermost = [&](int data) {
+        QString at = bands[data].name;
+        for (int steps = 0; steps <= bands.size(); ++steps) {
+            int next = -1;
+            for (int i = 0; i < bands.size(); ++i)
+                if (bands[i].type == Band::GroupHeader &&
+                    bands[i].parent.compare(at, Qt::CaseInsensitive) == 0)
+                    next = i;
+            if (next < 0) break;
+            at = bands[next].name;
+        }
+        return at;
+    };
+    int data = band_ >= 0 && band_ < bands.size() ? dataOf(band_) : -1;
+    if (data < 0)
+        for (int i = 0; i < bands.size() && data < 0; ++i)
+            if (bands[i].type == Band::MasterData) data = i;
+    QString parent;
+    if (type == Band::DetailData || type == Band::GroupHeader || type == Band::GroupFooter) {
+        if (data < 0) {
+            inform(QStringLiteral("Önce bir ana veri bandı ekleyiniz."));
+            return false;
+        }
+        if (type == Band::DetailData) parent = bands[data].name;
+        if (type == Band::GroupHeader) parent = innermost(data);
+        if (type == Band::GroupFooter) {
+            // The selected group header's footer; else the innermost group still without one.
+            if (band_ >= 0 && band_ < bands.size() && bands[band_].type == Band::GroupHeader &&
+                !isChild(bands[band_].name, Band::GroupFooter)) {
+                parent = bands[band_].name;
+            } else {
+                QString at = innermost(data);
+                for (int steps = 0; steps <= bands.size() && parent.isEmpty(); ++steps) {
+                    if (!isChild(at, Band::GroupFooter)) parent = at;
+                    const int i = layout_.bandIndex(at);
+                    if (i < 0 || i == data) break;
+                    at = bands[i].parent;
+                }
+            }
+            if (parent.isEmpty()) {
+                inform(QStringLiteral("Bu veri bandının her grubunun sonu zaten var."));
+                return false;
+            }
+        }
+    }
+    change([this, type, parent, data] {
         Band band;
         band.type = type;
-        band.height = type == Band::MasterData || type == Band::DetailData ? 7 : 10;
+        band.name = layout_.newBandName(type);
+        band.parent = parent;
+        band.height = isDataBand(type) ? 7 : 10;
         if (type == Band::MasterData && report_.source(0)) band.dataSet = report_.slotName(0);
-        int at = 0;
-        while (at < layout_.bands.size() && layout_.bands[at].type <= type)
-            ++at;
-        layout_.bands.insert(at, band);
-        band_ = at;
+        // Where it shows: a group header above its data band, footers and details below it, the
+        // rest in the usual order of a page.
+        auto& bands = layout_.bands;
+        int at = int(bands.size());
+        if (type == Band::GroupHeader) {
+            at = data;
+        } else if (type == Band::GroupFooter || type == Band::DetailData) {
+            at = data + 1;
+            while (at < bands.size() &&
+                   (bands[at].type == Band::DetailData || bands[at].type == Band::GroupFooter))
+                ++at;
+        } else if (type == Band::Title) {
+            at = 0;
+        } else if (type == Band::PageHeader) {
+            at = 0;
+            for (int i = 0; i < bands.size(); ++i)
+                if (bands[i].type == Band::Title || bands[i].type == Band::PageHeader) at = i + 1;
+        } else if (type != Band::PageFooter) {
+            for (at = 0; at < bands.size(); ++at)
+                if (bands[at].type == Band::PageFooter ||
+                    (type == Band::MasterData && bands[at].type == Band::Summary))
+                    break;
+        }
+        bands.insert(qBound(0, at, int(bands.size())), band);
+        band_ = qBound(0, at, int(bands.size()) - 1);
         item_ = -1;
     });
+    return true;
+}
+
+void DesignerDialog::moveBand(int delta)
+{
+    const int to = band_ + delta;
+    if (!currentBand() || item_ >= 0 || to < 0 || to >= layout_.bands.size()) return;
+    change([this, to] {
+        layout_.bands.move(band_, to);
+        band_ = to;
+    });
+}
+
+void DesignerDialog::setBandParent(const QString& parent)
+{
+    if (updating_ || !currentBand() || currentBand()->parent == parent) return;
+    change([this, parent] { currentBand()->parent = parent; });
 }
 
 void DesignerDialog::addItem(Item::Kind kind)
@@ -758,7 +1027,33 @@ void DesignerDialog::addItem(Item::Kind kind)
         case Item::PageNumber:
             item.rect = QRectF(x, 0.5, 50, h);
             break;
+        case Item::CheckBox:
+            item.text = QStringLiteral("1");
+            item.rect = QRectF(x, 0.5, h, h);
+            break;
+        case Item::Gradient:
+            item.color = QColor(0, 84, 147);
+            item.rect = QRectF(0, 0, layout_.contentWidth(), qMax(4.0, band.height));
+            break;
+        case Item::Barcode:
+            item.text = QStringLiteral("'0123456789'");
+            item.rect = QRectF(x, 0.5, 50, qMax(10.0, band.height - 1));
+            break;
+        case Item::RichText:
+            item.text = QStringLiteral("<b>Zengin</b> metin");
+            item.rect = QRectF(x, 0.5, 80, qMax(h, band.height - 1));
+            break;
+        case Item::Chart:
+            item.text = QStringLiteral("Grafik");
+            item.rect = QRectF(0, 0.5, qMin(120.0, layout_.contentWidth()), qMax(30.0, band.height - 1));
+            break;
+        case Item::CrossTab:
+            item.text = QStringLiteral("Çapraz Tablo");
+            item.rect = QRectF(0, 0.5, layout_.contentWidth(), 6);
+            break;
         }
+        // Items taller than their band make the band taller.
+        band.height = qMax(band.height, item.rect.bottom());
         band.items.append(item);
         item_ = int(band.items.size()) - 1;
     });
@@ -818,8 +1113,20 @@ void DesignerDialog::moveSelected(const QRectF& rect)
     });
 }
 
+void DesignerDialog::inform(const QString& text)
+{
+    if (report_.message)
+        report_.message(text);
+    else
+        QMessageBox::information(this, windowTitle(), text);
+}
+
 bool DesignerDialog::save()
 {
+    if (const QString problem = layout_.check(); !problem.isEmpty()) {
+        inform(QStringLiteral("Rapor tasarımının bantları eşleşmiyor, kaydedilemez: ") + problem);
+        return false;
+    }
     report_.setLayout(layout_);
     if (!report_.fileName().isEmpty()) {
         QString error;
@@ -834,6 +1141,19 @@ bool DesignerDialog::save()
 
 void DesignerDialog::done(int result)
 {
+    // A layout whose bands do not pair is never handed back: it would print wrong.
+    if (const QString problem = layout_.check(); !problem.isEmpty() && changedSinceOpen()) {
+        const QString text =
+            QStringLiteral("Rapor tasarımının bantları eşleşmiyor: %1\nDeğişiklikler bırakılıp "
+                           "çıkılsın mı?")
+                .arg(problem);
+        const bool yes = report_.ask ? report_.ask(text)
+                                     : QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+        if (!yes) return;
+        Layout::fromJson(opened_, layout_);
+        QDialog::done(result);
+        return;
+    }
     if (askOnClose && isModified()) {
         const QString text =
             QStringLiteral("Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...");

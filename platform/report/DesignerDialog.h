@@ -41,7 +41,12 @@ public:
     int selectedBand() const { return band_; }
     int selectedItem() const { return item_; }
     void select(int band, int item = -1);
-    void addBand(Band::Type type);
+    // Adds a band paired with the selected one (a group to the selected data band, a footer to the
+    // selected group header); false with a message when there is nothing to pair it with.
+    bool addBand(Band::Type type);
+    // Moves the selected band up (-1) or down (+1) in the list.
+    void moveBand(int delta);
+    void setBandParent(const QString& parent);
     void addItem(Item::Kind kind);
     void addField(const QString& slot, const QString& field);
     void removeSelected();
@@ -57,6 +62,7 @@ public:
 private:
     friend class DesignScene;
     void change(const std::function<void()>& mutate);
+    void inform(const QString& text);
     void applySnapshot(const QByteArray& json);
     void rebuild();
     void showProperties();
@@ -100,6 +106,17 @@ private:
     QComboBox* bandData_;
     QLineEdit* bandCondition_;
     QCheckBox* bandNewPage_;
+    QLineEdit* bandName_;
+    QComboBox* bandParent_;
+    // Properties of the other item kinds.
+    ColorButton* endColor_;
+    QCheckBox* vertical_;
+    QComboBox* barcode_;
+    QComboBox* chartType_;
+    QComboBox* itemData_;
+    QLineEdit* rowExpression_;
+    QLineEdit* columnExpression_;
+    QLineEdit* valueExpression_;
 };
 
 } // namespace kivra::report

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace kivra::report
 {
@@ -36,7 +37,9 @@ public:
     {
         std::unique_ptr<Node> node;
         skip();
-        if (pos_ >= s_.size())
+        if (s_.size() > Expression::MaxLength)
+            error = QStringLiteral("İfade çok uzun (en çok %1 karakter)").arg(Expression::MaxLength);
+        else if (pos_ >= s_.size())
             error = QStringLiteral("Boş ifade");
         else {
             node = orExpr();
@@ -78,15 +81,35 @@ private:
         n->name = name;
         return n;
     }
+    // Adds a child and refuses trees deeper than the evaluator may walk.
+    void adopt(Node& parent, std::unique_ptr<Node> child)
+    {
+        parent.height = qMax(parent.height, child->height + 1);
+        parent.args.push_back(std::move(child));
+        if (parent.height > Expression::MaxDepth) tooDeep();
+    }
+    void tooDeep() { fail(QStringLiteral("İfade çok karmaşık (en çok %1 düzey)").arg(Expression::MaxDepth)); }
+    // Guards the parser's own recursion (parentheses, not, minus, function arguments).
+    struct Level {
+        Parser& p;
+        explicit Level(Parser& parser) : p(parser)
+        {
+            if (++p.depth_ > Expression::MaxDepth) p.tooDeep();
+        }
+        ~Level() { --p.depth_; }
+        bool ok() const { return p.error_.isEmpty(); }
+    };
     std::unique_ptr<Node> binary(const QString& op, std::unique_ptr<Node> l, std::unique_ptr<Node> r)
     {
         auto n = make(Node::Binary, op);
-        n->args.push_back(std::move(l));
-        n->args.push_back(std::move(r));
+        adopt(*n, std::move(l));
+        adopt(*n, std::move(r));
         return n;
     }
     std::unique_ptr<Node> orExpr()
     {
+        const Level level(*this);
+        if (!level.ok()) return make(Node::Literal);
         auto left = andExpr();
         while (eat(QStringLiteral("or")))
             left = binary(QStringLiteral("OR"), std::move(left), andExpr());
@@ -102,8 +125,9 @@ private:
     std::unique_ptr<Node> notExpr()
     {
         if (eat(QStringLiteral("not"))) {
+            const Level level(*this);
             auto n = make(Node::Unary, QStringLiteral("NOT"));
-            n->args.push_back(notExpr());
+            if (level.ok()) adopt(*n, notExpr());
             return n;
         }
         return compare();
@@ -146,8 +170,9 @@ private:
     std::unique_ptr<Node> unary()
     {
         if (eat(QStringLiteral("-"))) {
+            const Level level(*this);
             auto n = make(Node::Unary, QStringLiteral("-"));
-            n->args.push_back(unary());
+            if (level.ok()) adopt(*n, unary());
             return n;
         }
         return primary();
@@ -233,8 +258,8 @@ private:
             auto n = make(aggregate ? Node::Aggregate : Node::Call, upper);
             if (!eat(QStringLiteral(")"))) {
                 do
-                    n->args.push_back(orExpr());
-                while (eat(QStringLiteral(",")));
+                    adopt(*n, orExpr());
+                while (error_.isEmpty() && eat(QStringLiteral(",")));
                 if (!eat(QStringLiteral(")"))) fail(QStringLiteral("')' eksik"));
             }
             return n;
@@ -245,8 +270,40 @@ private:
 
     const QString& s_;
     int pos_ = 0;
+    int depth_ = 0;
     QString error_;
 };
+
+// An arithmetic fault inside an evaluation; caught where the evaluation started.
+struct EvalError {
+    QString text;
+};
+
+[[noreturn]] void overflow()
+{
+    throw EvalError{QStringLiteral("Sayı taşması")};
+}
+
+double finite(double d)
+{
+    if (!std::isfinite(d)) overflow();
+    return d;
+}
+
+qint64 toInteger(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+        overflow();
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::ULongLong) return v.toLongLong();
+    return v.toLongLong();
+}
+
+// A double that must become an integer: refused when it does not fit.
+qint64 checkedInteger(double d)
+{
+    if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0) overflow();
+    return qint64(d);
+}
 
 double toNumber(const QVariant& v)
 {
@@ -288,10 +345,9 @@ bool truth(const QVariant& v)
     return v.toBool();
 }
 
-QVariant number(double d, bool integral)
+QVariant number(double d)
 {
-    if (integral && std::abs(d) < 9e15) return QVariant(qint64(d));
-    return QVariant(d);
+    return finite(d);
 }
 
 int compareValues(const QVariant& a, const QVariant& b)
@@ -307,9 +363,26 @@ int compareValues(const QVariant& a, const QVariant& b)
     return QString::compare(formatValue(a), formatValue(b), Qt::CaseSensitive);
 }
 
-} // namespace
+QVariant integerOp(const QString& op, qint64 x, qint64 y)
+{
+    qint64 r = 0;
+    bool bad = false;
+    if (op == QLatin1String("+"))
+        bad = __builtin_add_overflow(x, y, &r);
+    else if (op == QLatin1String("-"))
+        bad = __builtin_sub_overflow(x, y, &r);
+    else if (op == QLatin1String("*"))
+        bad = __builtin_mul_overflow(x, y, &r);
+    else if (op == QLatin1String("MOD")) {
+        if (y == 0) return {};
+        // The one quotient that does not fit: its remainder is 0.
+        r = y == -1 ? 0 : x % y;
+    }
+    if (bad) overflow();
+    return r;
+}
 
-QVariant evaluateNode(const Node& n, const EvalContext& ctx)
+QVariant eval(const Node& n, const EvalContext& ctx)
 {
     switch (n.kind) {
     case Node::Literal:
@@ -318,22 +391,28 @@ QVariant evaluateNode(const Node& n, const EvalContext& ctx)
         return ctx.field(n);
     case Node::Variable:
         return ctx.variable(n.name);
-    case Node::Aggregate:
-        return ctx.aggregate(n);
+    case Node::Aggregate: {
+        const QVariant v = ctx.aggregate(n);
+        if (v.typeId() == QMetaType::Double) finite(v.toDouble());
+        return v;
+    }
     case Node::Unary: {
-        const QVariant v = evaluateNode(*n.args[0], ctx);
+        const QVariant v = eval(*n.args[0], ctx);
         if (n.name == QLatin1String("NOT")) return !truth(v);
         if (v.isNull()) return v;
-        return number(-toNumber(v), isIntegral(v));
+        if (isIntegral(v)) {
+            const qint64 x = toInteger(v);
+            if (x == std::numeric_limits<qint64>::min()) overflow();
+            return -x;
+        }
+        return number(-toNumber(v));
     }
     case Node::Binary: {
         const QString& op = n.name;
-        if (op == QLatin1String("AND"))
-            return truth(evaluateNode(*n.args[0], ctx)) && truth(evaluateNode(*n.args[1], ctx));
-        if (op == QLatin1String("OR"))
-            return truth(evaluateNode(*n.args[0], ctx)) || truth(evaluateNode(*n.args[1], ctx));
-        const QVariant a = evaluateNode(*n.args[0], ctx);
-        const QVariant b = evaluateNode(*n.args[1], ctx);
+        if (op == QLatin1String("AND")) return truth(eval(*n.args[0], ctx)) && truth(eval(*n.args[1], ctx));
+        if (op == QLatin1String("OR")) return truth(eval(*n.args[0], ctx)) || truth(eval(*n.args[1], ctx));
+        const QVariant a = eval(*n.args[0], ctx);
+        const QVariant b = eval(*n.args[1], ctx);
         if (op == QLatin1String("=")) return compareValues(a, b) == 0;
         if (op == QLatin1String("<>")) return compareValues(a, b) != 0;
         if (op == QLatin1String("<")) return compareValues(a, b) < 0;
@@ -342,24 +421,26 @@ QVariant evaluateNode(const Node& n, const EvalContext& ctx)
         if (op == QLatin1String(">=")) return compareValues(a, b) >= 0;
         const bool numeric = (isNumber(a) || a.isNull()) && (isNumber(b) || b.isNull());
         if (op == QLatin1String("+")) {
-            if (a.typeId() == QMetaType::QDate && isNumber(b)) return a.toDate().addDays(qint64(toNumber(b)));
+            if (a.typeId() == QMetaType::QDate && isNumber(b))
+                return a.toDate().addDays(checkedInteger(toNumber(b)));
             if (!numeric) return formatValue(a) + formatValue(b);
         } else if (op == QLatin1String("-") && a.typeId() == QMetaType::QDate) {
             if (b.typeId() == QMetaType::QDate) return qint64(b.toDate().daysTo(a.toDate()));
-            return a.toDate().addDays(-qint64(toNumber(b)));
+            return a.toDate().addDays(-checkedInteger(toNumber(b)));
         }
+        if (isIntegral(a) && isIntegral(b) && op != QLatin1String("/"))
+            return integerOp(op, toInteger(a), toInteger(b));
         const double x = toNumber(a), y = toNumber(b);
-        const bool integral = isIntegral(a) && isIntegral(b);
-        if (op == QLatin1String("+")) return number(x + y, integral);
-        if (op == QLatin1String("-")) return number(x - y, integral);
-        if (op == QLatin1String("*")) return number(x * y, integral);
-        if (op == QLatin1String("/")) return y == 0 ? QVariant() : QVariant(x / y);
-        if (op == QLatin1String("MOD")) return qint64(y) == 0 ? QVariant() : QVariant(qint64(x) % qint64(y));
+        if (op == QLatin1String("+")) return number(x + y);
+        if (op == QLatin1String("-")) return number(x - y);
+        if (op == QLatin1String("*")) return number(x * y);
+        if (op == QLatin1String("/")) return y == 0 ? QVariant() : number(x / y);
+        if (op == QLatin1String("MOD")) return y == 0 ? QVariant() : number(std::fmod(x, y));
         return {};
     }
     case Node::Call: {
         const QString& f = n.name;
-        auto arg = [&](size_t i) { return i < n.args.size() ? evaluateNode(*n.args[i], ctx) : QVariant(); };
+        auto arg = [&](size_t i) { return i < n.args.size() ? eval(*n.args[i], ctx) : QVariant(); };
         if (f == QLatin1String("IIF")) return truth(arg(0)) ? arg(1) : arg(2);
         if (f == QLatin1String("UPPER")) return turkish().toUpper(formatValue(arg(0)));
         if (f == QLatin1String("LOWER")) return turkish().toLower(formatValue(arg(0)));
@@ -367,30 +448,57 @@ QVariant evaluateNode(const Node& n, const EvalContext& ctx)
         if (f == QLatin1String("LENGTH")) return qint64(formatValue(arg(0)).size());
         if (f == QLatin1String("COPY")) {
             const QString s = formatValue(arg(0));
-            const qint64 start = qMax<qint64>(1, qint64(toNumber(arg(1))));
-            const qint64 count = n.args.size() > 2 ? qint64(toNumber(arg(2))) : s.size();
-            return s.mid(start - 1, qMax<qint64>(0, count));
+            const double start = qBound(1.0, toNumber(arg(1)), double(s.size()) + 1);
+            const double count =
+                n.args.size() > 2 ? qBound(0.0, toNumber(arg(2)), double(s.size())) : s.size();
+            return s.mid(qsizetype(start) - 1, qsizetype(count));
         }
         if (f == QLatin1String("FORMAT")) return formatValue(arg(0), formatValue(arg(1)));
         if (f == QLatin1String("STR")) return formatValue(arg(0));
         if (f == QLatin1String("ABS")) {
             const QVariant v = arg(0);
-            return v.isNull() ? v : number(std::abs(toNumber(v)), isIntegral(v));
+            if (v.isNull()) return v;
+            if (isIntegral(v)) {
+                const qint64 x = toInteger(v);
+                if (x == std::numeric_limits<qint64>::min()) overflow();
+                return x < 0 ? -x : x;
+            }
+            return number(std::abs(toNumber(v)));
         }
         if (f == QLatin1String("INT")) {
             const QVariant v = arg(0);
-            return v.isNull() ? v : QVariant(qint64(std::trunc(toNumber(v))));
+            if (v.isNull()) return v;
+            if (isIntegral(v)) return toInteger(v);
+            return checkedInteger(std::trunc(toNumber(v)));
         }
         if (f == QLatin1String("ROUND")) {
             const QVariant v = arg(0);
             if (v.isNull()) return v;
-            const double scale = std::pow(10.0, qBound(0, int(toNumber(arg(1))), 10));
-            return std::round(toNumber(v) * scale) / scale;
+            const double scale = std::pow(10.0, qBound(0.0, toNumber(arg(1)), 10.0));
+            return number(std::round(finite(toNumber(v) * scale)) / scale);
         }
         return {};
     }
     }
     return {};
+}
+
+} // namespace
+
+QVariant evaluateNode(const Node& n, const EvalContext& ctx, bool* failed)
+{
+    if (failed) *failed = false;
+    try {
+        return eval(n, ctx);
+    } catch (const EvalError& e) {
+        if (failed) *failed = true;
+        return QString(QStringLiteral("#Hata: ") + e.text);
+    }
+}
+
+bool isErrorValue(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString && value.toString().startsWith(QLatin1String("#Hata: "));
 }
 
 bool isNumber(const QVariant& value)
@@ -475,13 +583,16 @@ TextTemplate::TextTemplate(const QString& source) : source_(source)
     if (!literal.isEmpty()) parts_.push_back({literal, -1});
 }
 
-QString TextTemplate::evaluate(const EvalContext& context, const QString& format) const
+QString TextTemplate::evaluate(const EvalContext& context, const QString& format, bool html) const
 {
     if (parts_.size() == 1 && parts_[0].expression < 0) return parts_[0].literal;
     QString out;
     for (const Part& part : parts_) {
         if (part.expression < 0)
             out += part.literal;
+        else if (html)
+            out +=
+                formatValue(expressions_[size_t(part.expression)].evaluate(context), format).toHtmlEscaped();
         else
             out += formatValue(expressions_[size_t(part.expression)].evaluate(context), format);
     }
@@ -528,7 +639,7 @@ QString formatValue(const QVariant& value, const QString& format)
                    (format[dot + 1 + decimals] == u'0' || format[dot + 1 + decimals] == u'#'))
                 ++decimals;
         const QLocale& locale = format.contains(u',') ? turkishGrouped() : turkish();
-        return locale.toString(value.toDouble(), 'f', decimals);
+        return locale.toString(value.toDouble(), 'f', qMin(decimals, 20));
     }
     if (isIntegral(value)) return QString::number(value.toLongLong());
     return turkish().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace kivra::report
 struct Node {
     enum Kind { Literal, FieldRef, Variable, Unary, Binary, Call, Aggregate };
     Kind kind = Literal;
+    int height = 1; // levels of the tree below and including this node
     QVariant value; // Literal
     QString name;   // FieldRef: slot; Variable: name; Call/Aggregate: function (upper case); ops
     QString field;  // FieldRef: field name
@@ -38,6 +40,10 @@ public:
 class Expression
 {
 public:
+    // Limits that keep a hostile layout from exhausting memory or the stack.
+    static constexpr int MaxLength = 10000;
+    static constexpr int MaxDepth = 200;
+
     Expression() = default;
     // Parses; on a syntax error the expression evaluates to the error text.
     explicit Expression(const QString& source);
@@ -59,7 +65,8 @@ class TextTemplate
 public:
     TextTemplate() = default;
     explicit TextTemplate(const QString& source);
-    QString evaluate(const EvalContext& context, const QString& format = {}) const;
+    // With html, the values are escaped so that data cannot add markup.
+    QString evaluate(const EvalContext& context, const QString& format = {}, bool html = false) const;
     bool isConstant() const { return expressions_.empty(); }
     bool mentions(const QString& name) const;
     // Every node of the template's expressions, for aggregates and field lists.
@@ -75,7 +82,10 @@ private:
     QString source_;
 };
 
-QVariant evaluateNode(const Node& node, const EvalContext& context);
+// Evaluates a node; an arithmetic fault (overflow, a value out of range) gives an error text
+// starting with "#Hata: " instead of a value, and the error flag when asked for.
+QVariant evaluateNode(const Node& node, const EvalContext& context, bool* failed = nullptr);
+bool isErrorValue(const QVariant& value);
 void visitNodes(const Node* node, const std::function<void(const Node&)>& visitor);
 
 // Value as shown: numbers and dates in Turkish notation, with an optional format such as "#,##0.00"

@@ -2,8 +2,10 @@
 #include "MailSender.h"
 #include "platform/widgets/DialogFolder.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QMenu>
@@ -12,11 +14,14 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace kivra::report
 {
@@ -25,10 +30,12 @@ class PageView : public QWidget
 {
 public:
     PageView(const PreparedReport& prepared, QWidget* parent) : QWidget(parent), prepared_(prepared) {}
+    QRectF mark; // millimetres
     void show(int page, double zoom)
     {
         page_ = page;
         zoom_ = zoom;
+        if (!prepared_.layout) return; // nothing opened yet
         const double k = pixelsPerMm();
         resize(qRound(prepared_.layout->pageWidth * k) + 2, qRound(prepared_.layout->pageHeight * k) + 2);
         update();
@@ -38,13 +45,20 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!prepared_.layout) return;
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         painter.setPen(Qt::gray);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         // Fonts follow the device resolution: scale the painter for the zoom.
         painter.scale(zoom_, zoom_);
-        prepared_.paintPage(painter, page_, logicalDpiX() / 25.4);
+        const double k = logicalDpiX() / 25.4;
+        prepared_.paintPage(painter, page_, k);
+        if (!mark.isNull()) {
+            painter.setPen(QPen(QColor(230, 120, 0), 1));
+            painter.setBrush(QColor(255, 230, 0, 90));
+            painter.drawRect(QRectF(mark.x() * k, mark.y() * k, mark.width() * k, mark.height() * k));
+        }
     }
 
 private:
@@ -67,16 +81,41 @@ PreviewDialog::PreviewDialog(Report& report, PreparedReport prepared, QWidget* p
     layout->addWidget(bar);
     bar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("Yazdır..."), this,
                    &PreviewDialog::print);
+    bar->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Aç..."), this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Hazır Rapor Aç"),
+                                                          kivra::widgets::dialogFolder(),
+                                                          QStringLiteral("Hazır rapor (*.kpr)"));
+        QString error;
+        if (!path.isEmpty() && !openFrom(path, &error)) QMessageBox::critical(this, windowTitle(), error);
+    });
+    bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Kaydet..."), this,
+                   [this] {
+                       const QString path = QFileDialog::getSaveFileName(
+                           this, QStringLiteral("Hazır Raporu Kaydet"), kivra::widgets::dialogFolder(),
+                           QStringLiteral("Hazır rapor (*.kpr)"), nullptr, QFileDialog::DontConfirmOverwrite);
+                       QString error;
+                       if (!path.isEmpty() && !saveTo(path, &error))
+                           QMessageBox::critical(this, windowTitle(), error);
+                   });
+    pageSetup_ = bar->addAction(QStringLiteral("Sayfa Düzeni..."), this, &PreviewDialog::pageSetupDialog);
     auto* exportButton = new QToolButton(bar);
     exportButton->setText(QStringLiteral("Dışa Aktar"));
     exportButton->setPopupMode(QToolButton::InstantPopup);
     exportButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* menu = new QMenu(exportButton);
     const std::pair<const char*, Report::Export> exports[] = {
-        {"PDF Dosyası...", Report::Export::Pdf},       {"HTML Sayfası...", Report::Export::Html},
-        {"ODF Metin Belgesi...", Report::Export::Odt}, {"Düz Metin...", Report::Export::Text},
-        {"CSV Dosyası...", Report::Export::Csv},       {"Excel Tablosu (XLSX)...", Report::Export::Xlsx},
-        {"PNG Resim...", Report::Export::Png},         {"JPEG Resim...", Report::Export::Jpeg}};
+        {"PDF Dosyası...", Report::Export::Pdf},
+        {"HTML Sayfası...", Report::Export::Html},
+        {"ODF Metin Belgesi...", Report::Export::Odt},
+        {"Düz Metin...", Report::Export::Text},
+        {"CSV Dosyası...", Report::Export::Csv},
+        {"Excel Tablosu (XLSX)...", Report::Export::Xlsx},
+        {"PNG Resim...", Report::Export::Png},
+        {"JPEG Resim...", Report::Export::Jpeg},
+        {"RTF Belgesi...", Report::Export::Rtf},
+        {"XML Dosyası...", Report::Export::Xml},
+        {"ODF Hesap Tablosu (ODS)...", Report::Export::Ods},
+        {"Nokta Vuruşlu Yazıcı (Metin)...", Report::Export::DotMatrix}};
     for (const auto& [text, kind] : exports)
         menu->addAction(QString::fromUtf8(text), this, [this, k = kind] { exportAs(k); });
     menu->addSeparator();
@@ -115,12 +154,25 @@ PreviewDialog::PreviewDialog(Report& report, PreparedReport prepared, QWidget* p
     bar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Kapat"), this,
                    &QDialog::reject);
 
-    scroll_ = new QScrollArea(this);
+    auto* split = new QSplitter(this);
+    outline_ = new QTreeWidget(split);
+    outline_->setHeaderLabel(QStringLiteral("Ana Hat"));
+    connect(outline_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
+        found_ = QRectF();
+        view_->mark = QRectF();
+        setPage(it->data(0, Qt::UserRole).toInt());
+    });
+    scroll_ = new QScrollArea(split);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll_->setBackgroundRole(QPalette::Dark);
     view_ = new PageView(prepared_, scroll_);
     scroll_->setWidget(view_);
-    layout->addWidget(scroll_, 1);
+    split->addWidget(outline_);
+    split->addWidget(scroll_);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 740});
+    layout->addWidget(split, 1);
+    fillOutline();
     connect(zoom_, &QComboBox::currentIndexChanged, this, [this] { setPage(page_); });
     setPage(0);
 }
@@ -142,19 +194,137 @@ void PreviewDialog::updateStatus()
 bool PreviewDialog::find(const QString& text)
 {
     if (text.isEmpty() || prepared_.pageCount() == 0) return false;
-    for (int step = 1; step <= prepared_.pageCount(); ++step) {
-        const int p = (page_ + step) % prepared_.pageCount();
-        for (const DrawnItem& d : prepared_.pages[size_t(p)])
-            if (d.text.contains(text, Qt::CaseInsensitive)) {
-                setPage(p);
+    // From the item after the last one found (or the start of the page shown), over every page once.
+    int page = foundPage_ == page_ ? page_ : page_;
+    size_t from = foundPage_ == page_ ? foundIndex_ + 1 : 0;
+    for (int step = 0; step <= prepared_.pageCount(); ++step) {
+        const auto& items = prepared_.pages[size_t(page)];
+        for (size_t i = from; i < items.size(); ++i)
+            if (items[i].text.contains(text, Qt::CaseInsensitive)) {
+                foundPage_ = page;
+                foundIndex_ = i;
+                found_ = items[i].rect;
+                view_->mark = found_;
+                setPage(page);
                 return true;
             }
+        page = (page + 1) % prepared_.pageCount();
+        from = 0;
     }
+    found_ = QRectF();
+    view_->mark = QRectF();
+    view_->update();
     return false;
+}
+
+void PreviewDialog::fillOutline()
+{
+    outline_->clear();
+    std::vector<QTreeWidgetItem*> parents;
+    for (const OutlineEntry& e : prepared_.outline) {
+        parents.resize(size_t(qMax(0, e.level)));
+        auto* it = parents.empty() ? new QTreeWidgetItem(outline_) : new QTreeWidgetItem(parents.back());
+        it->setText(0, e.text);
+        it->setData(0, Qt::UserRole, e.page);
+        parents.push_back(it);
+    }
+    outline_->expandToDepth(0);
+    outline_->setVisible(!prepared_.outline.empty());
+}
+
+void PreviewDialog::setPrepared(PreparedReport prepared)
+{
+    prepared_ = std::move(prepared);
+    found_ = QRectF();
+    foundPage_ = -1;
+    view_->mark = QRectF();
+    fillOutline();
+    pageSetup_->setEnabled(canSetUpPage());
+    setPage(0);
+}
+
+bool PreviewDialog::saveTo(const QString& path, QString* error) const
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(prepared_.save()) >= 0 && file.commit()) return true;
+    if (error) *error = QStringLiteral("Dosya yazılamadı: %1").arg(path);
+    return false;
+}
+
+bool PreviewDialog::openFrom(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("Dosya açılamadı: %1").arg(path);
+        return false;
+    }
+    PreparedReport prepared;
+    if (!PreparedReport::load(file.readAll(), prepared, error)) return false;
+    loaded_ = true;
+    setPrepared(std::move(prepared));
+    return true;
+}
+
+void PreviewDialog::setUpPage(double width, double height, const QMarginsF& margins)
+{
+    if (!canSetUpPage()) return;
+    Layout& l = report_.layout();
+    l.pageWidth = qBound(20.0, width, 2000.0);
+    l.pageHeight = qBound(20.0, height, 2000.0);
+    l.marginLeft = qBound(0.0, margins.left(), l.pageWidth / 2 - 5);
+    l.marginTop = qBound(0.0, margins.top(), l.pageHeight / 2 - 5);
+    l.marginRight = qBound(0.0, margins.right(), l.pageWidth / 2 - 5);
+    l.marginBottom = qBound(0.0, margins.bottom(), l.pageHeight / 2 - 5);
+    setPrepared(report_.prepare());
+}
+
+void PreviewDialog::pageSetupDialog()
+{
+    const Layout& l = report_.layout();
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Sayfa Düzeni"));
+    auto* form = new QFormLayout(&dialog);
+    auto* paper = new QComboBox(&dialog);
+    const struct {
+        const char* name;
+        double w, h;
+    } papers[] = {{"A4", 210, 297}, {"A5", 148, 210}, {"A3", 297, 420}, {"Letter", 215.9, 279.4}};
+    for (const auto& p : papers)
+        paper->addItem(QString::fromLatin1(p.name));
+    auto* landscape = new QCheckBox(QStringLiteral("Yatay"), &dialog);
+    landscape->setChecked(l.pageWidth > l.pageHeight);
+    const double shortSide = qMin(l.pageWidth, l.pageHeight);
+    for (int i = 0; i < int(std::size(papers)); ++i)
+        if (qAbs(papers[i].w - shortSide) < 1) paper->setCurrentIndex(i);
+    QDoubleSpinBox* margins[4];
+    const double values[] = {l.marginLeft, l.marginTop, l.marginRight, l.marginBottom};
+    const char* const names[] = {"Sol kenar:", "Üst kenar:", "Sağ kenar:", "Alt kenar:"};
+    form->addRow(QStringLiteral("Kağıt:"), paper);
+    form->addRow(QString(), landscape);
+    for (int i = 0; i < 4; ++i) {
+        margins[i] = new QDoubleSpinBox(&dialog);
+        margins[i]->setRange(0, 100);
+        margins[i]->setSuffix(QStringLiteral(" mm"));
+        margins[i]->setValue(values[i]);
+        form->addRow(QString::fromUtf8(names[i]), margins[i]);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("İptal"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    const int answer = report_.showModal ? report_.showModal(&dialog) : dialog.exec();
+    if (answer != QDialog::Accepted) return;
+    const auto& p = papers[paper->currentIndex()];
+    const bool across = landscape->isChecked();
+    setUpPage(across ? p.h : p.w, across ? p.w : p.h,
+              QMarginsF(margins[0]->value(), margins[1]->value(), margins[2]->value(), margins[3]->value()));
 }
 
 void PreviewDialog::print()
 {
+    if (!prepared_.layout) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(
         QPageSize(QSizeF(prepared_.layout->pageWidth, prepared_.layout->pageHeight), QPageSize::Millimeter));
@@ -178,7 +348,8 @@ void PreviewDialog::print()
 void PreviewDialog::exportAs(Report::Export kind)
 {
     static const char* const filters[] = {"PDF (*.pdf)", "HTML (*.html)",  "ODF (*.odt)", "Metin (*.txt)",
-                                          "CSV (*.csv)", "Excel (*.xlsx)", "PNG (*.png)", "JPEG (*.jpg)"};
+                                          "CSV (*.csv)", "Excel (*.xlsx)", "PNG (*.png)", "JPEG (*.jpg)",
+                                          "RTF (*.rtf)", "XML (*.xml)",    "ODS (*.ods)", "Metin (*.prn)"};
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Dışa Aktar"), kivra::widgets::dialogFolder(),
         QString::fromLatin1(filters[int(kind)]), nullptr, QFileDialog::DontConfirmOverwrite);

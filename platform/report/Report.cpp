@@ -1,14 +1,31 @@
 #include "Report.h"
 #include "Expression.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDataStream>
 #include <QDate>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QSaveFile>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTime>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QPieSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <deque>
 #include <unordered_map>
+#include <zint.h>
 
 namespace kivra::report
 {
@@ -24,24 +41,79 @@ struct CompiledItem {
     const Item* item;
     TextTemplate text;
     bool singleField = false; // a Field item: keep its raw value
-    Expression field;
+    Expression field;         // Field, CheckBox, Barcode, Picture from a field
+    Expression rows, columns, value;
+    int collector = -1; // chart and cross-tab: the aggregate that gathers its cells
 };
 
 struct CompiledBand {
     const Band* band;
-    int slot = -1;
+    int slot = -1; // data bands: their slot; groups and footers: the slot of their data band
     std::vector<CompiledItem> items;
     bool stretches = false;
+    bool grows = false; // holds a cross-tab
 };
 
+struct Group {
+    const CompiledBand* header;
+    const CompiledBand* footer = nullptr;
+    Expression condition;
+    QVariant value;
+};
+
+struct DataNode {
+    const CompiledBand* band;
+    std::vector<Group> groups;            // outermost first
+    const CompiledBand* footer = nullptr; // closes the band's rows
+    std::vector<DataNode*> children;
+};
+
+// A total (Sum, Count, Avg, Min, Max) or the cells of a chart or cross-tab, over the rows of one slot.
 struct Aggregate {
-    const Node* node;
-    int slot = -1;  // rows it counts: the slot its argument reads, else the master band's
-    int level = -1; // group level whose header resets it; -1 = whole report
+    const Node* node = nullptr;
+    const CompiledItem* item = nullptr;
+    int slot = -1;                  // rows it takes; -1 = the rows of every master band
+    const void* resetKey = nullptr; // the group header or data band whose start restarts it
+    bool page = false;              // restarts with each page; counts a row where it is printed
+    bool lookahead = false;         // printed before its rows: gathered in a pass of its own
+    bool direct = false;            // reads a slot that no band prints: all its rows, once
+    bool gathered = false;
     double sum = 0;
     qint64 count = 0;
     QVariant min, max;
+    QString error;
+    QStringList rowKeys, columnKeys;
+    QHash<QString, int> rowIndex, columnIndex;
+    QHash<quint64, double> cells;
+
+    void reset()
+    {
+        sum = 0;
+        count = 0;
+        min = max = QVariant();
+        error.clear();
+        rowKeys.clear();
+        columnKeys.clear();
+        rowIndex.clear();
+        columnIndex.clear();
+        cells.clear();
+    }
 };
+
+enum class Pass { Normal, Page, Lookahead };
+
+bool truthOf(const QVariant& v)
+{
+    if (v.isNull()) return false;
+    if (isNumber(v)) return v.toDouble() != 0;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        return !s.isEmpty() && s != QLatin1String("0") &&
+               s.compare(QLatin1String("false"), Qt::CaseInsensitive) &&
+               s.compare(QLatin1String("hayır"), Qt::CaseInsensitive) && !isErrorValue(v);
+    }
+    return v.toBool();
+}
 
 class Renderer final : public EvalContext
 {
@@ -50,22 +122,26 @@ public:
     {
         out_.layout = layout;
         rows_.assign(Report::SlotCount, -1);
+        saved_.assign(Report::SlotCount, -1);
         for (int i = 0; i < Report::SlotCount; ++i)
-            if (auto* s = report.source(i)) rows_[size_t(i)] = qMax(0, s->currentRow());
+            if (auto* s = report.source(i)) rows_[size_t(i)] = saved_[size_t(i)] = qMax(0, s->currentRow());
     }
 
     PreparedReport run()
     {
+        out_.error = layout_->check();
+        if (!out_.error.isEmpty()) return std::move(out_);
         compile();
         const Layout& l = *layout_;
         bottom_ = l.pageHeight - l.marginBottom;
         for (const CompiledBand& b : bands_)
             if (b.band->type == Band::PageFooter) footerHeight_ += b.band->height;
+        lookaheadReport();
         startPage();
         for (const CompiledBand& b : bands_)
             if (b.band->type == Band::Title) printBand(b);
-        for (size_t i = 0; i < bands_.size(); ++i)
-            if (bands_[i].band->type == Band::MasterData) runSection(i);
+        for (DataNode* n : masters_)
+            runNode(*n, true);
         for (const CompiledBand& b : bands_)
             if (b.band->type == Band::Summary) printBand(b);
         endPage();
@@ -117,6 +193,7 @@ public:
         const auto it = aggregateIndex_.find(&node);
         if (it == aggregateIndex_.end()) return {};
         const Aggregate& a = aggregates_[it->second];
+        if (!a.error.isEmpty()) return a.error;
         if (node.name == QLatin1String("COUNT")) return a.count;
         if (node.name == QLatin1String("SUM")) return a.sum;
         if (node.name == QLatin1String("AVG"))
@@ -126,52 +203,160 @@ public:
     }
 
 private:
+    const CompiledBand* bandByName(const QString& name) const
+    {
+        const int i = layout_->bandIndex(name);
+        return i >= 0 ? &bands_[size_t(i)] : nullptr;
+    }
+
     void compile()
     {
         bands_.reserve(size_t(layout_->bands.size()));
-        int level = -1;
         for (const Band& band : layout_->bands) {
             CompiledBand cb;
             cb.band = &band;
-            if (band.type == Band::MasterData || band.type == Band::DetailData)
+            if (isDataBand(band.type))
                 cb.slot = band.dataSet.isEmpty() ? -1 : report_.slotIndex(band.dataSet);
             for (const Item& item : band.items) {
-                CompiledItem ci{&item, {}, false, {}};
-                if (item.kind == Item::Field) {
+                CompiledItem ci{&item, {}, false, {}, {}, {}, {}, -1};
+                switch (item.kind) {
+                case Item::Field:
                     ci.singleField = true;
                     ci.field = Expression(item.text);
-                } else if (item.kind == Item::Text || item.kind == Item::PageNumber) {
+                    break;
+                case Item::CheckBox:
+                case Item::Barcode:
+                    ci.field = Expression(item.text);
+                    break;
+                case Item::Picture:
+                    if (!item.text.trimmed().isEmpty()) ci.field = Expression(item.text);
+                    break;
+                case Item::Text:
+                case Item::PageNumber:
+                case Item::RichText:
                     ci.text = TextTemplate(item.kind == Item::PageNumber && item.text.isEmpty()
                                                ? QStringLiteral("Sayfa [Page] / [TotalPages]")
                                                : item.text);
                     hasTotalPages_ = hasTotalPages_ || ci.text.mentions(QStringLiteral("TotalPages"));
+                    break;
+                case Item::Chart:
+                case Item::CrossTab:
+                    ci.rows = Expression(item.rowExpression);
+                    if (!item.columnExpression.trimmed().isEmpty())
+                        ci.columns = Expression(item.columnExpression);
+                    ci.value = Expression(item.valueExpression.trimmed().isEmpty() ? QStringLiteral("1")
+                                                                                   : item.valueExpression);
+                    cb.grows = cb.grows || item.kind == Item::CrossTab;
+                    break;
+                default:
+                    break;
                 }
                 cb.stretches = cb.stretches || (item.stretch && (ci.singleField || !ci.text.isConstant()));
                 cb.items.push_back(std::move(ci));
             }
             bands_.push_back(std::move(cb));
         }
-        // Aggregates of group footers and summaries; a footer's level is its matching header's.
-        std::vector<int> headerLevels;
-        for (size_t i = 0; i < bands_.size(); ++i) {
-            const Band::Type t = bands_[i].band->type;
-            if (t == Band::GroupHeader) headerLevels.push_back(++level);
-            if (t == Band::MasterData) level = -1;
-            if (t != Band::GroupFooter && t != Band::Summary && t != Band::PageFooter) continue;
-            int scope = -1;
-            if (t == Band::GroupFooter && !headerLevels.empty()) {
-                scope = headerLevels.back();
-                headerLevels.pop_back();
+        // The tree of data bands with their groups and footers, from the bands' names.
+        std::unordered_map<const CompiledBand*, DataNode*> nodeOf;
+        for (CompiledBand& cb : bands_)
+            if (isDataBand(cb.band->type)) {
+                nodes_.push_back(DataNode{&cb, {}, nullptr, {}});
+                nodeOf[&cb] = &nodes_.back();
             }
-            for (CompiledItem& ci : bands_[i].items) {
+        for (DataNode& n : nodes_) {
+            if (n.band->band->type == Band::MasterData)
+                masters_.push_back(&n);
+            else
+                nodeOf[bandByName(n.band->band->parent)]->children.push_back(&n);
+            for (const CompiledBand* at = n.band;;) {
+                const CompiledBand* child = nullptr;
+                for (const CompiledBand& cb : bands_)
+                    if (cb.band->type == Band::GroupHeader &&
+                        cb.band->parent.compare(at->band->name, Qt::CaseInsensitive) == 0)
+                        child = &cb;
+                if (!child) break;
+                n.groups.push_back(Group{child, nullptr, Expression(child->band->condition), {}});
+                at = child;
+            }
+        }
+        std::unordered_map<const CompiledBand*, std::pair<DataNode*, int>> groupOf; // header -> node, level
+        for (DataNode& n : nodes_)
+            for (size_t g = 0; g < n.groups.size(); ++g)
+                groupOf[n.groups[g].header] = {&n, int(g)};
+        for (CompiledBand& cb : bands_) {
+            if (cb.band->type != Band::GroupFooter && cb.band->type != Band::GroupHeader) continue;
+            const CompiledBand* parent = bandByName(cb.band->parent);
+            if (cb.band->type == Band::GroupFooter) {
+                if (auto g = groupOf.find(parent); g != groupOf.end())
+                    g->second.first->groups[size_t(g->second.second)].footer = &cb;
+                else if (auto d = nodeOf.find(parent); d != nodeOf.end())
+                    d->second->footer = &cb;
+            }
+        }
+        // Group bands read the slot of their data band.
+        for (DataNode& n : nodes_) {
+            for (Group& g : n.groups) {
+                const_cast<CompiledBand*>(g.header)->slot = n.band->slot;
+                if (g.footer) const_cast<CompiledBand*>(g.footer)->slot = n.band->slot;
+            }
+            if (n.footer) const_cast<CompiledBand*>(n.footer)->slot = n.band->slot;
+        }
+        std::vector<bool> printed(Report::SlotCount, false);
+        for (const DataNode& n : nodes_)
+            if (n.band->slot >= 0) printed[size_t(n.band->slot)] = true;
+
+        // Totals and chart cells: which rows each takes and when it starts again.
+        for (CompiledBand& cb : bands_) {
+            const Band::Type t = cb.band->type;
+            const CompiledBand* parent = bandByName(cb.band->parent);
+            const void* groupKey = nullptr;
+            if (t == Band::GroupHeader) groupKey = &cb;
+            if (t == Band::GroupFooter) groupKey = parent;
+            const bool before = t == Band::Title || t == Band::GroupHeader;
+            auto scope = [&](Aggregate& a, const QString& word) {
+                const QString w = word.toLower();
+                if (w == QLatin1String("rapor") || w == QLatin1String("report")) {
+                    a.resetKey = nullptr;
+                } else if (w == QLatin1String("sayfa") || w == QLatin1String("page")) {
+                    a.page = true;
+                    a.lookahead = false;
+                    a.resetKey = nullptr;
+                } else {
+                    a.resetKey = groupKey;
+                    a.page = t == Band::PageFooter;
+                    if (a.page) a.lookahead = false;
+                }
+            };
+            for (CompiledItem& ci : cb.items) {
+                if (ci.item->kind == Item::Chart || ci.item->kind == Item::CrossTab) {
+                    Aggregate a;
+                    a.item = &ci;
+                    a.lookahead = before;
+                    a.slot = !ci.item->dataSet.isEmpty() ? report_.slotIndex(ci.item->dataSet)
+                                                         : (cb.slot >= 0 ? cb.slot : 0);
+                    scope(a, QString());
+                    a.direct = a.slot >= 0 && !printed[size_t(a.slot)];
+                    ci.collector = int(aggregates_.size());
+                    aggregates_.push_back(a);
+                    continue;
+                }
                 auto collect = [&](const Node& n) {
                     if (n.kind != Node::Aggregate || aggregateIndex_.count(&n)) return;
-                    Aggregate a{&n, -1, scope, 0, 0, {}, {}};
-                    if (!n.args.empty())
+                    Aggregate a;
+                    a.node = &n;
+                    a.lookahead = before;
+                    QString word;
+                    if (!n.args.empty() && n.args.back()->kind == Node::Literal &&
+                        n.args.back()->value.typeId() == QMetaType::QString)
+                        word = n.args.back()->value.toString();
+                    scope(a, word);
+                    if (!n.args.empty() && (word.isEmpty() || n.args.size() > 1))
                         visitNodes(n.args[0].get(), [&](const Node& f) {
                             if (f.kind == Node::FieldRef && a.slot < 0 && !f.name.isEmpty())
                                 a.slot = report_.slotIndex(f.name);
                         });
+                    if (a.slot < 0 && cb.slot >= 0 && t != Band::PageFooter && t != Band::PageHeader)
+                        a.slot = cb.slot;
                     aggregateIndex_[&n] = aggregates_.size();
                     aggregates_.push_back(a);
                 };
@@ -182,141 +367,258 @@ private:
             }
         }
         moved_.assign(Report::SlotCount, false);
-        saved_.assign(Report::SlotCount, 0);
     }
 
-    void runSection(size_t masterIndex)
+    // The value expression of a total: its first argument unless that is only the scope word.
+    const Node* argumentOf(const Aggregate& a) const
     {
-        const CompiledBand& master = bands_[masterIndex];
-        std::vector<const CompiledBand*> headers, details, footers;
-        for (size_t i = masterIndex; i-- > 0 && bands_[i].band->type == Band::GroupHeader;)
-            headers.insert(headers.begin(), &bands_[i]);
-        for (size_t i = masterIndex + 1; i < bands_.size(); ++i) {
-            const Band::Type t = bands_[i].band->type;
-            if (t == Band::DetailData)
-                details.push_back(&bands_[i]);
-            else if (t == Band::GroupFooter)
-                footers.push_back(&bands_[i]);
-            else
-                break;
-        }
-        std::vector<Expression> conditions;
-        for (const CompiledBand* h : headers)
-            conditions.emplace_back(h->band->condition);
-        std::vector<QVariant> groupValues(headers.size());
+        if (a.node->args.empty()) return nullptr;
+        const Node* first = a.node->args[0].get();
+        if (a.node->args.size() == 1 && first->kind == Node::Literal &&
+            first->value.typeId() == QMetaType::QString)
+            return nullptr;
+        return first;
+    }
 
-        DataSource* source = master.slot >= 0 ? report_.source(master.slot) : nullptr;
-        // Fields without a slot name in the section's bands read the master's slot.
-        sectionSlot_ = master.slot >= 0 ? master.slot : 0;
-        int first = 0, last = 0; // half-open range of rows
-        if (source) {
-            last = source->rowCount();
-            if (report_.currentRecordOnly(master.slot)) {
-                first = qBound(0, source->currentRow(), last);
-                last = qMin(last, first + 1);
+    void setRow(const DataNode& n, int row)
+    {
+        const int slot = n.band->slot;
+        if (slot < 0) return;
+        rows_[size_t(slot)] = row;
+        // Detail data follows its master's current row: move the master.
+        if (!n.children.empty())
+            if (auto* s = report_.source(slot)) {
+                s->moveTo(row);
+                moved_[size_t(slot)] = true;
             }
-        } else if (master.slot < 0 && master.band->dataSet.isEmpty()) {
-            last = 1; // a data band without data prints once
+    }
+
+    std::pair<int, int> rowRange(const DataNode& n) const
+    {
+        const int slot = n.band->slot;
+        DataSource* source = slot >= 0 ? report_.source(slot) : nullptr;
+        if (!source) return {0, slot < 0 && n.band->band->dataSet.isEmpty() ? 1 : 0};
+        int first = 0, last = source->rowCount();
+        if (report_.currentRecordOnly(slot)) {
+            first = qBound(0, saved_[size_t(slot)], last);
+            last = qMin(last, first + 1);
         }
-        const bool follow = !details.empty();
+        return {first, last};
+    }
+
+    void runNode(DataNode& n, bool top)
+    {
+        const int slot = n.band->slot;
+        const auto [first, last] = rowRange(n);
+        resetKey(n.band);
+        const int savedSection = sectionSlot_;
         for (int row = first; row < last; ++row) {
-            if (source) {
-                rows_[size_t(master.slot)] = row;
-                if (follow) {
-                    if (!moved_[size_t(master.slot)]) {
-                        moved_[size_t(master.slot)] = true;
-                        saved_[size_t(master.slot)] = source->currentRow();
-                    }
-                    source->moveTo(row);
-                    for (const CompiledBand* d : details)
-                        if (d->slot >= 0)
-                            if (auto* ds = report_.source(d->slot); ds && !moved_[size_t(d->slot)]) {
-                                moved_[size_t(d->slot)] = true;
-                                saved_[size_t(d->slot)] = ds->currentRow();
-                            }
-                }
-            }
+            setRow(n, row);
+            sectionSlot_ = slot;
             // Group changes, outermost first.
-            size_t changed = headers.size();
-            for (size_t g = 0; g < headers.size(); ++g) {
-                bandSlot_ = master.slot;
-                const QVariant v = conditions[g].evaluate(*this);
-                if (row == first || v != groupValues[g]) {
+            size_t changed = n.groups.size();
+            for (size_t g = 0; g < n.groups.size(); ++g) {
+                bandSlot_ = slot;
+                const QVariant v = n.groups[g].condition.evaluate(*this);
+                if (row == first || v != n.groups[g].value) {
                     changed = g;
                     break;
                 }
             }
-            if (changed < headers.size()) {
-                if (row != first)
-                    for (size_t g = headers.size(); g-- > changed;)
-                        if (g < footers.size()) printBand(*footers[headers.size() - 1 - g]);
-                for (size_t g = changed; g < headers.size(); ++g) {
-                    bandSlot_ = master.slot;
-                    groupValues[g] = conditions[g].evaluate(*this);
-                    resetAggregates(int(g));
-                    if (headers[g]->band->newPage && row != first) {
+            if (changed < n.groups.size()) {
+                if (row != first) {
+                    // Footers close their group on its last row.
+                    setRow(n, row - 1);
+                    for (size_t g = n.groups.size(); g-- > changed;)
+                        if (n.groups[g].footer) printBand(*n.groups[g].footer);
+                    setRow(n, row);
+                }
+                for (size_t g = changed; g < n.groups.size(); ++g) {
+                    Group& group = n.groups[g];
+                    bandSlot_ = slot;
+                    group.value = group.condition.evaluate(*this);
+                    resetKey(group.header);
+                    lookaheadGroup(n, g, row, last, top);
+                    if (group.header->band->newPage && row != first) {
                         endPage();
                         startPage();
                     }
-                    printBand(*headers[g]);
+                    printBand(*group.header);
+                    addOutline(int(g), group.value);
                 }
             }
             line_ = row - first + 1;
-            accumulate(master.slot, true);
-            printBand(master);
-            for (const CompiledBand* d : details) {
-                DataSource* ds = d->slot >= 0 ? report_.source(d->slot) : nullptr;
-                if (!ds) continue;
-                const int n = ds->rowCount();
-                for (int r = 0; r < n; ++r) {
-                    rows_[size_t(d->slot)] = r;
-                    line_ = r + 1;
-                    accumulate(d->slot, false);
-                    printBand(*d);
-                }
-            }
+            accumulate(slot, top, Pass::Normal);
+            printBand(*n.band, slot, top);
+            for (DataNode* child : n.children)
+                runNode(*child, false);
         }
+        sectionSlot_ = slot;
+        if (last > first) setRow(n, last - 1);
         if (last > first)
-            for (size_t g = headers.size(); g-- > 0;)
-                if (headers.size() - 1 - g < footers.size()) printBand(*footers[headers.size() - 1 - g]);
-        // Footers without headers close the band.
-        for (size_t f = headers.size(); f < footers.size(); ++f)
-            printBand(*footers[f]);
-        sectionSlot_ = 0;
+            for (size_t g = n.groups.size(); g-- > 0;)
+                if (n.groups[g].footer) printBand(*n.groups[g].footer);
+        if (n.footer) printBand(*n.footer);
+        sectionSlot_ = savedSection;
     }
 
-    void resetAggregates(int level)
+    // The group header just placed, as an entry of the outline.
+    void addOutline(int level, const QVariant& value)
+    {
+        OutlineEntry e;
+        e.level = level;
+        e.page = int(out_.pages.size()) - 1;
+        const auto& page = out_.pages.back();
+        for (size_t i = lastPlaceStart_; i < page.size() && e.text.isEmpty(); ++i)
+            e.text = page[i].text.simplified();
+        if (e.text.isEmpty()) e.text = formatValue(value);
+        e.y = lastPlaceY_;
+        out_.outline.push_back(e);
+    }
+
+    void resetKey(const void* key)
     {
         for (Aggregate& a : aggregates_)
-            if (a.level >= level) {
-                a.sum = 0;
-                a.count = 0;
-                a.min = a.max = QVariant();
-            }
+            if (a.resetKey == key && !a.lookahead && !a.page && key) a.reset();
     }
 
-    void accumulate(int slot, bool masterRow)
+    // Totals in a group header: the group's rows read ahead, then the data put back.
+    void lookaheadGroup(const DataNode& n, size_t level, int row, int last, bool top)
+    {
+        const void* key = n.groups[level].header;
+        bool any = false;
+        for (Aggregate& a : aggregates_)
+            if (a.lookahead && a.resetKey == key) {
+                a.reset();
+                any = true;
+            }
+        if (!any) return;
+        const int slot = n.band->slot;
+        for (int r = row; r < last; ++r) {
+            setRow(n, r);
+            if (r > row) {
+                bool same = true;
+                for (size_t g = 0; g <= level && same; ++g) {
+                    bandSlot_ = slot;
+                    same = n.groups[g].condition.evaluate(*this) == n.groups[g].value;
+                }
+                if (!same) break;
+            }
+            accumulate(slot, top, Pass::Lookahead, key);
+            scanChildren(n, key);
+        }
+        setRow(n, row);
+    }
+
+    void scanChildren(const DataNode& n, const void* key)
+    {
+        for (const DataNode* child : n.children) {
+            const auto [first, last] = rowRange(*child);
+            for (int r = first; r < last; ++r) {
+                setRow(*child, r);
+                accumulate(child->band->slot, false, Pass::Lookahead, key);
+                scanChildren(*child, key);
+            }
+        }
+    }
+
+    // Totals of the whole report printed before its rows (in the title or a group header).
+    void lookaheadReport()
+    {
+        bool any = false;
+        for (const Aggregate& a : aggregates_)
+            any = any || (a.lookahead && !a.resetKey && !a.direct);
+        if (!any) return;
+        for (const DataNode* n : masters_) {
+            const auto [first, last] = rowRange(*n);
+            for (int r = first; r < last; ++r) {
+                setRow(*n, r);
+                accumulate(n->band->slot, true, Pass::Lookahead, nullptr);
+                scanChildren(*n, nullptr);
+            }
+        }
+        for (int i = 0; i < Report::SlotCount; ++i)
+            rows_[size_t(i)] = saved_[size_t(i)];
+    }
+
+    void accumulate(int slot, bool topRow, Pass pass, const void* key = nullptr)
     {
         for (Aggregate& a : aggregates_) {
-            if (a.slot >= 0 ? a.slot != slot : !masterRow) continue;
-            if (a.node->args.empty()) {
-                ++a.count;
-                continue;
-            }
-            bandSlot_ = slot;
-            const QVariant v = evaluateNode(*a.node->args[0], *this);
-            if (v.isNull()) continue;
-            ++a.count;
-            a.sum += v.toDouble();
-            if (a.min.isNull() || v.toDouble() < a.min.toDouble()) a.min = v;
-            if (a.max.isNull() || v.toDouble() > a.max.toDouble()) a.max = v;
+            if (a.direct) continue;
+            if (a.slot >= 0 ? a.slot != slot : !topRow) continue;
+            if (pass == Pass::Normal && (a.lookahead || a.page)) continue;
+            if (pass == Pass::Page && !a.page) continue;
+            if (pass == Pass::Lookahead && (!a.lookahead || a.resetKey != key)) continue;
+            add(a, slot);
         }
+    }
+
+    void add(Aggregate& a, int slot)
+    {
+        const int saved = bandSlot_;
+        bandSlot_ = slot;
+        if (a.item) {
+            const QString row = formatValue(a.item->rows.evaluate(*this));
+            const QString column =
+                a.item->columns.isEmpty() ? QString() : formatValue(a.item->columns.evaluate(*this));
+            const QVariant v = a.item->value.evaluate(*this);
+            auto index = [](QStringList& keys, QHash<QString, int>& at, const QString& key) {
+                auto it = at.find(key);
+                if (it == at.end()) {
+                    it = at.insert(key, int(keys.size()));
+                    keys << key;
+                }
+                return quint64(*it);
+            };
+            const quint64 cell =
+                index(a.rowKeys, a.rowIndex, row) << 32 | index(a.columnKeys, a.columnIndex, column);
+            a.cells[cell] += isNumber(v) ? v.toDouble() : v.toString().toDouble();
+            bandSlot_ = saved;
+            return;
+        }
+        const Node* arg = argumentOf(a);
+        if (!arg) {
+            ++a.count;
+            bandSlot_ = saved;
+            return;
+        }
+        bool failed = false;
+        const QVariant v = evaluateNode(*arg, *this, &failed);
+        bandSlot_ = saved;
+        if (failed) {
+            a.error = v.toString();
+            return;
+        }
+        if (v.isNull()) return;
+        ++a.count;
+        const double d = v.toDouble();
+        a.sum += d;
+        if (!std::isfinite(a.sum)) a.error = QStringLiteral("#Hata: Sayı taşması");
+        if (a.min.isNull() || d < a.min.toDouble()) a.min = v;
+        if (a.max.isNull() || d > a.max.toDouble()) a.max = v;
+    }
+
+    // A chart or cross-tab over a slot that no band prints: every row of it.
+    void gatherDirect(Aggregate& a)
+    {
+        if (a.gathered) return;
+        a.gathered = true;
+        auto* s = report_.source(a.slot);
+        if (!s) return;
+        const int saved = rows_[size_t(a.slot)];
+        for (int r = 0, n = s->rowCount(); r < n; ++r) {
+            rows_[size_t(a.slot)] = r;
+            add(a, a.slot);
+        }
+        rows_[size_t(a.slot)] = saved;
     }
 
     void startPage()
     {
         out_.pages.emplace_back();
         y_ = layout_->marginTop;
+        for (Aggregate& a : aggregates_)
+            if (a.page) a.reset();
         for (const CompiledBand& b : bands_)
             if (b.band->type == Band::PageHeader) place(b, measure(b));
     }
@@ -329,7 +631,9 @@ private:
             if (b.band->type == Band::PageFooter) place(b, b.band->height);
     }
 
-    void printBand(const CompiledBand& b)
+    // Prints a band, on a new page when it does not fit; a data row counts into the page's totals
+    // on the page where it is printed.
+    void printBand(const CompiledBand& b, int rowSlot = -2, bool topRow = false)
     {
         const int saved = bandSlot_;
         bandSlot_ = b.slot >= 0 ? b.slot : sectionSlot_;
@@ -338,15 +642,22 @@ private:
             endPage();
             startPage();
         }
+        if (rowSlot != -2) accumulate(rowSlot, topRow, Pass::Page);
         place(b, h);
         bandSlot_ = saved;
     }
 
     double measure(const CompiledBand& b)
     {
-        if (!b.stretches) return b.band->height;
+        if (!b.stretches && !b.grows) return b.band->height;
         double h = b.band->height;
         for (const CompiledItem& ci : b.items) {
+            if (ci.item->kind == Item::CrossTab) {
+                Aggregate& a = aggregates_[size_t(ci.collector)];
+                if (a.direct) gatherDirect(a);
+                h = qMax(h, ci.item->rect.y() + (a.rowKeys.size() + 2) * ci.item->rect.height());
+                continue;
+            }
             if (!ci.item->stretch) continue;
             const QString text = itemText(ci, nullptr);
             QFont font(ci.item->fontFamily);
@@ -373,11 +684,87 @@ private:
         return ci.text.evaluate(*this, ci.item->format);
     }
 
+    QImage imageOf(const QVariant& v)
+    {
+        if (v.isNull()) return {};
+        if (v.typeId() == QMetaType::QImage) return v.value<QImage>();
+        QByteArray key = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+        if (key.isEmpty()) return {};
+        auto it = images_.find(key);
+        if (it == images_.end()) {
+            QImage image = v.typeId() == QMetaType::QByteArray ? QImage::fromData(key) : QImage(v.toString());
+            it = images_.insert(key, image);
+        }
+        return *it;
+    }
+
+    void placeCrossTab(const CompiledItem& ci, Aggregate& a, const QRectF& at, std::vector<DrawnItem>& page)
+    {
+        if (a.direct) gatherDirect(a);
+        auto& made = *out_.madeItems;
+        Item cell = *ci.item;
+        cell.kind = Item::Text;
+        cell.borders = Item::AllBorders;
+        cell.stretch = cell.wordWrap = false;
+        made.push_back(cell); // keys
+        const Item* key = &made.back();
+        cell.align = Qt::AlignRight | Qt::AlignVCenter;
+        made.push_back(cell); // numbers
+        const Item* number = &made.back();
+        cell.bold = true;
+        cell.fill = cell.fill.isValid() ? cell.fill : QColor(235, 238, 243);
+        made.push_back(cell); // totals
+        const Item* total = &made.back();
+        cell.align = Qt::AlignHCenter | Qt::AlignVCenter;
+        made.push_back(cell); // column captions
+        const Item* caption = &made.back();
+        const int columns = int(a.columnKeys.size());
+        const double w = at.width() / (columns + 2), h = ci.item->rect.height();
+        auto put = [&](const Item* style, int c, int r, const QString& text, const QVariant& raw = {}) {
+            DrawnItem d;
+            d.item = style;
+            d.rect = QRectF(at.x() + c * w, at.y() + r * h, w, h);
+            d.text = text;
+            d.raw = raw;
+            page.push_back(std::move(d));
+        };
+        put(caption, 0, 0, ci.item->text);
+        for (int c = 0; c < columns; ++c)
+            put(caption, c + 1, 0, a.columnKeys[c]);
+        put(caption, columns + 1, 0, QStringLiteral("Toplam"));
+        std::vector<double> columnTotals(size_t(columns), 0);
+        double grand = 0;
+        for (int r = 0; r < a.rowKeys.size(); ++r) {
+            put(key, 0, r + 1, a.rowKeys[r]);
+            double rowTotal = 0;
+            for (int c = 0; c < columns; ++c) {
+                const auto it = a.cells.constFind(quint64(r) << 32 | quint64(c));
+                if (it == a.cells.constEnd()) {
+                    put(number, c + 1, r + 1, QString());
+                    continue;
+                }
+                rowTotal += *it;
+                columnTotals[size_t(c)] += *it;
+                put(number, c + 1, r + 1, formatValue(*it, ci.item->format), *it);
+            }
+            grand += rowTotal;
+            put(total, columns + 1, r + 1, formatValue(rowTotal, ci.item->format), rowTotal);
+        }
+        const int last = int(a.rowKeys.size()) + 1;
+        put(total, 0, last, QStringLiteral("Toplam"));
+        for (int c = 0; c < columns; ++c)
+            put(total, c + 1, last, formatValue(columnTotals[size_t(c)], ci.item->format),
+                columnTotals[size_t(c)]);
+        put(total, columns + 1, last, formatValue(grand, ci.item->format), grand);
+    }
+
     void place(const CompiledBand& b, double height)
     {
         const int saved = bandSlot_;
         bandSlot_ = b.slot >= 0 ? b.slot : sectionSlot_;
         auto& page = out_.pages.back();
+        lastPlaceStart_ = page.size();
+        lastPlaceY_ = y_;
         const double x0 = layout_->marginLeft;
         const double grow = height - b.band->height;
         for (const CompiledItem& ci : b.items) {
@@ -385,8 +772,53 @@ private:
             d.item = ci.item;
             d.rect = ci.item->rect.translated(x0, y_);
             if (ci.item->stretch) d.rect.setHeight(d.rect.height() + grow);
-            if (ci.singleField || ci.item->kind == Item::Text || ci.item->kind == Item::PageNumber)
+            switch (ci.item->kind) {
+            case Item::Text:
+            case Item::Field:
+            case Item::PageNumber:
                 d.text = itemText(ci, ci.singleField ? &d.raw : nullptr);
+                break;
+            case Item::CheckBox: {
+                const bool on = truthOf(ci.field.evaluate(*this));
+                d.raw = on;
+                d.text = on ? QStringLiteral("X") : QString();
+                break;
+            }
+            case Item::Barcode:
+                d.text = formatValue(ci.field.evaluate(*this));
+                break;
+            case Item::Picture:
+                if (!ci.field.isEmpty() || !ci.field.isValid()) d.image = imageOf(ci.field.evaluate(*this));
+                break;
+            case Item::RichText: {
+                const QString html = ci.text.evaluate(*this, ci.item->format, true);
+                d.raw = html;
+                d.text = QTextDocumentFragment::fromHtml(html).toPlainText();
+                break;
+            }
+            case Item::Chart: {
+                Aggregate& a = aggregates_[size_t(ci.collector)];
+                if (a.direct) gatherDirect(a);
+                QVariantList points;
+                for (auto it = a.cells.cbegin(); it != a.cells.cend(); ++it)
+                    points << QVariant(QVariantList{a.columnKeys[int(it.key() & 0xffffffff)],
+                                                    a.rowKeys[int(it.key() >> 32)], *it});
+                std::sort(points.begin(), points.end(), [&a](const QVariant& x, const QVariant& y) {
+                    const QVariantList l = x.toList(), r = y.toList();
+                    const int lc = a.columnIndex.value(l[0].toString()),
+                              rc = a.columnIndex.value(r[0].toString());
+                    if (lc != rc) return lc < rc;
+                    return a.rowIndex.value(l[1].toString()) < a.rowIndex.value(r[1].toString());
+                });
+                d.raw = points;
+                break;
+            }
+            case Item::CrossTab:
+                placeCrossTab(ci, aggregates_[size_t(ci.collector)], d.rect, page);
+                continue;
+            default:
+                break;
+            }
             page.push_back(std::move(d));
         }
         y_ += height;
@@ -398,12 +830,17 @@ private:
     std::shared_ptr<const Layout> layout_;
     PreparedReport out_;
     std::vector<CompiledBand> bands_;
+    std::deque<DataNode> nodes_;
+    std::vector<DataNode*> masters_;
     std::vector<int> rows_;
     std::vector<bool> moved_;
     std::vector<int> saved_;
     std::vector<Aggregate> aggregates_;
     std::unordered_map<const Node*, size_t> aggregateIndex_;
     mutable std::unordered_map<QString, QVariant> variableCache_;
+    QHash<QByteArray, QImage> images_;
+    size_t lastPlaceStart_ = 0;
+    double lastPlaceY_ = 0;
     double y_ = 0, bottom_ = 0, footerHeight_ = 0, pageContentTop_ = 0;
     int bandSlot_ = -1;
     int sectionSlot_ = 0;
@@ -511,8 +948,289 @@ int Report::slotIndex(const QString& name) const
 
 PreparedReport Report::prepare() const
 {
-    return Renderer(*this, std::make_shared<const Layout>(layout_)).run();
+    auto layout = std::make_shared<Layout>(layout_);
+    // A layout made without band names (in code, as the first layouts were) pairs its bands by position.
+    if (std::all_of(layout->bands.cbegin(), layout->bands.cend(),
+                    [](const Band& b) { return b.name.isEmpty(); }))
+        layout->pairByPosition();
+    return Renderer(*this, std::move(layout)).run();
 }
+
+QByteArray PreparedReport::save() const
+{
+    QByteArray out;
+    QDataStream ds(&out, QIODevice::WriteOnly);
+    ds.setVersion(QDataStream::Qt_6_4);
+    QHash<const Item*, QPair<qint32, qint32>> where;
+    for (int b = 0; b < layout->bands.size(); ++b)
+        for (int i = 0; i < layout->bands[b].items.size(); ++i)
+            where.insert(&layout->bands[b].items[i], {b, i});
+    Layout made;
+    Band holder;
+    holder.type = Band::Title;
+    holder.name = QStringLiteral("m");
+    for (size_t i = 0; i < madeItems->size(); ++i) {
+        holder.items << (*madeItems)[i];
+        where.insert(&(*madeItems)[i], {-1, qint32(i)});
+    }
+    made.bands = {holder};
+    ds << quint32(0x4B565052) << quint32(1) << layout->toJson() << made.toJson() << quint32(pages.size());
+    for (const auto& page : pages) {
+        ds << quint32(page.size());
+        for (const DrawnItem& d : page) {
+            const auto at = where.value(d.item, {-2, 0});
+            ds << at.first << at.second << d.rect << d.text << d.raw << d.image;
+        }
+    }
+    ds << quint32(outline.size());
+    for (const OutlineEntry& e : outline)
+        ds << qint32(e.level) << e.text << qint32(e.page) << e.y;
+    return out;
+}
+
+bool PreparedReport::load(const QByteArray& data, PreparedReport& prepared, QString* error)
+{
+    auto fail = [error] {
+        if (error) *error = QStringLiteral("Bu dosya kaydedilmiş bir rapor değil ya da bozuk.");
+        return false;
+    };
+    QDataStream ds(data);
+    ds.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0, version = 0, pageCount = 0;
+    QByteArray layoutJson, madeJson;
+    ds >> magic >> version >> layoutJson >> madeJson >> pageCount;
+    if (ds.status() != QDataStream::Ok || magic != 0x4B565052 || version != 1) return fail();
+    PreparedReport result;
+    auto layout = std::make_shared<Layout>();
+    Layout made;
+    if (!Layout::fromJson(layoutJson, *layout, error) || !Layout::fromJson(madeJson, made, error) ||
+        made.bands.size() != 1)
+        return fail();
+    result.layout = layout;
+    for (const Item& item : made.bands[0].items)
+        result.madeItems->push_back(item);
+    for (quint32 p = 0; p < pageCount && ds.status() == QDataStream::Ok; ++p) {
+        quint32 count = 0;
+        ds >> count;
+        auto& page = result.pages.emplace_back();
+        for (quint32 i = 0; i < count && ds.status() == QDataStream::Ok; ++i) {
+            qint32 band = 0, index = 0;
+            DrawnItem d;
+            ds >> band >> index >> d.rect >> d.text >> d.raw >> d.image;
+            if (band == -1 && index >= 0 && size_t(index) < result.madeItems->size())
+                d.item = &(*result.madeItems)[size_t(index)];
+            else if (band >= 0 && band < layout->bands.size() && index >= 0 &&
+                     index < layout->bands[band].items.size())
+                d.item = &layout->bands[band].items[index];
+            else
+                return fail();
+            page.push_back(std::move(d));
+        }
+    }
+    quint32 entries = 0;
+    ds >> entries;
+    for (quint32 i = 0; i < entries && ds.status() == QDataStream::Ok; ++i) {
+        OutlineEntry e;
+        qint32 level = 0, page = 0;
+        ds >> level >> e.text >> page >> e.y;
+        e.level = level;
+        e.page = qBound(0, int(page), qMax(0, result.pageCount() - 1));
+        result.outline.push_back(e);
+    }
+    if (ds.status() != QDataStream::Ok) return fail();
+    prepared = std::move(result);
+    return true;
+}
+
+namespace
+{
+
+void paintCheckBox(QPainter& painter, const DrawnItem& d, const QRectF& r, double penWidth)
+{
+    const Item& it = *d.item;
+    const double side = qMin(r.width(), r.height()) * 0.8;
+    double x = r.left() + (r.height() - side) / 2;
+    if (it.align & Qt::AlignHCenter) x = r.center().x() - side / 2;
+    if (it.align & Qt::AlignRight) x = r.right() - side - (r.height() - side) / 2;
+    const QRectF box(x, r.center().y() - side / 2, side, side);
+    painter.setPen(QPen(it.color, penWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    if (d.raw.toBool()) {
+        painter.setPen(QPen(it.color, qMax(penWidth, side / 8)));
+        painter.drawPolyline(QPolygonF{QPointF(box.left() + side * 0.2, box.top() + side * 0.55),
+                                       QPointF(box.left() + side * 0.42, box.top() + side * 0.78),
+                                       QPointF(box.left() + side * 0.82, box.top() + side * 0.22)});
+    }
+}
+
+int symbologyOf(const QString& name)
+{
+    static const std::pair<const char*, int> kinds[] = {
+        {"code128", BARCODE_CODE128}, {"code39", BARCODE_CODE39},
+        {"ean13", BARCODE_EANX},      {"ean8", BARCODE_EANX},
+        {"upca", BARCODE_UPCA},       {"itf", BARCODE_C25INTER},
+        {"qr", BARCODE_QRCODE},       {"datamatrix", BARCODE_DATAMATRIX}};
+    const QString key = name.toLower().remove(u'-').remove(u' ');
+    for (const auto& [n, s] : kinds)
+        if (key == QLatin1String(n)) return s;
+    return BARCODE_CODE128;
+}
+
+void paintBarcode(QPainter& painter, const DrawnItem& d, const QRectF& r)
+{
+    const Item& it = *d.item;
+    const int symbology = symbologyOf(it.barcode);
+    const bool square = symbology == BARCODE_QRCODE || symbology == BARCODE_DATAMATRIX;
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = symbology;
+    symbol->input_mode = UNICODE_MODE;
+    symbol->show_hrt = square ? 0 : 1;
+    const QByteArray data = d.text.toUtf8();
+    const int result = data.isEmpty() ? ZINT_ERROR
+                                      : ZBarcode_Encode_and_Buffer_Vector(
+                                            symbol, reinterpret_cast<const unsigned char*>(data.constData()),
+                                            int(data.size()), 0);
+    if (result >= ZINT_ERROR || !symbol->vector || symbol->vector->width <= 0 ||
+        symbol->vector->height <= 0) {
+        if (!data.isEmpty()) {
+            painter.setPen(Qt::red);
+            painter.drawText(r, Qt::AlignCenter | Qt::TextWordWrap,
+                             QStringLiteral("Barkod yazılamadı: ") + QString::fromLatin1(symbol->errtxt));
+        }
+        ZBarcode_Delete(symbol);
+        return;
+    }
+    const zint_vector* v = symbol->vector;
+    double sx = r.width() / v->width, sy = r.height() / v->height;
+    QPointF origin = r.topLeft();
+    if (square) {
+        sx = sy = qMin(sx, sy);
+        origin = QPointF(r.center().x() - v->width * sx / 2, r.center().y() - v->height * sy / 2);
+    }
+    painter.save();
+    painter.translate(origin);
+    painter.setPen(Qt::NoPen);
+    for (const zint_vector_rect* b = v->rectangles; b; b = b->next)
+        painter.fillRect(QRectF(b->x * sx, b->y * sy, b->width * sx, b->height * sy),
+                         b->colour == 8 ? QColor(Qt::white) : it.color);
+    for (const zint_vector_circle* c = v->circles; c; c = c->next) {
+        painter.setBrush(c->colour ? QColor(Qt::white) : it.color);
+        painter.drawEllipse(QPointF(c->x * sx, c->y * sy), c->diameter * sx / 2, c->diameter * sy / 2);
+    }
+    painter.setPen(it.color);
+    for (const zint_vector_string* t = v->strings; t; t = t->next) {
+        QFont font(it.fontFamily);
+        font.setPixelSize(qMax(1, qRound(t->fsize * sy)));
+        painter.setFont(font);
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(t->text), t->length);
+        const double w = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+        const double x = t->halign == 1 ? t->x * sx : (t->halign == 2 ? t->x * sx - w : t->x * sx - w / 2);
+        painter.drawText(QPointF(x, t->y * sy), text);
+    }
+    painter.restore();
+    ZBarcode_Delete(symbol);
+}
+
+void paintRichText(QPainter& painter, const DrawnItem& d, const QRectF& r)
+{
+    const Item& it = *d.item;
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(painter.device());
+    QFont font(it.fontFamily);
+    font.setPointSizeF(it.fontSize);
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    doc.setHtml(d.raw.toString());
+    doc.setTextWidth(r.width());
+    painter.save();
+    painter.translate(r.topLeft());
+    doc.drawContents(&painter, QRectF(0, 0, r.width(), r.height()));
+    painter.restore();
+}
+
+void paintChart(QPainter& painter, const DrawnItem& d, const QRectF& r, double k)
+{
+    const Item& it = *d.item;
+    QStringList seriesNames, categories;
+    QHash<QString, QHash<QString, double>> values;
+    for (const QVariant& p : d.raw.toList()) {
+        const QVariantList point = p.toList();
+        if (point.size() != 3) continue;
+        const QString series = point[0].toString(), category = point[1].toString();
+        if (!seriesNames.contains(series)) seriesNames << series;
+        if (!categories.contains(category)) categories << category;
+        values[series][category] += point[2].toDouble();
+    }
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    if (!it.text.isEmpty()) chart->setTitle(it.text);
+    auto name = [](const QString& series) { return series.isEmpty() ? QStringLiteral("Değer") : series; };
+    if (it.chartType == Item::PieChart) {
+        auto* pie = new QPieSeries;
+        const QString series = seriesNames.value(0);
+        for (const QString& c : categories) {
+            const double v = values[series].value(c);
+            if (v <= 0) continue;
+            QPieSlice* slice = pie->append(c + QStringLiteral(" (") + formatValue(v, it.format) + u')', v);
+            slice->setLabelVisible(true);
+        }
+        chart->addSeries(pie);
+        chart->legend()->setVisible(false);
+    } else {
+        auto* axisX = new QBarCategoryAxis;
+        axisX->append(categories);
+        auto* axisY = new QValueAxis;
+        chart->addAxis(axisX, Qt::AlignBottom);
+        chart->addAxis(axisY, Qt::AlignLeft);
+        double low = 0, high = 0;
+        if (it.chartType == Item::BarChart) {
+            auto* bars = new QBarSeries;
+            for (const QString& s : seriesNames) {
+                auto* set = new QBarSet(name(s));
+                for (const QString& c : categories) {
+                    const double v = values[s].value(c);
+                    *set << v;
+                    low = qMin(low, v);
+                    high = qMax(high, v);
+                }
+                bars->append(set);
+            }
+            chart->addSeries(bars);
+            bars->attachAxis(axisX);
+            bars->attachAxis(axisY);
+        } else {
+            for (const QString& s : seriesNames) {
+                auto* line = new QLineSeries;
+                line->setName(name(s));
+                for (int c = 0; c < categories.size(); ++c) {
+                    const double v = values[s].value(categories[c]);
+                    line->append(c, v);
+                    low = qMin(low, v);
+                    high = qMax(high, v);
+                }
+                chart->addSeries(line);
+                line->attachAxis(axisX);
+                line->attachAxis(axisY);
+            }
+        }
+        axisY->setRange(low, high > low ? high * 1.05 : low + 1);
+        chart->legend()->setVisible(seriesNames.size() > 1);
+    }
+    // Laid out at screen size (96 dots an inch), then drawn into the item's box.
+    const QSizeF logical(r.width() / k * 96 / 25.4, r.height() / k * 96 / 25.4);
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), logical));
+    scene.setSceneRect(QRectF(QPointF(0, 0), logical));
+    painter.save();
+    scene.render(&painter, r, scene.sceneRect(), Qt::IgnoreAspectRatio);
+    painter.restore();
+}
+
+} // namespace
 
 void PreparedReport::paintPage(QPainter& painter, int page, double k) const
 {
@@ -546,8 +1264,9 @@ void PreparedReport::paintPage(QPainter& painter, int page, double k) const
             continue;
         case Item::Picture: {
             auto cached = pictures->find(&it);
-            if (cached == pictures->end()) cached = pictures->insert(&it, QImage::fromData(it.picture));
-            const QImage& image = *cached;
+            if (d.image.isNull() && cached == pictures->end())
+                cached = pictures->insert(&it, QImage::fromData(it.picture));
+            const QImage& image = d.image.isNull() ? *cached : d.image;
             if (!image.isNull()) {
                 const QSizeF s = QSizeF(image.size()).scaled(r.size(), Qt::KeepAspectRatio);
                 painter.drawImage(QRectF(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2,
@@ -556,6 +1275,32 @@ void PreparedReport::paintPage(QPainter& painter, int page, double k) const
             }
             break;
         }
+        case Item::CheckBox:
+            if (it.fill.isValid()) painter.fillRect(r, it.fill);
+            paintCheckBox(painter, d, r, penWidth);
+            lastFontItem = nullptr;
+            break;
+        case Item::Gradient: {
+            QLinearGradient gradient(r.topLeft(), it.vertical ? r.bottomLeft() : r.topRight());
+            gradient.setColorAt(0, it.color);
+            gradient.setColorAt(1, it.endColor);
+            painter.fillRect(r, gradient);
+            break;
+        }
+        case Item::Barcode:
+            if (it.fill.isValid()) painter.fillRect(r, it.fill);
+            paintBarcode(painter, d, r);
+            lastFontItem = nullptr;
+            break;
+        case Item::RichText:
+            if (it.fill.isValid()) painter.fillRect(r, it.fill);
+            paintRichText(painter, d, r);
+            lastFontItem = nullptr;
+            break;
+        case Item::Chart:
+            paintChart(painter, d, r, k);
+            lastFontItem = nullptr;
+            break;
         default:
             if (it.fill.isValid()) painter.fillRect(r, it.fill);
             if (!d.text.isEmpty()) {
@@ -568,7 +1313,9 @@ void PreparedReport::paintPage(QPainter& painter, int page, double k) const
                     painter.setFont(font);
                     lastFontItem = &it;
                 }
-                painter.setPen(it.color);
+                if (painter.pen().color() != it.color || painter.pen().style() != Qt::SolidLine ||
+                    painter.pen().widthF() != 0)
+                    painter.setPen(QPen(it.color, 0));
                 const double pad = textPadding * k;
                 painter.drawText(r.adjusted(pad, 0, -pad, 0),
                                  it.align | (it.wordWrap || it.stretch ? Qt::TextWordWrap : 0), d.text);

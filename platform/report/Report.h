@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,19 +53,46 @@ private:
 struct DrawnItem {
     const Item* item = nullptr;
     QRectF rect;
+    // What the item shows as text (also the plain text of rich text, the data of a bar code, "X" for a
+    // ticked check box): what the text exports write and find searches.
     QString text;
-    QVariant raw; // the value of a field item, for spreadsheet exports
+    // The value of a field item, for spreadsheet exports; the HTML of rich text; the points of a chart
+    // (a list of [series, category, value]); true or false for a check box.
+    QVariant raw;
+    // A picture taken from a field.
+    QImage image;
+};
+
+// An entry of the preview's outline: a group header as printed.
+struct OutlineEntry {
+    int level = 0;
+    QString text;
+    int page = 0;
+    double y = 0; // millimetres from the page's top
 };
 
 struct PreparedReport {
     std::shared_ptr<const Layout> layout;
     // Pictures decoded once for all pages.
     std::shared_ptr<QHash<const Item*, QImage>> pictures = std::make_shared<QHash<const Item*, QImage>>();
+    // Items made while preparing (the cells of cross-tabs); drawn items point into it.
+    std::shared_ptr<std::deque<Item>> madeItems = std::make_shared<std::deque<Item>>();
     std::vector<std::vector<DrawnItem>> pages;
+    std::vector<OutlineEntry> outline;
+    // Why nothing could be prepared (a layout whose bands do not pair); empty when it was.
+    QString error;
     int pageCount() const { return int(pages.size()); }
     // Paints one page; the painter's device decides the resolution.
     void paintPage(QPainter& painter, int page, double pixelsPerMm) const;
+
+    // A prepared report kept in a file and opened again without its data.
+    QByteArray save() const;
+    static bool load(const QByteArray& data, PreparedReport& prepared, QString* error = nullptr);
 };
+
+// The pages as plain text for a text printer: a grid of columns and lines per page (items placed at
+// the character cell nearest to them), pages ended by form feeds.
+QString dotMatrixText(const PreparedReport& prepared, int columns, int linesPerPage);
 
 // Mail parameters of the sender, filled from the user's personal parameters before a preview.
 struct MailSettings {
@@ -120,6 +148,8 @@ public:
     std::function<int(QDialog*)> showModal;
     // Asks a yes/no question (the program's UI service); true for yes. A message box when unset.
     std::function<bool(const QString&)> ask;
+    // Shows a message (the program's UI service); a message box when unset.
+    std::function<void(const QString&)> message;
     MailSettings mail;
 
     PreparedReport prepare() const;
@@ -130,7 +160,7 @@ public:
     bool design(QWidget* parent = nullptr, bool askToSaveFile = false);
 
     // Exports of the prepared pages. False with a reason on failure.
-    enum class Export { Pdf, Html, Odt, Text, Csv, Xlsx, Png, Jpeg };
+    enum class Export { Pdf, Html, Odt, Text, Csv, Xlsx, Png, Jpeg, Rtf, Xml, Ods, DotMatrix };
     bool exportTo(Export kind, const QString& path, QString* error = nullptr) const;
     static bool exportPrepared(const PreparedReport& prepared, Export kind, const QString& path,
                                QString* error = nullptr);

@@ -3,6 +3,8 @@
 #include "PreviewDialog.h"
 #include "Report.h"
 
+#include <QMessageBox>
+
 namespace kivra::report
 {
 
@@ -18,8 +20,17 @@ int runModal(const Report& report, QDialog* dialog)
 
 void Report::showPreview(QWidget* parent)
 {
+    PreparedReport prepared = prepare();
+    if (!prepared.error.isEmpty()) {
+        const QString text = QStringLiteral("Rapor tasarımının bantları eşleşmiyor: ") + prepared.error;
+        if (message)
+            message(text);
+        else
+            QMessageBox::warning(parent, QStringLiteral("Rapor"), text);
+        return;
+    }
     if (previewHandler) previewHandler(*this);
-    PreviewDialog dialog(*this, prepare(), parent);
+    PreviewDialog dialog(*this, std::move(prepared), parent);
     runModal(*this, &dialog);
 }
 

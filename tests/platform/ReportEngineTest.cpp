@@ -125,6 +125,7 @@ TEST(ReportLayout, RoundTripsAndRefusesUnknownVersions)
     l.bands = {band(Band::PageHeader, 12, {t}),
                band(Band::MasterData, 6, {field(QStringLiteral("{Data-01.ADI}"), 0, 40)},
                     QStringLiteral("Data-01"))};
+    l.pairByPosition();
     Layout back;
     QString error;
     ASSERT_TRUE(Layout::fromJson(l.toJson(), back, &error)) << error.toStdString();
@@ -132,7 +133,7 @@ TEST(ReportLayout, RoundTripsAndRefusesUnknownVersions)
     EXPECT_EQ(back.bands[0].items[0].fill, QColor(Qt::yellow));
 
     QByteArray future = l.toJson();
-    future.replace("\"version\": 1", "\"version\": 99");
+    future.replace("\"version\": 2", "\"version\": 99");
     EXPECT_FALSE(Layout::fromJson(future, back, &error));
     EXPECT_FALSE(Layout::fromJson("<script>alert(1)</script>", back, &error));
     QByteArray script = l.toJson();

@@ -81,7 +81,7 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return t(d.OpAdi(yok)); }},
         {"CariMail", [](TDmo& d) { return t(d.CariMail("C1")); }, "satis@acme.com",
          [&](TDmo& d) { return t(d.CariMail(yok)); }},
-        {"DokumanIDFormat", [](TDmo& d) { return t(d.DokumanIDFormat(9)); }, "7",
+        {"DokumanIDFormat", [](TDmo& d) { return t(d.DokumanIDFormat(9)); }, "PDF",
          [](TDmo& d) { return t(d.DokumanIDFormat(999)); }},
         {"DOFUygunsuz", [](TDmo& d) { return t(d.DOFUygunsuz("U1")); }, "Ölçü Dışı",
          [&](TDmo& d) { return t(d.DOFUygunsuz(yok)); }},
@@ -291,6 +291,10 @@ TEST_F(AramaTest, YariMamulGivesADefinedStateForEveryStock)
 
 TEST_F(AramaTest, SerbestDokumanDagitimInformsTheInformationMatrix)
 {
+    // People to inform belong to a variation of a known type and group.
+    sql(QStringLiteral("INSERT INTO DOKUMANGRUP (DOKUMANGRUP) VALUES ('X')"));
+    sql(QStringLiteral("INSERT INTO DOKUMANSUREC (DOKUMANTIPI, DOKUMANGRUBU) VALUES ('T', 'G')"));
+    sql(QStringLiteral("INSERT INTO DOKUMANSUREC (DOKUMANTIPI, DOKUMANGRUBU) VALUES ('T', 'X')"));
     sql(QStringLiteral(
         "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('T', 'G', 'S1')"));
     sql(QStringLiteral(

@@ -62,14 +62,15 @@ protected:
     int sayi(const QString& query) { return deger(query).toInt(); }
 };
 
-// The seeded tree (30 sections, 146 windows) and the 36 windows the dispatcher opens besides.
-constexpr int kAgacSatiri = 176 + 36;
+// The seeded tree (30 sections, 146 windows) and the 37 windows the dispatcher and the report list use
+// besides.
+constexpr int kAgacSatiri = 176 + 38;
 
 TEST_F(YetkiTest, CatalogueHoldsSectionsAndWindowsAsATree)
 {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID")), kAgacSatiri);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE FORMID IS NULL AND IMAGEID = 2")), 30);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT FORMID) FROM FORMID")), 146 + 36);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT FORMID) FROM FORMID")), 146 + 38);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE YETKI = 1")), 69);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT IDD) FROM FORMID")), kAgacSatiri);
     // Every window hangs under a section, every section under one of the six areas.

@@ -1,0 +1,88 @@
+#pragma once
+#include "tests/support/TestDb.h"
+
+#include "platform/widgets/DataGrid.h"
+
+#include <QTest>
+
+// Company database with a few persons, types, groups and variations, and helpers to work in the
+// windows as a user.
+class DokumanTest : public DbTest
+{
+protected:
+    void kisiEkle(const QString& sicil, const QString& adi, const QString& soyadi)
+    {
+        sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI, DURUM) "
+                           "VALUES ('%1', '%2', '%3', '2020-01-01', 0)")
+                .arg(sicil, adi, soyadi));
+    }
+    void tipEkle(const QString& kod, const QString& ad)
+    {
+        sql(QStringLiteral("INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('%1', '%2')")
+                .arg(kod, ad));
+    }
+    void grupEkle(const QString& kod, const QString& ad)
+    {
+        sql(QStringLiteral("INSERT INTO DOKUMANGRUP (DOKUMANGRUP, ACIKLAMA) VALUES ('%1', '%2')")
+                .arg(kod, ad));
+    }
+    void varyasyonEkle(const QString& tip, const QString& grup)
+    {
+        sql(QStringLiteral("INSERT INTO DOKUMANSUREC (DOKUMANTIPI, DOKUMANGRUBU) VALUES ('%1', '%2')")
+                .arg(tip, grup));
+    }
+    void adimEkle(const QString& tip, const QString& grup, int no, const QString& ad, const QString& sicil,
+                  const QString& departman = {})
+    {
+        sql(QStringLiteral("INSERT INTO DOKUMANSURECLERI (DOKUMANTIPI, DOKUMANGRUP, SURECNO, SUREC, SICILNO, "
+                           "DEPARTMANKODU) VALUES ('%1', '%2', %3, '%4', '%5', %6)")
+                .arg(tip, grup)
+                .arg(no)
+                .arg(ad, sicil,
+                     departman.isEmpty() ? QStringLiteral("NULL")
+                                         : QLatin1Char('\'') + departman + QLatin1Char('\'')));
+    }
+    // A small configuration: persons P1..P4, types PR and TL, groups KAL and URT, variation PR/KAL
+    // with the steps 10, 20 and 35.
+    void ornekKur()
+    {
+        kisiEkle(QStringLiteral("P1"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"));
+        kisiEkle(QStringLiteral("P2"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
+        kisiEkle(QStringLiteral("P3"), QStringLiteral("Şükrü"), QStringLiteral("Öztürk"));
+        kisiEkle(QStringLiteral("P4"), QStringLiteral("Gül"), QStringLiteral("İnce"));
+        tipEkle(QStringLiteral("PR"), QStringLiteral("Prosedür"));
+        tipEkle(QStringLiteral("TL"), QStringLiteral("Talimat"));
+        grupEkle(QStringLiteral("KAL"), QStringLiteral("Kalite"));
+        grupEkle(QStringLiteral("URT"), QStringLiteral("Üretim"));
+        varyasyonEkle(QStringLiteral("PR"), QStringLiteral("KAL"));
+        adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 10, QStringLiteral("Hazırlayan"),
+                 QStringLiteral("P1"));
+        adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 20, QStringLiteral("Kalite Kontrol Müdür"),
+                 QStringLiteral("P2"));
+        adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 35, QStringLiteral("Onaylayan"),
+                 QStringLiteral("P3"));
+    }
+
+    // Puts the grid's cursor on the row showing `text` in a column and presses Enter.
+    static void enter(kivra::widgets::DataGrid* grid, const QString& text, int column = 0)
+    {
+        satiraGit(grid, text, column);
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+    static void satiraGit(kivra::widgets::DataGrid* grid, const QString& text, int column = 0)
+    {
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->model()->index(r, column).data().toString() == text) {
+                grid->setCurrentIndex(grid->model()->index(r, column));
+                return;
+            }
+        ADD_FAILURE() << "row not shown: " << text.toStdString();
+    }
+    static QStringList sutun(kivra::widgets::DataGrid* grid, int column)
+    {
+        QStringList values;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            values << grid->model()->index(r, column).data().toString();
+        return values;
+    }
+};
