@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -89,7 +90,22 @@ TfrmKivraMenu::TfrmKivraMenu(QWidget* parent) : QMainWindow(parent)
 
     resize(1280, 720);
     setWindowState(Qt::WindowMaximized);
+    bilgilendirmePaneliniEkle();
     FormCreate();
+}
+
+// The notification panel on the right edge ("Sistem Bilgilendirmeleri"), when its subsystem is in the
+// program; it opens and reads its list itself.
+void TfrmKivraMenu::bilgilendirmePaneliniEkle()
+{
+    QWidget* panel = Dmo ? Dmo->formlar().instance(QStringLiteral("BilgilendirmePaneli")) : nullptr;
+    if (!panel) return;
+    auto* dock = new QDockWidget(this);
+    dock->setObjectName(QStringLiteral("dckBilgilendirme"));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setTitleBarWidget(new QWidget(dock));
+    dock->setWidget(panel);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
 TfrmKivraMenu::~TfrmKivraMenu() = default;

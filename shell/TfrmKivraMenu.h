@@ -85,6 +85,7 @@ private:
     QAction* dugmeKur(QMenu* menu, const SeritDugmesi& dugme);
     void pencereGoster(const QString& className, bool aktifKontrol);
     void superKullaniciModu();
+    void bilgilendirmePaneliniEkle();
 
     kivra::ribbon::Ribbon* ribbon_;
     QComboBox* formRengi_ = nullptr;
