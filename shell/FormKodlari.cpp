@@ -30,7 +30,7 @@ void organizasyonFormKodlariniKaydet(FormKodTablosu& t)
     t.ekle(1020, "TfrmEgitimKalifikasyonKarsilatirma");
     t.ekle(1030, "TfrmEgitimKalifikasyonAlanlari", {{"GirisModu", 1}});
     t.ekle(1040, "TfrmEgitimDegerlendirme");
-    t.ekle(1066, "TfrmPersonelGrup");
+    t.ekle(1066, "TfrmPersonelGrup", {{"GirisModu", 1}});
     t.ekle(1070, "TfrmEgitimTanimlari", {{"GirisModu", 1}});
     t.ekle(1080, "TfrmEgitimKalifikasyonMaxHazirla");
     t.ekle(1300, "TfrmTetkikPlanHazirla", {{"GirisModu", 1}});

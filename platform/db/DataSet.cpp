@@ -289,6 +289,7 @@ void DataSet::close()
 
 bool DataSet::refresh()
 {
+    if (beforeMove_ && !beforeMove_()) return false;
     QVector<QVariant> key;
     if (current_ >= 0)
         for (const QString& k : keyFields_)
@@ -316,6 +317,7 @@ void DataSet::setState(State s)
 
 bool DataSet::ensurePostedBeforeMove()
 {
+    if (beforeMove_ && !beforeMove_()) return false;
     if (!isEditing()) return true;
     return post();
 }
