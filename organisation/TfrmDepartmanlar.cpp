@@ -51,11 +51,12 @@ TfrmDepartmanlar::TfrmDepartmanlar(QWidget* parent) : KivraListeForm(FormKodu, p
          {QStringLiteral("DEPARTMENTDESCRIPTION"), QStringLiteral("Description of The Department")}});
     grid->setCheckFields({QStringLiteral("VEKALET")});
     grid->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
-    grid->setItemDelegateForColumn(
-        2, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return sorumluSec(); }, grid));
-    grid->setItemDelegateForColumn(
-        6, new kivra::widgets::LookupComboDelegate(dtLokasyon, QStringLiteral("LOKASYONKODU"),
-                                                   QStringLiteral("LOKASYONTANIMI"), grid));
+    grid->setFieldDelegate(
+        QStringLiteral("SICILNO"),
+        new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return sorumluSec(); }, grid));
+    grid->setFieldDelegate(QStringLiteral("LOKASYONKODU"),
+                           new kivra::widgets::LookupComboDelegate(dtLokasyon, QStringLiteral("LOKASYONKODU"),
+                                                                   QStringLiteral("LOKASYONTANIMI"), grid));
     resize(980, 520);
 }
 

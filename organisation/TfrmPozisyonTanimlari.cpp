@@ -59,11 +59,11 @@ TfrmPozisyonTanimlari::TfrmPozisyonTanimlari(QWidget* parent) : KivraListeForm(F
                                                           QStringLiteral("BOLUMTANIMI"), grid);
     auto* gorev = new kivra::widgets::LookupComboDelegate(dtGorevGrup, QStringLiteral("GOREVGRUPKODU"),
                                                           QStringLiteral("GOREVGRUPTANIMI"), grid);
-    grid->setItemDelegateForColumn(3, bolum);
-    grid->setItemDelegateForColumn(5, gorev);
-    grid->setItemDelegateForColumn(
-        7, new kivra::widgets::LookupComboDelegate(dtUnvanGrup, QStringLiteral("GRUPKODU"),
-                                                   QStringLiteral("GRUPTANIMI"), grid));
+    grid->setFieldDelegate(QStringLiteral("BOLUMGRUPKODU"), bolum);
+    grid->setFieldDelegate(QStringLiteral("GOREVGRUPKODU"), gorev);
+    grid->setFieldDelegate(QStringLiteral("UNVANGRUPKODU"),
+                           new kivra::widgets::LookupComboDelegate(dtUnvanGrup, QStringLiteral("GRUPKODU"),
+                                                                   QStringLiteral("GRUPTANIMI"), grid));
     // The names beside a chosen code follow at once.
     connect(ds, &kivra::db::DataSet::fieldChanged, this, [ds, bolum, gorev](const QString& field) {
         if (field == QLatin1String("BOLUMGRUPKODU"))

@@ -2,6 +2,7 @@
 #include "Dmo.h"
 #include "RaporMenusu.h"
 
+#include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QApplication>
@@ -126,26 +127,65 @@ void KivraForm::showEvent(QShowEvent* event)
     gosterilirken();
 }
 
+QList<kivra::db::DataSet*> KivraForm::kaydedilmemisler() const
+{
+    QHash<kivra::db::DataSet*, bool> kartlar; // a card's dataset: did the user change it?
+    for (auto* b : findChildren<kivra::widgets::CardBinding*>())
+        kartlar[b->dataSet()] = kartlar.value(b->dataSet()) || b->isModified();
+    QList<kivra::db::DataSet*> liste;
+    for (auto* ds : veriKumeleri()) {
+        if (!ds->isEditing()) continue;
+        // A card's record counts by what the user changed; values set in code on a new record do not.
+        const bool kart = kartlar.contains(ds);
+        if ((kart && kartlar.value(ds)) || (ds->state() == kivra::db::DataSet::Edit && ds->isModified()) ||
+            (!kart && ds->state() == kivra::db::DataSet::Insert))
+            liste << ds;
+    }
+    return liste;
+}
+
+bool KivraForm::degisiklikVar() const
+{
+    for (auto* b : findChildren<kivra::widgets::CardBinding*>())
+        if (b->isModified()) return true;
+    return !kaydedilmemisler().isEmpty();
+}
+
+bool KivraForm::degisiklikleriKaydet()
+{
+    for (auto* ds : kaydedilmemisler())
+        if (!ds->post()) return false; // the refused row stays on screen
+    return true;
+}
+
+void KivraForm::degisikliklerdenVazgec()
+{
+    for (auto* ds : veriKumeleri())
+        if (ds->isEditing()) ds->cancel();
+    for (auto* b : findChildren<kivra::widgets::CardBinding*>())
+        b->setModified(false);
+}
+
 bool KivraForm::degisiklikleriSor()
 {
-    QList<kivra::db::DataSet*> pending;
-    for (auto* ds : veriKumeleri())
-        if (ds->isEditing() && (ds->isModified() || ds->state() == kivra::db::DataSet::Insert)) pending << ds;
-    if (pending.isEmpty()) return true;
-    const auto answer = Dmo->ui().question(degisiklikSorusu_);
-    for (auto* ds : pending) {
-        if (answer == QMessageBox::Yes) {
-            if (!ds->post()) return false; // the refused row stays on screen
-        } else {
-            ds->cancel();
-        }
-    }
+    if (!degisiklikVar()) return true;
+    if (Dmo->ui().question(degisiklikSorusu_) == QMessageBox::Yes) return degisiklikleriKaydet();
+    degisikliklerdenVazgec();
     return true;
+}
+
+void KivraForm::cikis()
+{
+    if (yalnizCikistaSor_ && !degisiklikleriSor()) return;
+    close();
 }
 
 void KivraForm::done(int result)
 {
-    if (shown_ && !degisiklikleriSor()) return;
+    if (shown_ && yalnizCikistaSor_)
+        degisikliklerdenVazgec();
+    else if (shown_ && !degisiklikleriSor())
+        return;
     if (shown_) {
         shown_ = false;
         qApp->removeEventFilter(this);

@@ -69,8 +69,9 @@ protected:
     virtual void gosterilirken() {}
     // Called when the window closes, after the position was stored.
     virtual void kapanirken() {}
-    // The "Çıkış..." button; closes the window unless a window does more.
-    virtual void cikis() { close(); }
+    // The "Çıkış..." button: closes the window (asking first about unsaved changes when the window
+    // asks only there).
+    virtual void cikis();
     // Decides whether an insert, edit or delete on one of the window's datasets may go on: the record
     // guards with the rights this window read on show.
     virtual bool islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation);
@@ -81,12 +82,23 @@ protected:
 
     // The question asked on exit when a dataset holds an unsaved change.
     void degisiklikSorusu(const QString& text) { degisiklikSorusu_ = text; }
+    // The window asks about unsaved changes on "Çıkış..." only; closing any other way drops them.
+    void yalnizCikistaSor() { yalnizCikistaSor_ = true; }
+    // Is there a change the user made and did not save? Cards answer through their bindings, other
+    // datasets by their edit state.
+    bool degisiklikVar() const;
+    // Saves the unsaved changes ("Yes" to the question); the default posts every dataset being edited.
+    // False keeps the window open.
+    virtual bool degisiklikleriKaydet();
+    // The datasets holding a change the user made and did not save.
+    QList<kivra::db::DataSet*> kaydedilmemisler() const;
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool degisiklikleriSor();
+    void degisikliklerdenVazgec();
     QList<kivra::db::DataSet*> veriKumeleri() const;
 
     int formCode_;
@@ -98,6 +110,7 @@ private:
     bool shown_ = false;
     bool yetkiDenetimi_ = true;
     bool konumSakla_ = true;
+    bool yalnizCikistaSor_ = false;
     Yetki yetki_;
     QString degisiklikSorusu_ = QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?");
 };

@@ -3,6 +3,7 @@
 
 #include "platform/desktop/OtomatikBaslat.h"
 #include "platform/security/GizliDepo.h"
+#include "platform/widgets/CardBinding.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,6 +38,9 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
     dtParametre_->setUpdateTable(QStringLiteral("PERSONELPARAMETRE"), {QStringLiteral("ID")});
     dtParametre_->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_PERSONELPARAMETRE_ID"));
 
+    kart_ = new kivra::widgets::CardBinding(dtParametre_, this);
+    yalnizCikistaSor(); // closing drops what was not saved; only "Çıkış..." asks
+
     auto* mail = new QGroupBox(QStringLiteral("Mail"), this);
     auto* form = new QFormLayout(mail);
     const auto salt = [mail](int width) {
@@ -51,41 +55,28 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
     form->addRow(QStringLiteral("Sicil  No"), sicilNo_);
     form->addRow(QStringLiteral("Adı"), adi_);
     form->addRow(QStringLiteral("Soyadı"), soyadi_);
-    const auto bagli = [&](const QString& column, int width) {
-        auto* e = new QLineEdit(mail);
-        e->setMaxLength(width);
-        fields_.insert(column, e);
-        connect(e, &QLineEdit::textEdited, this, [this, column](const QString& text) {
-            if (dolduruluyor_ || !dtParametre_->isEditing()) return;
-            degisti_ = true;
-            if (column == QLatin1String("PORT"))
-                dtParametre_->setValue(column, text.isEmpty() ? QVariant() : QVariant(text.toInt()));
-            else
-                dtParametre_->setValue(column, text);
-        });
-        return e;
+    const auto bagli = [&](const char* column) {
+        return kart_->bind(new QLineEdit(mail), QLatin1String(column));
     };
-    form->addRow(QStringLiteral("Host"), bagli(QStringLiteral("HOST"), 40));
-    form->addRow(QStringLiteral("Giriş"), bagli(QStringLiteral("GIRIS"), 40));
+    form->addRow(QStringLiteral("Host"), bagli("HOST"));
+    form->addRow(QStringLiteral("Giriş"), bagli("GIRIS"));
     sifre_ = new QLineEdit(mail);
     sifre_->setEchoMode(QLineEdit::Password);
     sifre_->setMaxLength(30);
-    connect(sifre_, &QLineEdit::textEdited, this, [this] { degisti_ = true; });
+    kart_->watch(sifre_);
     form->addRow(QStringLiteral("Şifre"), sifre_);
-    QLineEdit* port = bagli(QStringLiteral("PORT"), 5);
+    QLineEdit* port = bagli("PORT");
     port->setValidator(new QIntValidator(0, 65535, port));
     port->setMaximumWidth(90);
     form->addRow(QStringLiteral("Port"), port);
-    form->addRow(QStringLiteral("Mail Adresi"), bagli(QStringLiteral("MAIL"), 40));
-    form->addRow(QStringLiteral("Adı Soyaı"), bagli(QStringLiteral("ADISOYADI"), 35));
-    form->addRow(QStringLiteral("Şirket Tanımı"), bagli(QStringLiteral("SIRKETTANIMI"), 50));
-    surecKontrol_ = new QCheckBox(
-        QStringLiteral("Sureç Kontrollerind Sonraki Sürece Gelindiğinde Diğer Süreçleri OKU işaretle"), mail);
-    connect(surecKontrol_, &QCheckBox::toggled, this, [this](bool on) {
-        if (dolduruluyor_ || !dtParametre_->isEditing()) return;
-        degisti_ = true;
-        dtParametre_->setValue(QStringLiteral("SURECKONTROL"), on ? 1 : 0);
-    });
+    form->addRow(QStringLiteral("Mail Adresi"), bagli("MAIL"));
+    form->addRow(QStringLiteral("Adı Soyaı"), bagli("ADISOYADI"));
+    form->addRow(QStringLiteral("Şirket Tanımı"), bagli("SIRKETTANIMI"));
+    surecKontrol_ = kart_->bind(
+        new QCheckBox(
+            QStringLiteral("Sureç Kontrollerind Sonraki Sürece Gelindiğinde Diğer Süreçleri OKU işaretle"),
+            mail),
+        QStringLiteral("SURECKONTROL"));
     form->addRow(surecKontrol_);
     govde()->addWidget(mail);
 
@@ -108,6 +99,11 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
     connect(dugmeEkle(QStringLiteral("Sil"), style()->standardIcon(QStyle::SP_TrashIcon)),
             &QAction::triggered, this, &TfrmKisisel::sil);
     resize(560, 560);
+}
+
+QLineEdit* TfrmKisisel::alan(const QString& column) const
+{
+    return qobject_cast<QLineEdit*>(kart_->control(column));
 }
 
 QString TfrmKisisel::AsistanAdi()
@@ -144,26 +140,14 @@ void TfrmKisisel::gosterilirken()
         const QString ad = (Dmo->Oturum.Adi + QLatin1Char(' ')).left(16) + Dmo->Oturum.Soyadi;
         dtParametre_->setValue(QStringLiteral("ADISOYADI"), ad.left(35));
     }
-    alanlariDoldur();
-
     sifre_->setText(Dmo->MailParolasi(sicil).left(30));
-    degisti_ = false;
     trayOtoStart_->setChecked(kivra::desktop::otomatikBaslatVar(AsistanAdi()));
     QSettings ini(kullaniciIni(), QSettings::IniFormat);
     traySicilNo_->setText(ini.value(QStringLiteral("KivraUser/TraySicilNo")).toString());
     traySure_->setText(ini.value(QStringLiteral("KivraUser/Sure"), 5).toString());
 }
 
-void TfrmKisisel::alanlariDoldur()
-{
-    dolduruluyor_ = true;
-    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
-        it.value()->setText(dtParametre_->text(it.key()));
-    surecKontrol_->setChecked(dtParametre_->value(QStringLiteral("SURECKONTROL")).toInt() == 1);
-    dolduruluyor_ = false;
-}
-
-bool TfrmKisisel::kaydet()
+bool TfrmKisisel::degisiklikleriKaydet()
 {
     if (dtParametre_->isEditing() && !dtParametre_->post()) return false;
     // The mail password goes to the protected store only.
@@ -173,13 +157,13 @@ bool TfrmKisisel::kaydet()
     if (!ok)
         Dmo->ui().information(
             QStringLiteral("Güvenli parola deposuna ulaşılamadı; mail şifresi saklanmadı."));
-    degisti_ = false;
+    kart_->setModified(false);
     return true;
 }
 
 void TfrmKisisel::kayit()
 {
-    if (kaydet()) close();
+    if (degisiklikleriKaydet()) close();
 }
 
 void TfrmKisisel::sil()
@@ -189,23 +173,6 @@ void TfrmKisisel::sil()
     else if (!dtParametre_->remove())
         return;
     close();
-}
-
-void TfrmKisisel::cikis()
-{
-    if (degisti_ &&
-        Dmo->ui().question(QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?")) ==
-            QMessageBox::Yes &&
-        !kaydet())
-        return;
-    close();
-}
-
-void TfrmKisisel::done(int result)
-{
-    // Closing drops what was not saved; only "Çıkış..." asks.
-    if (dtParametre_->isEditing()) dtParametre_->cancel();
-    KivraForm::done(result);
 }
 
 void TfrmKisisel::kapanirken()

@@ -1,10 +1,12 @@
 #pragma once
 #include "KivraForm.h"
 
-#include <QHash>
-
 class QCheckBox;
 class QLineEdit;
+namespace kivra::widgets
+{
+class CardBinding;
+}
 
 // "Kişisel Parametreler": the logged-in user's mail account and the assistant's start at logon.
 class TfrmKisisel : public KivraForm
@@ -19,7 +21,7 @@ public:
 
     kivra::db::DataSet* dtParametre() const { return dtParametre_; }
     // The field bound to a column (MAIL, HOST, GIRIS, PORT, ADISOYADI, SIRKETTANIMI).
-    QLineEdit* alan(const QString& column) const { return fields_.value(column); }
+    QLineEdit* alan(const QString& column) const;
     QLineEdit* sicilNo() const { return sicilNo_; }
     QLineEdit* adi() const { return adi_; }
     QLineEdit* soyadi() const { return soyadi_; }
@@ -37,15 +39,11 @@ public:
 protected:
     void gosterilirken() override;
     void kapanirken() override;
-    void cikis() override;
-    void done(int result) override;
+    bool degisiklikleriKaydet() override;
 
 private:
-    void alanlariDoldur();
-    bool kaydet();
-
     kivra::db::DataSet* dtParametre_;
-    QHash<QString, QLineEdit*> fields_;
+    kivra::widgets::CardBinding* kart_;
     QLineEdit* sicilNo_;
     QLineEdit* adi_;
     QLineEdit* soyadi_;
@@ -54,6 +52,4 @@ private:
     QCheckBox* trayOtoStart_;
     QLineEdit* traySicilNo_;
     QLineEdit* traySure_;
-    bool degisti_ = false;
-    bool dolduruluyor_ = false;
 };

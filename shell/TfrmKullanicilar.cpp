@@ -62,10 +62,12 @@ TfrmKullanicilar::TfrmKullanicilar(QWidget* parent)
                       {QStringLiteral("PAROLA"), QStringLiteral("Parola")}});
     grid->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     grid->setEmptyText(QStringLiteral("<Listelenecek Bilgi Bulunamamıştır.>"));
-    grid->setItemDelegateForColumn(
-        0, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return sicilSec(); }, grid));
-    grid->setItemDelegateForColumn(
-        4, new kivra::widgets::ActionDelegate([this](const QModelIndex&) { parolaBelirle(); }, grid));
+    grid->setFieldDelegate(
+        QStringLiteral("SICILNO"),
+        new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return sicilSec(); }, grid));
+    grid->setFieldDelegate(
+        QStringLiteral("PAROLA"),
+        new kivra::widgets::ActionDelegate([this](const QModelIndex&) { parolaBelirle(); }, grid));
     seciciModu(false);
     resize(1260, 480);
 }

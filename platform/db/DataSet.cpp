@@ -256,11 +256,13 @@ bool DataSet::open()
     fields_.clear();
     fieldIndex_.clear();
     types_.clear();
+    lengths_.clear();
     for (int i = 0; i < select_->columnCount(); ++i) {
         const QString name = select_->columnName(i);
         fields_ << name;
         if (!fieldIndex_.contains(name)) fieldIndex_.insert(name, i);
         types_ << select_->columnType(i);
+        lengths_ << select_->columnLength(i);
     }
     rows_ = std::move(rows);
     if (!updateTable_.isEmpty() && (generatedSql_ || insertSql_.isEmpty())) generateModifySql();

@@ -107,6 +107,8 @@ public:
     int fieldIndex(const QString& field) const { return fieldIndex_.value(field.toUpper(), -1); }
     bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
     QMetaType fieldType(int column) const { return types_.value(column); }
+    // Characters a text field holds (0 for other types or an unknown field).
+    int fieldLength(const QString& field) const { return lengths_.value(fieldIndex(field)); }
     QVariant value(const QString& field) const;
     QVariant value(int row, int column) const;
     QString text(const QString& field) const { return value(field).toString(); }
@@ -175,6 +177,7 @@ private:
     QStringList fields_;
     QHash<QString, int> fieldIndex_;
     QVector<QMetaType> types_;
+    QVector<int> lengths_;
     std::vector<QVector<QVariant>> rows_;
     QVector<QVariant> old_;
     int current_ = -1;

@@ -489,6 +489,16 @@ QMetaType FbStatement::columnType(int i) const
     }
 }
 
+int FbStatement::columnLength(int i) const
+{
+    if (!d_ || i < 0 || i >= d_->out->sqld) return 0;
+    const XSQLVAR& v = d_->out->sqlvar[i];
+    const int type = v.sqltype & ~1;
+    if (type != SQL_TEXT && type != SQL_VARYING) return 0;
+    const int charset = v.sqlsubtype & 0xFF;
+    return v.sqllen / (charset == 4 ? 4 : charset == 3 ? 3 : 1);
+}
+
 QString positionalSql(const QString& sql, QStringList* order)
 {
     QString out;

@@ -31,6 +31,8 @@ public:
     bool fetchAll(const QVector<QVariant>& params, const std::function<void(QVector<QVariant>&&)>& row);
     int columnCount() const;
     QMetaType columnType(int i) const;
+    // Characters a text column holds; 0 for other types.
+    int columnLength(int i) const;
     QString columnName(int i) const;
     QVariant value(int i) const;
     QVariant value(const QString& name) const;

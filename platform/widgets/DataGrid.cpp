@@ -116,6 +116,7 @@ void DataGrid::setDataSet(db::DataSet* dataSet)
     filter_->setSourceModel(model_);
     connect(dataSet, &db::DataSet::currentRowChanged, this, &DataGrid::followDataSet);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        placeDelegates();
         fitColumns();
         followDataSet(this->dataSet()->currentRow());
     });
@@ -132,7 +133,23 @@ void DataGrid::setDataSet(db::DataSet* dataSet)
 void DataGrid::setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions)
 {
     model_->setColumns(fieldsAndCaptions);
+    placeDelegates();
     fitColumns();
+}
+
+void DataGrid::setFieldDelegate(const QString& field, QAbstractItemDelegate* delegate)
+{
+    fieldDelegates_ << qMakePair(field.toUpper(), delegate);
+    placeDelegates();
+}
+
+void DataGrid::placeDelegates()
+{
+    if (fieldDelegates_.isEmpty() || !model_) return;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        setItemDelegateForColumn(c, nullptr);
+    for (const auto& [field, delegate] : std::as_const(fieldDelegates_))
+        if (const int c = model_->columnOf(field); c >= 0) setItemDelegateForColumn(c, delegate);
 }
 
 void DataGrid::setEditable(bool editable)

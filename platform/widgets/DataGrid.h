@@ -48,6 +48,8 @@ public:
     // 0/1 fields shown as check boxes; fields never edited in the grid.
     void setCheckFields(const QStringList& fields);
     void setReadOnlyFields(const QStringList& fields);
+    // The editor of a field's column, found by the field's name wherever the column stands.
+    void setFieldDelegate(const QString& field, QAbstractItemDelegate* delegate);
     // Dataset rows of the selected view rows, in the order shown.
     QList<int> selectedDataSetRows() const;
     // Dataset row under a view row, or -1.
@@ -76,11 +78,13 @@ private:
     void followDataSet(int row);
     void fitColumns();
     void exportWithDialog();
+    void placeDelegates();
 
     db::DataSetModel* model_ = nullptr;
     DataGridFilter* filter_;
     bool syncing_ = false;
     QString emptyText_;
+    QList<QPair<QString, QAbstractItemDelegate*>> fieldDelegates_;
 };
 
 } // namespace kivra::widgets
