@@ -1,5 +1,7 @@
 #include "KartBaglayici.h"
 
+#include "platform/widgets/CardBinding.h"
+
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,25 +15,27 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 using kivra::db::DataSet;
 
-KartBaglayici::KartBaglayici(DataSet* veri, QObject* parent) : QObject(parent), veri_(veri)
+KartBaglayici::KartBaglayici(DataSet* veri, QObject* parent)
+    : QObject(parent), veri_(veri), kart_(new kivra::widgets::CardBinding(veri, this))
 {
-    for (auto sinyal : {&DataSet::opened, &DataSet::closed, &DataSet::rowsReset})
+    for (auto sinyal : {&DataSet::opened, &DataSet::closed, &DataSet::rowsReset, &DataSet::posted})
         connect(veri_, sinyal, this, &KartBaglayici::yenile);
     connect(veri_, &DataSet::currentRowChanged, this, &KartBaglayici::yenile);
+    connect(veri_, &DataSet::stateChanged, this, &KartBaglayici::yenile);
     connect(veri_, &DataSet::rowValuesChanged, this, [this](int row) {
         if (row == veri_->currentRow()) yenile();
     });
-    connect(veri_, &DataSet::rowRemoved, this, &KartBaglayici::yenile);
 }
 
 bool KartBaglayici::duzenle()
 {
-    if (saltOkunur_ || !veri_->isOpen() || veri_->isReadOnly()) return false;
+    if (kart_->isReadOnly() || !veri_->isOpen() || veri_->isReadOnly()) return false;
     if (veri_->isEditing()) return true;
     if (veri_->currentRow() < 0) return olustur_ && olustur_();
     return veri_->edit();
@@ -41,12 +45,13 @@ void KartBaglayici::yaz(const QString& alan, const QVariant& deger)
 {
     if (guncelleniyor_) return;
     if (!duzenle()) {
-        yenile(); // refused: the control shows the stored value again
+        yenile();
         return;
     }
     guncelleniyor_ = true;
     veri_->setValue(alan, deger);
     guncelleniyor_ = false;
+    kart_->setModified(true);
 }
 
 void KartBaglayici::yenile()
@@ -55,74 +60,93 @@ void KartBaglayici::yenile()
     for (auto& g : gostericiler_)
         g();
     guncelleniyor_ = false;
-    setSaltOkunur(saltOkunur_);
 }
 
-void KartBaglayici::setSaltOkunur(bool salt)
+template <class W, class S> void KartBaglayici::satirOnce(W* k, S sinyal)
 {
-    saltOkunur_ = salt;
-    const bool kilit = salt || !veri_->isOpen() || veri_->isReadOnly();
-    for (auto& k : kilitler_)
-        k(kilit);
+    // Connected before the shared binding, so it runs first.
+    connect(k, sinyal, this, [this, k] {
+        if (!olustur_ || guncelleniyor_ || !veri_->isOpen() || veri_->currentRow() >= 0) return;
+        auto tut = [k] {
+            if constexpr (std::is_same_v<W, QLineEdit>)
+                return QVariant(k->text());
+            else if constexpr (std::is_same_v<W, QPlainTextEdit>)
+                return QVariant(k->toPlainText());
+            else if constexpr (std::is_same_v<W, QComboBox>)
+                return QVariant(k->currentText());
+            else if constexpr (std::is_same_v<W, QCheckBox>)
+                return QVariant(k->isChecked());
+            else if constexpr (std::is_same_v<W, QDateEdit>)
+                return QVariant(k->date());
+            else
+                return QVariant(k->value());
+        };
+        const QVariant deger = tut();
+        if (!duzenle()) return;
+        // The new row's controls were filled empty: the control shows what the user typed again.
+        const QSignalBlocker blok(k);
+        if constexpr (std::is_same_v<W, QLineEdit>)
+            k->setText(deger.toString());
+        else if constexpr (std::is_same_v<W, QPlainTextEdit>)
+            k->setPlainText(deger.toString());
+        else if constexpr (std::is_same_v<W, QComboBox>)
+            k->setEditText(deger.toString());
+        else if constexpr (std::is_same_v<W, QCheckBox>)
+            k->setChecked(deger.toBool());
+        else if constexpr (std::is_same_v<W, QDateEdit>)
+            k->setDate(deger.toDate());
+        else if constexpr (std::is_same_v<W, QDoubleSpinBox>)
+            k->setValue(deger.toDouble());
+        else
+            k->setValue(deger.toInt());
+    });
 }
 
 void KartBaglayici::metin(QLineEdit* k, const QString& alan)
 {
-    gostericiler_ << [this, k, alan] {
-        const QString t = veri_->currentRow() >= 0 ? veri_->text(alan) : QString();
-        if (k->text() != t) k->setText(t);
-    };
-    kilitler_ << [k](bool salt) { k->setReadOnly(salt); };
-    connect(k, &QLineEdit::textEdited, this, [this, alan](const QString& t) { yaz(alan, t); });
+    satirOnce(k, &QLineEdit::textEdited);
+    kart_->bind(k, alan);
 }
 
 void KartBaglayici::tarih(QDateEdit* k, const QString& alan)
 {
-    k->setMinimumDate(bosTarih());
-    k->setSpecialValueText(QStringLiteral(" "));
     k->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     k->setCalendarPopup(true);
-    gostericiler_ << [this, k, alan] {
-        const QDate d = veri_->currentRow() >= 0 ? veri_->value(alan).toDate() : QDate();
-        k->setDate(d.isValid() ? d : bosTarih());
-    };
-    kilitler_ << [k](bool salt) { k->setReadOnly(salt); };
-    connect(k, &QDateEdit::dateChanged, this, [this, alan](const QDate& d) {
-        yaz(alan, d == bosTarih() ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(d));
-    });
-}
-
-void KartBaglayici::tarihSaat(QDateTimeEdit* k, const QString& alan)
-{
-    k->setMinimumDateTime(QDateTime(bosTarih(), QTime(0, 0)));
-    k->setSpecialValueText(QStringLiteral(" "));
-    k->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
-    k->setCalendarPopup(true);
-    gostericiler_ << [this, k, alan] {
-        const QDateTime d = veri_->currentRow() >= 0 ? veri_->value(alan).toDateTime() : QDateTime();
-        k->setDateTime(d.isValid() ? d : k->minimumDateTime());
-    };
-    kilitler_ << [k](bool salt) { k->setReadOnly(salt); };
-    connect(k, &QDateTimeEdit::dateTimeChanged, this, [this, k, alan](const QDateTime& d) {
-        yaz(alan, d == k->minimumDateTime() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(d));
-    });
+    satirOnce(k, &QDateEdit::dateChanged);
+    kart_->bind(k, alan);
 }
 
 void KartBaglayici::secim(QComboBox* k, const QString& alan)
 {
-    gostericiler_ << [this, k, alan] {
-        const QString t = veri_->currentRow() >= 0 ? veri_->text(alan).trimmed() : QString();
-        const int i = k->findText(t);
-        if (k->isEditable())
-            k->setEditText(t);
-        else
-            k->setCurrentIndex(i);
-    };
-    kilitler_ << [k](bool salt) { k->setEnabled(!salt); };
-    if (k->isEditable())
-        connect(k, &QComboBox::currentTextChanged, this, [this, alan](const QString& t) { yaz(alan, t); });
-    else
-        connect(k, &QComboBox::activated, this, [this, k, alan](int) { yaz(alan, k->currentText()); });
+    satirOnce(k, &QComboBox::activated);
+    kart_->bind(k, alan);
+}
+
+void KartBaglayici::onay(QCheckBox* k, const QString& alan)
+{
+    satirOnce(k, &QCheckBox::clicked);
+    kart_->bind(k, alan);
+}
+
+void KartBaglayici::sayi(QSpinBox* k, const QString& alan)
+{
+    k->setMaximum(1000000);
+    satirOnce(k, &QSpinBox::valueChanged);
+    kart_->bind(k, alan);
+}
+
+void KartBaglayici::ondalik(QDoubleSpinBox* k, const QString& alan)
+{
+    k->setMaximum(1e12);
+    k->setDecimals(2);
+    satirOnce(k, &QDoubleSpinBox::valueChanged);
+    kart_->bind(k, alan);
+}
+
+void KartBaglayici::not_(QPlainTextEdit* k, const QString& alan)
+{
+    satirOnce(k, &QPlainTextEdit::textChanged);
+    kart_->bind(k, alan);
 }
 
 void KartBaglayici::radyo(QButtonGroup* g, const QString& alan)
@@ -137,62 +161,19 @@ void KartBaglayici::radyo(QButtonGroup* g, const QString& alan)
             c->setChecked(false);
             g->setExclusive(true);
         }
-    };
-    kilitler_ << [g](bool salt) {
-        for (auto* b : g->buttons())
-            b->setEnabled(!salt);
+        const bool kilit = kart_->isReadOnly() || !veri_->isOpen() || veri_->isReadOnly();
+        for (auto* d : g->buttons())
+            d->setEnabled(!kilit);
     };
     connect(g, &QButtonGroup::idClicked, this, [this, alan](int id) { yaz(alan, id); });
-}
-
-void KartBaglayici::onay(QCheckBox* k, const QString& alan)
-{
-    gostericiler_ <<
-        [this, k, alan] { k->setChecked(veri_->currentRow() >= 0 && veri_->value(alan).toInt() == 1); };
-    kilitler_ << [k](bool salt) { k->setEnabled(!salt); };
-    connect(k, &QCheckBox::clicked, this, [this, alan](bool on) { yaz(alan, on ? 1 : 0); });
-}
-
-void KartBaglayici::sayi(QSpinBox* k, const QString& alan)
-{
-    k->setSpecialValueText(QStringLiteral(" "));
-    k->setMinimum(-1);
-    k->setMaximum(1000000);
-    gostericiler_ << [this, k, alan] {
-        const QVariant v = veri_->currentRow() >= 0 ? veri_->value(alan) : QVariant();
-        k->setValue(v.isNull() ? -1 : v.toInt());
-    };
-    kilitler_ << [k](bool salt) { k->setReadOnly(salt); };
-    connect(k, &QSpinBox::valueChanged, this,
-            [this, alan](int v) { yaz(alan, v < 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v)); });
-}
-
-void KartBaglayici::ondalik(QDoubleSpinBox* k, const QString& alan)
-{
-    k->setMaximum(1e12);
-    k->setDecimals(2);
-    gostericiler_ <<
-        [this, k, alan] { k->setValue(veri_->currentRow() >= 0 ? veri_->value(alan).toDouble() : 0); };
-    kilitler_ << [k](bool salt) { k->setReadOnly(salt); };
-    connect(k, &QDoubleSpinBox::valueChanged, this, [this, alan](double v) { yaz(alan, v); });
-}
-
-void KartBaglayici::not_(QPlainTextEdit* k, const QString& alan)
-{
-    gostericiler_ << [this, k, alan] {
-        const QString t = veri_->currentRow() >= 0 ? veri_->text(alan) : QString();
-        if (k->toPlainText() != t) k->setPlainText(t);
-    };
-    kilitler_ << [k](bool salt) { k->setReadOnly(salt); };
-    connect(k, &QPlainTextEdit::textChanged, this, [this, k, alan] { yaz(alan, k->toPlainText()); });
 }
 
 void KartBaglayici::resim(ResimAlani* k, const QString& alan)
 {
     gostericiler_ << [this, k, alan] {
         k->setResim(veri_->currentRow() >= 0 ? veri_->value(alan).toByteArray() : QByteArray());
+        k->setSaltOkunur(kart_->isReadOnly() || !veri_->isOpen() || veri_->isReadOnly());
     };
-    kilitler_ << [k](bool salt) { k->setSaltOkunur(salt); };
     connect(k, &ResimAlani::degisti, this, [this, alan](const QByteArray& v) {
         yaz(alan, v.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(v));
     });

@@ -16,12 +16,15 @@ class QDoubleSpinBox;
 class QPlainTextEdit;
 class QLabel;
 class ResimAlani;
+namespace kivra::widgets
+{
+class CardBinding;
+}
 
-// Binds the controls of a card to the fields of one dataset, each control once: the control shows
-// the current record's field and a change the user makes puts the record into edit state (through
-// the record guards; a refusal puts the control back) and writes the field. A dataset that holds one
-// row per owner (the person's identity, health, residence) can be given a way to create its row when
-// the user first types into it.
+// The personnel card's controls bound to one dataset. Ordinary controls go through the shared card
+// binding; what the card adds on top: data-aware radio groups (ids are the stored numbers), picture
+// fields loaded from a file, name labels, and, for a dataset holding one row per person (identity,
+// residence, health, photo), creating that row when the user first types into it.
 class KartBaglayici : public QObject
 {
     Q_OBJECT
@@ -29,15 +32,13 @@ public:
     explicit KartBaglayici(kivra::db::DataSet* veri, QObject* parent = nullptr);
 
     kivra::db::DataSet* veri() const { return veri_; }
-    // When the dataset has no row yet, a change first calls this (it appends the row) instead of edit.
+    kivra::widgets::CardBinding* kart() const { return kart_; }
+    // When the dataset has no row yet, a change first calls this (it appends the row).
     void setSatirOlustur(std::function<bool()> olustur) { olustur_ = std::move(olustur); }
 
     void metin(QLineEdit* kontrol, const QString& alan);
     void tarih(QDateEdit* kontrol, const QString& alan);
-    void tarihSaat(QDateTimeEdit* kontrol, const QString& alan);
-    // A drop-down that also accepts typed text stores its text.
     void secim(QComboBox* kontrol, const QString& alan);
-    // Radio buttons whose ids are the stored numbers.
     void radyo(QButtonGroup* grup, const QString& alan);
     void onay(QCheckBox* kontrol, const QString& alan);
     void sayi(QSpinBox* kontrol, const QString& alan);
@@ -47,24 +48,20 @@ public:
     // Shown, never written.
     void gosterge(QLabel* kontrol, const QString& alan);
 
-    // Every control shows the current record again.
     void yenile();
-    // Controls that cannot change the data (view, or a dataset not open).
-    void setSaltOkunur(bool salt);
-
-    // A date edit shows "no date" at its minimum.
-    static QDate bosTarih() { return QDate(1900, 1, 1); }
 
 private:
+    // Before the shared binding writes a control's change into an empty one-row dataset, the row is
+    // created and the control keeps what the user typed.
+    template <class W, class S> void satirOnce(W* kontrol, S sinyal);
     bool duzenle();
     void yaz(const QString& alan, const QVariant& deger);
 
     kivra::db::DataSet* veri_;
+    kivra::widgets::CardBinding* kart_;
     std::function<bool()> olustur_;
     QList<std::function<void()>> gostericiler_;
-    QList<std::function<void(bool)>> kilitler_;
     bool guncelleniyor_ = false;
-    bool saltOkunur_ = false;
 };
 
 // A picture field: shows the picture, "Yükle" loads one from a file, "Sil" clears it.

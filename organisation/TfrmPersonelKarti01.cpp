@@ -4,6 +4,7 @@
 #include "TfrmKodSec.h"
 #include "TfrmPersonelListe.h"
 #include "TfrmPozisyonTanimlari.h"
+#include "platform/widgets/CardBinding.h"
 #include "rules/PersonelKurallari.h"
 
 #include "platform/widgets/DataGrid.h"
@@ -794,11 +795,18 @@ QWidget* TfrmPersonelKarti01::kimlikSayfasi()
     ml->addWidget(bilgi);
     g->addWidget(mail, 2, 2);
 
-    auto* fotograf = new ResimAlani(QStringLiteral("Fotoğraf"), sayfa);
-    bImza->resim(fotograf, QStringLiteral("FOTOGRAF"));
-    fotograf->setSaltOkunur(true);
-    connect(dtImza, &DataSet::opened, fotograf, [fotograf] { fotograf->setSaltOkunur(true); });
-    g->addWidget(fotograf, 2, 0);
+    // The person row's own photo is shown, never written.
+    auto* fotoKutu = new QWidget(sayfa);
+    auto* fl = new QVBoxLayout(fotoKutu);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->addWidget(new QLabel(QStringLiteral("Fotoğraf"), fotoKutu));
+    auto* fotograf = new QLabel(fotoKutu);
+    fotograf->setFrameShape(QFrame::StyledPanel);
+    fotograf->setAlignment(Qt::AlignCenter);
+    fotograf->setFixedSize(140, 140);
+    fl->addWidget(fotograf);
+    bImza->kart()->bind(fotograf, QStringLiteral("FOTOGRAF"));
+    g->addWidget(fotoKutu, 2, 0);
 
     auto* dogum = new QGroupBox(QStringLiteral("Doğum"), sayfa);
     auto* df = new QFormLayout(dogum);
