@@ -2,16 +2,14 @@
 #include "shell/Dmo.h"
 #include "shell/KabukKayit.h"
 #include "shell/TfrmKivraLogin.h"
+#include "shell/Uygulama.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Norva"));
-    QApplication::setApplicationName(QStringLiteral("Kivra"));
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    uygulamayiHazirla(app);
 
     TDmo dmo;
     kabukPencereleriniKaydet(dmo.formlar());

@@ -42,7 +42,7 @@ class TDmo : public QObject
     Q_OBJECT
 public:
     // What to do after the company database connection was lost.
-    enum class BaglantiEylemi { UygulamayiKapat, BaglantiyiKapat, Yoksay, Bekle };
+    enum class BaglantiEylemi { UygulamayiKapat, BaglantiyiKapat, Yoksay, Bekle, YenidenDene };
 
     explicit TDmo(std::unique_ptr<UiService> ui = nullptr, QObject* parent = nullptr);
     ~TDmo() override;
@@ -120,6 +120,12 @@ public:
     QString SirketVeriTabaniYolu(const QString& sirketKodu) const;
     // A company code is one folder name: letters, digits, "_" and "-".
     static bool GecerliSirketKodu(const QString& kod);
+    // Points the company database at a company and opens it at once (creating a missing local one);
+    // when it cannot be opened the company open before stays open and false is returned.
+    bool SirketAc(const QString& sirketKodu);
+    // Creates the local database of a company by the path rule when it does not exist yet; returns the
+    // error text, empty on success or when there is nothing to create.
+    QString SirketVeriTabaniOlustur(const QString& sirketKodu);
     // Key of a user's mail password in the protected store.
     static QString MailParolaAnahtari(const QString& sicilNo);
     // The user's mail password; a value still in PERSONELPARAMETRE.SIFRE is moved to the store first.
@@ -288,6 +294,10 @@ public:
     static QString raporDosyaUzantisi() { return QStringLiteral(".krp"); }
 
 private:
+    // Adds a company to the configuration database's list when it is not listed yet.
+    void sirketiListele(const QString& sirketKodu);
+    // Opens the company database again after it was lost; true when it answers.
+    bool yenidenBaglan();
     void raporSlotlari(const QList<kivra::db::DataSet*>& veriler, int adet);
     bool raporDosyasiHazirla(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int adet,
                              int tekil, int server, const QString& raporKlasoru, const QString& satirKlasoru,

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -45,11 +46,9 @@ QList<IniAnahtari> norvaAnahtarlari()
         {"CONFIG", &OturumBilgisi::CONFIG, QString(), {}},
         {"DEFAULTSIRKET", &OturumBilgisi::DEFAULTSIRKET, QStringLiteral("VIDODIDED"), {}},
         {"YEREL", &OturumBilgisi::YEREL, root, {}},
-        {"UZAK", &OturumBilgisi::UZAK, QStringLiteral("192.168.1.100:") + root + QStringLiteral("/DATA"), {}},
-        {"INTERNET",
-         &OturumBilgisi::INTERNET,
-         QStringLiteral("xx.xxx.xxx.xxx:") + root + QStringLiteral("/DATA"),
-         {}},
+        // Server roots, like the local one: the data folder is appended by the path rule.
+        {"UZAK", &OturumBilgisi::UZAK, QStringLiteral("192.168.1.100:") + root, {}},
+        {"INTERNET", &OturumBilgisi::INTERNET, QStringLiteral("xx.xxx.xxx.xxx:") + root, {}},
         {"SONBAGLANTI", &OturumBilgisi::SONBAGLANTI, QStringLiteral("YEREL"), {}},
         {"TEMA", &OturumBilgisi::TEMA, root + QStringLiteral("/TEMA/Tema_7.jpg"), {}},
         {"RAPORPATH", &OturumBilgisi::RAPORPATH, QStringLiteral("/RAPOR"), {}},
@@ -58,6 +57,16 @@ QList<IniAnahtari> norvaAnahtarlari()
         {"DOKUMANPATH", &OturumBilgisi::DOKUMANPATH, QStringLiteral("/RAPOR"), QStringLiteral("/DOKUMAN")},
         {"TEKNIKPATH", &OturumBilgisi::TEKNIKPATH, QStringLiteral("/TEKNIK"), {}},
     };
+}
+
+// Root of the databases for the connection type; null for a type that is not known.
+QString kokYolu(const OturumBilgisi& oturum)
+{
+    const QString& tur = oturum.SONBAGLANTI;
+    if (tur == QLatin1String("YEREL")) return oturum.YEREL;
+    if (tur == QLatin1String("UZAK")) return oturum.UZAK;
+    if (tur == QLatin1String("INTERNET")) return oturum.INTERNET;
+    return {};
 }
 
 } // namespace
@@ -188,27 +197,19 @@ void TDmo::VeriTabaniSec()
     pConfigAyarlari = kurulum;
     pDataAyarlari.path.clear();
     pConfigAyarlari.path.clear();
-    const QString& tur = Oturum.SONBAGLANTI;
     pDataAyarlari.path = SirketVeriTabaniYolu(Oturum.DEFAULTSIRKET);
     // The parts are joined as plain text, exactly as they stand in the settings.
-    if (tur == QLatin1String("YEREL") || tur == QLatin1String("UZAK")) {
-        const QString& root = tur == QLatin1String("YEREL") ? Oturum.YEREL : Oturum.UZAK;
+    if (const QString root = kokYolu(Oturum); !root.isNull())
         pConfigAyarlari.path = root + Oturum.CONFIG + QStringLiteral("/CONFIG.FDB");
-    } else if (tur == QLatin1String("INTERNET")) {
-        pConfigAyarlari.path = Oturum.INTERNET + Oturum.CONFIG + QStringLiteral("/CONFIG.FDB");
-    }
 }
 
 QString TDmo::SirketVeriTabaniYolu(const QString& sirketKodu) const
 {
-    const QString& tur = Oturum.SONBAGLANTI;
-    if (tur == QLatin1String("YEREL") || tur == QLatin1String("UZAK")) {
-        const QString& root = tur == QLatin1String("YEREL") ? Oturum.YEREL : Oturum.UZAK;
-        return root + Oturum.DataPath + QLatin1Char('/') + sirketKodu + QLatin1Char('/') +
-               Oturum.DataBaseName;
-    }
-    if (tur == QLatin1String("INTERNET")) return Oturum.INTERNET;
-    return {};
+    // Every connection type has a root with the companies' folders below it, so a picked company opens
+    // whatever the type is.
+    const QString root = kokYolu(Oturum);
+    if (root.isNull()) return {};
+    return root + Oturum.DataPath + QLatin1Char('/') + sirketKodu + QLatin1Char('/') + Oturum.DataBaseName;
 }
 
 namespace
@@ -284,11 +285,58 @@ void TDmo::DataModuleCreate()
     pData().close();
     pConfig().close();
     VeriTabaniSec();
-    if (pDataBaglan() && pConfigBaglan()) {
+    // Each database opens on its own: without the company's, the company list still lets the user pick
+    // another one.
+    const bool sirketYeni = !pDataAyarlari.path.isEmpty() && !kivra::db::isServerPath(pDataAyarlari.path) &&
+                            !QFileInfo::exists(pDataAyarlari.path);
+    const bool sirketAcik = pDataBaglan();
+    const bool configAcik = pConfigBaglan();
+    if (sirketAcik) {
         dtFrmPos->open();
         dtICParametre->open();
     }
+    // A company database made by this start is listed among the companies.
+    if (sirketAcik && configAcik && sirketYeni) sirketiListele(Oturum.DEFAULTSIRKET);
     Oturum.RaporVeriAdlari.clear();
+}
+
+void TDmo::sirketiListele(const QString& sirketKodu)
+{
+    if (!GecerliSirketKodu(sirketKodu)) return;
+    QSqlQuery q(pConfig());
+    q.prepare(QStringLiteral("UPDATE OR INSERT INTO SIRKETLER (SIRKETKODU, SIRKETTANIMI) VALUES (?, ?) "
+                             "MATCHING (SIRKETKODU)"));
+    q.addBindValue(sirketKodu);
+    q.addBindValue(sirketKodu.left(40));
+    if (!q.exec()) ui().error(kivra::db::userMessage(q.lastError(), pConfig()));
+}
+
+bool TDmo::SirketAc(const QString& sirketKodu)
+{
+    if (!GecerliSirketKodu(sirketKodu)) return false;
+    const kivra::db::ConnectionSettings onceki = pDataAyarlari;
+    const bool oncekiAcik = pData().isOpen();
+    pData().close();
+    pDataAyarlari.path = SirketVeriTabaniYolu(sirketKodu);
+    if (pDataBaglan()) {
+        dtFrmPos->open();
+        dtICParametre->open();
+        return true;
+    }
+    pDataAyarlari = onceki;
+    if (oncekiAcik && pDataBaglan()) {
+        dtFrmPos->open();
+        dtICParametre->open();
+    }
+    return false;
+}
+
+QString TDmo::SirketVeriTabaniOlustur(const QString& sirketKodu)
+{
+    if (!GecerliSirketKodu(sirketKodu)) return {};
+    kivra::db::ConnectionSettings ayarlar = pDataAyarlari;
+    ayarlar.path = SirketVeriTabaniYolu(sirketKodu);
+    return eksikseOlustur(ayarlar, VeritabaniOlusturucu::Tur::Sirket);
 }
 
 void TDmo::VeriTabaniHatasi(const QString& text, const QSqlError& error, const QSqlDatabase& db)
@@ -298,6 +346,12 @@ void TDmo::VeriTabaniHatasi(const QString& text, const QSqlError& error, const Q
         baglantiKoptu_ = true;
         auto eylem = BaglantiEylemi::BaglantiyiKapat;
         pDataLostConnect(eylem);
+        // "Retry" tries at once and asks again for as long as the database does not answer.
+        while (eylem == BaglantiEylemi::YenidenDene) {
+            if (yenidenBaglan()) return;
+            eylem = BaglantiEylemi::BaglantiyiKapat;
+            pDataLostConnect(eylem);
+        }
         switch (eylem) {
         case BaglantiEylemi::UygulamayiKapat:
             QCoreApplication::exit(1);
@@ -309,6 +363,7 @@ void TDmo::VeriTabaniHatasi(const QString& text, const QSqlError& error, const Q
             sunucuyuBekle();
             break;
         case BaglantiEylemi::Yoksay:
+        case BaglantiEylemi::YenidenDene:
             baglantiKoptu_ = false;
             break;
         }
@@ -324,7 +379,7 @@ void TDmo::pDataLostConnect(BaglantiEylemi& eylem)
     ui().showModal(dialog);
     switch (dialog->secim()) {
     case 0:
-        eylem = BaglantiEylemi::BaglantiyiKapat;
+        eylem = BaglantiEylemi::YenidenDene;
         ui().information(QStringLiteral("Bağlantı Koptu. Kapatılacak!"));
         break;
     case 1:
@@ -337,6 +392,17 @@ void TDmo::pDataLostConnect(BaglantiEylemi& eylem)
     default:
         break; // the proposed action stays
     }
+}
+
+bool TDmo::yenidenBaglan()
+{
+    pData().close();
+    QSqlDatabase db = kivra::db::openConnection(kData, pDataAyarlari);
+    if (!db.isOpen()) return false;
+    baglantiKoptu_ = false;
+    pDataAfterConnect();
+    pDataAfterRestoreConnect();
+    return true;
 }
 
 void TDmo::sunucuyuBekle()

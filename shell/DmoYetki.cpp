@@ -58,8 +58,9 @@ void TDmo::YetkiMenu(QMenu* menu, int formKodu)
     const Yetki y = YetkiOku(formKodu);
     if (!menu) return;
     const QList<QAction*> items = menu->actions();
+    const bool super = Oturum.SuperKullanici == 1;
     const auto set = [&](int index, bool enabled) {
-        if (index < items.size()) items[index]->setEnabled(enabled);
+        if (index < items.size()) items[index]->setEnabled(super || enabled);
     };
     set(0, y.P == 1); // Yazdır
     set(2, y.R == 1); // Rapor Tasarımı

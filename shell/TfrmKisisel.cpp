@@ -172,6 +172,8 @@ void TfrmKisisel::sil()
         dtParametre_->cancel();
     else if (!dtParametre_->remove())
         return;
+    // The mail password belongs to the record: it goes with it.
+    Dmo->gizliDepo().sil(TDmo::MailParolaAnahtari(Dmo->Oturum.KullaniciSicilNo));
     close();
 }
 

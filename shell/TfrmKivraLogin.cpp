@@ -210,7 +210,7 @@ void TfrmKivraLogin::ayarlariOku()
     // The remembered password comes from the protected store; without it nothing is filled in.
     std::optional<QString> saklanan;
     if (s.value(QStringLiteral("ParOK")).toBool()) saklanan = Dmo->gizliDepo().oku(ParolaAnahtari());
-    parola_->setText(saklanan.value_or(QString()).left(25));
+    parola_->setText(saklanan.value_or(QString()));
     parolayiSakla_->setChecked(saklanan.has_value());
 }
 
@@ -225,9 +225,10 @@ void TfrmKivraLogin::sirketSec()
         Dmo->Mesaj(QStringLiteral("Şirket Kodu için Geçerli Bir Değer Tanımlayınız..."));
         return;
     }
-    Dmo->pData().close();
+    // The picked company is opened at once, so the user picker lists its accounts; when it cannot be
+    // opened the company before stays.
+    if (!Dmo->SirketAc(sirketler->SirketKodu)) return;
     sirket_->setText(sirketler->SirketKodu);
-    Dmo->pDataAyarlari.path = Dmo->SirketVeriTabaniYolu(sirketler->SirketKodu);
     durum_->setText(QFileInfo(Dmo->pDataAyarlari.path).fileName());
 }
 
@@ -295,7 +296,7 @@ bool TfrmKivraLogin::superKullaniciGirisi()
         auto* tanim = Dmo->form<TfrmSuperKullaniciTanimla>();
         tanim->temizle();
         if (Dmo->ui().showModal(tanim) != QDialog::Accepted) return false;
-        const QString ozet = kivra::security::parolaOzeti(tanim->parola()->text());
+        const QString ozet = kivra::security::parolaOzetiArkaPlanda(tanim->parola()->text());
         QSqlQuery ekle(Dmo->pConfig());
         ekle.prepare(QStringLiteral("INSERT INTO KIVRAMASTER (ID, KULLANICIADI, PAROLA) VALUES (1, ?, ?)"));
         ekle.addBindValue(tanim->kullaniciAdi()->text());
@@ -315,7 +316,7 @@ bool TfrmKivraLogin::superKullaniciGirisi()
     const QString ad = q.value(0).toString();
     const QString ozet = q.value(1).toString();
     q.finish();
-    if (kullaniciAdi_->text() != ad || !kivra::security::parolaDogrula(parola_->text(), ozet)) {
+    if (kullaniciAdi_->text() != ad || !kivra::security::parolaDogrulaArkaPlanda(parola_->text(), ozet)) {
         Dmo->Mesaj(kSuperYanlis);
         return false;
     }
@@ -332,7 +333,7 @@ bool TfrmKivraLogin::kullaniciGirisi()
     const QString ka = proc.out(QStringLiteral("KA")).toString().left(20);
     const QString pa = proc.out(QStringLiteral("PA")).toString();
     // An unknown or empty sicil number has no hash, so nothing matches it.
-    if (ka != kullaniciAdi_->text() || !kivra::security::parolaDogrula(parola_->text(), pa)) {
+    if (ka != kullaniciAdi_->text() || !kivra::security::parolaDogrulaArkaPlanda(parola_->text(), pa)) {
         Dmo->Mesaj(kKullaniciYanlis);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "TfrmKivraMenu.h"
 #include "Dmo.h"
+#include "SeritSimgeleri.h"
 
 #include "platform/db/DataSet.h"
 #include "platform/ribbon/Ribbon.h"
@@ -158,7 +159,7 @@ QMenu* TfrmKivraMenu::altMenuEkle(RibbonGroup* group, const QString& caption, co
     menu->setProperty("Tag", 0);
     menu->setProperty("renk", color);
     menu->setToolTipsVisible(true);
-    const auto icon = kivra::ribbon::kutucukIkon(caption, color);
+    const QIcon icon = seritSimgesi(caption, color);
     QToolButton* button =
         group ? group->addLargeMenu(caption, icon, menu) : ribbon_->addQuickMenu(caption, icon, menu);
     if (kontrol) connect(menu, &QMenu::aboutToShow, this, [this, menu] { MenuKontrol(menu); });
@@ -177,8 +178,7 @@ QAction* TfrmKivraMenu::dugmeEkle(QMenu* menu, const QString& caption, int tag, 
     QMenu* owner = menu;
     while (!owner->property("renk").isValid() && qobject_cast<QMenu*>(owner->parent()))
         owner = static_cast<QMenu*>(owner->parent());
-    auto* action = menu->addAction(
-        kivra::ribbon::kutucukIkon(caption, owner->property("renk").value<QColor>()), caption);
+    auto* action = menu->addAction(seritSimgesi(caption, owner->property("renk").value<QColor>()), caption);
     action->setProperty("Tag", tag);
     if (eylem) connect(action, &QAction::triggered, this, [eylem = std::move(eylem)] { eylem(); });
     return action;
@@ -566,6 +566,8 @@ void TfrmKivraMenu::superKullaniciModu()
 
 bool TfrmKivraMenu::MenuYetki(int kod)
 {
+    // The super-user passes every check (a new installation gives him no rights rows).
+    if (Dmo->Oturum.SuperKullanici == 1) return true;
     return Dmo->TemelYetkiOku(kod).OK == 1;
 }
 
@@ -627,6 +629,8 @@ void TfrmKivraMenu::StyleComboChange(int index)
 void TfrmKivraMenu::keyPressEvent(QKeyEvent* event)
 {
     Dmo->TusKontrol(event->key());
+    // The main window does not close on Esc, so its close request must not reach the next window.
+    Dmo->Oturum.KapatmaIstegi = 0;
     QMainWindow::keyPressEvent(event);
 }
 

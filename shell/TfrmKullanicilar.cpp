@@ -98,7 +98,7 @@ void TfrmKullanicilar::parolaBelirle()
     if (ds->currentRow() < 0) return;
     parola_->temizle();
     if (Dmo->ui().showModal(parola_) != QDialog::Accepted) return;
-    const QString ozet = kivra::security::parolaOzeti(parola_->Parola());
+    const QString ozet = kivra::security::parolaOzetiArkaPlanda(parola_->Parola());
     parola_->temizle();
     if (ozet.isEmpty()) {
         Dmo->ui().error(QStringLiteral("Parola saklanamadı."));

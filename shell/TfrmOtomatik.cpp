@@ -85,10 +85,19 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* model = grid_->dataModel();
     model->setCheckFields({QStringLiteral("TERS"), QStringLiteral("PREI"), QStringLiteral("PREII"),
                            QStringLiteral("YIL"), QStringLiteral("AY"), QStringLiteral("GUN")});
-    // The number the next record of the series would get today.
+    // The number the next record of the series would get today, as OtomatikNo builds it: from the
+    // committed definition, not from the row being typed.
     model->setCalculatedField(QStringLiteral("ORNEK"), [this](int row) -> QVariant {
-        const OtomatikTanim t = OtomatikTanim::oku(*dataSet_, row);
-        return t.bicimle(t.SONNO + 1, QDate::currentDate());
+        const QVariant fileId = dataSet_->value(row, dataSet_->fieldIndex(QStringLiteral("FILEID")));
+        kivra::db::DataSet* otomat = Dmo->Otomat;
+        if (fileId.isNull() || !otomat->isOpen()) return {};
+        const int sutun = otomat->fieldIndex(QStringLiteral("FILEID"));
+        for (int r = 0; r < otomat->rowCount(); ++r)
+            if (otomat->value(r, sutun) == fileId) {
+                const OtomatikTanim t = OtomatikTanim::oku(*otomat, r);
+                return t.bicimle(t.SONNO + 1, QDate::currentDate());
+            }
+        return {};
     });
     grid_->setColumns({{QStringLiteral("TERS"), QStringLiteral("Ters")},
                        {QStringLiteral("BOYUT"), QStringLiteral("Boyut")},
@@ -120,6 +129,15 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
     groupLayout->addWidget(grid_);
     govde()->addWidget(group);
 
+    // What was committed (here or by another workstation) is read again for the examples.
+    const auto tanimlariOku = [this] {
+        if (!Dmo->Otomat->isOpen()) return;
+        Dmo->Otomat->refresh();
+        grid_->viewport()->update();
+    };
+    connect(dataSet_, &DataSet::posted, this, tanimlariOku);
+    connect(dataSet_, &DataSet::rowsReset, this, tanimlariOku);
+    connect(dataSet_, &DataSet::rowRemoved, this, tanimlariOku);
     connect(dataSet_, &DataSet::stateChanged, this, &TfrmOtomatik::durumlariGuncelle);
     connect(dataSet_, &DataSet::rowsReset, this, &TfrmOtomatik::durumlariGuncelle);
     durumlariGuncelle();

@@ -96,12 +96,13 @@ void TfrmParolaDegistir::tamam()
     kivra::db::DataSet* ds = super ? dtSuper : dtKullanici;
     if (!ds->refresh() || ds->isEmpty()) return;
     if (a.guncelAd->text() != ds->text(QStringLiteral("KULLANICIADI")) ||
-        !kivra::security::parolaDogrula(a.guncelParola->text(), ds->text(QStringLiteral("PAROLA")))) {
+        !kivra::security::parolaDogrulaArkaPlanda(a.guncelParola->text(),
+                                                  ds->text(QStringLiteral("PAROLA")))) {
         Dmo->Mesaj(QStringLiteral("Yanlış Kullanıcı Adı/Parola...Tekrar Deneyiniz..."));
         return;
     }
     if (!yeniParolaUygun(a.yeniParola->text(), a.yeniParolaTekrar->text())) return;
-    const QString ozet = kivra::security::parolaOzeti(a.yeniParola->text());
+    const QString ozet = kivra::security::parolaOzetiArkaPlanda(a.yeniParola->text());
     if (ozet.isEmpty() || !ds->edit()) return;
     ds->setValue(QStringLiteral("KULLANICIADI"), a.yeniAd->text());
     ds->setValue(QStringLiteral("PAROLA"), ozet);

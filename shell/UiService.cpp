@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,23 +15,39 @@ QWidget* activeParent()
                                              : QApplication::activeWindow();
 }
 
-// Message boxes with Turkish button texts.
 QMessageBox::StandardButton box(QMessageBox::Icon icon, const QString& text,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox mb(icon, kUygulamaBasligi, text, buttons, activeParent());
-    mb.setDefaultButton(defaultButton);
+    auto mb = UiService::mesajKutusu(icon, text, buttons, defaultButton, activeParent());
+    return QMessageBox::StandardButton(mb->exec());
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> UiService::mesajKutusu(QMessageBox::Icon icon, const QString& text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton,
+                                                    QWidget* parent)
+{
+    auto mb = std::make_unique<QMessageBox>(icon, kUygulamaBasligi, text, buttons, parent);
+    mb->setDefaultButton(defaultButton);
     const std::pair<QMessageBox::StandardButton, const char*> names[] = {{QMessageBox::Ok, "Tamam"},
                                                                          {QMessageBox::Yes, "Evet"},
                                                                          {QMessageBox::No, "Hayır"},
                                                                          {QMessageBox::Cancel, "İptal"}};
     for (const auto& [button, name] : names)
-        if (auto* b = mb.button(button)) b->setText(QString::fromUtf8(name));
-    return QMessageBox::StandardButton(mb.exec());
+        if (auto* b = mb->button(button)) b->setText(QString::fromUtf8(name));
+    // A short text must not cut the title: the box is at least as wide as the title with the caption
+    // bar's buttons beside it.
+    QFont baslikFontu = mb->font();
+    baslikFontu.setBold(true);
+    const int genislik = QFontMetrics(baslikFontu).horizontalAdvance(kUygulamaBasligi) + 140;
+    if (auto* grid = qobject_cast<QGridLayout*>(mb->layout()))
+        grid->addItem(new QSpacerItem(genislik, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return mb;
 }
-
-} // namespace
 
 void UiService::information(const QString& text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMessageBox>
 #include <QString>
+#include <memory>
 
 class QDialog;
 
@@ -21,4 +22,10 @@ public:
              QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
     // Shows a window modally and returns its result code.
     virtual int showModal(QDialog* dialog);
+
+    // The program's message box: its title, Turkish buttons, wide enough for the whole title.
+    static std::unique_ptr<QMessageBox> mesajKutusu(QMessageBox::Icon icon, const QString& text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton,
+                                                    QWidget* parent = nullptr);
 };

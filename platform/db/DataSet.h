@@ -107,7 +107,8 @@ public:
     int fieldIndex(const QString& field) const { return fieldIndex_.value(field.toUpper(), -1); }
     bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
     QMetaType fieldType(int column) const { return types_.value(column); }
-    // Characters a text field holds (0 for other types or an unknown field).
+    // Characters a text field holds; -1 (by column) or 0 (by name) for other fields.
+    int fieldLength(int column) const { return lengths_.value(column, -1); }
     int fieldLength(const QString& field) const { return lengths_.value(fieldIndex(field)); }
     QVariant value(const QString& field) const;
     QVariant value(int row, int column) const;

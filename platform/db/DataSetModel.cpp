@@ -126,6 +126,10 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         if (calc != calculated_.constEnd())
             return role == Qt::DisplayRole ? displayText((*calc)(index.row())) : QVariant();
     }
+    if (role == MaxLengthRole) {
+        const int length = dataSet_->fieldLength(datasetColumn(index.column()));
+        return length > 0 ? QVariant(length) : QVariant();
+    }
     const QVariant v = dataSet_->value(index.row(), datasetColumn(index.column()));
     if (isCheckField(index.column())) {
         if (role == Qt::CheckStateRole) return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;

@@ -16,6 +16,8 @@ class DataSetModel : public QAbstractTableModel
     Q_OBJECT
 public:
     explicit DataSetModel(DataSet* dataSet, QObject* parent = nullptr);
+    // Role of the characters a text cell holds (its column's length; none for other cells).
+    static constexpr int MaxLengthRole = Qt::UserRole + 40;
 
     DataSet* dataSet() const { return dataSet_; }
     // Field names with their captions, in the order shown; an empty list shows every field.

@@ -29,7 +29,30 @@ QString userMessage(const QSqlError& error, const QSqlDatabase& db)
         if (q.exec() && q.next() && !q.value(0).toString().trimmed().isEmpty())
             return q.value(0).toString().trimmed();
     }
-    return serverText;
+    const QString byKind = messageByKind(serverText);
+    return byKind.isEmpty() ? serverText : byKind;
+}
+
+QString messageByKind(const QString& serverText)
+{
+    const auto has = [&](const char* text) {
+        return serverText.contains(QLatin1String(text), Qt::CaseInsensitive);
+    };
+    if (has("violation of PRIMARY or UNIQUE KEY constraint") || has("attempt to store duplicate value"))
+        return QStringLiteral("Bu kayıt zaten mevcut; aynı bilgilerle ikinci bir kayıt eklenemez.");
+    if (has("violation of FOREIGN KEY constraint")) {
+        if (has("references are present"))
+            return QStringLiteral("Kayıt başka kayıtlarda kullanılmaktadır; silinemez veya değiştirilemez.");
+        return QStringLiteral(
+            "Girilen değere karşılık gelen kayıt bulunamadı; önce ilgili kaydı tanımlayınız.");
+    }
+    if (has("CHECK constraint"))
+        return QStringLiteral("Girilen bilgiler kayıt kurallarına uymuyor; değerleri kontrol ediniz.");
+    if (has("string right truncation") || has("string truncation"))
+        return QStringLiteral("Girilen metin alanın alabileceğinden uzun; kısaltınız.");
+    if (has("validation error for column") && has("null"))
+        return QStringLiteral("Zorunlu bir alan boş bırakılmış; değer giriniz.");
+    return {};
 }
 
 bool isConnectionLost(const QSqlError& error)

@@ -12,8 +12,13 @@ namespace kivra::db
 QString violatedConstraint(const QString& serverText);
 
 // The text a user sees for a refused write: the stored message of the violated constraint
-// (FIB$ERROR_MESSAGES) or, when there is none, the server's own text.
+// (FIB$ERROR_MESSAGES), else a text by the violation's kind, else the server's own text.
 QString userMessage(const QSqlError& error, const QSqlDatabase& db);
+
+// A Turkish text by the kind of a violation without a message row of its own (the record exists
+// already, the referenced record does not exist, the record is still used elsewhere...); empty when the
+// server's text is of no known kind.
+QString messageByKind(const QString& serverText);
 
 // True when the error says that the connection to the database was lost.
 bool isConnectionLost(const QSqlError& error);

@@ -1,5 +1,6 @@
 #include "DesignerDialog.h"
 #include "ColorButton.h"
+#include "platform/widgets/DialogFolder.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -742,9 +743,9 @@ void DesignerDialog::addItem(Item::Kind kind)
             item.borders = Item::AllBorders;
             break;
         case Item::Picture: {
-            const QString file =
-                QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seçiniz"), QString(),
-                                             QStringLiteral("Resimler (*.png *.jpg *.jpeg *.bmp)"));
+            const QString file = QFileDialog::getOpenFileName(
+                this, QStringLiteral("Resim Seçiniz"), kivra::widgets::dialogFolder(),
+                QStringLiteral("Resimler (*.png *.jpg *.jpeg *.bmp)"));
             QImage image(file);
             if (!image.isNull()) {
                 QBuffer buffer(&item.picture);

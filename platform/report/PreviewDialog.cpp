@@ -1,5 +1,6 @@
 #include "PreviewDialog.h"
 #include "MailSender.h"
+#include "platform/widgets/DialogFolder.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -178,9 +179,9 @@ void PreviewDialog::exportAs(Report::Export kind)
 {
     static const char* const filters[] = {"PDF (*.pdf)", "HTML (*.html)",  "ODF (*.odt)", "Metin (*.txt)",
                                           "CSV (*.csv)", "Excel (*.xlsx)", "PNG (*.png)", "JPEG (*.jpg)"};
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), QString(),
-                                                      QString::fromLatin1(filters[int(kind)]), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Dışa Aktar"), kivra::widgets::dialogFolder(),
+        QString::fromLatin1(filters[int(kind)]), nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return;
     QString error;
     if (!Report::exportPrepared(prepared_, kind, path, &error))

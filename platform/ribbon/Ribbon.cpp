@@ -75,6 +75,17 @@ QString css(const QColor& c)
     return c.name(QColor::HexRgb);
 }
 
+// A menu button is released as soon as its menu closes: the chosen entry may open a modal window,
+// and the button must not stay pressed and highlighted behind it.
+void releaseWhenMenuCloses(QToolButton* button, QMenu* menu)
+{
+    QObject::connect(menu, &QMenu::aboutToHide, button, [button] {
+        button->setDown(false);
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        button->update();
+    });
+}
+
 } // namespace
 
 QIcon kutucukIkon(const QString& caption, const QColor& color)
@@ -130,6 +141,7 @@ QToolButton* RibbonGroup::addLargeMenu(const QString& text, const QIcon& icon, Q
     b->setPopupMode(QToolButton::InstantPopup);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     b->setMinimumWidth(58);
+    releaseWhenMenuCloses(b, menu);
     items_->addWidget(b);
     return b;
 }
@@ -248,6 +260,10 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent), scheme_(renkSemasi(QStringLit
     tabs_->setObjectName(QStringLiteral("ribbonTabs"));
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
+    // The few tabs always fit: no scroll arrows over the last one, no cut captions.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
+    tabs_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     tabs_->installEventFilter(this);
     tabLayout->addWidget(tabs_);
     tabLayout->addStretch();
@@ -320,6 +336,7 @@ QToolButton* Ribbon::addQuickMenu(const QString& text, const QIcon& icon, QMenu*
     b->setAutoRaise(true);
     b->setMenu(menu);
     b->setPopupMode(QToolButton::InstantPopup);
+    releaseWhenMenuCloses(b, menu);
     addMenu(menu);
     quickLayout_->insertWidget(quickLayout_->indexOf(title_) - 1, b);
     return b;
@@ -421,6 +438,7 @@ void Ribbon::applyStyle()
             "QTabBar#ribbonTabs::tab:hover { background: %6; }"
             "QTabBar#ribbonTabs::tab:selected { background: %7; border-color: %4; color: %8;"
             " font-weight: 600; }"
+            "QTabBar#ribbonTabs::tab:disabled { color: %14; }"
             "#ribbonCollapse { color: %5; }"
             "#ribbonPages { background: %7; border-top: 1px solid %4; }"
             "#ribbonPage { background: %7; }"

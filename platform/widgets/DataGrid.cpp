@@ -1,4 +1,5 @@
 #include "DataGrid.h"
+#include "DialogFolder.h"
 
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
@@ -6,6 +7,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
@@ -13,6 +15,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <xlsxwriter.h>
 
@@ -22,64 +26,130 @@ namespace kivra::widgets
 namespace
 {
 
+// Upper case by Turkish rules (i -> İ, ı -> I), without a locale lookup per value.
 QString folded(const QString& text)
 {
-    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    return turkish.toUpper(text.trimmed());
-}
-
-bool termMatches(const QString& term, const QString& value)
-{
-    if (term.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) return value.trimmed().isEmpty();
-    const QStringList parts = folded(term).split(QLatin1Char('%'));
-    QString pattern = QStringLiteral("^");
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i > 0) pattern += QStringLiteral(".*");
-        pattern += QRegularExpression::escape(parts[i]);
+    QString t = text.trimmed();
+    for (QChar& c : t) {
+        if (c == QLatin1Char('i'))
+            c = QChar(0x0130);
+        else if (c == QChar(0x0131))
+            c = QLatin1Char('I');
     }
-    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
-        .match(folded(value))
-        .hasMatch();
+    return t.toUpper();
 }
 
 } // namespace
 
-bool filterMatches(const QString& filter, const QString& value)
+FilterPattern::FilterPattern(const QString& filter)
 {
     static const QRegularExpression orSplit(QStringLiteral(R"(\s+or\s+)"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression andSplit(QStringLiteral(R"(\s+and\s+)"),
                                              QRegularExpression::CaseInsensitiveOption);
-    if (filter.trimmed().isEmpty()) return true;
+    if (filter.trimmed().isEmpty()) return;
     for (const QString& alternative : filter.trimmed().split(orSplit)) {
+        QList<Term> terms;
+        for (const QString& term : alternative.split(andSplit)) {
+            Term t;
+            t.null = term.trimmed().compare(QLatin1String("null"), Qt::CaseInsensitive) == 0;
+            if (!t.null) t.parts = folded(term).split(QLatin1Char('%'));
+            terms << t;
+        }
+        alternatives_ << terms;
+    }
+}
+
+bool FilterPattern::matches(const QString& value) const
+{
+    if (alternatives_.isEmpty()) return true;
+    QString upper;
+    bool upperDone = false;
+    const auto termMatches = [&](const Term& t) {
+        if (t.null) return value.trimmed().isEmpty();
+        if (!upperDone) {
+            upper = folded(value);
+            upperDone = true;
+        }
+        // The first part starts the value; each further part follows somewhere after the one before.
+        if (!upper.startsWith(t.parts.front())) return false;
+        qsizetype from = t.parts.front().size();
+        for (qsizetype i = 1; i < t.parts.size(); ++i) {
+            const qsizetype at = upper.indexOf(t.parts[i], from);
+            if (at < 0) return false;
+            from = at + t.parts[i].size();
+        }
+        return true;
+    };
+    for (const auto& terms : alternatives_) {
         bool all = true;
-        for (const QString& term : alternative.split(andSplit))
-            all = all && termMatches(term, value);
+        for (const Term& t : terms)
+            if (!(all = termMatches(t))) break;
         if (all) return true;
     }
     return false;
 }
 
+void limitEditorLength(QWidget* editor, const QModelIndex& index)
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const int length = index.data(db::DataSetModel::MaxLengthRole).toInt();
+    if (line && length > 0) line->setMaxLength(length);
+}
+
+namespace
+{
+
+// The grid's own cell editor: as Qt's, but no longer than the column.
+class LengthDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        limitEditorLength(editor, index);
+        return editor;
+    }
+};
+
+} // namespace
+
+bool filterMatches(const QString& filter, const QString& value)
+{
+    return FilterPattern(filter).matches(value);
+}
+
 void DataGridFilter::setColumnFilter(int column, const QString& filter)
 {
-    if (filter.trimmed().isEmpty())
+    // One reset instead of a removal per gap between the rows that stay: a view over tens of
+    // thousands of rows handles a reset at once and thousands of removals slowly.
+    beginResetModel();
+    if (filter.trimmed().isEmpty()) {
         filters_.remove(column);
-    else
+        patterns_.remove(column);
+    } else {
         filters_.insert(column, filter.trimmed());
-    invalidateFilter();
+        patterns_.insert(column, FilterPattern(filter));
+    }
+    endResetModel();
 }
 
 void DataGridFilter::clearFilters()
 {
+    beginResetModel();
     filters_.clear();
-    invalidateFilter();
+    patterns_.clear();
+    endResetModel();
 }
 
 bool DataGridFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    for (auto it = filters_.cbegin(); it != filters_.cend(); ++it) {
+    // Each pattern is compiled once, when the filter is set.
+    for (auto it = patterns_.cbegin(); it != patterns_.cend(); ++it) {
         const QString text = sourceModel()->index(sourceRow, it.key(), sourceParent).data().toString();
-        if (!filterMatches(it.value(), text)) return false;
+        if (!it.value().matches(text)) return false;
     }
     return true;
 }
@@ -90,6 +160,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), filter_(new DataGridFi
     filter_->setSortLocaleAware(true);
     filter_->setSortCaseSensitivity(Qt::CaseInsensitive);
     setModel(filter_);
+    setItemDelegate(new LengthDelegate(this));
+    // A new filter keeps the cursor on the dataset's record when it is still shown.
+    connect(filter_, &QAbstractItemModel::modelReset, this, [this] {
+        if (dataSet()) followDataSet(dataSet()->currentRow());
+    });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);
@@ -165,8 +240,60 @@ void DataGrid::fitColumns()
     // Wide enough for the caption and the first rows, never wider than a third of the screen.
     resizeColumnsToContents();
     const int widest = qMax(200, screen() ? screen()->availableGeometry().width() / 3 : 400);
-    for (int c = 0; c < horizontalHeader()->count(); ++c)
-        setColumnWidth(c, qBound(72, columnWidth(c) + 12, widest));
+    const int n = horizontalHeader()->count();
+    QList<int> natural, padded;
+    int naturalSum = 0, paddedSum = 0;
+    for (int c = 0; c < n; ++c) {
+        natural << qMin(columnWidth(c), widest);
+        padded << qBound(72, columnWidth(c) + 12, widest);
+        if (!isColumnHidden(c)) {
+            naturalSum += natural.last();
+            paddedSum += padded.last();
+        }
+    }
+    // The room the columns have once the rows ask for a vertical scroll bar.
+    int room = viewport()->width();
+    const int rowsHeight = verticalHeader()->length();
+    if (isVisible() && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        !verticalScrollBar()->isVisible() && rowsHeight > viewport()->height())
+        room -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QList<int> widths = padded;
+    // Padding is given up before a horizontal scroll bar is shown for columns that fit.
+    if (isVisible() && paddedSum > room && naturalSum <= room) {
+        widths = natural;
+        int visible = 0;
+        for (int c = 0; c < n; ++c)
+            visible += isColumnHidden(c) ? 0 : 1;
+        const int extra = visible ? (room - naturalSum) / visible : 0;
+        for (int c = 0; c < n; ++c)
+            widths[c] += extra;
+    }
+    for (int c = 0; c < n; ++c)
+        setColumnWidth(c, widths[c]);
+    fittedWidths_.clear();
+    for (int c = 0; c < n; ++c)
+        fittedWidths_ << columnWidth(c);
+}
+
+void DataGrid::refitIfUntouched()
+{
+    if (!model_ || fittedWidths_.size() != horizontalHeader()->count()) return;
+    // The last column stretches with the grid; the others tell whether someone chose widths.
+    for (int c = 0; c + 1 < fittedWidths_.size(); ++c)
+        if (columnWidth(c) != fittedWidths_[c]) return; // widths chosen by the window or the user stay
+    fitColumns();
+}
+
+void DataGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    refitIfUntouched();
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (isVisible()) refitIfUntouched();
 }
 
 void DataGrid::setCheckFields(const QStringList& fields)
@@ -369,7 +496,7 @@ bool DataGrid::exportExcel(const QString& fileName) const
 
 void DataGrid::exportExcelWithDialog()
 {
-    QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Excel'e Aktar"), QString(),
+    QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Excel'e Aktar"), dialogFolder(),
                                                 QStringLiteral("Excel Çalışma Kitabı (*.xlsx)"));
     if (name.isEmpty()) return;
     if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) name += QStringLiteral(".xlsx");
@@ -378,7 +505,7 @@ void DataGrid::exportExcelWithDialog()
 
 void DataGrid::exportWithDialog()
 {
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), QString(),
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), dialogFolder(),
                                                       QStringLiteral("CSV (*.csv)"));
     if (!name.isEmpty()) exportCsv(name);
 }

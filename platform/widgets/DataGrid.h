@@ -11,6 +11,25 @@ namespace kivra::widgets
 // value, "%" is a wildcard, "or" and "and" join terms and "null" matches an empty value.
 bool filterMatches(const QString& filter, const QString& value);
 
+// Limits a text editor of a grid cell to the characters its column holds.
+void limitEditorLength(QWidget* editor, const QModelIndex& index);
+
+// A filter text compiled once and matched against many values.
+class FilterPattern
+{
+public:
+    FilterPattern() = default;
+    explicit FilterPattern(const QString& filter);
+    bool matches(const QString& value) const;
+
+private:
+    struct Term {
+        bool null = false;
+        QStringList parts; // upper-case pieces between the "%" signs
+    };
+    QList<QList<Term>> alternatives_;
+};
+
 class DataGridFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -26,6 +45,7 @@ protected:
 
 private:
     QHash<int, QString> filters_;
+    QHash<int, FilterPattern> patterns_;
 };
 
 // The grid every list window shows: a view over a dataset with sortable captions, the "Ara ve Bul"
@@ -73,10 +93,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void followDataSet(int row);
     void fitColumns();
+    // Fits again when the widths are still the ones the grid chose itself.
+    void refitIfUntouched();
     void exportWithDialog();
     void placeDelegates();
 
@@ -84,6 +108,7 @@ private:
     DataGridFilter* filter_;
     bool syncing_ = false;
     QString emptyText_;
+    QList<int> fittedWidths_;
     QList<QPair<QString, QAbstractItemDelegate*>> fieldDelegates_;
 };
 

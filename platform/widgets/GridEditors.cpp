@@ -1,8 +1,10 @@
 #include "GridEditors.h"
+#include "DataGrid.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 
@@ -69,16 +71,29 @@ QWidget* EllipsisDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
     if (!editor) editor = new QLineEdit(parent);
+    limitEditorLength(editor, index);
     auto* button = editor->addAction(editor->style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                      QLineEdit::TrailingPosition);
     button->setToolTip(QStringLiteral("..."));
     const QPersistentModelIndex persistent(index);
     auto* self = const_cast<EllipsisDelegate*>(this);
-    connect(button, &QAction::triggered, self, [self, editor, persistent] {
-        const QString picked = self->picker_(persistent);
-        if (picked.isEmpty()) return;
-        editor->setText(picked);
-        emit self->commitData(editor);
+    const QPointer<QLineEdit> guarded(editor);
+    connect(button, &QAction::triggered, self, [self, guarded, persistent] {
+        // The picker runs once the button's signal is over: the view may close and delete the editor
+        // while the modal picker is open, and the editor's action with it.
+        QTimer::singleShot(0, self, [self, guarded, persistent] {
+            if (!persistent.isValid()) return;
+            const QString picked = self->picker_(persistent);
+            if (picked.isEmpty() || !persistent.isValid()) return;
+            if (guarded) {
+                guarded->setText(picked);
+                emit self->commitData(guarded);
+            } else {
+                // The editor is gone: the answer goes straight into the cell.
+                const_cast<QAbstractItemModel*>(persistent.model())
+                    ->setData(persistent, picked, Qt::EditRole);
+            }
+        });
     });
     return editor;
 }

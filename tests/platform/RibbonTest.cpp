@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -72,4 +73,55 @@ TEST(Ribbon, SchemesSkinsAndToolbarStylesByName)
     EXPECT_EQ(cubukStilAdi(10), QStringLiteral("bsOfficeXP"));
     EXPECT_TRUE(cubukStili(11).isEmpty());
     EXPECT_TRUE(cubukStili(-1).isEmpty());
+}
+
+TEST(Ribbon, TabsFitWithoutScrollArrowsAndDisabledTabsLookDisabled)
+{
+    Ribbon r;
+    for (const char* t : {"Dokuman", "Kalite", "Kontrol", "Servis"})
+        r.addTab(QString::fromUtf8(t));
+    r.setCurrentIndex(3); // the selected caption is drawn bold
+    r.resize(1366, 160);
+    r.show();
+    auto* tabs = r.findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    for (auto* b : tabs->findChildren<QToolButton*>())
+        EXPECT_FALSE(b->isVisible()) << "no scroll arrow over the tabs";
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << i;
+
+    // The darkest pixel of a disabled caption is clearly lighter than that of an enabled one.
+    r.setCurrentIndex(0);
+    tabs->setTabEnabled(2, false);
+    const QImage img = tabs->grab().toImage();
+    const auto koyu = [&](int i) {
+        int darkest = 255;
+        const QRect rc = tabs->tabRect(i).adjusted(4, 4, -4, -4);
+        for (int y = rc.top(); y <= rc.bottom(); ++y)
+            for (int x = rc.left(); x <= rc.right(); ++x)
+                darkest = qMin(darkest, qGray(img.pixel(x * img.width() / tabs->width(),
+                                                        y * img.height() / tabs->height())));
+        return darkest;
+    };
+    EXPECT_GT(koyu(2), koyu(1) + 40);
+}
+
+TEST(Ribbon, MenuButtonIsReleasedBeforeTheChosenEntryRuns)
+{
+    Ribbon r;
+    auto* page = r.addTab(QStringLiteral("Servis"));
+    auto* g = page->addGroup(QStringLiteral("Grup"));
+    QMenu menu;
+    QAction* a = menu.addAction(QStringLiteral("Pencere Aç"));
+    auto* b = g->addLargeMenu(QStringLiteral("Şirketler"), QIcon(), &menu);
+    r.resize(600, 160);
+    r.show();
+    bool basiliydi = true;
+    QObject::connect(a, &QAction::triggered, [&] { basiliydi = b->isDown(); });
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    b->showMenu();
+    EXPECT_FALSE(basiliydi) << "a window opened by the entry must not find the button pressed";
+    EXPECT_FALSE(b->isDown());
 }

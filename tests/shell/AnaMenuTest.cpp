@@ -4,7 +4,9 @@
 #include "platform/db/Connection.h"
 #include "platform/ribbon/Ribbon.h"
 #include "shell/KivraForm.h"
+#include "shell/SeritSimgeleri.h"
 #include "shell/TfrmKivraMenu.h"
+#include "shell/Uygulama.h"
 #include "tests/shell/TestPencere.h"
 
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTest>
 #include <QToolButton>
 
 namespace
@@ -550,6 +553,60 @@ TEST_F(AnaMenuTest, SuperUserModeDisablesSubMenusAndShowsPersonnel)
     personel->trigger();
     ASSERT_EQ(acilislar.size(), 1);
     EXPECT_EQ(acilislar.front().sinif, QStringLiteral("TfrmPersonelKarti01"));
+}
+
+TEST_F(AnaMenuTest, SuperUserWithoutRightsRowsPassesSubMenuChecks)
+{
+    pencereleriKaydet();
+    dmo_->Oturum.SuperKullanici = 1;
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("ADMIN"); // no rights rows at all
+    auto* m = menu();
+    m->show();
+    QMenu* sirketler = m->altMenu(QStringLiteral("Şirketler"));
+    ASSERT_TRUE(sirketler);
+    emit sirketler->aboutToShow();
+    for (QAction* a : sirketler->actions())
+        if (!a->isSeparator() && a->isVisible()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    m->hide();
+}
+
+TEST_F(AnaMenuTest, EscOnTheMainWindowLeavesNoCloseRequestBehind)
+{
+    pencereleriKaydet();
+    auto* m = menu();
+    m->show();
+    QTest::keyClick(m, Qt::Key_Escape);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(dmo_->Oturum.KapatmaIstegi, 0);
+    KivraForm form(0);
+    form.show();
+    QTest::keyClick(&form, Qt::Key_A);
+    EXPECT_TRUE(form.isVisible()) << "a plain key must not close the next window";
+    form.close();
+    m->hide();
+}
+
+TEST_F(AnaMenuTest, RibbonButtonsCarryPicturesOfTheIconTheme)
+{
+    uygulamayiHazirla(*qApp);
+    pencereleriKaydet();
+    auto* m = menu();
+    m->resize(1366, 768);
+    m->show();
+    int sayi = 0;
+    for (int t = 0; t < m->ribbon()->count(); ++t)
+        for (auto* b : m->ribbon()->page(t)->findChildren<QToolButton*>()) {
+            if (!b->property("ribbonLarge").toBool() || !b->menu()) continue;
+            ++sayi;
+            EXPECT_FALSE(b->icon().name().isEmpty()) << b->toolTip().toStdString() << " has no theme picture";
+            EXPECT_FALSE(b->icon().pixmap(32, 32).isNull()) << b->toolTip().toStdString();
+        }
+    EXPECT_GE(sayi, 20);
+    // The pictures follow the meaning of the caption.
+    EXPECT_EQ(seritSimgeAdi(QStringLiteral("Yardım")), QStringLiteral("help-contents"));
+    EXPECT_EQ(seritSimgeAdi(QStringLiteral("Şirketler")), QStringLiteral("server-database"));
+    EXPECT_EQ(seritSimgeAdi(QStringLiteral("Personel ve Eğitim Yönetimi")), QStringLiteral("system-users"));
+    m->hide();
 }
 
 TEST_F(AnaMenuTest, FirstStartUsesDefaultsAndCloseWritesTwoKeys)

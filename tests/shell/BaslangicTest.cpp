@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace
@@ -53,6 +54,9 @@ TEST(Baslangic, FirstStartWritesBothSettingsFilesAndCreatesBothDatabases)
         {QStringLiteral("CONFIG"), QString()},
         {QStringLiteral("DEFAULTSIRKET"), QStringLiteral("VIDODIDED")},
         {QStringLiteral("YEREL"), root},
+        // Server roots end where the local one does: the data folder is not named twice.
+        {QStringLiteral("UZAK"), QStringLiteral("192.168.1.100:") + root},
+        {QStringLiteral("INTERNET"), QStringLiteral("xx.xxx.xxx.xxx:") + root},
         {QStringLiteral("SONBAGLANTI"), QStringLiteral("YEREL")},
         {QStringLiteral("RAPORPATH"), QStringLiteral("/RAPOR")},
         {QStringLiteral("BACKUPPATH"), QStringLiteral("/BACKUP")},
@@ -81,6 +85,42 @@ TEST(Baslangic, FirstStartWritesBothSettingsFilesAndCreatesBothDatabases)
     EXPECT_TRUE(m.ui->gosterilenler.isEmpty()) << m.ui->gosterilenler.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST(Baslangic, ConfigurationOpensWhenTheDefaultCompanyCannotBeOpened)
+{
+    YeniMakine m;
+    QDir().mkpath(m.documents());
+    const QString root = m.home.path() + QStringLiteral("/kok");
+    m.norvaYaz({{QStringLiteral("YEREL"), root}, {QStringLiteral("DEFAULTSIRKET"), QStringLiteral("BOZUK")}});
+    QDir().mkpath(root + QStringLiteral("/DATA/BOZUK"));
+    {
+        QFile f(root + QStringLiteral("/DATA/BOZUK/KIVRA_DATA_TARVO.FDB"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is no database");
+    }
+    ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Config, root + QStringLiteral("/CONFIG.FDB")));
+    m.dmo->DataModuleCreate();
+    EXPECT_FALSE(m.dmo->pData().isOpen());
+    EXPECT_TRUE(m.dmo->pConfig().isOpen()) << "the company list must still be reachable";
+    EXPECT_EQ(m.ui->hatalar().size(), 1);
+}
+
+TEST(Baslangic, FirstStartListsTheCompanyItCreated)
+{
+    YeniMakine m;
+    QDir().mkpath(m.documents());
+    const QString root = m.home.path() + QStringLiteral("/kok");
+    m.norvaYaz({{QStringLiteral("YEREL"), root}, {QStringLiteral("DEFAULTSIRKET"), QStringLiteral("ILK")}});
+    ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Config, root + QStringLiteral("/CONFIG.FDB")));
+    m.dmo->DataModuleCreate();
+    ASSERT_TRUE(m.dmo->pConfig().isOpen());
+    QSqlQuery q(m.dmo->pConfig());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SIRKETKODU FROM SIRKETLER")));
+    QStringList kodlar;
+    while (q.next())
+        kodlar << q.value(0).toString().trimmed();
+    EXPECT_EQ(kodlar, QStringList{QStringLiteral("ILK")});
+}
+
 TEST(Baslangic, DatabasePathsAreJoinedLiterallyByConnectionType)
 {
     struct Case {
@@ -92,8 +132,10 @@ TEST(Baslangic, DatabasePathsAreJoinedLiterallyByConnectionType)
         {QStringLiteral("YEREL"), QStringLiteral("/r/DATA/F/K.FDB"), QStringLiteral("/r/C/CONFIG.FDB")},
         {QStringLiteral("UZAK"), QStringLiteral("srv:/x/DATA/DATA/F/K.FDB"),
          QStringLiteral("srv:/x/DATA/C/CONFIG.FDB")},
-        {QStringLiteral("INTERNET"), QStringLiteral("srv:/db/x.fdb"),
-         QStringLiteral("srv:/db/x.fdb/C/CONFIG.FDB")},
+        // An internet connection is a server root like the others, so its configuration database can
+        // open and a picked company opens that company.
+        {QStringLiteral("INTERNET"), QStringLiteral("srv:/db/DATA/F/K.FDB"),
+         QStringLiteral("srv:/db/C/CONFIG.FDB")},
         {QStringLiteral("yerel"), QString(), QString()},
     };
     for (const Case& c : cases) {
@@ -103,7 +145,7 @@ TEST(Baslangic, DatabasePathsAreJoinedLiterallyByConnectionType)
         m.norvaYaz({{QStringLiteral("SONBAGLANTI"), c.type},
                     {QStringLiteral("YEREL"), QStringLiteral("/r")},
                     {QStringLiteral("UZAK"), QStringLiteral("srv:/x/DATA")},
-                    {QStringLiteral("INTERNET"), QStringLiteral("srv:/db/x.fdb")},
+                    {QStringLiteral("INTERNET"), QStringLiteral("srv:/db")},
                     {QStringLiteral("DataPath"), QStringLiteral("/DATA")},
                     {QStringLiteral("DEFAULTSIRKET"), QStringLiteral("F")},
                     {QStringLiteral("DataBaseName"), QStringLiteral("K.FDB")},
@@ -121,7 +163,8 @@ TEST(Baslangic, UnknownConnectionTypeOpensNothingAndStartGoesOn)
     m.norvaYaz({{QStringLiteral("SONBAGLANTI"), QStringLiteral("yerel")}});
     m.dmo->DataModuleCreate();
     EXPECT_FALSE(m.dmo->pData().isOpen());
-    ASSERT_EQ(m.ui->hatalar().size(), 1);
+    // Each database tells that it could not be opened.
+    ASSERT_EQ(m.ui->hatalar().size(), 2);
     EXPECT_TRUE(m.dmo->Oturum.RaporVeriAdlari.isEmpty());
 }
 
@@ -169,7 +212,7 @@ TEST_F(DbTest, LostConnectionChoicesMapToActionsAndMessages)
         QStringList shown;
     };
     const QList<Case> cases = {
-        {0, TDmo::BaglantiEylemi::BaglantiyiKapat, {QStringLiteral("bilgi: Bağlantı Koptu. Kapatılacak!")}},
+        {0, TDmo::BaglantiEylemi::YenidenDene, {QStringLiteral("bilgi: Bağlantı Koptu. Kapatılacak!")}},
         {1,
          TDmo::BaglantiEylemi::UygulamayiKapat,
          {QStringLiteral("bilgi: Bağlandı Koptu. Uygulama Kapatılacak!")}},
@@ -191,4 +234,28 @@ TEST_F(DbTest, LostConnectionChoicesMapToActionsAndMessages)
     }
     dmo_->pDataAfterRestoreConnect();
     EXPECT_EQ(ui_->gosterilenler.last(), QStringLiteral("bilgi: Database Bağlantısı Kuruldu."));
+}
+
+TEST_F(DbTest, RetryAfterALostConnectionOpensTheCompanyDatabaseAgain)
+{
+    const QSqlError kopuk(QStringLiteral("connection lost to database"), QStringLiteral("connection lost"));
+    QList<int> secimler{0};
+    ui_->pencereler[QStringLiteral("TfrmBaglantiKoptu")] = [&](QDialog* d) {
+        static_cast<TfrmBaglantiKoptu*>(d)->sec(secimler.isEmpty() ? 2 : secimler.takeFirst());
+        return int(QDialog::Accepted);
+    };
+    dmo_->VeriTabaniHatasi(QStringLiteral("x"), kopuk, dmo_->pData());
+    EXPECT_TRUE(dmo_->pData().isOpen());
+    EXPECT_EQ(ui_->gosterilenler.last(), QStringLiteral("bilgi: Database Bağlantısı Kuruldu."));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE")).toInt(), 1);
+
+    // While the database does not answer, "retry" asks again; "Programı Kapat" then ends the program.
+    ui_->temizle();
+    const QString yol = dmo_->pDataAyarlari.path;
+    dmo_->pDataAyarlari.path = evKlasoru() + QStringLiteral("/yok/YOK.FDB");
+    secimler = {0, 1};
+    dmo_->VeriTabaniHatasi(QStringLiteral("x"), kopuk, dmo_->pData());
+    EXPECT_EQ(ui_->gosterilenler.count(QStringLiteral("pencere: TfrmBaglantiKoptu")), 2);
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("bilgi: Bağlandı Koptu. Uygulama Kapatılacak!")));
+    dmo_->pDataAyarlari.path = yol;
 }

@@ -4,6 +4,11 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/DataGrid.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSqlQuery>
+
 using kivra::db::DataSet;
 
 class DataSetTest : public DbTest
@@ -95,19 +100,73 @@ TEST_F(DbTest, CheckAndPrimaryKeyMessagesAreTranslated)
     EXPECT_EQ(ds.state(), DataSet::Insert);
 }
 
-TEST_F(DbTest, ConstraintWithoutMessageShowsTheServerText)
+TEST_F(DbTest, ViolationWithoutMessageRowIsToldByItsKindInTurkish)
 {
-    sql(QStringLiteral("CREATE TABLE T1 (K INTEGER NOT NULL, CONSTRAINT PK_T1 PRIMARY KEY (K))"));
-    sql(QStringLiteral("INSERT INTO T1 VALUES (1)"));
-    DataSet ds(nullptr);
-    ds.setSelectSql(QStringLiteral("SELECT * FROM T1"));
-    ds.setUpdateTable(QStringLiteral("T1"));
-    ASSERT_TRUE(ds.open());
-    ASSERT_TRUE(ds.append());
-    ds.setValue(QStringLiteral("K"), 1);
-    EXPECT_FALSE(ds.post());
-    ASSERT_EQ(ui_->hatalar().size(), 1);
-    EXPECT_TRUE(ui_->hatalar()[0].contains(QStringLiteral("PK_T1")));
+    sql(QStringLiteral(
+        "CREATE TABLE T1 (K INTEGER NOT NULL, AD VARCHAR(5), CONSTRAINT PK_T1 PRIMARY KEY (K))"));
+    sql(QStringLiteral("CREATE TABLE T2 (ID INTEGER NOT NULL PRIMARY KEY, K INTEGER, "
+                       "CONSTRAINT FK_T2_1 FOREIGN KEY (K) REFERENCES T1 (K))"));
+    sql(QStringLiteral("INSERT INTO T1 VALUES (1, 'a')"));
+    sql(QStringLiteral("INSERT INTO T2 VALUES (1, 1)"));
+    const auto yaz = [&](const QString& table, const std::function<void(DataSet&)>& act) {
+        DataSet ds(nullptr);
+        ds.setSelectSql(QStringLiteral("SELECT * FROM ") + table);
+        ds.setUpdateTable(table);
+        EXPECT_TRUE(ds.open());
+        act(ds);
+    };
+    // The record exists already.
+    yaz(QStringLiteral("T1"), [](DataSet& ds) {
+        ASSERT_TRUE(ds.append());
+        ds.setValue(QStringLiteral("K"), 1);
+        EXPECT_FALSE(ds.post());
+    });
+    // The referenced record does not exist.
+    yaz(QStringLiteral("T2"), [](DataSet& ds) {
+        ASSERT_TRUE(ds.append());
+        ds.setValue(QStringLiteral("ID"), 2);
+        ds.setValue(QStringLiteral("K"), 7);
+        EXPECT_FALSE(ds.post());
+    });
+    // The record is still used elsewhere.
+    yaz(QStringLiteral("T1"), [](DataSet& ds) {
+        ASSERT_TRUE(ds.locate(QStringLiteral("K"), 1));
+        EXPECT_FALSE(ds.remove());
+    });
+    // A text longer than its column.
+    yaz(QStringLiteral("T1"), [](DataSet& ds) {
+        ASSERT_TRUE(ds.append());
+        ds.setValue(QStringLiteral("K"), 3);
+        ds.setValue(QStringLiteral("AD"), QStringLiteral("çok uzun bir metin"));
+        EXPECT_FALSE(ds.post());
+    });
+    EXPECT_EQ(
+        ui_->hatalar(),
+        (QStringList{
+            QStringLiteral("Bu kayıt zaten mevcut; aynı bilgilerle ikinci bir kayıt eklenemez."),
+            QStringLiteral("Girilen değere karşılık gelen kayıt bulunamadı; önce ilgili kaydı tanımlayınız."),
+            QStringLiteral("Kayıt başka kayıtlarda kullanılmaktadır; silinemez veya değiştirilemez."),
+            QStringLiteral("Girilen metin alanın alabileceğinden uzun; kısaltınız."),
+        }));
+}
+
+// Every check constraint of both created databases has its Turkish message row.
+TEST_F(DbTest, EveryCheckConstraintHasItsMessage)
+{
+    const QString sorgu = QStringLiteral(
+        "SELECT TRIM(C.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+        "WHERE C.RDB$CONSTRAINT_TYPE = 'CHECK' AND NOT EXISTS (SELECT 1 FROM FIB$ERROR_MESSAGES M "
+        "WHERE M.CONSTRAINT_NAME = TRIM(C.RDB$CONSTRAINT_NAME) AND TRIM(M.MESSAGE_STRING) <> '') "
+        "ORDER BY 1");
+    for (const QSqlDatabase& db : {dmo_->pData(), dmo_->pConfig()}) {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(sorgu)) << q.lastError().text().toStdString();
+        QStringList eksik;
+        while (q.next())
+            eksik << q.value(0).toString();
+        EXPECT_TRUE(eksik.isEmpty()) << db.connectionName().toStdString() << ": "
+                                     << eksik.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 TEST_F(DbTest, CodeChangeCascadesToReferringRows)
@@ -243,4 +302,41 @@ TEST_F(DbTest, DataSetMovedToAnotherConnectionReadsThatConnection)
     ASSERT_TRUE(ds.open());
     EXPECT_NE(ds.value(QStringLiteral("AD")).toString(), data);
     EXPECT_TRUE(ds.value(QStringLiteral("AD")).toString().endsWith(QStringLiteral("CONFIG.FDB")));
+}
+
+TEST_F(DbTest, GridShowsNoHorizontalScrollBarForColumnsThatFit)
+{
+    sql(QStringLiteral("CREATE TABLE G6 (A VARCHAR(3), B VARCHAR(3), C VARCHAR(3), D VARCHAR(3), "
+                       "E VARCHAR(3), F VARCHAR(3))"));
+    sql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100) DO BEGIN "
+                       "INSERT INTO G6 VALUES ('a', 'b', 'c', 'd', 'e', 'f'); I = I + 1; END END"));
+    DataSet ds(nullptr);
+    ds.setSelectSql(QStringLiteral("SELECT * FROM G6"));
+    ASSERT_TRUE(ds.open());
+    QList<QPair<QString, QString>> sutunlar;
+    for (const char* f : {"A", "B", "C", "D", "E", "F"})
+        sutunlar.append({QString::fromLatin1(f), QStringLiteral("Kolon ") + QString::fromLatin1(f)});
+    kivra::widgets::DataGrid grid;
+    grid.setDataSet(&ds);
+    grid.setColumns(sutunlar);
+    // What the columns need, measured on a grid of their own.
+    int natural = 0;
+    {
+        kivra::widgets::DataGrid olcu;
+        olcu.setDataSet(&ds);
+        olcu.setColumns(sutunlar);
+        olcu.horizontalHeader()->setStretchLastSection(false);
+        olcu.resizeColumnsToContents();
+        for (int c = 0; c < 6; ++c)
+            natural += olcu.columnWidth(c);
+    }
+    grid.resize(natural + 60, 300);
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    // Columns that do not fit still scroll.
+    grid.resize(natural / 2, 300);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
 }

@@ -10,11 +10,15 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <sodium.h>
 
 using kivra::security::parolaDogrula;
 using kivra::security::parolaOzeti;
@@ -74,6 +78,35 @@ TEST(ParolaOzeti, SaltedHashesVerifyOnlyTheirPassword)
     EXPECT_FALSE(parolaDogrula(QStringLiteral("şifre-ğü"), a));
     EXPECT_FALSE(parolaDogrula(QString(), QString()));
     EXPECT_FALSE(parolaDogrula(QStringLiteral("x"), QStringLiteral("x")));
+}
+
+TEST(ParolaOzeti, CheckingRunsOffTheWindowThreadAndOlderHashesStillVerify)
+{
+    // Hashes stored with other cost settings carry them inside and still verify.
+    char eski[crypto_pwhash_STRBYTES];
+    const QByteArray p = QStringLiteral("eski-parola").toUtf8();
+    ASSERT_EQ(crypto_pwhash_str(eski, p.constData(), quint64(p.size()), crypto_pwhash_OPSLIMIT_MODERATE,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE * 2),
+              0);
+    const QString ozet = parolaOzeti(QStringLiteral("yeni"));
+    // New hashes use the interactive limits.
+    EXPECT_TRUE(ozet.contains(QStringLiteral("m=%1,").arg(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024)));
+    EXPECT_TRUE(ozet.contains(QStringLiteral("t=%1,").arg(crypto_pwhash_OPSLIMIT_INTERACTIVE)));
+
+    // While the hash is checked the window thread keeps serving its events.
+    int tik = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++tik; });
+    timer.start(0);
+    EXPECT_TRUE(
+        kivra::security::parolaDogrulaArkaPlanda(QStringLiteral("eski-parola"), QString::fromLatin1(eski)));
+    EXPECT_GT(tik, 0);
+    tik = 0;
+    EXPECT_FALSE(kivra::security::parolaDogrulaArkaPlanda(QStringLiteral("başka"), ozet));
+    EXPECT_TRUE(kivra::security::parolaDogrulaArkaPlanda(QStringLiteral("yeni"), ozet));
+    const QString arka = kivra::security::parolaOzetiArkaPlanda(QStringLiteral("x"));
+    EXPECT_GT(tik, 0);
+    EXPECT_TRUE(parolaDogrula(QStringLiteral("x"), arka));
 }
 
 TEST_F(GirisTest, UserLoginIsCheckedAgainstTheStoredHash)
@@ -210,6 +243,26 @@ TEST_F(GirisTest, LastLoginAndRememberedPasswordComeBack)
     }
 }
 
+TEST_F(GirisTest, LongRememberedPasswordIsRestoredWhole)
+{
+    const QString uzun = QStringLiteral("Çok-uzun-bir-parola-ğüşiöç-0123456789-son");
+    ASSERT_GT(uzun.size(), 25);
+    QSqlQuery q(dmo_->pData());
+    q.prepare(QStringLiteral("UPDATE KIVRAUSERS SET PAROLA = ? WHERE SICILNO = 'P1'"));
+    q.addBindValue(parolaOzeti(uzun));
+    ASSERT_TRUE(q.exec());
+    {
+        TfrmKivraLogin w;
+        w.show();
+        w.parolayiSakla()->setChecked(true);
+        ASSERT_TRUE(giris(w, QStringLiteral("P1"), QStringLiteral("ali"), uzun));
+    }
+    TfrmKivraLogin w;
+    w.show();
+    EXPECT_EQ(w.parola()->text(), uzun);
+    EXPECT_TRUE(w.tamam()) << "the remembered login must succeed";
+}
+
 TEST_F(GirisTest, EnterMovesToTheNextField)
 {
     TfrmKivraLogin w;
@@ -276,11 +329,50 @@ TEST_F(GirisTest, PickedCompanyOpensByTheStartUpPathRule)
     };
     w.sirketSec();
     EXPECT_EQ(w.sirket()->text(), QStringLiteral("FIRMA2"));
-    EXPECT_FALSE(dmo_->pData().isOpen());
+    // The picked company is open at once: the user picker lists its accounts.
+    EXPECT_TRUE(dmo_->pData().isOpen());
+    EXPECT_EQ(dmo_->pData().databaseName(), yol);
     EXPECT_EQ(dmo_->pDataAyarlari.path, yol);
     EXPECT_EQ(w.durum()->text(), QStringLiteral("K.FDB"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS")).toInt(), 0);
+    int listelenen = -1;
+    ui_->pencereler[QStringLiteral("TfrmUserList")] = [&](QDialog* d) {
+        d->show();
+        listelenen = static_cast<TfrmUserList*>(d)->findChild<kivra::db::DataSet*>()->rowCount();
+        d->close();
+        return 0;
+    };
+    w.kullaniciSec();
+    EXPECT_EQ(listelenen, 0);
+    // A second pick works as the first did.
+    w.sirketSec();
+    EXPECT_TRUE(dmo_->pData().isOpen());
+    EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(u'\n').toStdString();
 
-    // "Tamam" connects the picked company; it has no such user.
+    // A company that cannot be opened leaves the one before open.
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO SIRKETLER (SIRKETKODU, SIRKETTANIMI) VALUES ('BOZUK', 'Bozuk')")));
+    QDir().mkpath(evKlasoru() + QStringLiteral("/kok/DATA/BOZUK"));
+    {
+        QFile f(evKlasoru() + QStringLiteral("/kok/DATA/BOZUK/K.FDB"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no database");
+    }
+    ui_->pencereler[QStringLiteral("TfrmSirket")] = [](QDialog* d) {
+        auto* s = static_cast<TfrmSirket*>(d);
+        s->show();
+        EXPECT_TRUE(s->dtSirket()->locate(QStringLiteral("SIRKETKODU"), QStringLiteral("BOZUK")));
+        s->sec(s->dtSirket()->currentRow());
+        return s->result();
+    };
+    ui_->temizle();
+    w.sirketSec();
+    EXPECT_EQ(ui_->hatalar().size(), 1);
+    EXPECT_EQ(w.sirket()->text(), QStringLiteral("FIRMA2"));
+    EXPECT_TRUE(dmo_->pData().isOpen());
+    EXPECT_EQ(dmo_->pData().databaseName(), yol);
+
+    // "Tamam" keeps the picked company; it has no such user.
     EXPECT_FALSE(giris(w, QStringLiteral("P1"), QStringLiteral("ali"), QStringLiteral("Gizli-Parola1")));
     EXPECT_TRUE(dmo_->pData().isOpen());
     EXPECT_EQ(dmo_->pData().databaseName(), yol);
@@ -291,4 +383,8 @@ TEST_F(GirisTest, PickedCompanyOpensByTheStartUpPathRule)
     dmo_->Oturum.UZAK = QStringLiteral("srv:/veri");
     EXPECT_EQ(dmo_->SirketVeriTabaniYolu(QStringLiteral("FIRMA2")),
               QStringLiteral("srv:/veri/DATA/FIRMA2/K.FDB"));
+    dmo_->Oturum.SONBAGLANTI = QStringLiteral("INTERNET");
+    dmo_->Oturum.INTERNET = QStringLiteral("uzak:/kok");
+    EXPECT_EQ(dmo_->SirketVeriTabaniYolu(QStringLiteral("FIRMA2")),
+              QStringLiteral("uzak:/kok/DATA/FIRMA2/K.FDB"));
 }

@@ -157,6 +157,25 @@ TEST_F(KullanicilarTest, DuplicateOrUnknownSicilNumberIsRefusedWithItsMessage)
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS")), 1);
 }
 
+TEST_F(KullanicilarTest, RightsFollowTheAccountToAnotherPerson)
+{
+    hesapEkle(QStringLiteral("P1"), QStringLiteral("bir"), QStringLiteral("x"));
+    const int satir = sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID"));
+    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1 WHERE SICILNO = 'P1' AND FORMID = 3200"));
+    // The account is pointed at P2: its rights go with it.
+    sql(QStringLiteral("UPDATE KIVRAUSERS SET SICILNO = 'P2' WHERE SICILNO = 'P1'"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1'")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2'")), satir);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT OK FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2' AND FORMID = 3200")),
+              1);
+    // A later account of P1 gets rights of its own, which the other account's removal leaves alone.
+    hesapEkle(QStringLiteral("P1"), QStringLiteral("yeni"), QStringLiteral("y"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1'")), satir);
+    sql(QStringLiteral("DELETE FROM KIVRAUSERS WHERE SICILNO = 'P2'"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1'")), satir);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P2'")), 0);
+}
+
 TEST_F(KullanicilarTest, SynchronisationFollowsTheCatalogueAndKeepsRights)
 {
     hesapEkle(QStringLiteral("P1"), QStringLiteral("ali"), QStringLiteral("x"));

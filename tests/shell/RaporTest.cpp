@@ -614,6 +614,19 @@ TEST_F(RaporTest, PopupItemsAndListFollowTheUsersRights)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM RAPORLISTESI")).toInt(), 0);
 }
 
+TEST_F(RaporTest, SuperUserWithoutRightsRowsGetsThePrinterMenu)
+{
+    QWidget pencere;
+    RaporMenusu menu(500, &pencere);
+    dmo_->Oturum.SuperKullanici = 1;
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("YOK-BOYLE-SICIL");
+    emit menu.aboutToShow();
+    EXPECT_TRUE(menu.yazdir()->isEnabled());
+    EXPECT_TRUE(menu.tasarim()->isEnabled());
+    EXPECT_TRUE(menu.secim()->isEnabled());
+    EXPECT_TRUE(menu.yeniRapor()->isEnabled());
+}
+
 TEST_F(RaporTest, PreviewTakesTheUsersMailParameters)
 {
     sql(QStringLiteral(

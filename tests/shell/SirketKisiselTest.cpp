@@ -179,10 +179,17 @@ TEST_F(KisiselTest, NewRecordThenEditAndThePasswordGoesToTheStore)
     EXPECT_EQ(deger(QStringLiteral("SELECT GIRIS FROM PERSONELPARAMETRE")).toString(),
               QStringLiteral("mehmet"));
 
-    // "Sil" removes the row.
+    // "Sil" removes the row and its mail password with it.
+    ASSERT_TRUE(depo().kayitlar.contains(TDmo::MailParolaAnahtari(QStringLiteral("P1"))));
     w->show();
     w->sil();
     EXPECT_EQ(satir(), 0);
+    EXPECT_FALSE(depo().kayitlar.contains(TDmo::MailParolaAnahtari(QStringLiteral("P1"))));
+    EXPECT_TRUE(dmo_->MailParolasi(QStringLiteral("P1")).isEmpty());
+    // The next new record starts without a password.
+    w->show();
+    EXPECT_TRUE(w->sifre()->text().isEmpty());
+    w->close();
 }
 
 TEST_F(KisiselTest, LegacyPasswordMovesToTheStoreWhenFirstRead)

@@ -5,6 +5,7 @@
 #include "shell/TfrmOtomatik.h"
 
 #include <QAction>
+#include <QDate>
 #include <QToolBar>
 
 namespace
@@ -112,6 +113,28 @@ TEST_F(TfrmOtomatikTest, NewSeriesIsEditedInTheGridAndSaved)
                   .toString(),
               QStringLiteral("Deneme Serisi|4|9|1|DN"));
     EXPECT_EQ(dmo_->OtomatikNo(60), QStringLiteral("0010-DN"));
+}
+
+TEST_F(TfrmOtomatikTest, ExampleShowsTheCommittedDefinitionsNextNumber)
+{
+    sql(QStringLiteral("UPDATE OTOMATIKSAYILANDIRMA SET SONNO = 41 WHERE FILEID = 1"));
+    ac([&](TfrmOtomatik* w) {
+        auto* grid = w->izgara();
+        const QString yil = QString::number(QDate::currentDate().year());
+        EXPECT_EQ(hucre(grid, 0, QStringLiteral("Örnek")), QStringLiteral("00042\\") + yil);
+        // Typing a definition that is not saved yet changes nothing that OtomatikNo would give.
+        hucreYaz(grid, 0, QStringLiteral("Boyut"), 3);
+        hucreYaz(grid, 0, QStringLiteral("Son No"), 99);
+        EXPECT_EQ(hucre(grid, 0, QStringLiteral("Örnek")), QStringLiteral("00042\\") + yil);
+        EXPECT_EQ(hucre(grid, 0, QStringLiteral("Örnek")), dmo_->OtomatikNo(1));
+        dugme(w, QStringLiteral("Kaydet"))->trigger();
+        EXPECT_EQ(hucre(grid, 0, QStringLiteral("Örnek")), QStringLiteral("100\\") + yil);
+        // A number taken by another workstation shows after "Yenile".
+        sql(QStringLiteral("UPDATE OTOMATIKSAYILANDIRMA SET SONNO = 120 WHERE FILEID = 1"));
+        dugme(w, QStringLiteral("Yenile"))->trigger();
+        EXPECT_EQ(hucre(grid, 0, QStringLiteral("Örnek")), QStringLiteral("121\\") + yil);
+        EXPECT_EQ(hucre(grid, 0, QStringLiteral("Örnek")), dmo_->OtomatikNo(1));
+    });
 }
 
 TEST_F(TfrmOtomatikTest, ADuplicateSeriesIsRefusedWithItsMessage)

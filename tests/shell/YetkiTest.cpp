@@ -141,11 +141,14 @@ TEST_F(YetkiTest, RightsAreReadPerFormCodeAndMenuItemsFollowThem)
     EXPECT_FALSE(items[6]->isEnabled());
     EXPECT_TRUE(items[1]->isEnabled());
 
-    // A fresh account sees all report items disabled, even the super-user.
-    dmo_->Oturum.SuperKullanici = 1;
+    // Without a right the report items stay disabled; the super-user passes, as every guard lets him.
     dmo_->YetkiMenu(&menu, 1110);
     for (int i : {0, 2, 4, 6})
         EXPECT_FALSE(items[i]->isEnabled()) << i;
+    dmo_->Oturum.SuperKullanici = 1;
+    dmo_->YetkiMenu(&menu, 1110);
+    for (int i : {0, 2, 4, 6})
+        EXPECT_TRUE(items[i]->isEnabled()) << i;
 }
 
 TEST_F(YetkiTest, GuardMatrix)
