@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -22,10 +23,22 @@ TfrmSirket::TfrmSirket(QWidget* parent) : KivraForm(FormKodu, parent)
     dtSirket_->setUpdateTable(QStringLiteral("SIRKETLER"), {QStringLiteral("SIRKETKODU")});
     // The code names the company's folder.
     dtSirket_->setValidator([this] {
+        yeniKayit_ = dtSirket_->state() == kivra::db::DataSet::Insert;
         if (TDmo::GecerliSirketKodu(dtSirket_->text(QStringLiteral("SIRKETKODU")))) return true;
         Dmo->Mesaj(QStringLiteral("Şirket Kodu için Geçerli Bir Değer Tanımlayınız..."),
                    QStringLiteral("Harf, rakam, \"_\" ve \"-\" kullanılabilir (en çok 50 karakter)."));
         return false;
+    });
+
+    // A new company gets its database (by start-up's path rule) as soon as it is saved, so every listed
+    // company can be opened.
+    connect(dtSirket_, &kivra::db::DataSet::posted, this, [this] {
+        if (!yeniKayit_) return;
+        yeniKayit_ = false;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const QString hata = Dmo->SirketVeriTabaniOlustur(dtSirket_->text(QStringLiteral("SIRKETKODU")));
+        QGuiApplication::restoreOverrideCursor();
+        if (!hata.isEmpty()) Dmo->ui().error(hata);
     });
 
     const auto ikon = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };

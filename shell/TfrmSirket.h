@@ -38,6 +38,7 @@ protected:
 
 private:
     kivra::db::DataSet* dtSirket_;
+    bool yeniKayit_ = false; // the row being posted is a new company
     kivra::widgets::DataGrid* grid_;
     QToolBar* navigator_;
     QAction* yeni_;

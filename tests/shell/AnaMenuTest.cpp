@@ -565,8 +565,11 @@ TEST_F(AnaMenuTest, SuperUserWithoutRightsRowsPassesSubMenuChecks)
     QMenu* sirketler = m->altMenu(QStringLiteral("Şirketler"));
     ASSERT_TRUE(sirketler);
     emit sirketler->aboutToShow();
-    for (QAction* a : sirketler->actions())
-        if (!a->isSeparator() && a->isVisible()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : sirketler->actions()) {
+        if (!a->isSeparator() && a->isVisible()) {
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        }
+    }
     m->hide();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/TfrmSirket.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -75,6 +76,34 @@ TEST_F(SirketTest, MaintainTheCompanyList)
     w->sil();
     EXPECT_EQ(configDeger(QStringLiteral("SELECT COUNT(*) FROM SIRKETLER")).toInt(), 0);
     w->close();
+}
+
+TEST_F(SirketTest, SavedNewCompanyGetsItsDatabaseAndCanBeOpened)
+{
+    dmo_->Oturum.SONBAGLANTI = QStringLiteral("YEREL");
+    dmo_->Oturum.YEREL = evKlasoru() + QStringLiteral("/kok");
+    dmo_->Oturum.DataPath = QStringLiteral("/DATA");
+    dmo_->Oturum.DataBaseName = QStringLiteral("K.FDB");
+    const QString yol = evKlasoru() + QStringLiteral("/kok/DATA/YENI/K.FDB");
+    auto* w = dmo_->form<TfrmSirket>();
+    w->GirisModu = 0;
+    w->show();
+    auto* ds = w->dtSirket();
+    w->yeniSirket();
+    ds->setValue(QStringLiteral("SIRKETKODU"), QStringLiteral("YENI"));
+    ds->setValue(QStringLiteral("SIRKETTANIMI"), QStringLiteral("Yeni Şirket"));
+    ASSERT_TRUE(ds->post());
+    EXPECT_TRUE(QFile::exists(yol)) << "the new company's database is created when it is saved";
+    // An edit of the row creates nothing more and does not touch the database.
+    ASSERT_TRUE(ds->edit());
+    ds->setValue(QStringLiteral("SIRKETTANIMI"), QStringLiteral("Yeni Şirket A.Ş."));
+    ASSERT_TRUE(ds->post());
+    w->close();
+    EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(u'\n').toStdString();
+    // The listed company opens.
+    ASSERT_TRUE(dmo_->SirketAc(QStringLiteral("YENI")));
+    EXPECT_EQ(dmo_->pData().databaseName(), yol);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOVIZKODLARI")).toInt(), 13);
 }
 
 TEST_F(SirketTest, DefaultCompanyIsWrittenToTheSettingsFileOfStartUp)
