@@ -3,6 +3,7 @@
 #include "organisation/TfrmOrgSema.h"
 #include "organisation/TfrmPersonelKarti01.h"
 #include "organisation/rules/OrgSemaKurallari.h"
+#include "platform/diagram/NodeItem.h"
 #include "platform/diagram/TreeDiagram.h"
 
 #include <QDir>
@@ -67,10 +68,18 @@ TEST_F(GorunumTest, CardAndChartAtScreenSize)
     sema->GirisModu = TfrmOrgSema::Duzenleme;
     ui_->ekran(QStringLiteral("TfrmOrgSema"), [&](QDialog*) {
         sema->resize(1366, 768);
+        EXPECT_TRUE(sema->sema->isRotated()); // "Döndür" is ticked at start
         sema->acDondur->setChecked(false);
+        EXPECT_FALSE(sema->sema->isRotated());
+        sema->setEtiketModu(org::EtiketModu::UnvanSorumlu);
         sema->sema->setCurrentId(gm);
         QCoreApplication::processEvents();
         EXPECT_TRUE(sema->grab().toImage().save(klasor() + QStringLiteral("/organizasyon-semasi.png")));
+        // At natural size, the top of the chart.
+        sema->acBuyuk->setChecked(false);
+        sema->sema->centerOn(sema->sema->item(gm));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sema->grab().toImage().save(klasor() + QStringLiteral("/organizasyon-semasi-1x.png")));
     });
     dmo_->ui().showModal(sema);
 }
