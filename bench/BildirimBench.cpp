@@ -4,7 +4,7 @@
 #include "organisation/OrganisationKayit.h"
 #include "organisation/TfrmGorevim.h"
 #include "shell/Dmo.h"
-#include "shell/VeritabaniOlusturucu.h"
+#include "shell/rules/VeritabaniOlusturucu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

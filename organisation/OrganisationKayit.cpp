@@ -5,9 +5,21 @@
 #include "TfrmGorevYetki.h"
 #include "TfrmGorevim.h"
 #include "TfrmGorevler.h"
+#include "TfrmIKATanimlari.h"
+#include "TfrmKodSec.h"
+#include "TfrmOrgBolumEkle.h"
+#include "TfrmOrgSema.h"
+#include "TfrmPersonelDevamTakip.h"
+#include "TfrmPersonelGrup.h"
+#include "TfrmPersonelKarti01.h"
 #include "TfrmPersonelListe.h"
 #include "TfrmPersonelPlani.h"
+#include "TfrmPersonelTumListe.h"
 #include "TfrmPozisyonTanimlari.h"
+#include "TfrmSurecListesi.h"
+#include "TfrmSurecSec.h"
+#include "TfrmSurecTanimlari.h"
+#include "TfrmSurecinListesi.h"
 
 #include "shell/AltSistemKaydi.h"
 
@@ -23,6 +35,18 @@ void organizasyonPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmGorevYetki"), [] { return new TfrmGorevYetki; });
     registry.add(QStringLiteral("TfrmPersonelPlani"), [] { return new TfrmPersonelPlani; });
     registry.add(QStringLiteral("TfrmGorevAtama"), [] { return new TfrmGorevAtama; });
+    registry.add(QStringLiteral("TfrmSurecTanimlari"), [] { return new TfrmSurecTanimlari; });
+    registry.add(QStringLiteral("TfrmSurecSec"), [] { return new TfrmSurecSec; });
+    registry.add(QStringLiteral("TfrmSurecListesi"), [] { return new TfrmSurecListesi; });
+    registry.add(QStringLiteral("TfrmSurecinListesi"), [] { return new TfrmSurecinListesi; });
+    registry.add(QStringLiteral("TfrmPersonelTumListe"), [] { return new TfrmPersonelTumListe; });
+    registry.add(QStringLiteral("TfrmPersonelDevamTakip"), [] { return new TfrmPersonelDevamTakip; });
+    registry.add(QStringLiteral("TfrmPersonelGrup"), [] { return new TfrmPersonelGrup; });
+    registry.add(QStringLiteral("TfrmIKATanimlari"), [] { return new TfrmIKATanimlari; });
+    registry.add(QStringLiteral("TfrmOrgSema"), [] { return new TfrmOrgSema; });
+    registry.add(QStringLiteral("TfrmOrgBolumEkle"), [] { return new TfrmOrgBolumEkle; });
+    registry.add(QStringLiteral("TfrmPersonelKarti01"), [] { return new TfrmPersonelKarti01; });
+    registry.add(QStringLiteral("TfrmKodSec"), [] { return new TfrmKodSec; });
 }
 
 void organizasyonKaydet(AltSistemKaydi& k)
@@ -40,7 +64,7 @@ void organizasyonKaydet(AltSistemKaydi& k)
     t.ekle(1020, "TfrmEgitimKalifikasyonKarsilatirma");
     t.ekle(1030, "TfrmEgitimKalifikasyonAlanlari", {{"GirisModu", 1}});
     t.ekle(1040, "TfrmEgitimDegerlendirme");
-    t.ekle(1066, "TfrmPersonelGrup");
+    t.ekle(1066, "TfrmPersonelGrup", {{"GirisModu", 1}});
     t.ekle(1070, "TfrmEgitimTanimlari", {{"GirisModu", 1}});
     t.ekle(1080, "TfrmEgitimKalifikasyonMaxHazirla");
     t.ekle(1300, "TfrmTetkikPlanHazirla", {{"GirisModu", 1}});

@@ -305,6 +305,7 @@ void DataSet::close()
 
 bool DataSet::refresh()
 {
+    if (beforeMove_ && !beforeMove_()) return false;
     QVector<QVariant> key;
     if (current_ >= 0)
         for (const QString& k : keyFields_)
@@ -332,6 +333,7 @@ void DataSet::setState(State s)
 
 bool DataSet::ensurePostedBeforeMove()
 {
+    if (beforeMove_ && !beforeMove_()) return false;
     if (!isEditing()) return true;
     return post();
 }

@@ -77,6 +77,9 @@ public:
     void setGuard(Guard guard) { guard_ = std::move(guard); }
     // Called before a post; false aborts it and keeps the record being edited.
     void setValidator(std::function<bool()> validator) { validator_ = std::move(validator); }
+    // Called before the current record changes, a record is appended or the rows are re-read; false
+    // stays where it is (a card posts its detail lists here).
+    void setBeforeMove(std::function<bool()> hook) { beforeMove_ = std::move(hook); }
     // When set, the dataset re-opens with the master's current field values as its parameters.
     void setMaster(DataSet* master, const QHash<QString, QString>& paramToMasterField);
 
@@ -170,6 +173,7 @@ private:
     bool silent_ = false;
     Guard guard_;
     std::function<bool()> validator_;
+    std::function<bool()> beforeMove_;
     DataSet* master_ = nullptr;
     QHash<QString, QString> masterParams_;
 

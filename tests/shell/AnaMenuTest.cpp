@@ -96,7 +96,7 @@ const std::vector<Beklenen> kTablo = {
     {1020, "TfrmEgitimKalifikasyonKarsilatirma", {}},
     {1030, "TfrmEgitimKalifikasyonAlanlari", {{"GirisModu", 1}}},
     {1040, "TfrmEgitimDegerlendirme", {}},
-    {1066, "TfrmPersonelGrup", {}},
+    {1066, "TfrmPersonelGrup", {{"GirisModu", 1}}},
     {1070, "TfrmEgitimTanimlari", {{"GirisModu", 1}}},
     {1080, "TfrmEgitimKalifikasyonMaxHazirla", {}},
     {1100, "TfrmYeniDokuman1", {{"GirisModu", 1}}},

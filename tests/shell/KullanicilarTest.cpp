@@ -255,7 +255,7 @@ TEST_F(YetkiMatrisiTest, TreeShowsSectionsWithTheirWindowsAndATickIsStoredAtOnce
         EXPECT_EQ(m->rowCount(), 30); // the sections
         const QModelIndex organizasyon = m->index(1, 2);
         EXPECT_EQ(organizasyon.data().toString(), QStringLiteral("Organizasyon"));
-        EXPECT_EQ(m->rowCount(m->index(1, 0)), 6); // 3 seeded, 3 more that the dispatcher opens
+        EXPECT_EQ(m->rowCount(m->index(1, 0)), 7); // 3 seeded, 4 more that the dispatcher opens
         const QModelIndex departmanOk = m->index(0, 1, m->index(1, 0));
         EXPECT_EQ(m->index(0, 0, m->index(1, 0)).data().toString(), QStringLiteral("2500"));
         ASSERT_TRUE(m->setData(departmanOk, Qt::Checked, Qt::CheckStateRole));
