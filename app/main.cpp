@@ -1,3 +1,4 @@
+#include "documents/content/IcerikKayit.h"
 #include "documents/workflow/DokumanKayit.h"
 #include "organisation/OrganisationKayit.h"
 #include "shell/Dmo.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     kabukPencereleriniKaydet(dmo.formlar());
     organizasyonPencereleriniKaydet(dmo.formlar());
     dokumanPencereleriniKaydet(dmo.formlar());
+    icerikPencereleriniKaydet(dmo.formlar());
     kabukFormKodlariniKaydet(dmo.FormKodlari);
     organizasyonFormKodlariniKaydet(dmo.FormKodlari);
     dokumanFormKodlariniKaydet(dmo.FormKodlari);
