@@ -13,6 +13,7 @@ using namespace icerik;
 IcerikEditoru::IcerikEditoru(int formKodu, int format, QWidget* parent)
     : KivraForm(formKodu, parent), dtDokuman(new kivra::db::DataSet(this)), format_(format)
 {
+    araCubugu(); // "Yardım..." and "Çıkış..."
     if (formKodu == 0) {
         // Opened by the workflow windows, which decide who may act on the row.
         yetkiDenetimiYok();
@@ -42,8 +43,12 @@ void IcerikEditoru::gosterilirken()
         return;
     }
     acik_ = true;
+    // A draft reopened after it was sent is only shown.
+    const bool gonderilmis =
+        GirisModu == 112 && dtDokuman->value(QStringLiteral("TASLAKGONDER")).toInt() == 1;
+    if (gonderilmis) dtDokuman->setReadOnly(true);
     icerikYukle();
-    saltOkunurYap(saltOkunur(GirisModu));
+    saltOkunurYap(saltOkunur(GirisModu) || gonderilmis);
 }
 
 void IcerikEditoru::kapanirken()
@@ -88,6 +93,33 @@ bool IcerikEditoru::kapanisProtokolu()
         return true;
     case Kapanis::Kaydet:
         return icerikKaydet(icerik());
+    case Kapanis::Taslak: {
+        if (dtDokuman->value(QStringLiteral("TASLAKGONDER")).toInt() == 1) {
+            Dmo->Mesaj(
+                QStringLiteral("Dikkat Taslak Dokuman Daha Önce İncelenmek İçin Gönderilmiştir.Değişiklikler "
+                               "Kayıt Edilmedi..."));
+            return true;
+        }
+        if (!icerikKaydet(icerik())) return false;
+        if (Dmo->ui().question(QStringLiteral(
+                "Taslak Dokumanı İnceleme Yetkililerine Bilgi Verilsin mi ?...")) != QMessageBox::Yes)
+            return true;
+        QString hata;
+        const int kisi = taslakGonder(dtDokuman->value(QStringLiteral("ID")).toInt(), &hata);
+        if (kisi < 0)
+            Dmo->ui().error(hata);
+        else if (kisi == 0)
+            Dmo->Mesaj(
+                QStringLiteral("Dokuman Tipi: ") + dtDokuman->text(QStringLiteral("DOKUMANTIPI")) +
+                    QStringLiteral(" Dokuamn Grup: ") + dtDokuman->text(QStringLiteral("DOKUMANGRUBU")),
+                QStringLiteral("Varyasyonuna Ait Taslak Dokumanı İnceleyecek Yetkililer Tanımlanmımıştır..."),
+                QStringLiteral("Bilgi Verilememiştir."));
+        return true;
+    }
+    case Kapanis::TaslakGorus:
+        pencereAc(QStringLiteral("TfrmTaslkaGorus"), 0,
+                  {{"KayitID", dtDokuman->value(QStringLiteral("ID"))}});
+        return true;
     case Kapanis::AdimDiyalogu: {
         dokuman::AdimDiyaloglari* diyaloglar = dokuman::adimDiyaloglari();
         if (!diyaloglar) return icerikKaydet(icerik()); // no workflow: the content is kept

@@ -23,6 +23,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <map>
+#include <memory>
 
 using namespace icerik;
 
@@ -312,7 +313,9 @@ QTextDocument* MetinBelgesi::yeniBolum()
     nesneleriKaydet(d);
     for (auto it = resimler_.cbegin(); it != resimler_.cend(); ++it)
         d->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
-    connect(d, &QTextDocument::contentsChanged, this, &MetinBelgesi::icerikDegisti);
+    connect(d, &QTextDocument::contentsChanged, this, [this] {
+        if (!yukleniyor_) emit icerikDegisti();
+    });
     return d;
 }
 
@@ -378,8 +381,10 @@ void MetinBelgesi::bolumYukle(QTextDocument* d, const QJsonObject& json)
     d->rootFrame()->setFrameFormat(
         bicimOku<QTextFrameFormat>(json.value(QStringLiteral("cerceve")).toObject()));
     QTextCursor c(d);
+    c.beginEditBlock(); // one change for the layout, not one per piece
     std::map<int, QTextList*> listeler;
     ogelerOku(c, json.value(QStringLiteral("ogeler")).toArray(), listeler);
+    c.endEditBlock();
     d->setUndoRedoEnabled(true);
     d->setModified(false);
 }
@@ -404,6 +409,16 @@ void MetinBelgesi::temizle()
 
 void MetinBelgesi::yukle(const QString& icerik)
 {
+    // Views follow once the whole page is in, not after every piece.
+    yukleniyor_ = true;
+    struct Bitir {
+        MetinBelgesi* b;
+        ~Bitir()
+        {
+            b->yukleniyor_ = false;
+            emit b->icerikDegisti();
+        }
+    } bitir{this};
     temizle();
     const QJsonObject kap = oku(icerik);
     if (kap.isEmpty()) {
@@ -507,7 +522,14 @@ void MetinBelgesi::setAlanDegeri(std::function<QString(const QString&)> deger)
 
 QString MetinBelgesi::alanMetni(const QString& ad) const
 {
-    return alanDegeri_ ? alanDegeri_(ad) : ad;
+    return alanDegeri_ && !adlariGoster_ ? alanDegeri_(ad) : ad;
+}
+
+void MetinBelgesi::setAlanAdlariGoster(bool goster)
+{
+    adlariGoster_ = goster;
+    for (auto* d : {govde_, ust_, alt_})
+        if (d) d->markContentsDirty(0, d->characterCount());
 }
 
 void MetinBelgesi::resimEkle(const QString& ad, const QByteArray& veri)
@@ -625,9 +647,8 @@ namespace
 double yerlestir(QTextDocument* d, QPaintDevice* cihaz, double genislik)
 {
     if (cihaz) d->documentLayout()->setPaintDevice(cihaz);
-    d->setPageSize(QSizeF(genislik, -1));
     d->setTextWidth(genislik);
-    return d->documentLayout()->documentSize().height();
+    return d->size().height();
 }
 } // namespace
 
@@ -636,14 +657,19 @@ int MetinBelgesi::sayfaSayisi()
     const double px = mmPiksel(nullptr);
     const double genislik = (sayfa.genislik - sayfa.sol - sayfa.sag) * px;
     double ust = sayfa.ust * px, alt = sayfa.alt * px;
-    MetinBelgesi kopya;
-    kopya.yukle(kaydet());
-    if (auto* u = kopya.ustBilgi())
-        ust = std::max(ust, sayfa.ustBilgi * px + yerlestir(u, nullptr, genislik) + 2 * px);
-    if (auto* a = kopya.altBilgi())
-        alt = std::max(alt, sayfa.altBilgi * px + yerlestir(a, nullptr, genislik) + 2 * px);
-    kopya.govde()->setPageSize(QSizeF(genislik, sayfa.yukseklik * px - ust - alt));
-    return kopya.govde()->pageCount();
+    // Copies laid out as on paper; the views keep their own layout.
+    auto kopya = [this](QTextDocument* d) {
+        std::unique_ptr<QTextDocument> k(d->clone());
+        nesneleriKaydet(k.get());
+        return k;
+    };
+    if (ust_)
+        ust = std::max(ust, sayfa.ustBilgi * px + yerlestir(kopya(ust_).get(), nullptr, genislik) + 2 * px);
+    if (alt_)
+        alt = std::max(alt, sayfa.altBilgi * px + yerlestir(kopya(alt_).get(), nullptr, genislik) + 2 * px);
+    auto g = kopya(govde_);
+    g->setPageSize(QSizeF(genislik, sayfa.yukseklik * px - ust - alt));
+    return g->pageCount();
 }
 
 void MetinBelgesi::yazdir(QPagedPaintDevice* cihaz)
@@ -702,6 +728,21 @@ void MetinBelgesi::yazdir(QPagedPaintDevice* cihaz)
 
 // --- merge fields and text objects ---
 
+namespace
+{
+// The document's font with what the object's own format sets.
+QFont nesneYazisi(const QTextDocument* doc, const QTextFormat& format)
+{
+    QFont f = doc->defaultFont();
+    const QTextCharFormat cf = format.toCharFormat();
+    if (cf.hasProperty(QTextFormat::FontFamilies)) f.setFamilies(cf.fontFamilies().toStringList());
+    if (cf.hasProperty(QTextFormat::FontPointSize)) f.setPointSizeF(cf.fontPointSize());
+    if (cf.hasProperty(QTextFormat::FontWeight)) f.setWeight(QFont::Weight(cf.fontWeight()));
+    if (cf.hasProperty(QTextFormat::FontItalic)) f.setItalic(cf.fontItalic());
+    return f;
+}
+} // namespace
+
 QString NesneCizici::tarihMetni()
 {
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
@@ -719,7 +760,7 @@ QString NesneCizici::metin(const QTextFormat& format) const
 
 QSizeF NesneCizici::intrinsicSize(QTextDocument* doc, int, const QTextFormat& format)
 {
-    const QFontMetricsF fm(format.toCharFormat().font(), doc->documentLayout()->paintDevice());
+    const QFontMetricsF fm(nesneYazisi(doc, format), doc->documentLayout()->paintDevice());
     const QString t = metin(format);
     return QSizeF(t.isEmpty() ? 0.0 : fm.horizontalAdvance(t), fm.ascent());
 }
@@ -729,8 +770,8 @@ void NesneCizici::drawObject(QPainter* painter, const QRectF& rect, QTextDocumen
 {
     const QString t = metin(format);
     if (t.isEmpty()) return;
-    const QFont font(format.toCharFormat().font(), doc->documentLayout()->paintDevice());
-    const QFontMetricsF fm(font);
+    const QFont font = nesneYazisi(doc, format);
+    const QFontMetricsF fm(font, painter->device());
     painter->save();
     painter->setFont(font);
     const QColor renk = format.objectType() == kAlanNesnesi ? QColor(0, 0, 200) : QColor(Qt::black);

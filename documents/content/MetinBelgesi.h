@@ -53,6 +53,9 @@ public:
     // Values of merge fields by column name; without one the fields show their names.
     void setAlanDegeri(std::function<QString(const QString&)> deger);
     QString alanMetni(const QString& ad) const;
+    // Shows the names of merge fields instead of their values.
+    void setAlanAdlariGoster(bool goster);
+    bool alanAdlariGoster() const { return adlariGoster_; }
 
     // Pictures by name, shared by body, header and footer.
     void resimEkle(const QString& ad, const QByteArray& veri);
@@ -94,6 +97,8 @@ private:
     QTextDocument* alt_ = nullptr;
     QHash<QString, QByteArray> resimler_;
     std::function<QString(const QString&)> alanDegeri_;
+    bool adlariGoster_ = false;
+    bool yukleniyor_ = false;
     QObject* cizici_;
 };
 

@@ -164,14 +164,19 @@ MetinEditoru::MetinEditoru(QWidget* parent) : QWidget(parent), belge_(new MetinB
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setWidgetResizable(false);
     kaydirma_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    kaydirma_->setBackgroundRole(QPalette::Dark);
-    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: #8c939d; border: none; }"));
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    QPalette masa = kaydirma_->viewport()->palette();
+    masa.setColor(QPalette::Window, QColor(0x8c, 0x93, 0x9d));
+    kaydirma_->viewport()->setPalette(masa);
+    kaydirma_->viewport()->setBackgroundRole(QPalette::Window);
+    kaydirma_->viewport()->setAutoFillBackground(true);
     kagit_ = new QWidget;
     kagit_->setObjectName(QStringLiteral("kagit"));
     kagit_->setAutoFillBackground(true);
     QPalette kp = kagit_->palette();
-    kp.setColor(QPalette::Window, Qt::white);
+    kp.setColor(QPalette::Base, Qt::white);
     kagit_->setPalette(kp);
+    kagit_->setBackgroundRole(QPalette::Base);
     auto* sayfa = new QVBoxLayout(kagit_);
     sayfa->setSpacing(8);
     ust_ = new SayfaAlani(MetinBelgesi::UstBilgi, kagit_);
@@ -486,6 +491,7 @@ void MetinEditoru::menuleriKur()
     auto* adlar = ekle(rapor, QStringLiteral("alanAdlari"), t("Alan Adlarını Göster"),
                        QStringLiteral("view-list-text"));
     adlar->setCheckable(true);
+    connect(adlar, &QAction::toggled, belge_, &MetinBelgesi::setAlanAdlariGoster);
 
     auto* ekstra = menu_->addMenu(t("E&kstralar"));
     connect(ekle(ekstra, QStringLiteral("kelimeSayisi"), t("Kelime Sayısı..."),

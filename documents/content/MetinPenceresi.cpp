@@ -7,6 +7,9 @@
 #include "documents/content/rules/IcerikVeri.h"
 #include "shell/Dmo.h"
 
+#include <QLayout>
+#include <QMenuBar>
+
 #include <QDate>
 #include <QInputDialog>
 
@@ -17,6 +20,7 @@ MetinPenceresi::MetinPenceresi(int formKodu, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Dokuman"));
     govde()->addWidget(editor_, 1);
+    layout()->setMenuBar(editor_->menuCubugu()); // the word processor's menus on top of the window
     connect(editor_, &MetinEditoru::kopruIstendi, this, &MetinPenceresi::kopru);
     connect(editor_, &MetinEditoru::alanIstendi, this, &MetinPenceresi::alanSec);
     connect(editor_, &MetinEditoru::baglantiIzle, this, [this](const QString& hedef) {

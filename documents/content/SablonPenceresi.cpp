@@ -9,6 +9,9 @@
 #include "documents/workflow/TfrmDokumanYetki1.h"
 #include "shell/Dmo.h"
 
+#include <QLayout>
+#include <QMenuBar>
+
 #include <QBuffer>
 #include <QImage>
 #include <QInputDialog>
@@ -22,7 +25,8 @@ SablonPenceresi::SablonPenceresi(int formKodu, int cagiranKod, QWidget* parent)
     setWindowTitle(QStringLiteral("Şablon"));
     if (formKodu == 0) konumSaklanmaz();
     govde()->addWidget(editor_, 1);
-    editor_->kopruEylemi()->setVisible(false); // template pages carry no links
+    layout()->setMenuBar(editor_->menuCubugu()); // the word processor's menus on top of the window
+    editor_->kopruEylemi()->setVisible(false);   // template pages carry no links
     connect(editor_, &MetinEditoru::alanIstendi, this, &SablonPenceresi::alanIstendi);
     resize(1180, 760);
 }

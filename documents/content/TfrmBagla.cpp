@@ -84,7 +84,7 @@ TfrmBagla::TfrmBagla(QWidget* parent) : KivraForm(FormKodu, parent)
     connect(tumunuAc, &QAction::triggered, agac_, &QTreeView::expandAll);
     connect(tumunuKapat, &QAction::triggered, agac_, &QTreeView::collapseAll);
     govde()->addWidget(sayfalar_, 1);
-    resize(980, 560);
+    resize(1160, 580);
 }
 
 void TfrmBagla::gosterilirken()

@@ -3,6 +3,9 @@
 
 #include "shell/Dmo.h"
 
+#include <QLayout>
+#include <QMenuBar>
+
 #include <QDate>
 #include <QLabel>
 #include <QMetaObject>
@@ -38,6 +41,7 @@ TfrmHyper::TfrmHyper(QWidget* parent) : KivraForm(FormKodu, parent), dtHyper(new
         return v.toString().trimmed();
     });
     govde()->addWidget(editor_, 1);
+    layout()->setMenuBar(editor_->menuCubugu()); // the word processor's menus on top of the window
     resize(1100, 740);
 }
 

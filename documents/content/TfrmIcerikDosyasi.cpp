@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -35,7 +36,11 @@ TfrmIcerikDosyasi::TfrmIcerikDosyasi(int format, const QString& nesneAdi, const 
         if (!dosya.isEmpty() && !dosyayaKaydet(dosya))
             Dmo->ui().error(QStringLiteral("Dosya Yazılamadı: %1").arg(dosya));
     });
-    auto* form = new QFormLayout;
+    auto* kutu = new QGroupBox(QStringLiteral("Dokuman İçeriği"), this);
+    auto* form = new QFormLayout(kutu);
+    form->setHorizontalSpacing(14);
+    form->setVerticalSpacing(10);
+    form->setContentsMargins(14, 14, 14, 14);
     baslik_ = new QLabel(this);
     baslik_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     durum_ = new QLabel(this);
@@ -46,9 +51,9 @@ TfrmIcerikDosyasi::TfrmIcerikDosyasi(int format, const QString& nesneAdi, const 
     form->addRow(QStringLiteral("Video Açıklaması:"), aciklama_);
     aciklama_->setVisible(format == dokuman::Video);
     form->labelForField(aciklama_)->setVisible(format == dokuman::Video);
-    govde()->addLayout(form);
+    govde()->addWidget(kutu);
     govde()->addStretch(1);
-    resize(640, 320);
+    resize(720, 340);
 }
 
 bool TfrmIcerikDosyasi::yolTutar() const

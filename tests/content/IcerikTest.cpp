@@ -14,10 +14,13 @@
 #include "documents/workflow/TfrmDokumanYetki1.h"
 #include "platform/db/DataTreeModel.h"
 #include "platform/widgets/DataGrid.h"
+#include "shell/Uygulama.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -591,4 +594,155 @@ TEST_F(IcerikTest, TemplatesEditCopyAndPlacePlaceholders)
     EXPECT_TRUE(gosterildi(QStringLiteral("Şablon Kopyalama İşlemi Tamamlanmıştır...")));
     EXPECT_EQ(deger(QStringLiteral("SELECT SAYFA FROM DOKUMANSUREC WHERE DOKUMANGRUBU = 'URT'")).toString(),
               deger(QStringLiteral("SELECT SAYFA FROM DOKUMANSUREC WHERE DOKUMANGRUBU = 'KAL'")).toString());
+}
+
+// Pictures of the windows as a user sees them, kept in the build folder's artifacts.
+TEST_F(IcerikTest, Screenshots)
+{
+    uygulamayiHazirla(*qApp); // icons and Turkish texts as in the program
+    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
+    QDir().mkpath(dir);
+    auto kaydet = [&](QWidget* w, const char* ad) {
+        QTest::qWait(80);
+        EXPECT_TRUE(
+            w->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
+        const QString ekran = qEnvironmentVariable("KIVRA_EKRAN_GORUNTUSU");
+        if (!ekran.isEmpty()) {
+            QTest::qWait(400);
+            QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"),
+                               ekran + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")});
+        }
+    };
+    MetinBelgesi b;
+    QTextCursor c(b.govde());
+    QTextCharFormat baslik;
+    baslik.setFontWeight(QFont::Bold);
+    baslik.setFontPointSize(16);
+    QTextBlockFormat orta;
+    orta.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(orta);
+    c.insertText(QStringLiteral("DOKÜMAN KONTROL PROSEDÜRÜ"), baslik);
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    QTextCharFormat normal;
+    c.insertText(QStringLiteral("1. Amaç"), [] {
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        return f;
+    }());
+    c.insertBlock(QTextBlockFormat(), normal);
+    c.insertText(
+        QStringLiteral("Bu prosedürün amacı, kalite yönetim sistemi kapsamındaki tüm dokümanların "
+                       "hazırlanması, gözden geçirilmesi, onaylanması, dağıtılması ve güncel tutulması "
+                       "için uyulacak kuralları belirlemektir. Doküman kodu: "),
+        normal);
+    MetinBelgesi::alanYerlestir(c, QStringLiteral("DOKUMANKODU"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("2. Sorumluluklar"), [] {
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        return f;
+    }());
+    c.insertBlock(QTextBlockFormat(), normal);
+    QTextTableFormat tf;
+    tf.setBorder(1);
+    tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tf.setBorderCollapse(true);
+    tf.setCellPadding(4);
+    tf.setCellSpacing(0);
+    tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QTextTable* t = c.insertTable(3, 2, tf);
+    const QStringList hucreler{QStringLiteral("Görev"),         QStringLiteral("Sorumlu"),
+                               QStringLiteral("Hazırlama"),     QStringLiteral("Bölüm Yöneticisi"),
+                               QStringLiteral("Onay ve Yayın"), QStringLiteral("Kalite Müdürü")};
+    for (int i = 0; i < hucreler.size(); ++i)
+        t->cellAt(i / 2, i % 2).firstCursorPosition().insertText(hucreler.at(i));
+    c.setPosition(t->lastPosition() + 1);
+    c.insertText(QStringLiteral("Yazdırma zamanı: "));
+    MetinBelgesi::metinNesnesiYerlestir(c, QStringLiteral("DATE"));
+    QTextCursor u(b.ustBilgi(true));
+    u.insertText(QStringLiteral("Kivra A.Ş. — Kalite El Kitabı"));
+    QTextCursor a(b.altBilgi(true));
+    a.insertText(QStringLiteral("Hazırlayan / Onaylayan"));
+    b.imzaYeriEkle(imzaAdi(10), SablonPenceresi::yerTutucuResmi("PNG"));
+    dokumanEkle(41, QStringLiteral("PR-041"), b.kaydet());
+
+    auto* w = dmo_->form<TEditForm1>();
+    w->GirisModu = 2;
+    w->KayitID = 41;
+    DenemeAkisi akis(dmo_.get());
+    akis.sonuc = {true, false};
+    ui_->ekran(QStringLiteral("TEditForm1"), [&](QDialog*) {
+        w->resize(1366, 740);
+        w->move(0, 0);
+        kaydet(w, "icerik-metin-editoru");
+    });
+    dmo_->ui().showModal(w);
+
+    auto* bagla = dmo_->form<TfrmBagla>();
+    bagla->GirisModu = 1;
+    ui_->ekran(QStringLiteral("TfrmBagla"), [&](QDialog*) { kaydet(bagla, "icerik-bagla"); });
+    dmo_->ui().showModal(bagla);
+
+    dokumanEkle(42, QStringLiteral("PR-042"), {}, 7);
+    QDialog* pdf = qobject_cast<QDialog*>(dmo_->formlar().instance(QStringLiteral("TfrmPDF1")));
+    pdf->setProperty("GirisModu", 2);
+    pdf->setProperty("KayitID", 42);
+    ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog* p) {
+        kaydet(p, "icerik-dosya");
+        akis.sonuc = {true, false};
+    });
+    dmo_->ui().showModal(pdf);
+
+    auto* kopya = dmo_->form<TfrmSablonKopyala>();
+    ui_->ekran(QStringLiteral("TfrmSablonKopyala"),
+               [&](QDialog*) { kaydet(kopya, "icerik-sablon-kopyala"); });
+    dmo_->ui().showModal(kopya);
+}
+
+TEST_F(IcerikTest, DraftsGoToTheirReviewersOnce)
+{
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANTASLAKYETKI (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('PR', 'KAL', 'P3')"));
+    sql(QStringLiteral(
+        "INSERT INTO TASLAKDOKUMANLAR (ID, DOKUMANKODU, DOKUMANTIPI, DOKUMANGRUBU, DOKUMANADI, FORMAT) "
+        "VALUES (1, 'T-1', 'PR', 'KAL', 'Taslak', 0)"));
+    sql(QStringLiteral(
+        "INSERT INTO TASLAKDOKUMANLAR (ID, DOKUMANKODU, DOKUMANTIPI, DOKUMANGRUBU, DOKUMANADI, FORMAT) "
+        "VALUES (2, 'T-2', 'TL', 'URT', 'Taslak', 0)"));
+    auto* w = dmo_->form<TEditForm1>();
+    auto ac = [&](int mod, int id, const QString& ek) {
+        w->GirisModu = mod;
+        w->KayitID = id;
+        ui_->ekran(QStringLiteral("TEditForm1"), [&](QDialog*) {
+            if (!ek.isEmpty()) w->editor()->govdeAlani()->textCursor().insertText(ek);
+        });
+        dmo_->ui().showModal(w);
+    };
+    ui_->cevaplar = {QMessageBox::Yes};
+    ac(111, 1, QStringLiteral("ilk taslak"));
+    EXPECT_TRUE(duzMetin(dokumanIcerigi(1, QStringLiteral("TASLAKDOKUMANLAR")))
+                    .contains(QStringLiteral("ilk taslak")));
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT COUNT(*) FROM TASLAKDOKUMAN WHERE TASLAKDOKUMANID = 1 AND SICILNO = 'P3'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT TASLAKGONDER FROM TASLAKDOKUMANLAR WHERE ID = 1")).toInt(), 1);
+
+    // Reopened after it was sent: shown only, nothing stored, and the user is told.
+    ui_->temizle();
+    w->GirisModu = 112;
+    w->KayitID = 1;
+    ui_->ekran(QStringLiteral("TEditForm1"),
+               [&](QDialog*) { EXPECT_TRUE(w->editor()->govdeAlani()->isReadOnly()); });
+    dmo_->ui().showModal(w);
+    EXPECT_TRUE(gosterildi(QStringLiteral("Daha Önce İncelenmek İçin Gönderilmiştir")));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM TASLAKDOKUMAN")).toInt(), 1);
+
+    // A variation without reviewers: the user is told, nothing is marked sent.
+    ui_->temizle();
+    ui_->cevaplar = {QMessageBox::Yes};
+    ac(111, 2, {});
+    EXPECT_TRUE(gosterildi(QStringLiteral("İnceleyecek Yetkililer Tanımlanmımıştır")));
+    EXPECT_EQ(deger(QStringLiteral("SELECT TASLAKGONDER FROM TASLAKDOKUMANLAR WHERE ID = 2")).toInt(), 0);
 }

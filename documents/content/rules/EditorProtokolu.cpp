@@ -53,7 +53,9 @@ Kapanis kapanis(int girisModu)
         return Kapanis::KaydetMesaj;
     case 111:
     case 112:
-        return Kapanis::Kaydet;
+        return Kapanis::Taslak;
+    case 113:
+        return Kapanis::TaslakGorus;
     default:
         return Kapanis::Kapat;
     }

@@ -32,6 +32,8 @@ enum class Kapanis {
     KaydetBildir,  // stores, then asks about informing (11, 21)
     KaydetMesaj,   // stores and says so (41)
     Kaydet,        // stores
+    Taslak,        // a draft: stored unless it was sent already, then offered to the reviewers
+    TaslakGorus,   // a draft under review: the reviewer's comment dialog
 };
 Kapanis kapanis(int girisModu);
 

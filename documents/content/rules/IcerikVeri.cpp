@@ -97,6 +97,15 @@ bool dokumanBilgilendir(const QString& tip, const QString& grup, const QDate& ta
     return false;
 }
 
+int taslakGonder(int taslakId, QString* hata, const QString& baglanti)
+{
+    kivra::db::StoredProc p(baglanti, QStringLiteral("PR_TASLAKGONDER"), {QStringLiteral("TID")});
+    p.setParam(QStringLiteral("TID"), taslakId);
+    if (p.exec()) return p.out(QStringLiteral("RES")).toInt();
+    if (hata) *hata = p.lastError();
+    return -1;
+}
+
 DokumanTuru dokumanTuru(const QString& dokumanKodu, const QString& baglanti)
 {
     DokumanTuru t;

@@ -29,6 +29,10 @@ bool dokumanBilgilendir(const QString& tip, const QString& grup, const QDate& ta
                         int revizyonNo, const QString& adi, const QString& kodu, QString* hata = nullptr,
                         const QString& baglanti = QStringLiteral("pData"));
 
+// Sends a draft to the reviewers of its type and group (PR_TASLAKGONDER, one statement): the number of
+// reviewers informed, 0 when none are defined (nothing written), -1 on an error.
+int taslakGonder(int taslakId, QString* hata = nullptr, const QString& baglanti = QStringLiteral("pData"));
+
 // The kind of the document of a code as SP_DOKUMANFORMATI answers it: the format code as text (empty
 // when no document has the code) and its report row.
 struct DokumanTuru {
