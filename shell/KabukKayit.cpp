@@ -9,11 +9,13 @@
 #include "TfrmOtomatik.h"
 #include "TfrmProgress.h"
 #include "TfrmRaporListesi.h"
+#include "TfrmSirketTransfer.h"
 #include "TfrmSonKullanilan.h"
 #include "TfrmStil.h"
 #include "TfrmTarihlik.h"
 #include "TfrmTumRaporListesi.h"
 #include "TfrmYazilimParemetreleri.h"
+#include "TfrmYedekTanim.h"
 #include "TfrmYolTanimlari.h"
 
 #include "TfrmKisisel.h"
@@ -64,4 +66,8 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
 
     // Software parameters.
     registry.add(QStringLiteral("TfrmYazilimParemetreleri"), [] { return new TfrmYazilimParemetreleri; });
+
+    // Backup and data transfer between companies.
+    registry.add(QStringLiteral("TfrmYedekTanim"), [] { return new TfrmYedekTanim; });
+    registry.add(QStringLiteral("TfrmSirketTransfer"), [] { return new TfrmSirketTransfer; });
 }

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -344,17 +345,28 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     bar->addWidget(itemButton);
     auto* removeAction = bar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Sil"),
                                         this, &DesignerDialog::removeSelected);
-    bar->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Bandı Yukarı"), this,
-                   [this] { moveBand(-1); });
-    bar->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Bandı Aşağı"), this,
-                   [this] { moveBand(1); });
     bar->addSeparator();
-    auto* undoAction = undo_->createUndoAction(this, QStringLiteral("Geri Al"));
+    // Undo and redo keep a fixed caption (the step they take is in the tooltip), so the toolbar does not
+    // widen with every change.
+    auto* undoAction =
+        new QAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Geri Al"), this);
     undoAction->setShortcut(QKeySequence::Undo);
-    undoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    auto* redoAction = undo_->createRedoAction(this, QStringLiteral("Yinele"));
+    undoAction->setEnabled(false);
+    connect(undoAction, &QAction::triggered, undo_, &QUndoStack::undo);
+    connect(undo_, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::undoTextChanged, undoAction, [undoAction](const QString& text) {
+        undoAction->setToolTip(text.isEmpty() ? QStringLiteral("Geri Al")
+                                              : QStringLiteral("Geri Al: ") + text);
+    });
+    auto* redoAction =
+        new QAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Yinele"), this);
     redoAction->setShortcut(QKeySequence::Redo);
-    redoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    redoAction->setEnabled(false);
+    connect(redoAction, &QAction::triggered, undo_, &QUndoStack::redo);
+    connect(undo_, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::redoTextChanged, redoAction, [redoAction](const QString& text) {
+        redoAction->setToolTip(text.isEmpty() ? QStringLiteral("Yinele") : QStringLiteral("Yinele: ") + text);
+    });
     bar->addAction(undoAction);
     bar->addAction(redoAction);
     bar->addSeparator();
@@ -471,6 +483,9 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     format_ = new QLineEdit(itemPanel);
     format_->setPlaceholderText(QStringLiteral("#,##0.00  veya  dd.MM.yyyy"));
     font_ = new QFontComboBox(itemPanel);
+    // Long font names do not widen the pane.
+    font_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    font_->setMinimumContentsLength(14);
     fontSize_ = new QDoubleSpinBox(itemPanel);
     fontSize_->setRange(4, 96);
     fontSize_->setDecimals(1);
@@ -577,9 +592,26 @@ DesignerDialog::DesignerDialog(Report& report, QWidget* parent)
     bandForm->addRow(QStringLiteral("Veri:"), bandData_);
     bandForm->addRow(QStringLiteral("Grup ifadesi:"), bandCondition_);
     bandForm->addRow(QString(), bandNewPage_);
+    // Moving a band acts on the band shown here, so its buttons sit with the band's properties.
+    auto* moveRow = new QHBoxLayout;
+    auto* bandUp =
+        new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Bandı Yukarı"), bandPanel);
+    auto* bandDown = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown),
+                                     QStringLiteral("Bandı Aşağı"), bandPanel);
+    connect(bandUp, &QPushButton::clicked, this, [this] { moveBand(-1); });
+    connect(bandDown, &QPushButton::clicked, this, [this] { moveBand(1); });
+    moveRow->addWidget(bandUp);
+    moveRow->addWidget(bandDown);
+    moveRow->addStretch(1);
+    bandForm->addRow(QStringLiteral("Sıra:"), moveRow);
     pages_->addWidget(bandPanel);
     split->addWidget(pages_);
-    split->setSizes({190, 810, 280});
+    // The property pane keeps its width when the window grows or shrinks; the page takes the rest.
+    pages_->setMinimumWidth(340);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setStretchFactor(2, 0);
+    split->setSizes({190, 730, 360});
 
     auto edited = [this] { propertyEdited(); };
     for (QLineEdit* e : {text_, format_, bandCondition_, rowExpression_, columnExpression_, valueExpression_})

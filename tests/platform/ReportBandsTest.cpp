@@ -5,13 +5,20 @@
 #include "platform/report/PreviewDialog.h"
 #include "platform/report/Report.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -818,4 +825,64 @@ TEST(ReportPreview, OutlineFindPageSetupAndSavedReports)
         return int(QDialog::Accepted);
     };
     report.showPreview();
+}
+
+void designerAt1280(DesignerDialog* d)
+{
+    d->resize(1280, 800);
+    d->show();
+    QApplication::processEvents();
+    // The toolbar shows every control without an overflow button.
+    auto* bar = d->findChild<QToolBar*>();
+    EXPECT_TRUE(bar);
+    for (QToolButton* b : bar->findChildren<QToolButton*>())
+        if (b->objectName() == QLatin1String("qt_toolbar_ext_button")) EXPECT_FALSE(b->isVisible());
+    // The band buttons are on the band's own panel, not on the toolbar.
+    for (QAction* a : bar->actions())
+        EXPECT_FALSE(a->text().startsWith(QStringLiteral("Bandı"))) << a->text().toStdString();
+    d->select(d->layout().bandIndex(QStringLiteral("Tur")));
+    QApplication::processEvents();
+    QPushButton* up = nullptr;
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Bandı Yukarı")) up = b;
+    ASSERT_TRUE(up);
+    EXPECT_TRUE(up->isVisible());
+    const QString name = d->layout().bands[d->selectedBand()].name;
+    const int before = d->layout().bandIndex(name);
+    up->click();
+    EXPECT_EQ(d->layout().bandIndex(name), before - 1);
+    // Also after changes (the undo button names none).
+    QApplication::processEvents();
+    for (QToolButton* b : bar->findChildren<QToolButton*>())
+        if (b->objectName() == QLatin1String("qt_toolbar_ext_button")) EXPECT_FALSE(b->isVisible());
+    // An item's properties fit their pane: no horizontal scrolling.
+    int band = d->layout().bandIndex(QStringLiteral("Ana1"));
+    d->select(band, 0);
+    QApplication::processEvents();
+    auto* scroll = d->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_GE(scroll->width(), 340);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
+    QDir().mkpath(dir);
+    d->grab().save(dir + QStringLiteral("/designer-1280-item.png"));
+    d->select(d->layout().bandIndex(QStringLiteral("Tur")));
+    QApplication::processEvents();
+    d->grab().save(dir + QStringLiteral("/designer-1280-band.png"));
+}
+
+TEST(ReportDesigner, PanelsFitAt1280PixelsAndBandButtonsSitWithTheBand)
+{
+    const Grouped g;
+    Report report;
+    report.setSource(0, const_cast<TableSource*>(&g.rows));
+    report.setLayout(g.layout);
+    report.showModal = [](QDialog* dialog) {
+        auto* d = static_cast<DesignerDialog*>(dialog);
+        designerAt1280(d);
+        d->reject();
+        return 0;
+    };
+    report.design();
 }
