@@ -1,6 +1,7 @@
 #include "AltSistemler.h"
 
 #include "commercial/CommercialKayit.h"
+#include "documents/content/IcerikKayit.h"
 #include "documents/workflow/WorkflowKayit.h"
 #include "organisation/OrganisationKayit.h"
 #include "production/ProductionKayit.h"
@@ -12,6 +13,7 @@ void altSistemleriKaydet(AltSistemKaydi& kayit)
     kabukKaydet(kayit);
     organizasyonKaydet(kayit);
     isAkisiKaydet(kayit);
+    icerikKaydet(kayit);
     ticariKaydet(kayit);
     kaliteKaydet(kayit);
     uretimKaydet(kayit);
