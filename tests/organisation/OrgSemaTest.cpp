@@ -57,6 +57,29 @@ TEST_F(OrgSemaTest, InsertPositionsBeforeLastChildAndTop)
               QStringLiteral("Dikkat GÖREVİ Alanı için Geçerli Bir Değer Girmelisiniz..."));
 }
 
+TEST_F(OrgSemaTest, ARefusedInsertLeavesTheSiblingsWhereTheyWere)
+{
+    const int gm = kurallar.bolumEkle(bolum("Genel Müdür"), 0, EklemeYeri::Once);
+    const int kalite = kurallar.bolumEkle(bolum("Kalite"), gm, EklemeYeri::SonAltBolum);
+    kurallar.bolumEkle(bolum("Üretim"), gm, EklemeYeri::SonAltBolum);
+    const QString sira = QStringLiteral("SELECT LIST(ORDIR, ',') FROM (SELECT ORDIR FROM ORGANIGRAM WHERE "
+                                        "PARENTID = %1 ORDER BY ORDIR)")
+                             .arg(gm);
+    const QString once = deger(sira).toString();
+    // The insert is refused after the siblings were moved on to make room: the move is undone too.
+    sql(QStringLiteral("CREATE EXCEPTION E_ORG_RED 'Bu bölüm eklenemez'"));
+    sql(QStringLiteral("CREATE TRIGGER ORGANIGRAM_RED FOR ORGANIGRAM BEFORE INSERT AS BEGIN "
+                       "IF (NEW.NAME = 'Red') THEN EXCEPTION E_ORG_RED; END"));
+    EXPECT_EQ(kurallar.bolumEkle(bolum("Red"), kalite, EklemeYeri::Once), 0);
+    EXPECT_TRUE(kurallar.sonHata().contains(QStringLiteral("Bu bölüm eklenemez")))
+        << kurallar.sonHata().toStdString();
+    EXPECT_EQ(deger(sira).toString(), once);
+    EXPECT_EQ(cocuklar(gm), (QStringList{"Kalite", "Üretim"}));
+    // The next insert works.
+    EXPECT_GT(kurallar.bolumEkle(bolum("Satış"), kalite, EklemeYeri::Once), 0);
+    EXPECT_EQ(cocuklar(gm), (QStringList{"Satış", "Kalite", "Üretim"}));
+}
+
 TEST_F(OrgSemaTest, ReparentRefusesCyclesAndDeleteRefusesNodesWithChildren)
 {
     const int a = kurallar.bolumEkle(bolum("A"), 0, EklemeYeri::Once);
