@@ -317,7 +317,9 @@ TEST_F(TransferTest, TargetChecksRangeBoxesAndRights)
     dmo_->pDataAyarlari.path = kaynakYolu;
     EXPECT_EQ(satirlar(hedef(), QStringLiteral("SELECT COUNT(*) FROM CARIKART")), QStringLiteral("0"));
 
-    // One filled box is an open bound; both a closed range.
+    // One filled box is an open bound; both a closed range. A column the target lacks is left behind.
+    hsql(QStringLiteral("ALTER TABLE CARIKART DROP KARGO"));
+    sql(QStringLiteral("UPDATE CARIKART SET KARGO = 'Yurtiçi'"));
     sql(QStringLiteral("INSERT INTO CARIKART (HESAPKODU) VALUES ('C2')"));
     sql(QStringLiteral("INSERT INTO CARIKART (HESAPKODU) VALUES ('C3')"));
     w->hedefSirket()->setText(QStringLiteral("HEDEF"));
