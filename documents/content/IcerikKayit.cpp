@@ -1,0 +1,39 @@
+#include "IcerikKayit.h"
+#include "MetinPenceresi.h"
+#include "SablonPenceresi.h"
+#include "TfrmBagla.h"
+#include "TfrmHyper.h"
+#include "TfrmIcerikDosyasi.h"
+#include "TfrmSablonAlani.h"
+
+#include "documents/workflow/rules/DokumanFormati.h"
+#include "shell/AltSistemKaydi.h"
+
+void icerikPencereleriniKaydet(FormRegistry& registry)
+{
+    registry.add(QStringLiteral("TEditForm1"), [] { return new TEditForm1; });
+    registry.add(QStringLiteral("TEditForm"), [] { return new TEditForm; });
+    registry.add(QStringLiteral("TfrmBagla"), [] { return new TfrmBagla; });
+    registry.add(QStringLiteral("TfrmHyper"), [] { return new TfrmHyper; });
+    registry.add(QStringLiteral("TfrmDiagramLink"), [] { return new TfrmDiagramLink; });
+    registry.add(QStringLiteral("TfrmSablon"), [] { return new TfrmSablon; });
+    registry.add(QStringLiteral("TfrmSablonU"), [] { return new TfrmSablonU; });
+    registry.add(QStringLiteral("TfrmSablonUu"), [] { return new TfrmSablonUu; });
+    registry.add(QStringLiteral("TfrmSablonAlani"), [] { return new TfrmSablonAlani; });
+    registry.add(QStringLiteral("TfrmSablonKopyala"), [] { return new TfrmSablonKopyala; });
+    // Kinds whose own editor is not in the program yet: one plain content window under each editor's name,
+    // both generations (the first generation opens them only to view).
+    for (int kod = dokuman::AkisDiyagrami; kod <= dokuman::Pdf; ++kod) {
+        const auto& f = dokuman::formatBilgisi(kod);
+        for (const QString& ad : {f.editor, f.ilkNesilEditor}) {
+            if (ad.isEmpty() || registry.contains(ad)) continue;
+            const QString baslik = f.editorBaslik;
+            registry.add(ad, [kod, ad, baslik] { return new TfrmIcerikDosyasi(kod, ad.mid(1), baslik); });
+        }
+    }
+}
+
+void icerikKaydet(AltSistemKaydi& k)
+{
+    icerikPencereleriniKaydet(k.pencereler);
+}

@@ -1,0 +1,86 @@
+#include "TfrmHyper.h"
+#include "MetinEditoru.h"
+
+#include "shell/Dmo.h"
+
+#include <QLayout>
+#include <QMenuBar>
+
+#include <QDate>
+#include <QLabel>
+#include <QMetaObject>
+
+namespace
+{
+// Opens the row of a document code; false (after telling the user) when there is none.
+bool dokumaniBul(kivra::db::DataSet* ds, const QString& kod, QDialog* pencere)
+{
+    ds->close();
+    ds->setSelectSql(QStringLiteral("SELECT * FROM DOKUMANLAR WHERE DOKUMANKODU = :K"));
+    ds->setParam(QStringLiteral("K"), kod);
+    ds->setReadOnly(true);
+    if (!kod.isEmpty() && kod.size() <= 20 && ds->open() && !ds->isEmpty()) return true;
+    ds->close();
+    Dmo->Mesaj(QStringLiteral("Dikkat Bağlantı Bulunamamıştır..."));
+    QMetaObject::invokeMethod(pencere, "reject", Qt::QueuedConnection);
+    return false;
+}
+} // namespace
+
+TfrmHyper::TfrmHyper(QWidget* parent) : KivraForm(FormKodu, parent), dtHyper(new kivra::db::DataSet(this))
+{
+    setObjectName(QStringLiteral("frmHyper"));
+    setWindowTitle(QStringLiteral("Dokuman"));
+    editor_ = new MetinEditoru(this);
+    editor_->setSaltOkunur(true);
+    editor_->belge()->setAlanDegeri([this](const QString& ad) -> QString {
+        if (!dtHyper->isOpen() || !dtHyper->hasField(ad)) return {};
+        const QVariant v = dtHyper->value(ad);
+        if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        if (v.typeId() == QMetaType::QByteArray) return {};
+        return v.toString().trimmed();
+    });
+    govde()->addWidget(editor_, 1);
+    layout()->setMenuBar(editor_->menuCubugu()); // the word processor's menus on top of the window
+    resize(1100, 740);
+}
+
+void TfrmHyper::gosterilirken()
+{
+    editor_->yukle(QString());
+    if (!dokumaniBul(dtHyper, DokumanKodu.trimmed(), this)) return;
+    editor_->yukle(dtHyper->text(QStringLiteral("DOKUMAN")));
+    editor_->setSaltOkunur(true);
+    setWindowTitle(QStringLiteral("Dokuman - ") + dtHyper->text(QStringLiteral("DOKUMANKODU")));
+}
+
+void TfrmHyper::kapanirken()
+{
+    dtHyper->close();
+}
+
+TfrmDiagramLink::TfrmDiagramLink(QWidget* parent)
+    : KivraForm(FormKodu, parent), dtHyper(new kivra::db::DataSet(this))
+{
+    setObjectName(QStringLiteral("frmDiagramLink"));
+    setWindowTitle(QStringLiteral("Diagram"));
+    bilgi_ = new QLabel(this);
+    bilgi_->setAlignment(Qt::AlignCenter);
+    bilgi_->setWordWrap(true);
+    govde()->addWidget(bilgi_, 1);
+    resize(640, 360);
+}
+
+void TfrmDiagramLink::gosterilirken()
+{
+    bilgi_->clear();
+    if (!dokumaniBul(dtHyper, DokumanKodu.trimmed().left(30), this)) return;
+    bilgi_->setText(
+        QStringLiteral("%1 - %2\n\nBu dokumanın formatı (Flow) bu programda henüz gösterilemiyor.")
+            .arg(dtHyper->text(QStringLiteral("DOKUMANKODU")), dtHyper->text(QStringLiteral("DOKUMANADI"))));
+}
+
+void TfrmDiagramLink::kapanirken()
+{
+    dtHyper->close();
+}

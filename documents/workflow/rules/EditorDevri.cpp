@@ -1,0 +1,36 @@
+#include "EditorDevri.h"
+
+namespace dokuman
+{
+
+namespace
+{
+AdimDiyaloglari* kurulu = nullptr;
+YazdirmaKapisi& kapi()
+{
+    static YazdirmaKapisi k;
+    return k;
+}
+} // namespace
+
+void adimDiyaloglariniKur(AdimDiyaloglari* diyaloglar)
+{
+    kurulu = diyaloglar;
+}
+
+AdimDiyaloglari* adimDiyaloglari()
+{
+    return kurulu;
+}
+
+void yazdirmaKapisiniKur(YazdirmaKapisi k)
+{
+    kapi() = std::move(k);
+}
+
+bool yazdirmayaIzinVar(const YazdirmaBilgisi& bilgi)
+{
+    return !kapi() || kapi()(bilgi);
+}
+
+} // namespace dokuman
