@@ -218,11 +218,6 @@ TEST_F(TransferTest, EachTabTwiceWithSkipThenOverwriteLeavesNoDuplicateAndNoUnre
 
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(int(d.sekme));
-        // The personnel card's detail tables come with the organisation's scripts.
-        if (d.sekme == Sekme::Personel && !deger(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE "
-                                                                "RDB$RELATION_NAME = 'PERSONELKIMLIK'"))
-                                               .toInt())
-            continue;
         // Each case on fresh databases.
         for (const QString& t :
              {QStringLiteral("STOKKARTYERLESIM"), QStringLiteral("STOKFIZIKI"), QStringLiteral("STOKKART"),
@@ -230,10 +225,6 @@ TEST_F(TransferTest, EachTabTwiceWithSkipThenOverwriteLeavesNoDuplicateAndNoUnre
               QStringLiteral("PERSONELAILE"), QStringLiteral("PERSONELIKAMETGAH"), QStringLiteral("PERSONEL"),
               QStringLiteral("CARIKART"), QStringLiteral("RAPORLISTESI"), QStringLiteral("DOKUMANLAR"),
               QStringLiteral("DOKUMANTIPI"), QStringLiteral("DOKUMANGRUP")}) {
-            if (!deger(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'")
-                           .arg(t))
-                     .toInt())
-                continue;
             sql(QStringLiteral("DELETE FROM ") + t);
             hsql(QStringLiteral("DELETE FROM ") + t);
         }
@@ -317,7 +308,9 @@ TEST_F(TransferTest, TargetChecksRangeBoxesAndRights)
     dmo_->pDataAyarlari.path = kaynakYolu;
     EXPECT_EQ(satirlar(hedef(), QStringLiteral("SELECT COUNT(*) FROM CARIKART")), QStringLiteral("0"));
 
-    // One filled box is an open bound; both a closed range.
+    // One filled box is an open bound; both a closed range. A column the target lacks is left behind.
+    hsql(QStringLiteral("ALTER TABLE CARIKART DROP KARGO"));
+    sql(QStringLiteral("UPDATE CARIKART SET KARGO = 'Yurtiçi'"));
     sql(QStringLiteral("INSERT INTO CARIKART (HESAPKODU) VALUES ('C2')"));
     sql(QStringLiteral("INSERT INTO CARIKART (HESAPKODU) VALUES ('C3')"));
     w->hedefSirket()->setText(QStringLiteral("HEDEF"));
