@@ -216,7 +216,7 @@ TEST_F(SurecMotoruTest, TransitionTable)
         ASSERT_TRUE(q.next());
         QStringList log;
         for (int i = 0; i < 8; ++i)
-            log << q.value(i).toString().trimmed();
+            log << (i == 6 ? q.value(i).toString() : q.value(i).toString().trimmed());
         EXPECT_EQ(log, d.log);
         EXPECT_EQ(q.value(8).toString(), QStringLiteral("not"));
         EXPECT_EQ(q.value(9).toString().trimmed(), d.kim);
