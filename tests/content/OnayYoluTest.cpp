@@ -168,6 +168,7 @@ TEST_F(OnayYoluTest, ThreeUsersThroughTheRealWindows)
     inboxtan(QStringLiteral("P2"), 0, QStringLiteral("uygun"));
     EXPECT_EQ(adimlar(), QStringLiteral("20/P2/Kalite Kontrol Müdür>35/P3/Onaylayan Y0 I0"));
     EXPECT_EQ(imza(20), QColor(Qt::red));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("İşleminiz Sonraki Sürece İletilmiştir..")});
 
     inboxtan(QStringLiteral("P3"), 0, QStringLiteral("onaylandı"));
     EXPECT_EQ(adimlar(), QStringLiteral("35/P3/Onaylayan>-1// Y1 I0"));
