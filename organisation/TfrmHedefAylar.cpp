@@ -19,7 +19,9 @@ TfrmHedefAylar::TfrmHedefAylar(QWidget* parent) : KivraForm(0, parent)
                             QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
                             QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
                             QStringLiteral("Ekim"),   QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
+    araCubugu(); // "Yardım..." and "Çıkış..."
     auto* form = new QGridLayout;
+    form->setHorizontalSpacing(12);
     for (int i = 0; i < 12; ++i) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("edAy%1").arg(i + 1));
@@ -36,7 +38,7 @@ TfrmHedefAylar::TfrmHedefAylar(QWidget* parent) : KivraForm(0, parent)
     form->setColumnStretch(3, 1);
     govde()->addLayout(form);
     govde()->addStretch(1);
-    resize(420, 260);
+    resize(440, 280);
 }
 
 void TfrmHedefAylar::gosterilirken()

@@ -30,6 +30,15 @@ const QString kGundem = QStringLiteral(
 const QString kKatilanlar =
     QStringLiteral("SELECT K.ID, K.YGGID, K.SICILNO, P.ADI, P.SOYADI, K.ACIKLAMA FROM TOPLANTIKATILANLAR K "
                    "JOIN YGG Y ON Y.ID = K.YGGID LEFT JOIN PERSONEL P ON P.SICILNO = K.SICILNO");
+// A tab page holding a group box, so that hiding the box leaves the page (and the other tabs) alone.
+QWidget* sayfa(QWidget* kutu)
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(kutu);
+    return w;
+}
 } // namespace
 
 TfrmToplantiSonuc::TfrmToplantiSonuc(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -92,7 +101,7 @@ TfrmToplantiSonuc::TfrmToplantiSonuc(QWidget* parent) : KivraForm(FormKodu, pare
                              {QStringLiteral("YAPILACAKISLEM"), QStringLiteral("Yapılacak İşlemler")}});
     gridGundem_->setEditable(false);
     gunDuzen->addWidget(gridGundem_);
-    sekmeler->addTab(gbGundem_, QStringLiteral("Toplantı Sonuçları"));
+    sekmeler->addTab(sayfa(gbGundem_), QStringLiteral("Toplantı Sonuçları"));
 
     gbKatilanlar_ = new QGroupBox(QStringLiteral("Toplantıya Katılanlar"));
     auto* katDuzen = new QVBoxLayout(gbKatilanlar_);
@@ -114,7 +123,7 @@ TfrmToplantiSonuc::TfrmToplantiSonuc(QWidget* parent) : KivraForm(FormKodu, pare
                                        [this](const QModelIndex&) { return katilanSec(); }, gridKatilanlar_));
     katDuzen->addWidget(navKatilanlar_);
     katDuzen->addWidget(gridKatilanlar_);
-    sekmeler->addTab(gbKatilanlar_, QStringLiteral("Toplantıya Katılanlar"));
+    sekmeler->addTab(sayfa(gbKatilanlar_), QStringLiteral("Toplantıya Katılanlar"));
 
     auto* dikey = new QSplitter(Qt::Vertical, this);
     dikey->addWidget(liste);

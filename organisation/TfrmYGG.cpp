@@ -60,6 +60,15 @@ QToolButton* ucNokta(QWidget* parent)
     b->setText(QStringLiteral("..."));
     return b;
 }
+// A tab page holding a group box, so that hiding the box leaves the page (and the other tabs) alone.
+QWidget* sayfa(QWidget* kutu)
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(kutu);
+    return w;
+}
 } // namespace
 
 TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -165,7 +174,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     satir(QStringLiteral("Değerlendirme"), degerlendirme);
     satir(QStringLiteral("Açıklama"), aciklama);
     form->setColumnStretch(1, 1);
-    sekmeler->addTab(gbKart_, QStringLiteral("Toplantı"));
+    sekmeler->addTab(sayfa(gbKart_), QStringLiteral("Toplantı"));
 
     gbKatilanlar_ = new QGroupBox(QStringLiteral("Toplantıya Katılanlar..."));
     auto* katDuzen = new QVBoxLayout(gbKatilanlar_);
@@ -182,7 +191,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
                                        [this](const QModelIndex&) { return katilanSec(); }, gridKatilanlar_));
     katDuzen->addWidget(navKatilanlar_);
     katDuzen->addWidget(gridKatilanlar_);
-    sekmeler->addTab(gbKatilanlar_, QStringLiteral("Toplantıya Katılanlar"));
+    sekmeler->addTab(sayfa(gbKatilanlar_), QStringLiteral("Toplantıya Katılanlar"));
     ust->setStretchFactor(0, 2);
     ust->setStretchFactor(1, 3);
 

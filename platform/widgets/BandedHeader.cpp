@@ -60,6 +60,9 @@ void BandedHeader::paintEvent(QPaintEvent* event)
             left = std::min(left, x);
             right = std::max(right, x + sectionSize(c));
         }
+        // Only the part in sight is drawn, so the caption stays readable while the band is scrolled.
+        left = std::max(left, 0);
+        right = std::min(right, viewport()->width());
         if (left >= right) continue;
         QStyleOptionHeader opt;
         initStyleOption(&opt);

@@ -155,9 +155,9 @@ TEST_F(ToplantiTest, MeetingVisibilityFollowsTheGroupRight)
             }
             SCOPED_TRACE(d.id);
             EXPECT_EQ(w->HasMeetingRight(), d.gorunur);
-            EXPECT_EQ(w->kartKutusu()->isVisible(), d.gorunur);
-            EXPECT_EQ(w->gundemKutusu()->isVisible(), d.gorunur);
-            EXPECT_EQ(w->katilanKutusu()->isVisible(), d.gorunur);
+            EXPECT_EQ(w->kartKutusu()->isHidden(), !d.gorunur);
+            EXPECT_EQ(w->gundemKutusu()->isHidden(), !d.gorunur);
+            EXPECT_EQ(w->katilanKutusu()->isHidden(), !d.gorunur);
             EXPECT_EQ(w->toplantiGezgin()->action(DataNavigator::Delete)->isEnabled(), d.gorunur);
             if (d.id > 0) {
                 // The rows themselves are read only for the authorised.
@@ -186,12 +186,12 @@ TEST_F(ToplantiTest, MeetingVisibilityFollowsTheGroupRight)
     ui_->ekran(QStringLiteral("TfrmToplantiSonuc"), [&](QDialog*) {
         EXPECT_EQ(s->dtYGG->rowCount(), 2);
         ASSERT_TRUE(s->dtYGG->locate(QStringLiteral("ID"), toplantiB_));
-        EXPECT_FALSE(s->gundemKutusu()->isVisible());
+        EXPECT_TRUE(s->gundemKutusu()->isHidden());
         EXPECT_EQ(s->dtGundem->rowCount(), 0);
         EXPECT_FALSE(s->dtKatilanlar->append());
         s->toplantiAc();
         ASSERT_TRUE(s->dtYGG->locate(QStringLiteral("ID"), toplantiA_));
-        EXPECT_TRUE(s->gundemKutusu()->isVisible());
+        EXPECT_FALSE(s->gundemKutusu()->isHidden());
         EXPECT_EQ(s->dtGundem->rowCount(), 1);
         s->toplantiAc();
     });
@@ -224,7 +224,7 @@ TEST_F(ToplantiTest, NewMeetingWithAnAgendaItemAndAMeetingNotFound)
         EXPECT_EQ(w->sorumluSec(), QStringLiteral("P3"));
         w->dtGundem->setValue(QStringLiteral("KONU"), QStringLiteral("Hedefler"));
         ASSERT_TRUE(w->dtGundem->post()) << w->dtGundem->lastError().toStdString();
-        EXPECT_TRUE(w->gundemKutusu()->isVisible());
+        EXPECT_FALSE(w->gundemKutusu()->isHidden());
         EXPECT_EQ(w->dtGundem->rowCount(), 1);
         EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('|')).toStdString();
     });
