@@ -129,6 +129,8 @@ bool IcerikEditoru::kapanisProtokolu()
         devri.girisModu = GirisModu;
         devri.format = format_;
         devri.icerik = icerik();
+        for (const QString& c : dokuman::adimSutunlari())
+            if (dtDokuman->fieldIndex(c) >= 0) devri.okunanAdim.insert(c, dtDokuman->value(c));
         devri.imzala = [this](const QHash<QString, QVariant>& i, int surecNo, const QString& sicilNo) {
             return imzala(i, surecNo, sicilNo);
         };

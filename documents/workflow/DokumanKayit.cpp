@@ -6,8 +6,13 @@
 #include "TfrmDokumanTipGrupVaryasyon.h"
 #include "TfrmDokumanYetki.h"
 #include "TfrmDokumanYetki1.h"
+#include "TfrmDokumanYururluk.h"
+#include "TfrmGecmisSurec.h"
 #include "TfrmGrupSec.h"
+#include "TfrmHistory.h"
+#include "TfrmKontrol.h"
 #include "TfrmTipSec.h"
+#include "TfrmYeniDokuman1.h"
 
 #include "shell/FormRegistry.h"
 
@@ -23,4 +28,9 @@ void dokumanPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmDokumanYetki1"), [] { return new TfrmDokumanYetki1; });
     registry.add(QStringLiteral("TfrmDokumanYetki"), [] { return new TfrmDokumanYetki; });
     registry.add(QStringLiteral("TfrmDokumanImza"), [] { return new TfrmDokumanImza; });
+    registry.add(QStringLiteral("TfrmYeniDokuman1"), [] { return new TfrmYeniDokuman1; });
+    registry.add(QStringLiteral("TfrmDokumanYururluk"), [] { return new TfrmDokumanYururluk; });
+    registry.add(QStringLiteral("TfrmKontrol"), [] { return new TfrmKontrol; });
+    registry.add(QStringLiteral("TfrmGecmisSurec"), [] { return new TfrmGecmisSurec; });
+    registry.add(QStringLiteral("TfrmHistory"), [] { return new TfrmHistory; });
 }

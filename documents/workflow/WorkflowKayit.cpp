@@ -1,11 +1,13 @@
 #include "WorkflowKayit.h"
 #include "DokumanKayit.h"
+#include "TfrmDokumanYururluk.h"
 
 #include "shell/AltSistemKaydi.h"
 
 void isAkisiKaydet(AltSistemKaydi& k)
 {
     dokumanPencereleriniKaydet(k.pencereler);
+    gecerlilikAdimlariniKur(); // the editors hand controlled documents to the validity step dialog
 
     auto& t = k.formKodlari;
     t.ekle(1100, "TfrmYeniDokuman1", {{"GirisModu", 1}});

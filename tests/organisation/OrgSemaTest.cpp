@@ -7,6 +7,7 @@
 #include "platform/diagram/TreeDiagram.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QSqlQuery>
@@ -54,6 +55,29 @@ TEST_F(OrgSemaTest, InsertPositionsBeforeLastChildAndTop)
     EXPECT_EQ(kurallar.bolumEkle(bolum("  "), gm, EklemeYeri::Once), 0);
     EXPECT_EQ(kurallar.sonHata(),
               QStringLiteral("Dikkat GÖREVİ Alanı için Geçerli Bir Değer Girmelisiniz..."));
+}
+
+TEST_F(OrgSemaTest, ARefusedInsertLeavesTheSiblingsWhereTheyWere)
+{
+    const int gm = kurallar.bolumEkle(bolum("Genel Müdür"), 0, EklemeYeri::Once);
+    const int kalite = kurallar.bolumEkle(bolum("Kalite"), gm, EklemeYeri::SonAltBolum);
+    kurallar.bolumEkle(bolum("Üretim"), gm, EklemeYeri::SonAltBolum);
+    const QString sira = QStringLiteral("SELECT LIST(ORDIR, ',') FROM (SELECT ORDIR FROM ORGANIGRAM WHERE "
+                                        "PARENTID = %1 ORDER BY ORDIR)")
+                             .arg(gm);
+    const QString once = deger(sira).toString();
+    // The insert is refused after the siblings were moved on to make room: the move is undone too.
+    sql(QStringLiteral("CREATE EXCEPTION E_ORG_RED 'Bu bölüm eklenemez'"));
+    sql(QStringLiteral("CREATE TRIGGER ORGANIGRAM_RED FOR ORGANIGRAM BEFORE INSERT AS BEGIN "
+                       "IF (NEW.NAME = 'Red') THEN EXCEPTION E_ORG_RED; END"));
+    EXPECT_EQ(kurallar.bolumEkle(bolum("Red"), kalite, EklemeYeri::Once), 0);
+    EXPECT_TRUE(kurallar.sonHata().contains(QStringLiteral("Bu bölüm eklenemez")))
+        << kurallar.sonHata().toStdString();
+    EXPECT_EQ(deger(sira).toString(), once);
+    EXPECT_EQ(cocuklar(gm), (QStringList{"Kalite", "Üretim"}));
+    // The next insert works.
+    EXPECT_GT(kurallar.bolumEkle(bolum("Satış"), kalite, EklemeYeri::Once), 0);
+    EXPECT_EQ(cocuklar(gm), (QStringList{"Satış", "Kalite", "Üretim"}));
 }
 
 TEST_F(OrgSemaTest, ReparentRefusesCyclesAndDeleteRefusesNodesWithChildren)
@@ -108,6 +132,20 @@ TEST_F(OrgSemaTest, LabelsShapesAndSizes)
     EXPECT_EQ(org::dugumBoyutu(50, 50, v), v);
     EXPECT_EQ(org::dugumBoyutu(51, 51, v), QSizeF(51, 51));
     EXPECT_EQ(org::dugumBoyutu(QVariant(), 200, v), QSizeF(120, 200));
+
+    // Labels of four and five lines fit a node of the default size, five with a smaller type.
+    const QRectF metin = QRectF(QPointF(0, 0), v).adjusted(6, 4, -6, -4);
+    for (auto [mod, satir] :
+         {std::pair{org::EtiketModu::SicilBirim, 4}, {org::EtiketModu::UnvanSorumlu, 5}}) {
+        const QString etiket = org::etiket(m, mod);
+        ASSERT_EQ(etiket.count(QLatin1Char('\n')) + 1, satir);
+        const QFont f = kivra::diagram::labelFont(QFont(), metin, etiket);
+        EXPECT_LE(QFontMetricsF(f).boundingRect(metin, kivra::diagram::kLabelFlags, etiket).height(),
+                  metin.height())
+            << etiket.toStdString();
+        if (satir == 5) EXPECT_LT(f.pointSizeF(), 8);
+    }
+    EXPECT_EQ(kivra::diagram::labelFont(QFont(), metin, QStringLiteral("Kalite")).pointSizeF(), 8);
 }
 
 TEST_F(OrgSemaTest, SixtyNodesLayOutWithoutOverlapAndPrintOnOnePageWhenFitted)

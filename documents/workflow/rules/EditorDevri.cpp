@@ -13,6 +13,14 @@ YazdirmaKapisi& kapi()
 }
 } // namespace
 
+QStringList adimSutunlari()
+{
+    return {QStringLiteral("SURECNO"),        QStringLiteral("SURECSICILNO"),
+            QStringLiteral("SURECTANIMI"),    QStringLiteral("SONRAKISURECNO"),
+            QStringLiteral("SONRAKISICILNO"), QStringLiteral("SONRAKISURECTANIMI"),
+            QStringLiteral("YURURLUK"),       QStringLiteral("IPTAL")};
+}
+
 void adimDiyaloglariniKur(AdimDiyaloglari* diyaloglar)
 {
     kurulu = diyaloglar;

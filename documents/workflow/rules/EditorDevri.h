@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -18,12 +19,18 @@ struct EditorDevri {
     int format = 0;
     // The content the editor holds, by column; the workflow writes it together with the step fields.
     QHash<QString, QVariant> icerik;
+    // The row's step fields (adimSutunlari) as the editor read them; the workflow refuses to act when the
+    // row no longer holds them. Empty when the editor does not say.
+    QHash<QString, QVariant> okunanAdim;
     // Places the signature of the person who completed a step into the content and returns the content to
     // write instead; editors without signatures return it unchanged.
     std::function<QHash<QString, QVariant>(const QHash<QString, QVariant>& icerik, int surecNo,
                                            const QString& sicilNo)>
         imzala;
 };
+
+// The columns of a row that say where its workflow stands.
+QStringList adimSutunlari();
 
 // The outcome of the step dialog.
 struct DevirSonucu {

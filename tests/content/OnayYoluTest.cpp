@@ -1,0 +1,208 @@
+#include "IcerikTest.h"
+
+#include "documents/content/MetinBelgesi.h"
+#include "documents/content/rules/IcerikFormati.h"
+#include "documents/workflow/TfrmDokumanYururluk.h"
+#include "documents/workflow/TfrmKontrol.h"
+#include "documents/workflow/TfrmYeniDokuman1.h"
+#include "organisation/OrganisationKayit.h"
+#include "platform/widgets/DataGrid.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace icerik;
+
+namespace
+{
+QByteArray resim(QColor renk)
+{
+    QImage im(QSize(40, 20), QImage::Format_RGB32);
+    im.fill(renk);
+    QByteArray veri;
+    QBuffer b(&veri);
+    b.open(QIODevice::WriteOnly);
+    im.save(&b, "PNG");
+    return veri;
+}
+} // namespace
+
+class OnayYoluTest : public IcerikTest
+{
+protected:
+    void SetUp() override
+    {
+        IcerikTest::SetUp();
+        organizasyonPencereleriniKaydet(dmo_->formlar());
+        gecerlilikAdimlariniKur();
+    }
+    void TearDown() override
+    {
+        dokuman::adimDiyaloglariniKur(nullptr);
+        IcerikTest::TearDown();
+    }
+    // The step dialog answers with an action and a note.
+    void diyalog(int secim, const QString& not_)
+    {
+        ui_->ekran(QStringLiteral("TfrmDokumanYururluk"), [secim, not_](QDialog* d) {
+            auto* w = static_cast<TfrmDokumanYururluk*>(d);
+            w->R->button(secim)->setChecked(true);
+            w->aciklama()->setPlainText(not_);
+            w->tamamDugmesi()->click();
+        });
+    }
+    // The user closes the editor once, which hands the document to the step dialog.
+    void editorKapanir()
+    {
+        ui_->ekran(QStringLiteral("TEditForm1"), [](QDialog* p) { p->reject(); });
+    }
+    // The pending person opens the document from the approval inbox and acts in the step dialog.
+    void inboxtan(const QString& kim, int secim, const QString& not_)
+    {
+        dmo_->Oturum.KullaniciSicilNo = kim;
+        editorKapanir();
+        diyalog(secim, not_);
+        auto* kontrol = dmo_->form<TfrmKontrol>();
+        ui_->ekran(QStringLiteral("TfrmKontrol"),
+                   [kontrol](QDialog*) { enter(kontrol->izgara(), QStringLiteral("PR-100")); });
+        dmo_->ui().showModal(kontrol);
+    }
+    QString adimlar()
+    {
+        return deger(QStringLiteral(
+                         "SELECT COALESCE(SURECNO, 0) || '/' || COALESCE(SURECSICILNO, '') || '/' || "
+                         "COALESCE(SURECTANIMI, '') || '>' || SONRAKISURECNO || '/' || "
+                         "COALESCE(SONRAKISICILNO, '') || '/' || COALESCE(SONRAKISURECTANIMI, '') || "
+                         "' Y' || YURURLUK || ' I' || IPTAL FROM DOKUMANLAR WHERE DOKUMANKODU = "
+                         "'PR-100'"))
+            .toString();
+    }
+    QColor imza(int adim)
+    {
+        MetinBelgesi b;
+        b.yukle(
+            deger(QStringLiteral("SELECT DOKUMAN FROM DOKUMANLAR WHERE DOKUMANKODU = 'PR-100'")).toString());
+        return QImage::fromData(b.resim(imzaAdi(adim))).pixelColor(1, 1);
+    }
+    QStringList sonMesaj()
+    {
+        QStringList m;
+        for (const QString& s : ui_->gosterilenler)
+            if (s.startsWith(QLatin1String("mesaj: "))) {
+                QString t = s.mid(7);
+                while (t.endsWith(QLatin1Char('|')))
+                    t.chop(1);
+                m << t;
+            }
+        ui_->temizle();
+        return m;
+    }
+};
+
+// Three users and a three-step variation whose page carries a signature place per step: the creator
+// makes the document, the second step returns it, the creator sends it again, the second step holds and
+// then forwards it, the last step puts it in force.
+TEST_F(OnayYoluTest, ThreeUsersThroughTheRealWindows)
+{
+    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P1'"), {resim(Qt::blue)});
+    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P2'"), {resim(Qt::red)});
+    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P3'"), {resim(Qt::green)});
+    MetinBelgesi sayfa;
+    QTextCursor(sayfa.govde()).insertText(QStringLiteral("Prosedür gövdesi"));
+    for (int adim : {10, 20, 35})
+        sayfa.imzaYeriEkle(imzaAdi(adim), resim(Qt::gray));
+    yaz(QStringLiteral("UPDATE DOKUMANSUREC SET SAYFA = ? WHERE DOKUMANTIPI = 'PR' AND DOKUMANGRUBU = 'KAL'"),
+        {sayfa.kaydet()});
+    const QColor gri(Qt::gray);
+
+    // P1 creates the document and forwards it from the editor.
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
+    dmo_->Oturum.SuperKullanici = 1;
+    editorKapanir();
+    diyalog(0, QStringLiteral("ilk gönderim"));
+    auto* yeni = dmo_->form<TfrmYeniDokuman1>();
+    yeni->GirisModu = 0;
+    ui_->ekran(QStringLiteral("TfrmYeniDokuman1"), [yeni](QDialog*) {
+        auto* ds = yeni->dtDokuman();
+        ds->setValue(QStringLiteral("DOKUMANTIPI"), QStringLiteral("PR"));
+        ds->setValue(QStringLiteral("DOKUMANGRUBU"), QStringLiteral("KAL"));
+        ds->setValue(QStringLiteral("DOKUMANKODU"), QStringLiteral("PR-100"));
+        ds->setValue(QStringLiteral("DOKUMANADI"), QStringLiteral("Satın Alma Prosedürü"));
+        yeni->formatSecimi()->button(0)->setChecked(true);
+        yeni->tamam();
+    });
+    dmo_->ui().showModal(yeni);
+    EXPECT_EQ(adimlar(), QStringLiteral("10/P1/Hazırlayan>20/P2/Kalite Kontrol Müdür Y0 I0"));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("İşleminiz Sonraki Sürece İletilmiştir..")});
+    EXPECT_EQ(imza(10), QColor(Qt::blue));
+    EXPECT_EQ(imza(20), gri);
+    EXPECT_TRUE(
+        duzMetin(
+            deger(QStringLiteral("SELECT DOKUMAN FROM DOKUMANLAR WHERE DOKUMANKODU = 'PR-100'")).toString())
+            .contains(QStringLiteral("Prosedür gövdesi")));
+
+    // P3 is not the pending person: the inbox refuses.
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P3");
+    auto* kontrol = dmo_->form<TfrmKontrol>();
+    ui_->ekran(QStringLiteral("TfrmKontrol"),
+               [kontrol](QDialog*) { enter(kontrol->izgara(), QStringLiteral("PR-100")); });
+    dmo_->ui().showModal(kontrol);
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("Süreç Sorumlusu Tarafından İşleme Alınabilir...")});
+
+    inboxtan(QStringLiteral("P2"), 1, QStringLiteral("eksik var"));
+    EXPECT_EQ(adimlar(), QStringLiteral("0//>10/P1/Hazırlayan Y0 I0"));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("İşleminiz Önceki Sürece İade Edilmiştir...")});
+
+    inboxtan(QStringLiteral("P1"), 0, QStringLiteral("düzelttim"));
+    EXPECT_EQ(adimlar(), QStringLiteral("10/P1/Hazırlayan>20/P2/Kalite Kontrol Müdür Y0 I0"));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("İşleminiz Sonraki Sürece İletilmiştir..")});
+
+    inboxtan(QStringLiteral("P2"), 2, QStringLiteral("bekliyor"));
+    EXPECT_EQ(adimlar(), QStringLiteral("10/P1/Hazırlayan>20/P2/Kalite Kontrol Müdür Y0 I0"));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("Beklemeye Alınmıştır...")});
+    EXPECT_EQ(imza(20), gri) << "a hold stamps nothing";
+
+    inboxtan(QStringLiteral("P2"), 0, QStringLiteral("uygun"));
+    EXPECT_EQ(adimlar(), QStringLiteral("20/P2/Kalite Kontrol Müdür>35/P3/Onaylayan Y0 I0"));
+    EXPECT_EQ(imza(20), QColor(Qt::red));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("İşleminiz Sonraki Sürece İletilmiştir..")});
+
+    inboxtan(QStringLiteral("P3"), 0, QStringLiteral("onaylandı"));
+    EXPECT_EQ(adimlar(), QStringLiteral("35/P3/Onaylayan>-1// Y1 I0"));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("YÜRÜRLÜĞE GİRMİŞTİR...")});
+    EXPECT_EQ(imza(10), QColor(Qt::blue));
+    EXPECT_EQ(imza(20), QColor(Qt::red));
+    EXPECT_EQ(imza(35), QColor(Qt::green));
+
+    // The log, row by row: who, to whom, steps, line, flags, note, who acted; only the last row open.
+    QSqlQuery q(dmo_->pData());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COALESCE(SICILNO, '') || '>' || COALESCE(SONRAKISICILNO, '') "
+                                      "|| ' ' || COALESCE(SURECSIRANO, 0) || "
+                                      "'>' || SONRAKISURECNO || ' ' || SURECACIKLAMA || ' B' || BEKLEME || "
+                                      "'I' || IADE || 'K' || SURECOK || ' ' "
+                                      "|| ACIKLAMA || ' ' || ISLEMYAPAN FROM DOKUMANHISTRORY ORDER BY ID")));
+    QStringList log;
+    while (q.next())
+        log << q.value(0).toString();
+    EXPECT_EQ(log,
+              (QStringList{
+                  "P1>P2 10>20 Kalite Kontrol Müdür SÜRECİNE İLETİLMİŞTİR... B0I0K1 ilk gönderim P1",
+                  "P2>P1 20>10 Hazırlayan SÜRECİNE İADE EDİLMİŞTİR... B0I1K1 eksik var P2",
+                  "P1>P2 10>20 Kalite Kontrol Müdür SÜRECİNE İLETİLMİŞTİR... B0I0K1 düzelttim P1",
+                  "P1>P2 10>20 Kalite Kontrol Müdür SÜRECİNDE BEKELEMEYE ALINMIŞTIR... B1I0K1 bekliyor P2",
+                  "P2>P3 20>35 Onaylayan SÜRECİNE İLETİLMİŞTİR... B0I0K1 uygun P2",
+                  "P3> 35>-1  SÜREÇ TAMAMLANMIŞTIR ve YÜRÜRLÜĞE GİRMİŞTİR.... B0I0K0 onaylandı P3",
+              }));
+
+    // In force: listed among the documents in force, gone from the approval inbox.
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SP_DOKUMANAKTIFLISTE('P1') WHERE DOKUMANKODU = "
+                                   "'PR-100'"))
+                  .toInt(),
+              1);
+    ui_->ekran(QStringLiteral("TfrmKontrol"),
+               [kontrol](QDialog*) { EXPECT_EQ(kontrol->liste()->rowCount(), 0); });
+    dmo_->ui().showModal(kontrol);
+}
