@@ -5,6 +5,10 @@
 #include "TfrmGorevYetki.h"
 #include "TfrmGorevim.h"
 #include "TfrmGorevler.h"
+#include "TfrmHedefAylar.h"
+#include "TfrmHedefTanimlari.h"
+#include "TfrmHedefTespiti.h"
+#include "TfrmHedefler.h"
 #include "TfrmIKATanimlari.h"
 #include "TfrmKodSec.h"
 #include "TfrmOrgBolumEkle.h"
@@ -20,6 +24,9 @@
 #include "TfrmSurecSec.h"
 #include "TfrmSurecTanimlari.h"
 #include "TfrmSurecinListesi.h"
+#include "TfrmToplantiSonuc.h"
+#include "TfrmToplantiYetkilendirme.h"
+#include "TfrmYGG.h"
 
 #include "shell/AltSistemKaydi.h"
 
@@ -47,6 +54,14 @@ void organizasyonPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmOrgBolumEkle"), [] { return new TfrmOrgBolumEkle; });
     registry.add(QStringLiteral("TfrmPersonelKarti01"), [] { return new TfrmPersonelKarti01; });
     registry.add(QStringLiteral("TfrmKodSec"), [] { return new TfrmKodSec; });
+    // Management-review meetings and yearly goals.
+    registry.add(QStringLiteral("TfrmToplantiYetkilendirme"), [] { return new TfrmToplantiYetkilendirme; });
+    registry.add(QStringLiteral("TfrmYGG"), [] { return new TfrmYGG; });
+    registry.add(QStringLiteral("TfrmToplantiSonuc"), [] { return new TfrmToplantiSonuc; });
+    registry.add(QStringLiteral("TfrmHedefTanimlari"), [] { return new TfrmHedefTanimlari; });
+    registry.add(QStringLiteral("TfrmHedefTespiti"), [] { return new TfrmHedefTespiti; });
+    registry.add(QStringLiteral("TfrmHedefler"), [] { return new TfrmHedefler; });
+    registry.add(QStringLiteral("TfrmHedefAylar"), [] { return new TfrmHedefAylar; });
 }
 
 void organizasyonKaydet(AltSistemKaydi& k)

@@ -211,11 +211,11 @@ TEST_F(BildirimTest, OpeningStampsTheVisitWithTheServerClock)
 // each open nothing and leave the row unread and unstamped.
 TEST_F(BildirimTest, ATargetThatDoesNotOpenLeavesTheRowUnread)
 {
-    yerTutucular({QStringLiteral("TfrmYGG")});
+    yerTutucular({QStringLiteral("TfrmTetkikDOFu")});
     hesap();
-    const int toplanti =
-        bildirim(QStringLiteral("P1"), QStringLiteral("Toplanti"), QStringLiteral("Toplantı Faaliyeti"), 0, 0,
-                 QStringLiteral("ANA_YGG_ID"), 3);
+    const int tetkik =
+        bildirim(QStringLiteral("P1"), QStringLiteral("Tetkik"),
+                 QStringLiteral("Tetkik DOF Faaliyeti Acildi"), 0, 0, QStringLiteral("TETKIK_DOF_ID"), 3);
     const int dof =
         bildirim(QStringLiteral("P1"), QStringLiteral("DOF"), QStringLiteral("DOF Faaliyeti Acildi"), 0, 0,
                  QStringLiteral("DOF_ACILAN_ID"), 4);
@@ -226,14 +226,14 @@ TEST_F(BildirimTest, ATargetThatDoesNotOpenLeavesTheRowUnread)
     // Without the entry right of the target window: said so, nothing opens.
     ui_->ekran(QStringLiteral("TfrmGorevim"), [&](QDialog*) {
         w->satirAc(1);
-        w->satirAc(0); // the meeting window is not in this program
+        w->satirAc(0); // the audit action window is not in this program
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("mesaj:")),
               QStringList{QStringLiteral("mesaj: Bu Pencereye Giriş Yetkiniz Bulunmamaktadır...||")});
     EXPECT_TRUE(YerTutucu::acilanlar().isEmpty());
     EXPECT_EQ(satir(dof, alanlar), bos);
-    EXPECT_EQ(satir(toplanti, alanlar), bos);
+    EXPECT_EQ(satir(tetkik, alanlar), bos);
 
     // With it, but without the edit right of the notification window: the guard says so.
     sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1 WHERE SICILNO = 'P1' AND FORMID = 1200"));

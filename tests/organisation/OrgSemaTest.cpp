@@ -292,9 +292,13 @@ TEST_F(OrgSemaTest, ChartEditsThroughTheSectionDialogAndViewModeWritesNothing)
 TEST_F(OrgSemaTest, DeletingASectionSaysThatItsYearlyGoalsGoWithIt)
 {
     const int gm = kurallar.bolumEkle(bolum("Genel Müdür"), 0, EklemeYeri::Once);
-    sql(QStringLiteral("CREATE TABLE HEDEFYILLIK (ID INTEGER NOT NULL PRIMARY KEY, SURECID INTEGER)"));
-    sql(QStringLiteral("INSERT INTO HEDEFYILLIK (ID, SURECID) VALUES (1, %1)").arg(gm));
-    sql(QStringLiteral("INSERT INTO HEDEFYILLIK (ID, SURECID) VALUES (2, %1)").arg(gm));
+    sql(QStringLiteral("INSERT INTO SURECHEDEFTANIMLARI (HEDEFKODU) VALUES ('H1')"));
+    for (int yil : {2025, 2026})
+        sql(QStringLiteral(
+                "INSERT INTO HEDEFYILLIK (HEDEFGRUPKODU, YIL, HEDEF, HEDEFBIRIMI, AYLIKTAKIP, SURECID) "
+                "VALUES ('H1', %1, 10, 'Adet', 'Toplama', %2)")
+                .arg(yil)
+                .arg(gm));
     auto* w = dmo_->form<TfrmOrgSema>();
     w->GirisModu = TfrmOrgSema::Duzenleme;
     ui_->ekran(QStringLiteral("TfrmOrgSema"), [&](QDialog*) {

@@ -1,0 +1,394 @@
+#include "TfrmYGG.h"
+#include "TfrmPersonelListe.h"
+#include "TfrmToplantiYetkilendirme.h"
+#include "rules/ToplantiKurallari.h"
+
+#include "platform/widgets/CardBinding.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
+#include "platform/widgets/GridEditors.h"
+#include "shell/Dmo.h"
+#include "shell/RaporMenusu.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+
+using kivra::db::DataSet;
+using kivra::widgets::DataGrid;
+using kivra::widgets::DataNavigator;
+
+namespace
+{
+// The card's note and evaluation are read only for those who may see them.
+const QString kToplantilar = QStringLiteral(
+    "SELECT Y.ID, Y.TARIH, Y.BASKAN, P.ADI, P.SOYADI, Y.TOPLANTIGRUP, Y.OZELKODI, Y.OZELKODII, "
+    "CASE WHEN %1 THEN Y.NOTU END AS NOTU, CASE WHEN %1 THEN Y.DEGERLENDIRME END AS DEGERLENDIRME, "
+    "Y.ACIKLAMA FROM YGG Y LEFT JOIN PERSONEL P ON P.SICILNO = Y.BASKAN");
+const QString kGundem = QStringLiteral(
+    "SELECT T.ID, T.YGGID, T.IMZAOK, T.SORUMLU, Z.POZISYONTANIMI, P.ADI, P.SOYADI, T.TARIH, T.KONU, "
+    "T.ACIKLAMA, T.YAPILACAKISLEM FROM YGGTOPLANTILARI T JOIN YGG Y ON Y.ID = T.YGGID "
+    "LEFT JOIN PERSONEL P ON P.SICILNO = T.SORUMLU "
+    "LEFT JOIN POZISYONTANIMLARI Z ON Z.POZISYONKODU = P.POZISYONKODU");
+const QString kKatilanlar =
+    QStringLiteral("SELECT K.ID, K.YGGID, K.SICILNO, P.ADI, P.SOYADI, K.ACIKLAMA FROM TOPLANTIKATILANLAR K "
+                   "JOIN YGG Y ON Y.ID = K.YGGID LEFT JOIN PERSONEL P ON P.SICILNO = K.SICILNO");
+
+QString gorebilirMi()
+{
+    return QStringLiteral("(%1 OR Y.ID = :YENI)").arg(toplanti::yetkiKosulu(QStringLiteral("Y")));
+}
+
+DataNavigator* gezgin(QWidget* parent, DataSet* ds)
+{
+    auto* nav = new DataNavigator(parent);
+    nav->setDataSet(ds);
+    nav->setDeleteConfirmation([] {
+        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes;
+    });
+    return nav;
+}
+
+QToolButton* ucNokta(QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+// A tab page holding a group box, so that hiding the box leaves the page (and the other tabs) alone.
+QWidget* sayfa(QWidget* kutu)
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(kutu);
+    return w;
+}
+} // namespace
+
+TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
+{
+    setObjectName(QStringLiteral("frmYGG"));
+    setWindowTitle(QStringLiteral("Toplantı"));
+    yalnizCikistaSor();
+
+    dtYGG = new DataSet(this);
+    dtYGG->setSelectSql(kToplantilar.arg(gorebilirMi()) + QStringLiteral(" ORDER BY Y.ID"));
+    dtYGG->setRefreshSql(kToplantilar.arg(gorebilirMi()) + QStringLiteral(" WHERE Y.ID = :ID"));
+    dtYGG->setUpdateTable(QStringLiteral("YGG"), {QStringLiteral("ID")});
+    dtYGG->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_YGG_ID"));
+    connect(dtYGG, &DataSet::newRecord, this, [this] {
+        dtYGG->setValue(QStringLiteral("TARIH"), Dmo->SunucuZamani().date());
+        // The meeting being created stays open to its author while the window is shown.
+        yeniToplanti_ = dtYGG->value(QStringLiteral("ID")).toInt();
+        for (DataSet* ds : {dtYGG, dtGundem, dtKatilanlar})
+            ds->setParam(QStringLiteral("YENI"), yeniToplanti_);
+        kart_->setModified(false);
+    });
+    connect(dtYGG, &DataSet::stateChanged, this, [this](DataSet::State) { Yetkilendirme(); });
+
+    dtGundem = new DataSet(this);
+    dtGundem->setSelectSql(kGundem + QStringLiteral(" WHERE T.YGGID = :YGGID AND ") + gorebilirMi() +
+                           QStringLiteral(" ORDER BY T.ID"));
+    dtGundem->setRefreshSql(kGundem + QStringLiteral(" WHERE T.ID = :ID"));
+    dtGundem->setUpdateTable(QStringLiteral("YGGTOPLANTILARI"), {QStringLiteral("ID")});
+    dtGundem->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_YGGTOPLANTILARI_ID"));
+    dtGundem->setMaster(dtYGG, {{QStringLiteral("YGGID"), QStringLiteral("ID")}});
+    connect(dtGundem, &DataSet::newRecord, this,
+            [this] { dtGundem->setValue(QStringLiteral("YGGID"), dtYGG->value(QStringLiteral("ID"))); });
+
+    dtKatilanlar = new DataSet(this);
+    dtKatilanlar->setSelectSql(kKatilanlar + QStringLiteral(" WHERE K.YGGID = :YGGID AND ") + gorebilirMi() +
+                               QStringLiteral(" ORDER BY K.ID"));
+    dtKatilanlar->setRefreshSql(kKatilanlar + QStringLiteral(" WHERE K.ID = :ID"));
+    dtKatilanlar->setUpdateTable(QStringLiteral("TOPLANTIKATILANLAR"), {QStringLiteral("ID")});
+    dtKatilanlar->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_TOPLANTIKATILANLAR_ID"));
+    dtKatilanlar->setMaster(dtYGG, {{QStringLiteral("YGGID"), QStringLiteral("ID")}});
+    connect(dtKatilanlar, &DataSet::newRecord, this,
+            [this] { dtKatilanlar->setValue(QStringLiteral("YGGID"), dtYGG->value(QStringLiteral("ID"))); });
+
+    raporMenusu = yaziciEkle({dtYGG, dtGundem});
+
+    // Meetings on the left ("Ara ve Bul" filters them), the meeting's card and attendees on the right.
+    auto* ust = new QSplitter(Qt::Horizontal, this);
+    auto* sol = new QGroupBox(QStringLiteral("Toplantılar"), ust);
+    auto* solDuzen = new QVBoxLayout(sol);
+    navYGG_ = gezgin(sol, dtYGG);
+    gridToplantilar_ = new DataGrid(sol);
+    gridToplantilar_->setDataSet(dtYGG);
+    gridToplantilar_->setColumns({{QStringLiteral("TARIH"), QStringLiteral("Tarih")},
+                                  {QStringLiteral("TOPLANTIGRUP"), QStringLiteral("Toplantı Grup")},
+                                  {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                                  {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}});
+    gridToplantilar_->setEditable(false);
+    gridToplantilar_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    solDuzen->addWidget(navYGG_);
+    solDuzen->addWidget(gridToplantilar_);
+    araVeBulEkle(gridToplantilar_);
+
+    auto* sekmeler = new QTabWidget(ust);
+    gbKart_ = new QGroupBox(QStringLiteral("Toplantı"));
+    auto* form = new QGridLayout(gbKart_);
+    kart_ = new kivra::widgets::CardBinding(dtYGG, this);
+    auto* baskan = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("BASKAN"));
+    baskan->setReadOnly(true);
+    auto* baskanDugme = ucNokta(gbKart_);
+    connect(baskanDugme, &QToolButton::clicked, this, &TfrmYGG::baskanSec);
+    auto* adi = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("ADI"));
+    adi->setReadOnly(true);
+    auto* soyadi = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("SOYADI"));
+    soyadi->setReadOnly(true);
+    auto* tarih = kart_->bind(new QDateEdit(gbKart_), QStringLiteral("TARIH"));
+    tarih->setCalendarPopup(true);
+    tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* grup = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("TOPLANTIGRUP"));
+    grup->setReadOnly(true);
+    auto* grupDugme = ucNokta(gbKart_);
+    connect(grupDugme, &QToolButton::clicked, this, &TfrmYGG::grupSec);
+    auto* ozel1 = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("OZELKODI"));
+    auto* ozel2 = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("OZELKODII"));
+    auto* notu = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("NOTU"));
+    auto* degerlendirme = kart_->bind(new QPlainTextEdit(gbKart_), QStringLiteral("DEGERLENDIRME"));
+    auto* aciklama = kart_->bind(new QPlainTextEdit(gbKart_), QStringLiteral("ACIKLAMA"));
+    int r = 0;
+    auto satir = [&](const QString& etiket, QWidget* w, QWidget* ek = nullptr) {
+        form->addWidget(new QLabel(etiket, gbKart_), r, 0,
+                        w->inherits("QPlainTextEdit") ? Qt::AlignTop : Qt::Alignment());
+        form->addWidget(w, r, 1, 1, ek ? 1 : 2);
+        if (ek) form->addWidget(ek, r, 2);
+        ++r;
+    };
+    satir(QStringLiteral("Toplantı Başkanı"), baskan, baskanDugme);
+    satir(QStringLiteral("Adı"), adi);
+    satir(QStringLiteral("Soyadı"), soyadi);
+    satir(QStringLiteral("Toplantı Tarihi"), tarih);
+    satir(QStringLiteral("Toplantı Grup"), grup, grupDugme);
+    satir(QStringLiteral("Özel Kod"), ozel1);
+    satir(QStringLiteral("Özel Kod"), ozel2);
+    satir(QStringLiteral("Not"), notu);
+    satir(QStringLiteral("Değerlendirme"), degerlendirme);
+    satir(QStringLiteral("Açıklama"), aciklama);
+    form->setColumnStretch(1, 1);
+    sekmeler->addTab(sayfa(gbKart_), QStringLiteral("Toplantı"));
+
+    gbKatilanlar_ = new QGroupBox(QStringLiteral("Toplantıya Katılanlar..."));
+    auto* katDuzen = new QVBoxLayout(gbKatilanlar_);
+    navKatilanlar_ = gezgin(gbKatilanlar_, dtKatilanlar);
+    gridKatilanlar_ = new DataGrid(gbKatilanlar_);
+    gridKatilanlar_->setDataSet(dtKatilanlar);
+    gridKatilanlar_->setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
+                                 {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                                 {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
+                                 {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")}});
+    gridKatilanlar_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
+    gridKatilanlar_->setFieldDelegate(
+        QStringLiteral("SICILNO"), new kivra::widgets::EllipsisDelegate(
+                                       [this](const QModelIndex&) { return katilanSec(); }, gridKatilanlar_));
+    katDuzen->addWidget(navKatilanlar_);
+    katDuzen->addWidget(gridKatilanlar_);
+    sekmeler->addTab(sayfa(gbKatilanlar_), QStringLiteral("Toplantıya Katılanlar"));
+    ust->setStretchFactor(0, 2);
+    ust->setStretchFactor(1, 3);
+
+    gbGundem_ = new QGroupBox(QStringLiteral("Toplantı Gündemi ve Toplantı Sonuçları"), this);
+    auto* gunDuzen = new QVBoxLayout(gbGundem_);
+    navGundem_ = gezgin(gbGundem_, dtGundem);
+    gridGundem_ = new DataGrid(gbGundem_);
+    gridGundem_->setDataSet(dtGundem);
+    gridGundem_->setColumns(
+        {{QStringLiteral("IMZAOK"), QStringLiteral("İmza")},
+         {QStringLiteral("SORUMLU"), QStringLiteral("Sorumlu")},
+         {QStringLiteral("POZISYONTANIMI"), QStringLiteral("Pozisyon Tanımı")},
+         {QStringLiteral("ADI"), QStringLiteral("Adı")},
+         {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
+         {QStringLiteral("TARIH"), QStringLiteral("Tarih")},
+         {QStringLiteral("KONU"), QStringLiteral("Konu")},
+         {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
+         {QStringLiteral("YAPILACAKISLEM"), QStringLiteral("Yapılan Yapılacak İşlemler")}});
+    gridGundem_->setCheckFields({QStringLiteral("IMZAOK")});
+    gridGundem_->setReadOnlyFields({QStringLiteral("IMZAOK"), QStringLiteral("POZISYONTANIMI"),
+                                    QStringLiteral("ADI"), QStringLiteral("SOYADI")});
+    gridGundem_->setFieldDelegate(QStringLiteral("SORUMLU"),
+                                  new kivra::widgets::EllipsisDelegate(
+                                      [this](const QModelIndex&) { return sorumluSec(); }, gridGundem_));
+    gridGundem_->setFieldDelegate(QStringLiteral("ACIKLAMA"),
+                                  new kivra::widgets::ActionDelegate(
+                                      [this](const QModelIndex& i) {
+                                          metinDuzenle(dtGundem, gridGundem_->dataSetRow(i.row()),
+                                                       QStringLiteral("ACIKLAMA"),
+                                                       QStringLiteral("Açıklama"));
+                                      },
+                                      gridGundem_));
+    gridGundem_->setFieldDelegate(QStringLiteral("YAPILACAKISLEM"),
+                                  new kivra::widgets::ActionDelegate(
+                                      [this](const QModelIndex& i) {
+                                          metinDuzenle(dtGundem, gridGundem_->dataSetRow(i.row()),
+                                                       QStringLiteral("YAPILACAKISLEM"),
+                                                       QStringLiteral("Yapılan Yapılacak İşlemler"));
+                                      },
+                                      gridGundem_));
+    gunDuzen->addWidget(navGundem_);
+    gunDuzen->addWidget(gridGundem_);
+
+    auto* dikey = new QSplitter(Qt::Vertical, this);
+    dikey->addWidget(ust);
+    dikey->addWidget(gbGundem_);
+    dikey->setStretchFactor(0, 3);
+    dikey->setStretchFactor(1, 2);
+    govde()->addWidget(dikey, 1);
+
+    // Visibility follows every change of the current meeting and every navigator action; connected
+    // after the navigators, so it has the last word on their delete and edit buttons.
+    for (auto sinyal : {&DataSet::currentRowChanged, &DataSet::rowValuesChanged})
+        connect(dtYGG, sinyal, this, [this](int) { Yetkilendirme(); });
+    connect(dtYGG, &DataSet::rowsReset, this, &TfrmYGG::Yetkilendirme);
+    resize(1180, 760);
+}
+
+void TfrmYGG::gosterilirken()
+{
+    Dmo->YetkiMenu(raporMenusu, FormKodu);
+    yeniToplanti_ = 0;
+    for (DataSet* ds : {dtYGG, dtGundem, dtKatilanlar}) {
+        ds->setParam(QStringLiteral("SNO"), Dmo->Oturum.KullaniciSicilNo);
+        ds->setParam(QStringLiteral("YENI"), 0);
+    }
+    dtYGG->open();
+    if (GirisModu == 2 && !dtYGG->locate(QStringLiteral("ID"), KayitID)) {
+        // A meeting that is not there is said so, never shown as another one.
+        Dmo->Mesaj(QStringLiteral("Dikkat Aradığınız Toplantı Kayıdı Bulunamamıştır..."));
+        QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
+    }
+    dtGundem->open();
+    dtKatilanlar->open();
+    Yetkilendirme();
+}
+
+void TfrmYGG::kapanirken()
+{
+    dtKatilanlar->close();
+    dtGundem->close();
+    dtYGG->close();
+}
+
+bool TfrmYGG::HasMeetingRight() const
+{
+    if (dtYGG->state() == DataSet::Insert) return true;
+    if (dtYGG->currentRow() < 0) return false;
+    if (yeniToplanti_ != 0 && dtYGG->value(QStringLiteral("ID")).toInt() == yeniToplanti_) return true;
+    return toplanti::HasMeetingRight(Dmo->pData(), dtYGG->text(QStringLiteral("TOPLANTIGRUP")),
+                                     Dmo->Oturum.KullaniciSicilNo);
+}
+
+void TfrmYGG::Yetkilendirme()
+{
+    const bool yetkili = HasMeetingRight();
+    gbKart_->setVisible(yetkili);
+    gbGundem_->setVisible(yetkili);
+    gbKatilanlar_->setVisible(yetkili);
+    if (!yetkili) {
+        navYGG_->action(DataNavigator::Delete)->setEnabled(false);
+        navYGG_->action(DataNavigator::Edit)->setEnabled(false);
+    }
+}
+
+bool TfrmYGG::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
+{
+    const bool yeniToplanti = dataSet == dtYGG && operation == DataSet::Operation::Insert;
+    // Changing or deleting a meeting, its agenda or its attendees needs the meeting's group right.
+    if (!yeniToplanti && !HasMeetingRight()) return false;
+    if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
+    if (dataSet != dtYGG && operation == DataSet::Operation::Insert) {
+        // Items and attendees never hang on an unsaved meeting: it is posted first.
+        if (dtYGG->isEditing() && !dtYGG->post()) return false;
+        if (dtYGG->currentRow() < 0) {
+            Dmo->Mesaj(QStringLiteral("Önce Toplantıyı Kaydediniz..."));
+            return false;
+        }
+    }
+    if (dataSet == dtYGG && operation == DataSet::Operation::Insert) {
+        for (DataSet* ds : {dtGundem, dtKatilanlar})
+            if (ds->isEditing() && !ds->post()) return false;
+    }
+    return true;
+}
+
+void TfrmYGG::baskanSec()
+{
+    if (dtYGG->isReadOnly() || (dtYGG->currentRow() < 0 && !dtYGG->isEditing())) return;
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 0;
+    Dmo->ui().showModal(picker);
+    if (picker->SecimOK != 1) return;
+    if (!dtYGG->isEditing() && !dtYGG->edit()) return;
+    dtYGG->setValue(QStringLiteral("BASKAN"), picker->SicilNo);
+    dtYGG->setValue(QStringLiteral("ADI"), picker->Adi);
+    dtYGG->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
+    kart_->setModified(true);
+}
+
+void TfrmYGG::grupSec()
+{
+    if (dtYGG->isReadOnly() || (dtYGG->currentRow() < 0 && !dtYGG->isEditing())) return;
+    auto* gruplar = Dmo->form<TfrmToplantiYetkilendirme>();
+    gruplar->GirisModu = TfrmToplantiYetkilendirme::Secici;
+    Dmo->ui().showModal(gruplar);
+    if (gruplar->SecimOK != 1) return;
+    if (!dtYGG->isEditing() && !dtYGG->edit()) return;
+    dtYGG->setValue(QStringLiteral("TOPLANTIGRUP"), gruplar->ToplantiGrup);
+    kart_->setModified(true);
+}
+
+QString TfrmYGG::sorumluSec()
+{
+    if (dtGundem->currentRow() < 0 || dtGundem->isReadOnly()) return {};
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 0;
+    Dmo->ui().showModal(picker);
+    if (picker->SecimOK != 1) return {};
+    if (!dtGundem->isEditing() && !dtGundem->edit()) return {};
+    dtGundem->setValue(QStringLiteral("SORUMLU"), picker->SicilNo);
+    dtGundem->setValue(QStringLiteral("ADI"), picker->Adi);
+    dtGundem->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
+    return picker->SicilNo;
+}
+
+QString TfrmYGG::katilanSec()
+{
+    if (dtKatilanlar->currentRow() < 0 || dtKatilanlar->isReadOnly()) return {};
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 0;
+    Dmo->ui().showModal(picker);
+    if (picker->SecimOK != 1) return {};
+    if (!dtKatilanlar->isEditing() && !dtKatilanlar->edit()) return {};
+    dtKatilanlar->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
+    dtKatilanlar->setValue(QStringLiteral("ADI"), picker->Adi);
+    dtKatilanlar->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
+    return picker->SicilNo;
+}
+
+void TfrmYGG::metinDuzenle(DataSet* ds, int row, const QString& alan, const QString& baslik)
+{
+    if (row < 0 || !ds->setCurrentRow(row)) return;
+    QDialog d(this);
+    d.setWindowTitle(baslik);
+    auto* l = new QVBoxLayout(&d);
+    auto* metin = new QPlainTextEdit(ds->text(alan), &d);
+    metin->setReadOnly(ds->isReadOnly());
+    l->addWidget(metin);
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
+    b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Vazgeç"));
+    connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    l->addWidget(b);
+    d.resize(420, 260);
+    if (Dmo->ui().showModal(&d) != QDialog::Accepted || ds->isReadOnly()) return;
+    if (!ds->isEditing() && !ds->edit()) return;
+    ds->setValue(alan, metin->toPlainText());
+}
