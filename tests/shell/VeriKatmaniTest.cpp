@@ -91,9 +91,9 @@ TEST_F(VeriKatmaniTest, StaleCopyNeitherUndoesAnotherFieldNorOverwritesTheSameFi
     ASSERT_TRUE(degistir(b, QStringLiteral("LOKASYONTANIMI"), QStringLiteral("B'nin")));
 }
 
-TEST_F(VeriKatmaniTest, DISABLED_CounterIncrementedFromFourCopiesLosesNoSavedIncrement)
+TEST_F(VeriKatmaniTest, CounterIncrementedFromFourCopiesLosesNoSavedIncrement)
 {
-    sql(QStringLiteral("INSERT INTO FORMPOSITION (SICILNO, FORMID, TOP) VALUES ('S', 1, 0)"));
+    sql(QStringLiteral("INSERT INTO FORMPOSITION (SICILNO, FORMNO, TOP) VALUES ('S', 1, 0)"));
     std::vector<std::unique_ptr<DataSet>> kopyalar;
     for (int i = 0; i < 4; ++i) {
         auto ds =
