@@ -1,6 +1,8 @@
 #include "OrgSemaKurallari.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,30 +26,19 @@ const QStringList& sekiller()
     return s;
 }
 
-// One unit of work on the connection: committed by commit(), rolled back otherwise.
-class Islem
+// Runs one statement of the open unit of work; the first value it returns goes into `sonuc`.
+bool calistir(const QString& baglanti, const QString& sql, const QVector<QVariant>& parametreler,
+              QString* hata, QVariant* sonuc = nullptr, QVariant* ikinci = nullptr)
 {
-public:
-    explicit Islem(const QString& baglanti) : db_(QSqlDatabase::database(baglanti))
-    {
-        acik_ = db_.transaction();
+    kivra::db::FbStatement st(baglanti, sql);
+    if (!st.execute(parametreler)) {
+        *hata = st.lastUserMessage();
+        return false;
     }
-    ~Islem()
-    {
-        if (acik_) db_.rollback();
-    }
-    bool acik() const { return acik_; }
-    bool commit()
-    {
-        acik_ = false;
-        return db_.commit();
-    }
-    QSqlDatabase& db() { return db_; }
-
-private:
-    QSqlDatabase db_;
-    bool acik_ = false;
-};
+    if (sonuc) *sonuc = st.hasRow() ? st.value(0) : QVariant();
+    if (ikinci) *ikinci = st.hasRow() ? st.value(1) : QVariant();
+    return true;
+}
 } // namespace
 
 QString etiket(const DugumMetni& d, EtiketModu mod)
@@ -100,69 +91,67 @@ int OrgSema::bolumEkle(const Bolum& b, int seciliId, EklemeYeri yer)
         hata_ = QStringLiteral("Dikkat GÖREVİ Alanı için Geçerli Bir Değer Girmelisiniz...");
         return 0;
     }
-    Islem islem(baglanti_);
-    QSqlQuery q(islem.db());
+    kivra::db::TransactionScope islem(baglanti_);
     QVariant ust; // parent of the new node
     int sira = 0;
-    auto hata = [&](const QSqlQuery& query) {
-        hata_ = kivra::db::userMessage(query.lastError(), islem.db());
-        return 0;
-    };
     if (seciliId > 0) {
-        q.prepare(QStringLiteral("SELECT PARENTID, ORDIR FROM ORGANIGRAM WHERE ID = ?"));
-        q.addBindValue(seciliId);
-        if (!q.exec()) return hata(q);
-        if (!q.next())
+        kivra::db::FbStatement secili(baglanti_,
+                                      QStringLiteral("SELECT PARENTID, ORDIR FROM ORGANIGRAM WHERE ID = ?"));
+        if (!secili.execute({seciliId})) {
+            hata_ = secili.lastUserMessage();
+            return 0;
+        }
+        if (!secili.hasRow()) {
             seciliId = 0; // the selected node is gone: add at the top
-        else if (yer == EklemeYeri::Once) {
-            ust = q.value(0);
-            sira = q.value(1).toInt();
+        } else if (yer == EklemeYeri::Once) {
+            ust = secili.value(0);
+            sira = secili.value(1).toInt();
             // The selected node and the siblings after it move one place on.
-            QSqlQuery kaydir(islem.db());
-            kaydir.prepare(ust.isNull()
-                               ? QStringLiteral("UPDATE ORGANIGRAM SET ORDIR = COALESCE(ORDIR, 0) + 1 "
-                                                "WHERE PARENTID IS NULL AND COALESCE(ORDIR, 0) >= ?")
-                               : QStringLiteral("UPDATE ORGANIGRAM SET ORDIR = COALESCE(ORDIR, 0) + 1 "
-                                                "WHERE PARENTID = ? AND COALESCE(ORDIR, 0) >= ?"));
-            if (!ust.isNull()) kaydir.addBindValue(ust);
-            kaydir.addBindValue(sira);
-            if (!kaydir.exec()) return hata(kaydir);
+            const bool ok =
+                ust.isNull() ? calistir(baglanti_,
+                                        QStringLiteral("UPDATE ORGANIGRAM SET ORDIR = COALESCE(ORDIR, 0) + 1 "
+                                                       "WHERE PARENTID IS NULL AND COALESCE(ORDIR, 0) >= ?"),
+                                        {sira}, &hata_)
+                             : calistir(baglanti_,
+                                        QStringLiteral("UPDATE ORGANIGRAM SET ORDIR = COALESCE(ORDIR, 0) + 1 "
+                                                       "WHERE PARENTID = ? AND COALESCE(ORDIR, 0) >= ?"),
+                                        {ust, sira}, &hata_);
+            if (!ok) return 0;
         } else {
             ust = seciliId;
         }
     }
     if (seciliId <= 0 || yer == EklemeYeri::SonAltBolum) {
-        q.prepare(
+        QVariant sonraki;
+        const bool ok =
             ust.isNull()
-                ? QStringLiteral("SELECT COALESCE(MAX(ORDIR), -1) + 1 FROM ORGANIGRAM WHERE PARENTID IS NULL")
-                : QStringLiteral("SELECT COALESCE(MAX(ORDIR), -1) + 1 FROM ORGANIGRAM WHERE PARENTID = ?"));
-        if (!ust.isNull()) q.addBindValue(ust);
-        if (!q.exec() || !q.next()) return hata(q);
-        sira = q.value(0).toInt();
+                ? calistir(baglanti_,
+                           QStringLiteral(
+                               "SELECT COALESCE(MAX(ORDIR), -1) + 1 FROM ORGANIGRAM WHERE PARENTID IS NULL"),
+                           {}, &hata_, &sonraki)
+                : calistir(baglanti_,
+                           QStringLiteral(
+                               "SELECT COALESCE(MAX(ORDIR), -1) + 1 FROM ORGANIGRAM WHERE PARENTID = ?"),
+                           {ust}, &hata_, &sonraki);
+        if (!ok) return 0;
+        sira = sonraki.toInt();
     }
-    auto bos = [](const QString& s) {
-        return s.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
-    };
-    if (!q.exec(QStringLiteral("SELECT GEN_ID(GEN_ORGANIGRAM_ID, 1) FROM RDB$DATABASE")) || !q.next())
-        return hata(q);
-    const int id = q.value(0).toInt();
-    q.prepare(QStringLiteral(
-        "INSERT INTO ORGANIGRAM (ID, PARENTID, ORDIR, NAME, SICILNO, ADI, SOYADI, DEPARTMANKODU, "
-        "GOREVTANIMNO, TIP, RENK) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(id);
-    q.addBindValue(ust.isNull() ? QVariant(QMetaType(QMetaType::Int)) : ust);
-    q.addBindValue(sira);
-    q.addBindValue(b.name.left(50));
-    q.addBindValue(bos(b.sicilNo));
-    q.addBindValue(bos(b.adi));
-    q.addBindValue(bos(b.soyadi));
-    q.addBindValue(bos(b.departmanKodu));
-    q.addBindValue(bos(b.gorevTanimNo));
-    q.addBindValue(bos(b.tip));
-    q.addBindValue(b.renk);
-    if (!q.exec()) return hata(q);
+    auto bos = [](const QString& s) { return s.trimmed().isEmpty() ? QVariant() : QVariant(s); };
+    QVariant yeniId;
+    if (!calistir(baglanti_, QStringLiteral("SELECT GEN_ID(GEN_ORGANIGRAM_ID, 1) FROM RDB$DATABASE"), {},
+                  &hata_, &yeniId))
+        return 0;
+    const int id = yeniId.toInt();
+    if (!calistir(baglanti_,
+                  QStringLiteral(
+                      "INSERT INTO ORGANIGRAM (ID, PARENTID, ORDIR, NAME, SICILNO, ADI, SOYADI, "
+                      "DEPARTMANKODU, GOREVTANIMNO, TIP, RENK) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {id, ust, sira, b.name.left(50), bos(b.sicilNo), bos(b.adi), bos(b.soyadi),
+                   bos(b.departmanKodu), bos(b.gorevTanimNo), bos(b.tip), b.renk},
+                  &hata_))
+        return 0;
     if (!islem.commit()) {
-        hata_ = islem.db().lastError().text();
+        hata_ = islem.lastError();
         return 0;
     }
     return id;
@@ -171,41 +160,40 @@ int OrgSema::bolumEkle(const Bolum& b, int seciliId, EklemeYeri yer)
 bool OrgSema::tasi(int id, int yeniUstId)
 {
     hata_.clear();
-    Islem islem(baglanti_);
-    QSqlQuery q(islem.db());
+    kivra::db::TransactionScope islem(baglanti_);
     // Walk up from the new parent: meeting the node itself means a cycle.
+    kivra::db::FbStatement ustu(baglanti_, QStringLiteral("SELECT PARENTID FROM ORGANIGRAM WHERE ID = ?"));
     for (int p = yeniUstId, adim = 0; p > 0 && adim < 100000; ++adim) {
         if (p == id) {
             hata_ = QStringLiteral("Bir Bölüm Kendi Alt Bölümünün Altına Taşınamaz...");
             return false;
         }
-        q.prepare(QStringLiteral("SELECT PARENTID FROM ORGANIGRAM WHERE ID = ?"));
-        q.addBindValue(p);
-        if (!q.exec()) {
-            hata_ = kivra::db::userMessage(q.lastError(), islem.db());
+        if (!ustu.execute({p})) {
+            hata_ = ustu.lastUserMessage();
             return false;
         }
-        p = q.next() ? q.value(0).toInt() : 0;
+        p = ustu.hasRow() ? ustu.value(0).toInt() : 0;
     }
-    q.prepare(
+    QVariant sonraki;
+    const bool ok =
         yeniUstId > 0
-            ? QStringLiteral("SELECT COALESCE(MAX(ORDIR), -1) + 1 FROM ORGANIGRAM WHERE PARENTID = ?")
-            : QStringLiteral("SELECT COALESCE(MAX(ORDIR), -1) + 1 FROM ORGANIGRAM WHERE PARENTID IS NULL"));
-    if (yeniUstId > 0) q.addBindValue(yeniUstId);
-    if (!q.exec() || !q.next()) {
-        hata_ = kivra::db::userMessage(q.lastError(), islem.db());
+            ? calistir(
+                  baglanti_,
+                  QStringLiteral("SELECT COALESCE(MAX(ORDIR), -1) + 1 FROM ORGANIGRAM WHERE PARENTID = ?"),
+                  {yeniUstId}, &hata_, &sonraki)
+            : calistir(baglanti_,
+                       QStringLiteral(
+                           "SELECT COALESCE(MAX(ORDIR), -1) + 1 FROM ORGANIGRAM WHERE PARENTID IS NULL"),
+                       {}, &hata_, &sonraki);
+    if (!ok) return false;
+    if (!calistir(baglanti_, QStringLiteral("UPDATE ORGANIGRAM SET PARENTID = ?, ORDIR = ? WHERE ID = ?"),
+                  {yeniUstId > 0 ? QVariant(yeniUstId) : QVariant(), sonraki.toInt(), id}, &hata_))
+        return false;
+    if (!islem.commit()) {
+        hata_ = islem.lastError();
         return false;
     }
-    const int sira = q.value(0).toInt();
-    q.prepare(QStringLiteral("UPDATE ORGANIGRAM SET PARENTID = ?, ORDIR = ? WHERE ID = ?"));
-    q.addBindValue(yeniUstId > 0 ? QVariant(yeniUstId) : QVariant(QMetaType(QMetaType::Int)));
-    q.addBindValue(sira);
-    q.addBindValue(id);
-    if (!q.exec()) {
-        hata_ = kivra::db::userMessage(q.lastError(), islem.db());
-        return false;
-    }
-    return islem.commit();
+    return true;
 }
 
 bool OrgSema::altBolumuVar(int id)
@@ -239,23 +227,17 @@ bool OrgSema::sil(int id)
         return false;
     }
     const bool hedefVar = yillikHedefSayisi(id) > 0;
-    Islem islem(baglanti_);
-    QSqlQuery q(islem.db());
-    if (hedefVar) {
-        q.prepare(QStringLiteral("DELETE FROM HEDEFYILLIK WHERE SURECID = ?"));
-        q.addBindValue(id);
-        if (!q.exec()) {
-            hata_ = kivra::db::userMessage(q.lastError(), islem.db());
-            return false;
-        }
-    }
-    q.prepare(QStringLiteral("DELETE FROM ORGANIGRAM WHERE ID = ?"));
-    q.addBindValue(id);
-    if (!q.exec()) {
-        hata_ = kivra::db::userMessage(q.lastError(), islem.db());
+    kivra::db::TransactionScope islem(baglanti_);
+    if (hedefVar &&
+        !calistir(baglanti_, QStringLiteral("DELETE FROM HEDEFYILLIK WHERE SURECID = ?"), {id}, &hata_))
+        return false;
+    if (!calistir(baglanti_, QStringLiteral("DELETE FROM ORGANIGRAM WHERE ID = ?"), {id}, &hata_))
+        return false;
+    if (!islem.commit()) {
+        hata_ = islem.lastError();
         return false;
     }
-    return islem.commit();
+    return true;
 }
 
 bool OrgSema::adiniDegistir(int id, const QString& ad)

@@ -56,6 +56,33 @@ TEST_F(OrgSemaTest, InsertPositionsBeforeLastChildAndTop)
               QStringLiteral("Dikkat GÖREVİ Alanı için Geçerli Bir Değer Girmelisiniz..."));
 }
 
+// Inserting before a node moves its siblings on, then writes the node: a refused insert leaves the
+// siblings where they were.
+TEST_F(OrgSemaTest, RefusedInsertLeavesTheSiblingsInTheirPlaces)
+{
+    const int gm = kurallar.bolumEkle(bolum("Genel Müdür"), 0, EklemeYeri::Once);
+    const int kalite = kurallar.bolumEkle(bolum("Kalite"), gm, EklemeYeri::SonAltBolum);
+    kurallar.bolumEkle(bolum("Üretim"), gm, EklemeYeri::SonAltBolum);
+    sql(QStringLiteral("CREATE EXCEPTION E_TEST_RED 'reddedildi'"));
+    sql(QStringLiteral("CREATE TRIGGER T_TEST_RED FOR ORGANIGRAM BEFORE INSERT AS BEGIN IF (NEW.NAME = "
+                       "'Red') THEN EXCEPTION E_TEST_RED; END"));
+    auto siralar = [&] {
+        return deger(QStringLiteral("SELECT LIST(ORDIR, ',') FROM (SELECT ORDIR FROM ORGANIGRAM WHERE "
+                                    "PARENTID = %1 ORDER BY ID)")
+                         .arg(gm))
+            .toString();
+    };
+    const QString once = siralar();
+    EXPECT_EQ(kurallar.bolumEkle(bolum("Red"), kalite, EklemeYeri::Once), 0);
+    EXPECT_TRUE(kurallar.sonHata().contains(QStringLiteral("reddedildi")))
+        << kurallar.sonHata().toStdString();
+    EXPECT_EQ(siralar(), once);
+    EXPECT_EQ(cocuklar(gm), (QStringList{"Kalite", "Üretim"}));
+    // The next insert goes through.
+    EXPECT_GT(kurallar.bolumEkle(bolum("Planlama"), kalite, EklemeYeri::Once), 0);
+    EXPECT_EQ(cocuklar(gm), (QStringList{"Planlama", "Kalite", "Üretim"}));
+}
+
 TEST_F(OrgSemaTest, ReparentRefusesCyclesAndDeleteRefusesNodesWithChildren)
 {
     const int a = kurallar.bolumEkle(bolum("A"), 0, EklemeYeri::Once);

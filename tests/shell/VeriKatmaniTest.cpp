@@ -170,7 +170,7 @@ TEST_F(VeriKatmaniTest, LongTextGoesWholeOrNotAtAllAndForeignTextIsToldInTurkish
     }
 }
 
-TEST_F(VeriKatmaniTest, DISABLED_RowHeldByAnotherUserWaitsBrieflyThenSaysSoAndTheNextSaveWorks)
+TEST_F(VeriKatmaniTest, RowHeldByAnotherUserWaitsBrieflyThenSaysSoAndTheNextSaveWorks)
 {
     {
         kivra::db::TransactionScope tutan(QStringLiteral("ikinci"));
