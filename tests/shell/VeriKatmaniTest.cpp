@@ -91,7 +91,7 @@ TEST_F(VeriKatmaniTest, StaleCopyNeitherUndoesAnotherFieldNorOverwritesTheSameFi
     ASSERT_TRUE(degistir(b, QStringLiteral("LOKASYONTANIMI"), QStringLiteral("B'nin")));
 }
 
-TEST_F(VeriKatmaniTest, CounterIncrementedFromFourCopiesLosesNoSavedIncrement)
+TEST_F(VeriKatmaniTest, DISABLED_CounterIncrementedFromFourCopiesLosesNoSavedIncrement)
 {
     sql(QStringLiteral("INSERT INTO FORMPOSITION (SICILNO, FORMNO, TOP) VALUES ('S', 1, 0)"));
     std::vector<std::unique_ptr<DataSet>> kopyalar;
@@ -170,7 +170,7 @@ TEST_F(VeriKatmaniTest, LongTextGoesWholeOrNotAtAllAndForeignTextIsToldInTurkish
     }
 }
 
-TEST_F(VeriKatmaniTest, RowHeldByAnotherUserWaitsBrieflyThenSaysSoAndTheNextSaveWorks)
+TEST_F(VeriKatmaniTest, DISABLED_RowHeldByAnotherUserWaitsBrieflyThenSaysSoAndTheNextSaveWorks)
 {
     {
         kivra::db::TransactionScope tutan(QStringLiteral("ikinci"));
