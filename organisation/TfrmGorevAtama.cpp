@@ -1,6 +1,8 @@
 #include "TfrmGorevAtama.h"
+#include "TfrmPersonelGrup.h"
 #include "TfrmPersonelListe.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
@@ -268,13 +270,12 @@ QString TfrmGorevAtama::uyeSec()
 void TfrmGorevAtama::gruptanAktar()
 {
     if (dtIsler->isEditing() && !dtIsler->post()) return;
-    if (dtIsler->currentRow() < 0) return;
-    auto* gruplar = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmPersonelGrup")));
-    if (!gruplar) return; // the personnel groups are not in this program
-    gruplar->setProperty("GirisModu", 11);
+    if (dtIsler->currentRow() < 0 || dtUyeler->isReadOnly()) return;
+    auto* gruplar = Dmo->form<TfrmPersonelGrup>();
+    gruplar->GirisModu = TfrmPersonelGrup::Secici;
     Dmo->ui().showModal(gruplar);
-    if (gruplar->property("SecimOK").toInt() != 1) return;
-    const QString grup = gruplar->property("GrupKodu").toString().trimmed();
+    if (gruplar->SecimOK != 1) return;
+    const QString grup = gruplar->GrupKodu.trimmed();
     QSqlQuery q(Dmo->pData());
     q.prepare(QStringLiteral("SELECT SICILNO FROM PERSONELGRUPLARI WHERE GRUP = :G ORDER BY ID"));
     q.bindValue(QStringLiteral(":G"), grup);
@@ -284,11 +285,23 @@ void TfrmGorevAtama::gruptanAktar()
         uyeler << q.value(0).toString().trimmed();
     if (uyeler.isEmpty()) return;
     if (dtUyeler->isEditing() && !dtUyeler->post()) return;
-    for (const QString& sicil : uyeler) {
-        if (!dtUyeler->append()) return;
-        dtUyeler->setValue(QStringLiteral("SICILNO"), sicil);
-        if (!dtUyeler->post()) return;
+    {
+        // The whole group or nobody: a refused member gives up the members added before it.
+        kivra::db::TransactionScope birim(dtUyeler->connectionName());
+        bool tamam = true;
+        for (const QString& sicil : uyeler) {
+            tamam = dtUyeler->append();
+            if (!tamam) break;
+            dtUyeler->setValue(QStringLiteral("SICILNO"), sicil);
+            tamam = dtUyeler->post();
+            if (!tamam) {
+                dtUyeler->cancel();
+                break;
+            }
+        }
+        if (tamam) birim.commit();
     }
+    // The list shows what the database holds now (nothing of a unit that was given up).
     dtUyeler->refresh();
 }
 

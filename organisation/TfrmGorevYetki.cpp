@@ -1,6 +1,7 @@
 #include "TfrmGorevYetki.h"
 #include "TfrmPersonelListe.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
@@ -148,14 +149,23 @@ QString TfrmGorevYetki::erisimSec()
             varolan
                 << dtErisim->value(r, dtErisim->fieldIndex(QStringLiteral("SICILNO"))).toString().trimmed();
         if (dtErisim->isEditing() && !dtErisim->post()) return {};
-        for (int i = 0; i <= picker->SonSecilen; ++i) {
-            const QString sicil = picker->Secilenler[size_t(i)].trimmed();
-            if (sicil.isEmpty() || varolan.contains(sicil)) continue;
-            if (!dtErisim->append()) return {};
-            dtErisim->setValue(QStringLiteral("SICILNO"), sicil);
-            if (!dtErisim->post()) return {};
-            varolan << sicil;
+        {
+            // All chosen persons or none: a refused row gives up the rows added before it.
+            kivra::db::TransactionScope birim(dtErisim->connectionName());
+            bool tamam = true;
+            for (int i = 0; tamam && i <= picker->SonSecilen; ++i) {
+                const QString sicil = picker->Secilenler[size_t(i)].trimmed();
+                if (sicil.isEmpty() || varolan.contains(sicil)) continue;
+                tamam = dtErisim->append();
+                if (!tamam) break;
+                dtErisim->setValue(QStringLiteral("SICILNO"), sicil);
+                tamam = dtErisim->post();
+                if (!tamam) dtErisim->cancel();
+                varolan << sicil;
+            }
+            if (tamam) birim.commit();
         }
+        // The list shows what the database holds now (nothing of a unit that was given up).
         dtErisim->refresh();
         return {};
     }

@@ -229,10 +229,21 @@ namespace
 {
 
 // A missing local database is built from the creation scripts; a server's databases are the server's.
-QString eksikseOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlusturucu::Tur tur)
+// A local file whose build was cut short is never opened as good: it is moved aside (kept when it holds
+// anything, `bilgi` then says where) and built again.
+QString eksikseOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlusturucu::Tur tur,
+                       QString* bilgi = nullptr)
 {
     if (ayarlar.path.isEmpty() || kivra::db::isServerPath(ayarlar.path)) return {};
-    if (VeritabaniOlusturucu::yarimKalmis(ayarlar.path)) QFile::remove(ayarlar.path);
+    if (VeritabaniOlusturucu::yarimKalmis(ayarlar)) {
+        const QString eski = VeritabaniOlusturucu::kenaraAl(ayarlar.path);
+        if (eski.isEmpty())
+            return QStringLiteral("Yarım kalmış veritabanı dosyası kenara alınamadı: ") + ayarlar.path;
+        if (bilgi && eski != QLatin1String("-"))
+            *bilgi = QStringLiteral("Veritabanı dosyası yarım kalmış bir kurulumdan kalmıştı; yeniden "
+                                    "oluşturuldu. Eski dosya şu adla saklandı: ") +
+                     eski;
+    }
     if (QFileInfo::exists(ayarlar.path)) return {};
     return VeritabaniOlusturucu::olustur(ayarlar, tur);
 }
@@ -266,7 +277,8 @@ QString baglantiHatasi(const QString& path, const QSqlDatabase& db)
 
 bool TDmo::pDataBaglan()
 {
-    if (QString e = eksikseOlustur(pDataAyarlari, VeritabaniOlusturucu::Tur::Sirket); !e.isEmpty()) {
+    QString bilgi;
+    if (QString e = eksikseOlustur(pDataAyarlari, VeritabaniOlusturucu::Tur::Sirket, &bilgi); !e.isEmpty()) {
         ui().error(e);
         return false;
     }
@@ -281,13 +293,16 @@ bool TDmo::pDataBaglan()
         return false;
     }
     baglantiKoptu_ = false;
+    if (!bilgi.isEmpty()) ui().information(bilgi);
     pDataAfterConnect();
     return true;
 }
 
 bool TDmo::pConfigBaglan()
 {
-    if (QString e = eksikseOlustur(pConfigAyarlari, VeritabaniOlusturucu::Tur::Config); !e.isEmpty()) {
+    QString bilgi;
+    if (QString e = eksikseOlustur(pConfigAyarlari, VeritabaniOlusturucu::Tur::Config, &bilgi);
+        !e.isEmpty()) {
         ui().error(e);
         return false;
     }
@@ -301,6 +316,7 @@ bool TDmo::pConfigBaglan()
         ui().error(olusturmaHatasi.isEmpty() ? baglantiHatasi(pConfigAyarlari.path, db) : olusturmaHatasi);
         return false;
     }
+    if (!bilgi.isEmpty()) ui().information(bilgi);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "BildirimKurallari.h"
 
+#include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -120,28 +123,17 @@ QDateTime sunucuZamani(const QSqlDatabase& db)
 bool okunduIsaretle(const QSqlDatabase& db, const QString& sicilNo, const QList<int>& ids, QString* hata)
 {
     if (ids.isEmpty()) return true;
-    QSqlDatabase d = db;
-    if (!d.transaction()) {
-        if (hata) *hata = d.lastError().text();
-        return false;
-    }
-    QSqlQuery q(d);
-    q.prepare(
-        QStringLiteral("UPDATE BILGILENDIRME SET OKU = 1 WHERE ID = :ID AND SICILNO = :SK AND OKU = 0"));
-    for (int id : ids) {
-        q.bindValue(QStringLiteral(":ID"), id);
-        q.bindValue(QStringLiteral(":SK"), sicilNo);
-        if (!q.exec()) {
-            if (hata) *hata = q.lastError().text();
-            q.finish();
-            d.rollback();
+    kivra::db::TransactionScope birim(db.connectionName());
+    kivra::db::FbStatement st(
+        db.connectionName(),
+        QStringLiteral("UPDATE BILGILENDIRME SET OKU = 1 WHERE ID = ? AND SICILNO = ? AND OKU = 0"));
+    for (int id : ids)
+        if (!st.execute({id, sicilNo})) {
+            if (hata) *hata = st.lastUserMessage();
             return false;
         }
-    }
-    q.finish();
-    if (!d.commit()) {
-        if (hata) *hata = d.lastError().text();
-        d.rollback();
+    if (!birim.commit()) {
+        if (hata) *hata = birim.lastError();
         return false;
     }
     return true;

@@ -152,7 +152,11 @@ QString createDatabase(const ConnectionSettings& settings, const QString& charse
     return {};
 }
 
-QString setForcedWrites(const ConnectionSettings& settings, bool on)
+namespace
+{
+// Attaches to the database for a short look or a switch set in the parameter block.
+bool attachWith(const ConnectionSettings& settings, const QByteArray& extra, isc_db_handle* handle,
+                QString* error)
 {
     QByteArray dpb;
     dpb.append(char(isc_dpb_version1));
@@ -163,14 +167,45 @@ QString setForcedWrites(const ConnectionSettings& settings, bool on)
     };
     add(char(isc_dpb_user_name), settings.user.toUtf8());
     if (!settings.password.isEmpty()) add(char(isc_dpb_password), settings.password.toUtf8());
-    add(char(isc_dpb_force_write), QByteArray(1, on ? 1 : 0));
+    dpb.append(extra);
     ISC_STATUS_ARRAY status{};
-    isc_db_handle handle = 0;
     const QByteArray path = settings.path.toUtf8();
-    if (isc_attach_database(status, 0, path.constData(), &handle, short(dpb.size()), dpb.constData()))
-        return statusText(status);
+    if (isc_attach_database(status, 0, path.constData(), handle, short(dpb.size()), dpb.constData())) {
+        *error = statusText(status);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+QString setForcedWrites(const ConnectionSettings& settings, bool on)
+{
+    QByteArray extra;
+    extra.append(char(isc_dpb_force_write)).append(char(1)).append(char(on ? 1 : 0));
+    isc_db_handle handle = 0;
+    QString error;
+    if (!attachWith(settings, extra, &handle, &error)) return error;
+    ISC_STATUS_ARRAY status{};
     isc_detach_database(status, &handle);
     return {};
+}
+
+int forcedWrites(const ConnectionSettings& settings)
+{
+    isc_db_handle handle = 0;
+    QString error;
+    if (!attachWith(settings, {}, &handle, &error)) return -1;
+    ISC_STATUS_ARRAY status{};
+    const char items[] = {isc_info_forced_writes, isc_info_end};
+    char buffer[32] = {};
+    int result = -1;
+    if (!isc_database_info(status, &handle, sizeof items, items, sizeof buffer, buffer) &&
+        buffer[0] == isc_info_forced_writes) {
+        const short length = short(isc_vax_integer(buffer + 1, 2));
+        result = isc_vax_integer(buffer + 3, length) ? 1 : 0;
+    }
+    isc_detach_database(status, &handle);
+    return result;
 }
 
 QString runScript(QSqlDatabase& db, const QString& script)

@@ -37,6 +37,8 @@ QString createDatabase(const ConnectionSettings& settings,
 
 // Switches synchronous writes of a database file on or off (off while a new database is being built).
 QString setForcedWrites(const ConnectionSettings& settings, bool on);
+// Whether synchronous writes are on: 1 on, 0 off, -1 when the database cannot be opened to ask.
+int forcedWrites(const ConnectionSettings& settings);
 
 // Runs the statements of a creation script one by one, each committed on its own.
 // Returns the first error as "statement: error", or an empty string.

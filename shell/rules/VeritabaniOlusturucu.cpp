@@ -70,11 +70,24 @@ QString olustur(const kivra::db::ConnectionSettings& hedef, Tur tur)
     return {};
 }
 
-bool yarimKalmis(const QString& path)
+bool yarimKalmis(const kivra::db::ConnectionSettings& ayarlar)
 {
-    // An empty file is what a crash between creating the file and writing its first page leaves.
-    const QFileInfo f(path);
-    return f.exists() && f.isFile() && f.size() == 0;
+    // An empty file is what a crash between creating the file and writing its first page leaves. Earlier
+    // versions built in place with synchronous writes off and switched them on as the very last step, so
+    // a local file still without them was cut short in the middle of its build.
+    const QFileInfo f(ayarlar.path);
+    if (kivra::db::isServerPath(ayarlar.path) || !f.exists() || !f.isFile()) return false;
+    return f.size() == 0 || kivra::db::forcedWrites(ayarlar) == 0;
+}
+
+QString kenaraAl(const QString& path)
+{
+    if (QFileInfo(path).size() == 0) return QFile::remove(path) ? QStringLiteral("-") : QString();
+    // What was written into the file is kept under a name of its own, never deleted.
+    QString yeni = path + QStringLiteral(".yarim");
+    for (int n = 2; QFile::exists(yeni); ++n)
+        yeni = path + QStringLiteral(".yarim") + QString::number(n);
+    return QFile::rename(path, yeni) ? yeni : QString();
 }
 
 } // namespace VeritabaniOlusturucu

@@ -14,7 +14,11 @@ QStringList scriptler(Tur tur);
 // Creates the database and runs its scripts. A local file is built under a temporary name and moved
 // into place when complete. Returns the error text, empty on success.
 QString olustur(const kivra::db::ConnectionSettings& ayarlar, Tur tur);
-// True for a local file that a crashed first start left behind (empty), to be built again.
-bool yarimKalmis(const QString& path);
+// True for a local file whose build never finished: empty (a crash before its first page was written), or
+// left by an earlier version that was cut short while building the file in place.
+bool yarimKalmis(const kivra::db::ConnectionSettings& ayarlar);
+// Moves such a file out of the way so it can be built again: an empty one is removed ("-" is returned),
+// anything else is kept under a new name, which is returned. Empty when it could not be moved.
+QString kenaraAl(const QString& path);
 
 } // namespace VeritabaniOlusturucu

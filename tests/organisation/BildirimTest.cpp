@@ -318,6 +318,30 @@ TEST_F(BildirimTest, PanelListsUnreadRowsAndMarksThemAllRead)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME")).toInt(), 5);
 }
 
+// A row the database refuses in the middle: none of the listed rows is marked, the user is told.
+TEST_F(BildirimTest, MarkingAllReadIsAllOrNothing)
+{
+    const int a = bildirim(QStringLiteral("P1"), QStringLiteral("Stok"), QStringLiteral("Stok Kritik"));
+    const int b = bildirim(QStringLiteral("P1"), QStringLiteral("Stok"), QStringLiteral("Stok Az"));
+    const int c = bildirim(QStringLiteral("P1"), QStringLiteral("Stok"), QStringLiteral("Stok Bitti"));
+    sql(QStringLiteral("CREATE EXCEPTION E_TEST_RED 'reddedildi'"));
+    sql(QStringLiteral("CREATE TRIGGER T_TEST_RED FOR BILGILENDIRME BEFORE UPDATE AS BEGIN IF (NEW.ID = %1) "
+                       "THEN EXCEPTION E_TEST_RED; END")
+            .arg(b));
+    BilgilendirmePaneli panel;
+    panel.show();
+    ASSERT_EQ(panel.dtGorev()->rowCount(), 3);
+    panel.tumunuOkuDugmesi()->trigger();
+    EXPECT_EQ(ui_->hatalar().size(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME WHERE OKU = 1 AND ID IN (%1, %2, %3)")
+                        .arg(a)
+                        .arg(b)
+                        .arg(c))
+                  .toInt(),
+              0);
+    EXPECT_EQ(panel.dtGorev()->rowCount(), 3);
+}
+
 TEST_F(BildirimTest, ApprovedOrdersMarkEarlierNoticesReadForProcessFollowers)
 {
     sql(QStringLiteral("INSERT INTO PERSONELPARAMETRE (SICILNO, SURECKONTROL) VALUES ('P1', 1)"));

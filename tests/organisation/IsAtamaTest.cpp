@@ -1,6 +1,8 @@
 #include "BildirimTest.h"
 
+#include "organisation/IzgaraSayfasi.h"
 #include "organisation/TfrmGorevAtama.h"
+#include "organisation/TfrmPersonelGrup.h"
 #include "organisation/TfrmPersonelListe.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/CardBinding.h"
@@ -8,6 +10,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <thread>
 
@@ -228,4 +231,58 @@ TEST_F(IsAtamaTest, JobWindowAppliesTheGuardsOf2730)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ISDETAYLARI")).toInt(), 1);
     EXPECT_TRUE(ui_->gosterilenler.contains(
         QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
+}
+
+// "Personel Gruplarından Aktar...": the whole group or nobody. A refused member leaves none of the others
+// behind; a cancelled picker adds nothing; then the group comes in whole.
+TEST_F(IsAtamaTest, GroupTransferAddsTheWholeGroupOrNobody)
+{
+    const int isId = is({});
+    sql(QStringLiteral("INSERT INTO PERSONELGRUP (GRUPKODU, GRUPTANIMI) VALUES ('EKIP', 'Denetim Ekibi')"));
+    sql(QStringLiteral("INSERT INTO PERSONELGRUPLARI (GRUP, SICILNO) VALUES ('EKIP', 'P2')"));
+    sql(QStringLiteral("INSERT INTO PERSONELGRUPLARI (GRUP, SICILNO) VALUES ('EKIP', 'P3')"));
+    sql(QStringLiteral("CREATE EXCEPTION E_TEST_RED 'reddedildi'"));
+    sql(QStringLiteral("CREATE TRIGGER T_TEST_RED FOR ISDETAYLARI BEFORE INSERT AS BEGIN IF (NEW.SICILNO = "
+                       "'P3' AND RDB$GET_CONTEXT('USER_SESSION', 'RED') IS NOT NULL) THEN EXCEPTION "
+                       "E_TEST_RED; END"));
+    deger(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'RED', 1) FROM RDB$DATABASE"));
+    auto* w = dmo_->form<TfrmGorevAtama>();
+    w->GirisModu = 2;
+    w->KayitID = isId;
+    auto grubuSec = [this](bool sec) {
+        ui_->ekran(QStringLiteral("TfrmPersonelGrup"), [sec](QDialog* d) {
+            auto* g = static_cast<TfrmPersonelGrup*>(d);
+            EXPECT_EQ(g->GirisModu, TfrmPersonelGrup::Secici);
+            if (sec)
+                enter(g->grupSayfasi()->izgara(), QStringLiteral("EKIP"));
+            else
+                QTest::keyClick(g->grupSayfasi()->izgara(), Qt::Key_Escape);
+        });
+    };
+    auto uyeler = [&] {
+        return deger(QStringLiteral("SELECT LIST(SICILNO, ',') FROM (SELECT SICILNO FROM ISDETAYLARI WHERE "
+                                    "ISID = %1 ORDER BY SICILNO)")
+                         .arg(isId))
+            .toString();
+    };
+    ui_->ekran(QStringLiteral("TfrmGorevAtama"), [&](QDialog*) {
+        auto* aktar = w->findChild<QPushButton*>(QStringLiteral("btnGruptanAktar"));
+        ASSERT_NE(aktar, nullptr);
+        grubuSec(true);
+        aktar->click();
+        EXPECT_EQ(ui_->hatalar().size(), 1);
+        EXPECT_TRUE(sutun(w->uyeIzgara(), 0).isEmpty());
+        EXPECT_EQ(w->dtUyeler->state(), kivra::db::DataSet::Browse);
+        EXPECT_EQ(uyeler(), QString());
+        grubuSec(false);
+        aktar->click();
+        EXPECT_EQ(uyeler(), QString());
+        deger(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'RED', NULL) FROM RDB$DATABASE"));
+        grubuSec(true);
+        aktar->click();
+        EXPECT_EQ(sutun(w->uyeIzgara(), 0), (QStringList{QStringLiteral("P2"), QStringLiteral("P3")}));
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(uyeler(), QStringLiteral("P2,P3"));
+    EXPECT_EQ(ui_->hatalar().size(), 1);
 }

@@ -131,3 +131,43 @@ TEST_F(TakipTest, RightsWindowAddsChosenPersonsUnderANewFollower)
         QStringLiteral("P2,P3"));
     EXPECT_EQ(dmo_->form<TfrmPersonelListe>()->CokluSecim, 0);
 }
+
+// The chosen persons are added all or none: a refused person leaves none of the others behind, and the
+// list shows only what is stored.
+TEST_F(TakipTest, RightsWindowAddsAllChosenPersonsOrNone)
+{
+    takip(QStringLiteral("P1"), {});
+    sql(QStringLiteral("CREATE EXCEPTION E_TEST_RED 'reddedildi'"));
+    sql(QStringLiteral("CREATE TRIGGER T_TEST_RED FOR BILGILENDIRMEERISIM BEFORE INSERT AS BEGIN IF "
+                       "(NEW.SICILNO = 'P3') THEN EXCEPTION E_TEST_RED; END"));
+    auto secim = [this](const QStringList& kisiler) {
+        ui_->ekran(QStringLiteral("TfrmPersonelListe"), [kisiler](QDialog* d) {
+            auto* p = static_cast<TfrmPersonelListe*>(d);
+            p->CB1->setChecked(true);
+            auto* grid = p->izgara();
+            grid->setSelectionMode(QAbstractItemView::MultiSelection);
+            grid->clearSelection();
+            for (int r = 0; r < grid->model()->rowCount(); ++r)
+                if (kisiler.contains(grid->model()->index(r, 0).data().toString())) grid->selectRow(r);
+            p->cokluSecimiAktar();
+        });
+    };
+    auto* w = dmo_->form<TfrmGorevYetki>();
+    ui_->ekran(QStringLiteral("TfrmGorevYetki"), [&](QDialog*) {
+        secim({QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")});
+        w->erisimSec();
+        EXPECT_EQ(ui_->hatalar().size(), 1);
+        EXPECT_TRUE(sutun(w->erisimIzgara(), 0).isEmpty());
+        EXPECT_EQ(w->dtErisim->state(), kivra::db::DataSet::Browse);
+        // After the refusal the next choice is stored.
+        secim({QStringLiteral("P2"), QStringLiteral("P4")});
+        w->erisimSec();
+        EXPECT_EQ(sutun(w->erisimIzgara(), 0), (QStringList{QStringLiteral("P2"), QStringLiteral("P4")}));
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT LIST(SICILNO, ',') FROM (SELECT SICILNO FROM BILGILENDIRMEERISIM WHERE "
+                             "YETKISICILNO = 'P1' ORDER BY SICILNO)"))
+            .toString(),
+        QStringLiteral("P2,P4"));
+}

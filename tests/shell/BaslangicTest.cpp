@@ -1,7 +1,9 @@
 #include "tests/support/TestDb.h"
 
+#include "platform/db/Connection.h"
 #include "shell/TfrmBaglantiKoptu.h"
 #include "shell/TfrmYolTanimlari.h"
+#include "shell/rules/VeritabaniOlusturucu.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,6 +251,26 @@ TEST_F(DbTest, EmptyFileLeftByACrashedFirstStartIsBuiltAgain)
     EXPECT_GT(QFileInfo(yol).size(), 0);
     EXPECT_FALSE(QFile::exists(yol + QStringLiteral(".yapiliyor")));
     EXPECT_GT(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA")).toInt(), 0);
+}
+
+// An earlier version built the file in place, synchronous writes off until its last step: a file cut
+// short there is kept aside and built again, never opened as good.
+TEST_F(DbTest, FileLeftHalfBuiltInPlaceByAnEarlierVersionIsKeptAsideAndBuiltAgain)
+{
+    kivra::db::ConnectionSettings eski = dmo_->pDataAyarlari;
+    eski.path = evKlasoru() + QStringLiteral("/db/ESKI.FDB");
+    QDir().mkpath(QFileInfo(eski.path).absolutePath());
+    ASSERT_EQ(kivra::db::createDatabase(eski), QString());
+    ASSERT_EQ(kivra::db::setForcedWrites(eski, false), QString());
+    EXPECT_TRUE(VeritabaniOlusturucu::yarimKalmis(eski));
+    dmo_->pDataAyarlari.path = eski.path;
+    ASSERT_TRUE(dmo_->pDataBaglan()) << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(eski.path + QStringLiteral(".yarim")));
+    EXPECT_TRUE(ui_->gosterilenler.last().contains(eski.path + QStringLiteral(".yarim")))
+        << ui_->gosterilenler.last().toStdString();
+    EXPECT_GT(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA")).toInt(), 0);
+    // The new file is whole: the next start opens it as it is.
+    EXPECT_FALSE(VeritabaniOlusturucu::yarimKalmis(eski));
 }
 
 TEST_F(DbTest, RetryAfterALostConnectionOpensTheCompanyDatabaseAgain)

@@ -246,13 +246,13 @@ TEST_F(NumaraTest, SavingOneAfterTheOtherGivesConsecutiveNumbers)
 
 TEST_F(NumaraTest, DISABLED_LongNumbersAreNeverCutAndOrderNumbersStayUnique)
 {
-    // A series of 20 digits: every number is stored whole, so no two orders share one.
-    sql(QStringLiteral(
-        "UPDATE OTOMATIKSAYILANDIRMA SET BOYUT = 20, SONNO = 99999999999999998 WHERE FILEID = 9"));
+    // A series of 20 digits: every number is stored whole (cut to 15 characters both would read
+    // "000000000000000"), so no two orders share one.
+    sql(QStringLiteral("UPDATE OTOMATIKSAYILANDIRMA SET BOYUT = 20, SONNO = 8 WHERE FILEID = 9"));
     const QString a = siparisEkle(dmo_->pData());
     const QString b = siparisEkle(dmo_->pData());
-    EXPECT_EQ(a, QStringLiteral("00099999999999999999\\") + yil());
-    EXPECT_EQ(b, QStringLiteral("00100000000000000000\\") + yil());
+    EXPECT_EQ(a, QStringLiteral("00000000000000000009\\") + yil());
+    EXPECT_EQ(b, QStringLiteral("00000000000000000010\\") + yil());
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(DISTINCT SIPARISNO) FROM SIPARIS")).toInt(), 2);
 
     // A number given by hand (no series) may not repeat one already used.

@@ -93,7 +93,7 @@ TEST_F(VeriKatmaniTest, StaleCopyNeitherUndoesAnotherFieldNorOverwritesTheSameFi
 
 TEST_F(VeriKatmaniTest, DISABLED_CounterIncrementedFromFourCopiesLosesNoSavedIncrement)
 {
-    sql(QStringLiteral("INSERT INTO FORMPOSITION (SICILNO, FORMID, TOP) VALUES ('S', 1, 0)"));
+    sql(QStringLiteral("INSERT INTO FORMPOSITION (SICILNO, FORMNO, TOP) VALUES ('S', 1, 0)"));
     std::vector<std::unique_ptr<DataSet>> kopyalar;
     for (int i = 0; i < 4; ++i) {
         auto ds =
