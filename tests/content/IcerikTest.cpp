@@ -18,6 +18,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QProcess>
@@ -530,6 +531,9 @@ TEST_F(IcerikTest, ViewersAndLinksRespectCodesAndRights)
     ui_->ekran(QStringLiteral("TfrmHyper"), [&](QDialog*) {
         EXPECT_EQ(h->editor()->belge()->govde()->toPlainText(), QStringLiteral("bağlı metin"));
         EXPECT_TRUE(h->editor()->govdeAlani()->isReadOnly());
+        for (const char* ad : {"kalin", "tabloEkle", "geriAl", "yapistir", "disaAktar"})
+            EXPECT_FALSE(h->editor()->eylem(QString::fromLatin1(ad))->isEnabled()) << ad;
+        EXPECT_TRUE(h->editor()->eylem(QStringLiteral("kopyala"))->isEnabled());
     });
     dmo_->ui().showModal(h);
 
@@ -698,6 +702,61 @@ TEST_F(IcerikTest, Screenshots)
     ui_->ekran(QStringLiteral("TfrmSablonKopyala"),
                [&](QDialog*) { kaydet(kopya, "icerik-sablon-kopyala"); });
     dmo_->ui().showModal(kopya);
+
+    auto* hyper = dmo_->form<TfrmHyper>();
+    hyper->DokumanKodu = QStringLiteral("PR-041");
+    ui_->ekran(QStringLiteral("TfrmHyper"), [&](QDialog*) {
+        hyper->resize(1200, 720);
+        kaydet(hyper, "icerik-hyper");
+    });
+    dmo_->ui().showModal(hyper);
+
+    yaz(QStringLiteral("UPDATE DOKUMANSUREC SET SAYFA = ? WHERE DOKUMANTIPI = 'PR' AND DOKUMANGRUBU = 'KAL'"),
+        {dokumanIcerigi(41)});
+    auto* yetki = dmo_->form<TfrmDokumanYetki1>();
+    auto* sablon = dmo_->form<TfrmSablonUu>();
+    ui_->ekran(QStringLiteral("TfrmDokumanYetki1"), [&](QDialog*) {
+        yetki->dtVaryasyon->locate(QStringLiteral("DOKUMANGRUBU"), QStringLiteral("KAL"));
+        ui_->ekran(QStringLiteral("TfrmSablonUu"), [&](QDialog*) {
+            sablon->resize(1366, 740);
+            sablon->editor()->altAlani()->setFocus();
+            kaydet(sablon, "icerik-sablon");
+        });
+        dmo_->ui().showModal(sablon);
+    });
+    dmo_->ui().showModal(yetki);
+}
+
+TEST_F(IcerikTest, PlainContentWindowCarriesAFileThroughItsColumn)
+{
+    const QByteArray pdf("%PDF-1.4 ornek\x00\x01\x02", 19);
+    const QString dosya = evKlasoru() + QStringLiteral("/ornek.pdf");
+    {
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdf);
+    }
+    dokumanEkle(51, QStringLiteral("PR-051"), {}, 7);
+    auto* w = qobject_cast<TfrmIcerikDosyasi*>(dmo_->formlar().instance(QStringLiteral("TfrmPDF1")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->format(), 7);
+    w->GirisModu = 3; // view: nothing can be taken in
+    w->KayitID = 51;
+    ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog*) { EXPECT_FALSE(w->dosyadanAl(dosya)); });
+    dmo_->ui().showModal(w);
+    w->GirisModu = 9;
+    ui_->cevaplar = {QMessageBox::No};
+    ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog*) { EXPECT_TRUE(w->dosyadanAl(dosya)); });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(deger(QStringLiteral("SELECT DIAGRAM FROM DOKUMANLAR WHERE ID = 51")).toByteArray(), pdf);
+    // Exported back byte for byte.
+    w->GirisModu = 3;
+    const QString geri = evKlasoru() + QStringLiteral("/geri.pdf");
+    ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog*) { EXPECT_TRUE(w->dosyayaKaydet(geri)); });
+    dmo_->ui().showModal(w);
+    QFile g(geri);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), pdf);
 }
 
 TEST_F(IcerikTest, DraftsGoToTheirReviewersOnce)
