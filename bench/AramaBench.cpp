@@ -1,6 +1,6 @@
 // Times 10,000 mixed lookups on an embedded company database built from the real scripts.
 #include "shell/Dmo.h"
-#include "shell/VeritabaniOlusturucu.h"
+#include "shell/rules/VeritabaniOlusturucu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

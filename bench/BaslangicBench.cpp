@@ -1,9 +1,9 @@
 // Times a start of the program up to the login window waiting for input: the process is started, the
 // data module opens both databases (made by a first start before the timing) and the login window is
 // shown. Prints each run and the slowest (target under 1 s).
-#include "organisation/OrganisationKayit.h"
+#include "app/AltSistemler.h"
+#include "shell/AltSistemKaydi.h"
 #include "shell/Dmo.h"
-#include "shell/KabukKayit.h"
 #include "shell/TfrmKivraLogin.h"
 #include "shell/Uygulama.h"
 
@@ -33,14 +33,8 @@ int programBaslat(int argc, char** argv)
     yaz("translations and theme");
     TDmo dmo;
     yaz("data module");
-    kabukPencereleriniKaydet(dmo.formlar());
-    organizasyonPencereleriniKaydet(dmo.formlar());
-    kabukFormKodlariniKaydet(dmo.FormKodlari);
-    organizasyonFormKodlariniKaydet(dmo.FormKodlari);
-    dokumanFormKodlariniKaydet(dmo.FormKodlari);
-    ticariFormKodlariniKaydet(dmo.FormKodlari);
-    kaliteFormKodlariniKaydet(dmo.FormKodlari);
-    uretimFormKodlariniKaydet(dmo.FormKodlari);
+    AltSistemKaydi kayit{dmo.formlar(), dmo.FormKodlari, dmo.Serit};
+    altSistemleriKaydet(kayit);
     yaz("registrations");
     dmo.DataModuleCreate();
     yaz("databases open");

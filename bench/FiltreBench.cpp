@@ -2,7 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 #include "platform/widgets/DataGrid.h"
-#include "shell/VeritabaniOlusturucu.h"
+#include "shell/rules/VeritabaniOlusturucu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

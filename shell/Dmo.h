@@ -1,16 +1,16 @@
 #pragma once
-#include "AramaSonuclari.h"
 #include "FormKodTablosu.h"
 #include "FormRegistry.h"
-#include "OturumBilgisi.h"
+#include "SeritKayitlari.h"
 #include "UiService.h"
+#include "rules/AramaSonuclari.h"
+#include "rules/OturumBilgisi.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <map>
 #include <memory>
 
 namespace kivra::db
@@ -20,9 +20,18 @@ class StoredProc;
 namespace kivra::report
 {
 class Report;
-class DataSource;
 struct MailSettings;
 } // namespace kivra::report
+class AramaBilesenleri;
+class OrganizasyonAramalari;
+class DokumanAramalari;
+class TicariAramalari;
+class KaliteAramalari;
+class UretimAramalari;
+class YetkiServisi;
+class PencereServisi;
+class NumaraServisi;
+class RaporServisi;
 namespace kivra::security
 {
 class GizliDepo;
@@ -36,7 +45,9 @@ class DataGrid;
 }
 
 // The data module: database connections, the login state and the services every window uses.
-// One instance, reached through the global Dmo.
+// One instance, reached through the global Dmo. Its operations keep the names windows know them by;
+// each is a short forward to the service that owns it (rights, windows, numbering, reports, lookups
+// by area).
 class TDmo : public QObject
 {
     Q_OBJECT
@@ -53,6 +64,17 @@ public:
     void setUi(std::unique_ptr<UiService> ui) { ui_ = std::move(ui); }
     FormRegistry& formlar() { return forms_; }
     template <class T> T* form() { return forms_.instance<T>(); }
+
+    // The services behind the operations below; a window that uses one includes its header.
+    YetkiServisi& yetkiler() { return *yetkiler_; }
+    PencereServisi& pencereler() { return *pencereler_; }
+    NumaraServisi& numaralar() { return *numaralar_; }
+    RaporServisi& raporlar() { return *raporlar_; }
+    OrganizasyonAramalari& organizasyonAramalari();
+    DokumanAramalari& dokumanAramalari();
+    TicariAramalari& ticariAramalari();
+    KaliteAramalari& kaliteAramalari();
+    UretimAramalari& uretimAramalari();
 
     // --- start-up, settings files and connections ---
     void DataModuleCreate();
@@ -109,13 +131,10 @@ public:
     std::function<void(kivra::widgets::DataGrid*, const QString&)> izgaraKaplama;
 
     // --- rights and record guards ---
-    // Reads the user's rights for a form code into AktifYetki and returns them (all 0 without a row).
+    // Forwards to YetkiServisi (YetkiServisi.h).
     Yetki YetkiOku(int formKodu);
-    // YetkiOku, then enables the report popup's items 0, 2, 4 and 6 from the print and report rights.
     void YetkiMenu(QMenu* menu, int formKodu);
-    // As YetkiOku, but the insert, edit and delete rights keep their values.
     Yetki TemelYetkiOku(int formKodu);
-    // Guards before insert, edit and delete: false (after telling the user) aborts the operation.
     bool Ekleme(kivra::db::DataSet* dataSet, int hak);
     bool Duzeltme(kivra::db::DataSet* dataSet, int hak);
     bool Silme(kivra::db::DataSet* dataSet, int hak);
@@ -140,10 +159,7 @@ public:
     QString MailParolasi(const QString& sicilNo);
 
     // --- lookup services ---
-    // Each lookup runs one stored procedure, prepared once, with the key given and returns the answer:
-    // texts are empty, numbers 0 and flags false for a key without a row. Lookups with several values
-    // also leave them in Oturum under the names of the procedure outputs. A database error is shown and
-    // leaves Oturum as it was.
+    // Forwards to the lookup services of the areas (shell/rules/*Aramalari.h, documented there).
     QString RemoteBul();
     QString PersonelLokasyonu(const QString& sicilNo);
     QString GorevGrupTanimi(const QString& kod);
@@ -197,7 +213,6 @@ public:
     DepartmanBilgisi DepartmanSicil(const QString& departmanKodu);
     SurecSorumluBilgisi SurecSorumlu(const QString& surecKodu);
     QString Lokasyon(const QString& lokasyonKodu);
-    // Returns the period's name; its number of days goes to *gun and Oturum.Gun.
     QString BakimPeriyodTanimi(const QString& periyodKodu, int* gun = nullptr);
     DepoBakiyeBilgisi DepoBakiye(const QString& stokKodu, const QString& depoKodu);
     TedarikciFiyatBilgisi TedarikciFiyat(const QString& stokKodu, const QDate& tarih);
@@ -207,24 +222,18 @@ public:
     FiyatBilgisi SatinalmaFiyati(const QString& stokKodu);
     FiyatBilgisi UretimFiyati(const QString& stokKodu);
     FiyatBilgisi SatisFiyati(const QString& stokKodu);
-    // Reads the user's mail parameters into Oturum.
     void Kisisel();
-    // True when the order has a note; the note goes to *aciklama and Oturum.Acikla.
     bool SiparisAcikla(int siparisId, QString* aciklama = nullptr);
     bool UretimReceteVar(const QString& stokKodu);
     bool SiparisOnayi();
     bool SatinalmaOnayi();
 
-    // True when the person's location is exactly the location code.
     bool LokasyonKontrol(const QString& lokasyonKodu, const QString& sicilNo);
-    // May the depot give the quantity? The remainder goes to *kalan and Oturum.StokKalan unless
-    // shortage is allowed.
     bool StokYeterli(const QString& depoKodu, const QString& stokKodu, double miktar,
                      double* kalan = nullptr);
     bool StokYeterliDegisim(const QString& depoKodu, const QString& stokKodu, double yeniMiktar,
                             double eskiMiktar, double* kalan = nullptr);
     YariMamulDurumu YariMamul(const QString& stokKodu);
-    // Informs the information matrix of a type and group about a free document (tur 1) or revision (0).
     bool SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu,
                                int dokumanId, int tur);
 
@@ -253,16 +262,16 @@ public:
     kivra::db::DataSet* dtYAZ = nullptr;
 
     // --- automatic numbering ---
-    // The next number of a series as it would be given today; reads, never advances the series.
-    // An unknown series is told to the user and gives the empty text.
+    // Forwards to NumaraServisi (NumaraServisi.h).
     QString OtomatikNo(int seriNo);
-    // The number in decimal, padded on the left with "0" to the width; width 0 gives the empty text.
     static QString SifirDoldur(int genislik, qint64 sayi);
     kivra::db::DataSet* Otomat = nullptr;
 
     // --- main window: form-code table and look controllers ---
     // Every form code the dispatcher opens, filled by the subsystems' registration functions.
     FormKodTablosu FormKodlari;
+    // The ribbon's tabs, groups and buttons, filled by the subsystems' registration functions.
+    SeritKayitlari Serit;
     // Style controllers of group boxes (GrupStil) and page controls (SayfaStil) by skin name, and
     // the toolbar styler (BarStyler) by style number; an unknown number leaves the toolbar style.
     QString GrupStil;
@@ -271,15 +280,12 @@ public:
     void StilleriUygula(const QString& grupSkin, const QString& sayfaSkin, int barStilNo);
 
     // --- report catalogue and report runner ---
-    // The one report engine of the program, with its sixteen slots "Data-01" to "Data-16".
+    // Forwards to RaporServisi (RaporServisi.h).
     kivra::report::Report& frxRep();
-    // Runs (mode 1) or designs (mode 2) the catalogue layout `id` with up to five datasets.
     void RaporGoster(int id, int mod, kivra::db::DataSet* d1 = nullptr, kivra::db::DataSet* d2 = nullptr,
                      kivra::db::DataSet* d3 = nullptr, kivra::db::DataSet* d4 = nullptr,
                      kivra::db::DataSet* d5 = nullptr);
-    // The same with sixteen slots, named from `adlar` in slot order.
     void RaporGoster16(int id, int mod, const QStringList& adlar, const QList<kivra::db::DataSet*>& veriler);
-    // Prepares a report file of the report folder; the caller then calls RaporuGoster or RaporuTasarla.
     void DosyaRaporGoster(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int tekil,
                           int server, const QString& raporKlasoru, const QString& satirKlasoru,
                           const QString& kod);
@@ -288,15 +294,11 @@ public:
                             const QString& kod);
     void RaporuGoster();
     void RaporuTasarla();
-    // The user's default layout of a form code, and the first layout of it, into the login state.
     void RaporID(int formKodu, const QString& sicilNo);
     void RaporIlk(int formKodu);
-    // The catalogue row the user's default names for a form code, else its first row; 0 when none.
     int VarsayilanRapor(int formKodu);
     void RaporDegiskenleri();
-    // The value handler of the report variables.
     void RaporDegeri(const QString& ad, QVariant& deger);
-    // The preview handler: the user's personal mail parameters into the mail export.
     void RaporOnizlemeHazirla(kivra::report::MailSettings& mail);
     // File reports live as <folder>/<code> + this extension.
     static QString raporDosyaUzantisi() { return QStringLiteral(".krp"); }
@@ -306,33 +308,24 @@ private:
     void sirketiListele(const QString& sirketKodu);
     // Opens the company database again after it was lost; true when it answers.
     bool yenidenBaglan();
-    void raporSlotlari(const QList<kivra::db::DataSet*>& veriler, int adet);
-    bool raporDosyasiHazirla(int formKodu, int mod, const QList<kivra::db::DataSet*>& veriler, int adet,
-                             int tekil, int server, const QString& raporKlasoru, const QString& satirKlasoru,
-                             QString kod, bool ilkRapor, bool degiskenler);
-    void raporAl(int id);
-    int varsayilanRaporID(int formKodu, const QString& sicilNo);
-    std::unique_ptr<kivra::report::Report> frxRep_;
-    std::vector<std::unique_ptr<kivra::report::DataSource>> raporKaynaklari_;
-    std::unique_ptr<kivra::db::StoredProc> prRaporID_;
-    std::unique_ptr<kivra::db::StoredProc> prRaporAl_;
-
-private:
     void sunucuyuBekle();
-    // Lookups: the procedure components, created on first use and kept.
-    kivra::db::StoredProc& arama(const char* procedure, std::initializer_list<const char*> inputs,
-                                 bool saltOkunur = true);
+    void aramaServisleriniKur();
     void aramaBilesenleriniOlustur();
     void aramaBilesenleriniBirak();
-    std::map<QString, std::unique_ptr<kivra::db::StoredProc>> aramalar_;
+    std::unique_ptr<AramaBilesenleri> aramaBilesenleri_;
+    std::unique_ptr<OrganizasyonAramalari> organizasyonAramalari_;
+    std::unique_ptr<DokumanAramalari> dokumanAramalari_;
+    std::unique_ptr<TicariAramalari> ticariAramalari_;
+    std::unique_ptr<KaliteAramalari> kaliteAramalari_;
+    std::unique_ptr<UretimAramalari> uretimAramalari_;
+    std::unique_ptr<YetkiServisi> yetkiler_;
+    std::unique_ptr<PencereServisi> pencereler_;
+    std::unique_ptr<NumaraServisi> numaralar_;
+    std::unique_ptr<RaporServisi> raporlar_;
 
     std::unique_ptr<UiService> ui_;
     FormRegistry forms_;
-    std::unique_ptr<kivra::db::StoredProc> prFormPosition_;
-    std::unique_ptr<kivra::db::StoredProc> prFormPositionWrite_;
-    std::unique_ptr<kivra::db::StoredProc> prSonKullanilanYaz_;
     bool baglantiKoptu_ = false;
-    std::unique_ptr<kivra::db::StoredProc> prYetki_;
     std::unique_ptr<kivra::security::GizliDepo> gizliDepo_;
 };
 

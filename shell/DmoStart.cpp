@@ -1,7 +1,16 @@
 // Start-up: settings files, database file names, connections and a lost connection.
 #include "Dmo.h"
+#include "NumaraServisi.h"
+#include "PencereServisi.h"
+#include "RaporServisi.h"
 #include "TfrmBaglantiKoptu.h"
-#include "VeritabaniOlusturucu.h"
+#include "YetkiServisi.h"
+#include "rules/DokumanAramalari.h"
+#include "rules/KaliteAramalari.h"
+#include "rules/OrganizasyonAramalari.h"
+#include "rules/TicariAramalari.h"
+#include "rules/UretimAramalari.h"
+#include "rules/VeritabaniOlusturucu.h"
 
 #include "platform/db/DbErrors.h"
 #include "platform/db/StoredProc.h"
@@ -10,8 +19,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimer>
@@ -85,6 +97,11 @@ TDmo::TDmo(std::unique_ptr<UiService> ui, QObject* parent)
     : QObject(parent), ui_(ui ? std::move(ui) : std::make_unique<UiService>())
 {
     Dmo = this;
+    yetkiler_ = std::make_unique<YetkiServisi>(*this);
+    pencereler_ = std::make_unique<PencereServisi>(*this);
+    numaralar_ = std::make_unique<NumaraServisi>(*this);
+    raporlar_ = std::make_unique<RaporServisi>(*this);
+    aramaServisleriniKur();
     dQDoviz = new kivra::db::DataSet(this, kData);
     dQDoviz->setSelectSql(
         QStringLiteral("SELECT DOVIZKODU, DOVIZTANIMI, SIMGE FROM DOVIZKODLARI ORDER BY DOVIZKODU"));
@@ -110,13 +127,9 @@ TDmo::~TDmo()
 {
     // Everything that holds a statement goes before the connections it was prepared on.
     forms_.destroyInstances();
-    prFormPosition_.reset();
-    prFormPositionWrite_.reset();
-    prRaporID_.reset();
-    prRaporAl_.reset();
-    frxRep_.reset();
-    raporKaynaklari_.clear();
-    prYetki_.reset();
+    pencereler_->birak();
+    raporlar_->birak();
+    yetkiler_->birak();
     aramaBilesenleriniBirak();
     qDeleteAll(findChildren<kivra::db::DataSet*>());
     kivra::db::setErrorReporter({});
@@ -218,9 +231,29 @@ namespace
 // A missing local database is built from the creation scripts; a server's databases are the server's.
 QString eksikseOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlusturucu::Tur tur)
 {
-    if (ayarlar.path.isEmpty() || kivra::db::isServerPath(ayarlar.path) || QFileInfo::exists(ayarlar.path))
-        return {};
+    if (ayarlar.path.isEmpty() || kivra::db::isServerPath(ayarlar.path)) return {};
+    if (VeritabaniOlusturucu::yarimKalmis(ayarlar.path)) QFile::remove(ayarlar.path);
+    if (QFileInfo::exists(ayarlar.path)) return {};
     return VeritabaniOlusturucu::olustur(ayarlar, tur);
+}
+
+// A server path whose database is not there yet: the server builds it when the configured user may
+// create databases (its administrator role); otherwise the user is told why.
+bool sunucudaOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlusturucu::Tur tur,
+                     const QSqlDatabase& db, QString* hata)
+{
+    static const QRegularExpression yok(QStringLiteral("No such file or directory"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (!kivra::db::isServerPath(ayarlar.path) || !yok.match(db.lastError().text()).hasMatch()) return false;
+    kivra::db::ConnectionSettings kurucu = ayarlar;
+    if (kurucu.role.isEmpty()) kurucu.role = QStringLiteral("RDB$ADMIN");
+    if (const QString e = VeritabaniOlusturucu::olustur(kurucu, tur); !e.isEmpty()) {
+        *hata = QStringLiteral("Sunucuda veritabanı bulunamadı ve oluşturulamadı (kullanıcının veritabanı "
+                               "oluşturma yetkisi olmalıdır): ") +
+                e;
+        return false;
+    }
+    return true;
 }
 
 QString baglantiHatasi(const QString& path, const QSqlDatabase& db)
@@ -238,9 +271,13 @@ bool TDmo::pDataBaglan()
         return false;
     }
     QSqlDatabase db = kivra::db::openConnection(kData, pDataAyarlari);
+    QString olusturmaHatasi;
+    if (!db.isOpen() &&
+        sunucudaOlustur(pDataAyarlari, VeritabaniOlusturucu::Tur::Sirket, db, &olusturmaHatasi))
+        db = kivra::db::openConnection(kData, pDataAyarlari);
     if (pDataAyarlari.path.isEmpty() || !db.isOpen()) {
         db.close();
-        ui().error(baglantiHatasi(pDataAyarlari.path, db));
+        ui().error(olusturmaHatasi.isEmpty() ? baglantiHatasi(pDataAyarlari.path, db) : olusturmaHatasi);
         return false;
     }
     baglantiKoptu_ = false;
@@ -255,9 +292,13 @@ bool TDmo::pConfigBaglan()
         return false;
     }
     QSqlDatabase db = kivra::db::openConnection(kConfig, pConfigAyarlari);
+    QString olusturmaHatasi;
+    if (!db.isOpen() &&
+        sunucudaOlustur(pConfigAyarlari, VeritabaniOlusturucu::Tur::Config, db, &olusturmaHatasi))
+        db = kivra::db::openConnection(kConfig, pConfigAyarlari);
     if (pConfigAyarlari.path.isEmpty() || !db.isOpen()) {
         db.close();
-        ui().error(baglantiHatasi(pConfigAyarlari.path, db));
+        ui().error(olusturmaHatasi.isEmpty() ? baglantiHatasi(pConfigAyarlari.path, db) : olusturmaHatasi);
         return false;
     }
     return true;

@@ -29,11 +29,3 @@ public:
 private:
     std::map<int, Kayit> kayitlar_;
 };
-
-// The form codes of every subsystem, each group filled by the subsystem that owns its windows.
-void kabukFormKodlariniKaydet(FormKodTablosu& tablo);
-void organizasyonFormKodlariniKaydet(FormKodTablosu& tablo);
-void dokumanFormKodlariniKaydet(FormKodTablosu& tablo);
-void ticariFormKodlariniKaydet(FormKodTablosu& tablo);
-void kaliteFormKodlariniKaydet(FormKodTablosu& tablo);
-void uretimFormKodlariniKaydet(FormKodTablosu& tablo);

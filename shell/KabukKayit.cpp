@@ -1,4 +1,5 @@
 #include "KabukKayit.h"
+#include "AltSistemKaydi.h"
 #include "FormRegistry.h"
 #include "TfrmBirimDonusum.h"
 #include "TfrmBulveDegistir.h"
@@ -70,4 +71,72 @@ void kabukPencereleriniKaydet(FormRegistry& registry)
     // Backup and data transfer between companies.
     registry.add(QStringLiteral("TfrmYedekTanim"), [] { return new TfrmYedekTanim; });
     registry.add(QStringLiteral("TfrmSirketTransfer"), [] { return new TfrmSirketTransfer; });
+}
+
+void kabukKaydet(AltSistemKaydi& k)
+{
+    kabukPencereleriniKaydet(k.pencereler);
+
+    auto& t = k.formKodlari;
+    t.ekle(1830, "TfrmOtomatik");
+    t.ekle(1835, "TfrmYolTanimlari");
+    t.ekle(1840, "TfrmYazilimParemetreleri");
+    t.ekle(1844, "TfrmStil");
+    t.ekle(1848, "TfrmKisisel");
+    t.ekle(1880, "TfrmTumRaporListesi");
+    t.ekle(1881, "TfrmSirketTransfer");
+    t.ekle(3200, "TfrmKullanicilar");
+    t.ekle(3210, "TfrmParolaDegistir");
+    t.ekle(3900, "TfrmSirket", {{"GirisModu", 0}});
+    t.ekle(3910, "TfrmYedekTanim");
+
+    // The tabs in their order; the subsystems fill them with their groups.
+    auto& s = k.serit;
+    s.sekme(QStringLiteral("Dokuman"), 10);
+    s.sekme(QStringLiteral("Kalite"), 20);
+    s.sekme(QStringLiteral("Kontrol"), 30);
+    s.sekme(QStringLiteral("Servis"), 40);
+    auto& servis = s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"),
+                          QStringLiteral("Servis Yönetimi"), 10);
+    SeritDugmesi donusum;
+    donusum.baslik = QStringLiteral("Dokuman Dönüştürme");
+    donusum.tag = 1886;
+    for (const char* d : {"Doc to Kivra", "Tablo to Kivra", "PDF to Kivra"}) {
+        SeritDugmesi alt;
+        alt.baslik = QString::fromUtf8(d);
+        donusum.alt << alt;
+    }
+    servis.altMenu(QStringLiteral("mParametreler"), QStringLiteral("Parametreler"), 40)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Çalışma ve Dinlenme Zamanları"), 1831, 1831)
+        .dugme(QStringLiteral("Teknik Özellik Tanımları"), 1800, 1800)
+        .dugme(QStringLiteral("Giriş Kalite Kontrol Kriterleri"), 1815, 1815)
+        .dugme(QStringLiteral("Ara Kontrol Kriterleri"), 1810, 1810)
+        .dugme(QStringLiteral("Son Kontrol Kriterleri"), 1820, 1820)
+        .dugme(QStringLiteral("Giriş Kalite Sonuç Parametreleri"), 1825, 1825)
+        .dugme(QStringLiteral("Tanımlı Rapor Listesi"), 1880, 1880)
+        .dugme(QStringLiteral("Veri Transferi"), 1881, 1881)
+        .ekle(donusum)
+        .dugme(QStringLiteral("Kişisel Parametreler"), 1848, 1848)
+        .dugme(QStringLiteral("Otomatik No Parametreleri"), 1830, 1830)
+        .dugme(QStringLiteral("Yazılım Parametreleri"), 1840, 1840)
+        .dugme(QStringLiteral("Tema"), 1844, 1844)
+        .dugme(QStringLiteral("Setup Tanımları"), 1835, 1835);
+    // Run by rights only for ordinary users.
+    SeritDugmesi personel;
+    personel.baslik = QStringLiteral("Personel Tanımları");
+    personel.tag = personel.kod = 1000;
+    personel.yalnizSuperKullanici = true;
+    servis.altMenu(QStringLiteral("mYetkilendirmeler"), QStringLiteral("Yetkilendirmeler"), 50)
+        .kontrol(SeritAltMenusu::Kontrol::SuperKullaniciHaric)
+        .dugme(QStringLiteral("Yetkiler"), 3200, 3200)
+        .dugme(QStringLiteral("Parola İşlemleri"), 3210, 3210)
+        .ekle(personel);
+    SeritDugmesi sirketBilgileri;
+    sirketBilgileri.baslik = QStringLiteral("Şirket Bilgileri ???");
+    sirketBilgileri.gizli = true;
+    servis.altMenu(QStringLiteral("mSirketler"), QStringLiteral("Şirketler"), 60)
+        .ekle(sirketBilgileri)
+        .dugme(QStringLiteral("Şirket İşlemleri"), 3900, 3900)
+        .dugme(QStringLiteral("Yedekleme İşlemleri"), 3910, 3910);
 }

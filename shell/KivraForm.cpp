@@ -1,6 +1,7 @@
 #include "KivraForm.h"
 #include "Dmo.h"
 #include "RaporMenusu.h"
+#include "YetkiServisi.h"
 
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
@@ -100,15 +101,7 @@ QList<kivra::db::DataSet*> KivraForm::veriKumeleri() const
 bool KivraForm::islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation)
 {
     if (!yetkiDenetimi_) return true;
-    switch (operation) {
-    case kivra::db::DataSet::Operation::Insert:
-        return Dmo->Ekleme(dataSet, yetki_.EKLE);
-    case kivra::db::DataSet::Operation::Edit:
-        return Dmo->Duzeltme(dataSet, yetki_.DUZELT);
-    case kivra::db::DataSet::Operation::Delete:
-        return Dmo->Silme(dataSet, yetki_.SIL);
-    }
-    return false;
+    return Dmo->yetkiler().izinVar(yetki_, dataSet, operation);
 }
 
 void KivraForm::showEvent(QShowEvent* event)

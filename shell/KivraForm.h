@@ -1,6 +1,6 @@
 #pragma once
-#include "OturumBilgisi.h"
 #include "platform/db/DataSet.h"
+#include "rules/OturumBilgisi.h"
 
 #include <QDialog>
 

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -114,17 +113,10 @@ QString TfrmKisisel::AsistanAdi()
 void TfrmKisisel::gosterilirken()
 {
     const QString sicil = Dmo->Oturum.KullaniciSicilNo;
-    {
-        QSqlQuery q(Dmo->pData());
-        q.prepare(QStringLiteral("SELECT ADI, SOYADI FROM PERSONEL WHERE SICILNO = ?"));
-        q.addBindValue(sicil);
-        const bool found = q.exec() && q.next();
-        Dmo->Oturum.Adi = found ? q.value(0).toString() : QString();
-        Dmo->Oturum.Soyadi = found ? q.value(1).toString() : QString();
-    }
+    const AdSoyad ad = Dmo->AdSoyadi(sicil); // also the login state's copies
     sicilNo_->setText(sicil);
-    adi_->setText(Dmo->Oturum.Adi);
-    soyadi_->setText(Dmo->Oturum.Soyadi);
+    adi_->setText(ad.Adi);
+    soyadi_->setText(ad.Soyadi);
 
     dtParametre_->setParam(QStringLiteral("SK"), sicil);
     dtParametre_->open();
@@ -137,8 +129,8 @@ void TfrmKisisel::gosterilirken()
         dtParametre_->append();
         dtParametre_->setValue(QStringLiteral("SICILNO"), sicil);
         dtParametre_->setValue(QStringLiteral("SURECKONTROL"), 0);
-        const QString ad = (Dmo->Oturum.Adi + QLatin1Char(' ')).left(16) + Dmo->Oturum.Soyadi;
-        dtParametre_->setValue(QStringLiteral("ADISOYADI"), ad.left(35));
+        dtParametre_->setValue(QStringLiteral("ADISOYADI"),
+                               ((ad.Adi + QLatin1Char(' ')).left(16) + ad.Soyadi).left(35));
     }
     sifre_->setText(Dmo->MailParolasi(sicil).left(30));
     trayOtoStart_->setChecked(kivra::desktop::otomatikBaslatVar(AsistanAdi()));

@@ -1,5 +1,6 @@
 #include "TfrmKivraMenu.h"
 #include "Dmo.h"
+#include "SeritKayitlari.h"
 #include "SeritSimgeleri.h"
 
 #include "platform/db/DataSet.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -22,6 +24,7 @@
 
 using kivra::ribbon::Ribbon;
 using kivra::ribbon::RibbonGroup;
+using kivra::ribbon::RibbonPage;
 
 namespace
 {
@@ -87,7 +90,22 @@ TfrmKivraMenu::TfrmKivraMenu(QWidget* parent) : QMainWindow(parent)
 
     resize(1280, 720);
     setWindowState(Qt::WindowMaximized);
+    bilgilendirmePaneliniEkle();
     FormCreate();
+}
+
+// The notification panel on the right edge ("Sistem Bilgilendirmeleri"), when its subsystem is in the
+// program; it opens and reads its list itself.
+void TfrmKivraMenu::bilgilendirmePaneliniEkle()
+{
+    QWidget* panel = Dmo ? Dmo->formlar().instance(QStringLiteral("BilgilendirmePaneli")) : nullptr;
+    if (!panel) return;
+    auto* dock = new QDockWidget(this);
+    dock->setObjectName(QStringLiteral("dckBilgilendirme"));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setTitleBarWidget(new QWidget(dock));
+    dock->setWidget(panel);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
 TfrmKivraMenu::~TfrmKivraMenu() = default;
@@ -184,6 +202,32 @@ QAction* TfrmKivraMenu::dugmeEkle(QMenu* menu, const QString& caption, int tag, 
     return action;
 }
 
+QAction* TfrmKivraMenu::dugmeKur(QMenu* menu, const SeritDugmesi& d)
+{
+    QAction* a = nullptr;
+    if (!d.alt.isEmpty()) {
+        QMenu* alt = menu->addMenu(d.baslik);
+        alt->setObjectName(d.baslik);
+        a = alt->menuAction();
+        a->setProperty("Tag", d.tag);
+        for (const SeritDugmesi& x : d.alt)
+            dugmeKur(alt, x);
+    } else if (d.kod != 0) {
+        a = dugmeEkle(menu, d.baslik, d.tag, d.kod);
+    } else if (!d.pencere.isEmpty()) {
+        a = dugmeEkle(menu, d.baslik, d.tag,
+                      [this, sinif = d.pencere, aktif = d.aktifKontrol] { pencereGoster(sinif, aktif); });
+    } else {
+        a = dugmeEkle(menu, d.baslik, d.tag, std::function<void()>());
+    }
+    if (d.gizli) a->setVisible(false);
+    if (d.yalnizSuperKullanici) {
+        a->setProperty("yalnizSuperKullanici", true);
+        a->setVisible(false);
+    }
+    return a;
+}
+
 void TfrmKivraMenu::pencereGoster(const QString& className, bool aktifKontrol)
 {
     auto* window = qobject_cast<QDialog*>(Dmo->formlar().instance(className));
@@ -198,192 +242,43 @@ void TfrmKivraMenu::pencereGoster(const QString& className, bool aktifKontrol)
 void TfrmKivraMenu::seridiKur()
 {
     const auto hic = std::function<void()>();
-
-    // Dokuman
-    auto* page = ribbon_->addTab(QStringLiteral("Dokuman"));
-    auto* g = page->addGroup(QStringLiteral("Dokuman Yönetimi"));
-    g->setObjectName(QStringLiteral("rDokumanYonetimi"));
-    auto* m = altMenuEkle(g, QStringLiteral("Dokuman Yönetimi"), kDokuman, true);
-    dugmeEkle(m, QStringLiteral("Yeni Dokuman"), 1100, 1100);
-    dugmeEkle(m, QStringLiteral("Dokuman Listesi"), 1110, 1110);
-    dugmeEkle(m, QStringLiteral("Dokuman Dağıtım Listesi"), 1150, 1150);
-    dugmeEkle(m, QStringLiteral("Dokuman Revizyon Takipleri"), 1180, 1180);
-    dugmeEkle(m, QStringLiteral("İlave (Dış) Dokuman Listesi"), 1170, 1170);
-    dugmeEkle(m, QStringLiteral("Kalite Kayıtları Listesi"), 1190, 1190);
-    dugmeEkle(m, QStringLiteral("Dokuman Tipleri"), 1130, 1130);
-    dugmeEkle(m, QStringLiteral("Dokuman Grupları"), 1120, 1120);
-    dugmeEkle(m, QStringLiteral("Dokuman Düzenleme"), 1111, 1111);
-    dugmeEkle(m, QStringLiteral("Dokuman Bilgilendirme Matrisi"), 1173, 1173);
-    m = altMenuEkle(g, QStringLiteral("Kalite Kayıtları"), kDokuman, false);
-    dugmeEkle(m, QStringLiteral("Yeni Kalite Kaydı"), 0,
-              [this] { pencereGoster(QStringLiteral("TfrmKaliteKaydiTanimlama"), false); });
-    dugmeEkle(m, QStringLiteral("Kalite Kayıtları Listesi"), 0, hic);
-
-    g = page->addGroup(QStringLiteral("Süreç Yönetimi"));
-    g->setObjectName(QStringLiteral("rSurecYonetimi"));
-    g->hide();
-    m = altMenuEkle(g, QStringLiteral("Süreç Yönetimi"), kDokuman, true);
-    dugmeEkle(m, QStringLiteral("Süreç Listesi"), 2910, 2910);
-    dugmeEkle(m, QStringLiteral("Süreç Hazırlama/Düzenleme"), 2911, 2911);
-    dugmeEkle(m, QStringLiteral("Süreç Tanımları"), 2900, 2900);
-
-    g = page->addGroup(QStringLiteral("Organizasyon Yönetimi"));
-    g->setObjectName(QStringLiteral("rOrganizasyonYonetimi"));
-    m = altMenuEkle(g, QStringLiteral("Organizasyon Yönetimi"), kDokuman, true);
-    dugmeEkle(m, QStringLiteral("Organizasyon Şeması"), 2510, 2510);
-    dugmeEkle(m, QStringLiteral("Organizasyon Hazırlama/Düzenleme"), 2511, 2511);
-    dugmeEkle(m, QStringLiteral("Pozisyon Tanımları"), 2500, 2500);
-    dugmeEkle(m, QStringLiteral("Lokasyon Tanımları"), 2512, 2512);
-
-    // Kalite
-    page = ribbon_->addTab(QStringLiteral("Kalite"));
-    g = page->addGroup(QStringLiteral("Düzeltici Faaliyet Yönetimi"));
-    g->setObjectName(QStringLiteral("rDOFYonetimi"));
-    m = altMenuEkle(g, QStringLiteral("Düzeltici ve Önleyici Faaliyet Yönetimi"), kKalite, true);
-    dugmeEkle(m, QStringLiteral("Yeni Düzeltici Önleyici Faaliyet"), 1200, 1200);
-    dugmeEkle(m, QStringLiteral("Düzeltici Önleyici Faaliyet Listesi"), 1210, 1210);
-    dugmeEkle(m, QStringLiteral("Uygunsuzluk Tanımları"), 1220, 1220);
-    dugmeEkle(m, QStringLiteral("Kök Neden Tanımları"), 1230, 1230);
-    dugmeEkle(m, QStringLiteral("DÖF Sonuç Tanımları"), 1240, 1240);
-    dugmeEkle(m, QStringLiteral("Düzeltici Önleyici Faaliyet Analizleri"), 1250, 1250);
-    dugmeEkle(m, QStringLiteral("DÖF Kayıt Yetkilendirme"), 1255, 1255);
-
-    g = page->addGroup(QStringLiteral("Personel ve Eğitim Yönetimi"));
-    g->setObjectName(QStringLiteral("rPersonelEgitimYonetimi"));
-    m = altMenuEkle(g, QStringLiteral("Personel ve Eğitim Yönetimi"), kKalite, true);
-    dugmeEkle(m, QStringLiteral("Personel Kartı"), 1000, 1000);
-    dugmeEkle(m, QStringLiteral("Personel Listesi"), 1005, 1005);
-    dugmeEkle(m, QStringLiteral("Personel Devam Takip Listesi"), 1006, 1006);
-    dugmeEkle(m, QStringLiteral("Personel Grup Tanımları"), 1066, 1066);
-    dugmeEkle(m, QStringLiteral("Eğitim Planlama"), 1010, 1010);
-    dugmeEkle(m, QStringLiteral("Eğitim Planı"), 1015, 1015);
-    dugmeEkle(m, QStringLiteral("Personel Kalifikasyon Matrisi"), 1020, 1020);
-    dugmeEkle(m, QStringLiteral("Kalifikasyon  Listesi"), 1030, 1080);
-    dugmeEkle(m, QStringLiteral("Kalifikasyon Tanımları"), 1030, 1030);
-    dugmeEkle(m, QStringLiteral("Eğitim Değerlendirme Kriterleri"), 1040, 1040);
-    dugmeEkle(m, QStringLiteral("Eğitim Tanımları"), 1070, 1070);
-
-    g = page->addGroup(QStringLiteral("Toplantı Yönetimi"));
-    g->setObjectName(QStringLiteral("rToplantiYonetimi"));
-    m = altMenuEkle(g, QStringLiteral("Toplantı Yönetimi"), kKalite, true);
-    dugmeEkle(m, QStringLiteral("Toplantı Listesi"), 1600, 1600);
-    dugmeEkle(m, QStringLiteral("Toplantı Kayıt"), 1610, 1610);
-    dugmeEkle(m, QStringLiteral("Toplantı Yetkilendirme"), 1611, 1611);
-
-    g = page->addGroup(QStringLiteral("Hedefler Yönetimi"));
-    g->setObjectName(QStringLiteral("rHedefYonetimi"));
-    g->hide();
-    m = altMenuEkle(g, QStringLiteral("Hedefler Yönetimi"), kKalite, true);
-    dugmeEkle(m, QStringLiteral("Hedefler"), 2800, 2800);
-    dugmeEkle(m, QStringLiteral("Hedef Tanımları"), 2810, 2810);
-    dugmeEkle(m, QStringLiteral("Hedef Grup Tanımları"), 2820, 2820);
-
-    g = page->addGroup(QStringLiteral("Bilgilendirme Yönetimi"));
-    g->setObjectName(QStringLiteral("rBilgilendirmeYonetimi"));
-    m = altMenuEkle(g, QStringLiteral("Bilgilendirme Yönetimi"), kKalite, true);
-    dugmeEkle(m, QStringLiteral("Bilgilendirme Talepleri"), 2730, 2730);
-    dugmeEkle(m, QStringLiteral("Bilgilendirmelerim"), 2700, 2700);
-    dugmeEkle(m, QStringLiteral("Bilgilendirme Takipleri"), 2710, 2710);
-    dugmeEkle(m, QStringLiteral("Bilgilendirme Yetkilendirme"), 2720, 2720);
-    dugmeEkle(m, QStringLiteral("Bilgilendirme Grup Tanımları"), 2740, 2740);
-
-    // Kontrol
-    page = ribbon_->addTab(QStringLiteral("Kontrol"));
-    g = page->addGroup(QStringLiteral("İç Tetkik Yönetimi"));
-    g->setObjectName(QStringLiteral("rTetkikYonetimi"));
-    m = altMenuEkle(g, QStringLiteral("İç Tetkik Yönetimi"), kKontrol, true);
-    dugmeEkle(m, QStringLiteral("Tetkik Planlama"), 1300, 1300);
-    dugmeEkle(m, QStringLiteral("Tetkik Planı"), 1325, 1325);
-    dugmeEkle(m, QStringLiteral("Denetim Raporları"), 1330, 1330);
-    dugmeEkle(m, QStringLiteral("Denetim Sonuç Listesi"), 1340, 1340);
-    dugmeEkle(m, QStringLiteral("Departman Soru Listesi"), 1310, 1310);
-    dugmeEkle(m, QStringLiteral("Soru Bankası"), 1311, 1311);
-    dugmeEkle(m, QStringLiteral("Yetkili Tetkikçi Listesi"), 1311, 1315);
-
-    g = page->addGroup(QStringLiteral("Kalibrasyon Yönetim"));
-    g->setObjectName(QStringLiteral("rKalibrasyonYonetimi"));
-    m = altMenuEkle(g, QStringLiteral("Kalibrasyon Yönetimi"), kKontrol, true);
-    dugmeEkle(m, QStringLiteral("Cihaz Kartı"), 1500, 1500);
-    dugmeEkle(m, QStringLiteral("Cihaz Listesi"), 1500, 1510);
-    dugmeEkle(m, QStringLiteral("Kalibrasyon Raporları"), 1530, 1530);
-    dugmeEkle(m, QStringLiteral("Kalibrasyon Rapor Listesi"), 1540, 1540);
-    dugmeEkle(m, QStringLiteral("Cihaz Tipleri"), 1520, 1520);
-
-    g = page->addGroup(QStringLiteral("Anket Yönetimi"));
-    g->setObjectName(QStringLiteral("rAnketYonetimi"));
-    g->hide();
-    m = altMenuEkle(g, QStringLiteral("Anket Yönetimi"), kKontrol, true);
-    dugmeEkle(m, QStringLiteral("Dış Müşteri(Müşteri) Anketleri"), 1700, 1700);
-    dugmeEkle(m, QStringLiteral("Dış Anket(Müşteri) Değerlendirme"), 1710, 1710);
-    dugmeEkle(m, QStringLiteral("Anket Soru Bankası"), 1720, 1720);
-
-    g = page->addGroup(QStringLiteral("Bakım Yönetimi"));
-    g->setObjectName(QStringLiteral("rBakimYonetimi"));
-    m = altMenuEkle(g, QStringLiteral("Bakım Yönetimi"), kKontrol, true);
-    dugmeEkle(m, QStringLiteral("Makina Kartı"), 1400, 1400);
-    dugmeEkle(m, QStringLiteral("Makina Listesi"), 1405, 1405);
-    dugmeEkle(m, QStringLiteral("Bakım Planı"), 1410, 1410);
-    dugmeEkle(m, QStringLiteral("Arıza Bildirimi"), 1420, 1420);
-    dugmeEkle(m, QStringLiteral("Arıza Bildirim Listesi"), 1430, 1430);
-    dugmeEkle(m, QStringLiteral("Proses Parametre Tanımları"), 1440, 1440);
-    m = altMenuEkle(g, QStringLiteral("Teknik Servis Yönetimi"), kKontrol, true);
-    dugmeEkle(m, QStringLiteral("Servis Makina Tanımları"), 930, 930);
-    dugmeEkle(m, QStringLiteral("Arıza Talepleri"), 900, 900);
-    dugmeEkle(m, QStringLiteral("Periyodik Servisler"), 910, 910);
-    dugmeEkle(m, QStringLiteral("Periyodik Servis Planı"), 920, 920);
-
-    // Servis
-    page = ribbon_->addTab(QStringLiteral("Servis"));
-    g = page->addGroup(QStringLiteral("Servis Yönetimi"));
-    g->setObjectName(QStringLiteral("rServisYonetimi"));
-    m = altMenuEkle(g, QStringLiteral("Olaylar"), kServis, true);
-    dugmeEkle(m, QStringLiteral("Olay Yönetimi"), 3300, 3300);
-    dugmeEkle(m, QStringLiteral("Olay Yönetim Tanımları"), 3301, 3301);
-    m = altMenuEkle(g, QStringLiteral("Hizmetler"), kServis, true);
-    dugmeEkle(m, QStringLiteral("Hizmet Tanım Listesi"), 2300, 2310);
-    dugmeEkle(m, QStringLiteral("Hizmet Tanımları"), 2310, 2300);
-    m = altMenuEkle(g, QStringLiteral("Destek Tanımları"), kServis, true);
-    dugmeEkle(m, QStringLiteral("Cari Kart"), 700, 700);
-    dugmeEkle(m, QStringLiteral("Stok Kartı"), 800, 800);
-    dugmeEkle(m, QStringLiteral("Stok Birimleri"), 850, 850);
-    dugmeEkle(m, QStringLiteral("Tedarikçi Performans Parametreleri"), 250, 250);
-    m = altMenuEkle(g, QStringLiteral("Parametreler"), kServis, true);
-    dugmeEkle(m, QStringLiteral("Çalışma ve Dinlenme Zamanları"), 1831, 1831);
-    dugmeEkle(m, QStringLiteral("Teknik Özellik Tanımları"), 1800, 1800);
-    dugmeEkle(m, QStringLiteral("Giriş Kalite Kontrol Kriterleri"), 1815, 1815);
-    dugmeEkle(m, QStringLiteral("Ara Kontrol Kriterleri"), 1810, 1810);
-    dugmeEkle(m, QStringLiteral("Son Kontrol Kriterleri"), 1820, 1820);
-    dugmeEkle(m, QStringLiteral("Giriş Kalite Sonuç Parametreleri"), 1825, 1825);
-    dugmeEkle(m, QStringLiteral("Tanımlı Rapor Listesi"), 1880, 1880);
-    dugmeEkle(m, QStringLiteral("Veri Transferi"), 1881, 1881);
-    auto* donusum = m->addMenu(QStringLiteral("Dokuman Dönüştürme"));
-    donusum->setObjectName(QStringLiteral("Dokuman Dönüştürme"));
-    donusum->menuAction()->setProperty("Tag", 1886);
-    dugmeEkle(donusum, QStringLiteral("Doc to Kivra"), 0, hic);
-    dugmeEkle(donusum, QStringLiteral("Tablo to Kivra"), 0, hic);
-    dugmeEkle(donusum, QStringLiteral("PDF to Kivra"), 0, hic);
-    dugmeEkle(m, QStringLiteral("Kişisel Parametreler"), 1848, 1848);
-    dugmeEkle(m, QStringLiteral("Otomatik No Parametreleri"), 1830, 1830);
-    dugmeEkle(m, QStringLiteral("Yazılım Parametreleri"), 1840, 1840);
-    dugmeEkle(m, QStringLiteral("Tema"), 1844, 1844);
-    dugmeEkle(m, QStringLiteral("Setup Tanımları"), 1835, 1835);
-    // Run by rights only for ordinary users (see the handler below).
-    m = altMenuEkle(g, QStringLiteral("Yetkilendirmeler"), kServis, false);
-    connect(m, &QMenu::aboutToShow, this, [this, m] {
-        if (Dmo->Oturum.SuperKullanici != 1) MenuKontrol(m);
-    });
-    dugmeEkle(m, QStringLiteral("Yetkiler"), 3200, 3200);
-    dugmeEkle(m, QStringLiteral("Parola İşlemleri"), 3210, 3210);
-    personelTanimlari_ = dugmeEkle(m, QStringLiteral("Personel Tanımları"), 1000, 1000);
-    personelTanimlari_->setVisible(false);
-    m = altMenuEkle(g, QStringLiteral("Şirketler"), kServis, true);
-    dugmeEkle(m, QStringLiteral("Şirket Bilgileri ???"), 0, hic)->setVisible(false);
-    dugmeEkle(m, QStringLiteral("Şirket İşlemleri"), 3900, 3900);
-    dugmeEkle(m, QStringLiteral("Yedekleme İşlemleri"), 3910, 3910);
+    const SeritKayitlari& serit = Dmo->Serit;
+    RibbonPage* servis = nullptr;
+    for (const QString& sekme : serit.sekmeler()) {
+        auto* page = ribbon_->addTab(sekme);
+        if (sekme == QLatin1String("Servis")) servis = page;
+        const QColor renk = sekme == QLatin1String("Dokuman")   ? kDokuman
+                            : sekme == QLatin1String("Kalite")  ? kKalite
+                            : sekme == QLatin1String("Kontrol") ? kKontrol
+                                                                : kServis;
+        for (const SeritGrubu* grup : serit.gruplar(sekme)) {
+            auto* g = page->addGroup(grup->baslik);
+            g->setObjectName(grup->kimlik);
+            if (grup->gizli) g->hide();
+            for (const SeritAltMenusu* kayit : grup->altMenuler()) {
+                using Kontrol = SeritAltMenusu::Kontrol;
+                QMenu* m = altMenuEkle(g, kayit->baslik, renk, kayit->kontrolTuru() == Kontrol::Her);
+                m->setObjectName(kayit->kimlik);
+                m->setProperty("superKullaniciKapali", kayit->superKullaniciIcinKapali());
+                if (kayit->kontrolTuru() == Kontrol::SuperKullaniciHaric)
+                    connect(m, &QMenu::aboutToShow, this, [this, m] {
+                        if (Dmo->Oturum.SuperKullanici != 1) MenuKontrol(m);
+                    });
+                for (const SeritDugmesi& d : kayit->dugmeler())
+                    dugmeKur(m, d);
+            }
+        }
+    }
+    if (!servis) servis = ribbon_->addTab(QStringLiteral("Servis"));
+    auto* page = servis;
+    QMenu* m = nullptr;
+    RibbonGroup* g = nullptr;
 
     g = page->addGroup(QStringLiteral("Yardım"));
     g->setObjectName(QStringLiteral("rYardimYonetimi"));
     m = altMenuEkle(g, QStringLiteral("Yardım"), kServis, false);
+    m->setObjectName(QStringLiteral("mYardim"));
+    m->setProperty("superKullaniciKapali", true);
     dugmeEkle(m, QStringLiteral("Yardım"), 0, [] { Dmo->YardimGoster(0); });
     dugmeEkle(m, QStringLiteral("Hakkında"), 0,
               [this] { pencereGoster(QStringLiteral("TfrmHakkinda"), false); });
@@ -515,52 +410,20 @@ void TfrmKivraMenu::FormShow()
     kullanici_->setText(sicil + QLatin1Char(' ') + Adi + QLatin1Char(' ') + Soyadi);
 
     if (Dmo->Oturum.SuperKullanici == 1) superKullaniciModu();
-    personelTanimlari_->setVisible(Dmo->Oturum.SuperKullanici == 1);
+    for (QMenu* m : std::as_const(altMenuler_))
+        for (QAction* a : m->actions())
+            if (a->property("yalnizSuperKullanici").toBool()) a->setVisible(Dmo->Oturum.SuperKullanici == 1);
 
     Dmo->formlar().instance(QStringLiteral("TfrmRaporListesi"));
 }
 
 void TfrmKivraMenu::superKullaniciModu()
 {
-    static const char* const kapali[] = {"Anket Yönetimi",
-                                         "Bakım Yönetimi",
-                                         "Bilgilendirme Yönetimi",
-                                         "Cari",
-                                         "Destek Tanımları",
-                                         "Düzeltici ve Önleyici Faaliyet Yönetimi",
-                                         "Dokuman Yönetimi",
-                                         "Döviz",
-                                         "Hedefler Yönetimi",
-                                         "Hizmetler",
-                                         "Kalibrasyon Yönetimi",
-                                         "Olaylar",
-                                         "Organizasyon Yönetimi",
-                                         "Parametreler",
-                                         "Personel ve Eğitim Yönetimi",
-                                         "Satınalma",
-                                         "Sipariş Yönetimi",
-                                         "Stok Yönetimi",
-                                         "Süreç Yönetimi",
-                                         "İç Tetkik Yönetimi",
-                                         "Toplantı Yönetimi",
-                                         "Yardım",
-                                         "Müşteri İade",
-                                         "Tahsilat",
-                                         "Ödeme",
-                                         "Teknik Servis Yönetimi",
-                                         "Dokuman Listesi",
-                                         "Dokuman Hazırlama",
-                                         "Dokuman Revizyon",
-                                         "Dokuman Arşivleri",
-                                         "Dokumanlar Hakkında",
-                                         "Dokuman Servisi",
-                                         "Müşteri Şikayet Yönetimi"};
-    for (const char* caption : kapali) {
-        // Sub-menus of the bar manager that no tab shows are not built.
-        if (QMenu* m = altMenu(QString::fromUtf8(caption))) {
-            m->setEnabled(false);
-            if (QToolButton* b = menuDugmeleri_.value(m)) b->setEnabled(false);
-        }
+    // Sub-menus registered as closed to the super-user.
+    for (QMenu* m : std::as_const(altMenuler_)) {
+        if (!m->property("superKullaniciKapali").toBool()) continue;
+        m->setEnabled(false);
+        if (QToolButton* b = menuDugmeleri_.value(m)) b->setEnabled(false);
     }
 }
 
@@ -645,6 +508,18 @@ bool TfrmKivraMenu::FormCloseQuery()
         for (auto* ds : w->findChildren<kivra::db::DataSet*>())
             if (ds->connectionName() == QLatin1String("pData")) ds->close();
     return true;
+}
+
+void TfrmKivraMenu::DisaridanKapat()
+{
+    if (kapaniyor_) return;
+    kapaniyor_ = true;
+    QList<kivra::db::DataSet*> kumeler = Dmo->findChildren<kivra::db::DataSet*>();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        kumeler += w->findChildren<kivra::db::DataSet*>();
+    for (auto* ds : kumeler)
+        ds->cancel();
+    FormClose();
 }
 
 void TfrmKivraMenu::FormClose()

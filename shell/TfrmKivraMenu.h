@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QToolButton;
+struct SeritDugmesi;
 namespace kivra::ribbon
 {
 class Ribbon;
@@ -56,6 +57,10 @@ public:
     QAction* dugme(const QString& altMenuCaption, const QString& caption) const;
     QString durumCubugu() const;
 
+    // Ends the program when it is stopped from outside (SIGTERM, SIGINT): no questions, pending edits are
+    // dropped, windows and the connection closed, the settings written.
+    void DisaridanKapat();
+
     // Ends the program after the close; replaced in tests.
     std::function<void(int)> programiBitir;
 
@@ -77,8 +82,10 @@ private:
                        bool kontrol);
     QAction* dugmeEkle(QMenu* menu, const QString& caption, int tag, int kod);
     QAction* dugmeEkle(QMenu* menu, const QString& caption, int tag, std::function<void()> eylem);
+    QAction* dugmeKur(QMenu* menu, const SeritDugmesi& dugme);
     void pencereGoster(const QString& className, bool aktifKontrol);
     void superKullaniciModu();
+    void bilgilendirmePaneliniEkle();
 
     kivra::ribbon::Ribbon* ribbon_;
     QComboBox* formRengi_ = nullptr;
@@ -87,7 +94,6 @@ private:
     QWidget* zemin_ = nullptr;
     QList<QMenu*> altMenuler_;
     QHash<QMenu*, QToolButton*> menuDugmeleri_;
-    QAction* personelTanimlari_ = nullptr;
     bool gosterildi_ = false;
     bool kapaniyor_ = false;
 };

@@ -1,9 +1,11 @@
 #include "TfrmKullaniciYetkileri.h"
 #include "Dmo.h"
 #include "TfrmUserList.h"
+#include "YetkiServisi.h"
 
 #include "platform/db/DataTreeModel.h"
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -105,15 +107,7 @@ void TfrmKullaniciYetkileri::gosterilirken()
 bool TfrmKullaniciYetkileri::islemeIzinVar(kivra::db::DataSet* dataSet,
                                            kivra::db::DataSet::Operation operation)
 {
-    switch (operation) {
-    case kivra::db::DataSet::Operation::Insert:
-        return Dmo->Ekleme(dataSet, yetki_.EKLE);
-    case kivra::db::DataSet::Operation::Edit:
-        return Dmo->Duzeltme(dataSet, yetki_.DUZELT);
-    case kivra::db::DataSet::Operation::Delete:
-        return Dmo->Silme(dataSet, yetki_.SIL);
-    }
-    return false;
+    return Dmo->yetkiler().izinVar(yetki_, dataSet, operation);
 }
 
 void TfrmKullaniciYetkileri::tumunuAc()
@@ -172,7 +166,10 @@ void TfrmKullaniciYetkileri::kullaniciListesindenAl()
     for (int r = dtKaynak->rowCount() - 1; r >= 0; --r)
         if (const QVariant f = dtKaynak->value(r, kaynakForm); !f.isNull()) kaynakSatiri.insert(f.toInt(), r);
     const int form = dtYetki->fieldIndex(QStringLiteral("FORMID"));
-    for (int r = 0; r < dtYetki->rowCount(); ++r) {
+    // The whole copy is one unit: a refused row leaves the user's rights as they were.
+    kivra::db::TransactionScope birim;
+    bool tamam = true;
+    for (int r = 0; r < dtYetki->rowCount() && tamam; ++r) {
         const QVariant f = dtYetki->value(r, form);
         const auto it = f.isNull() ? kaynakSatiri.constEnd() : kaynakSatiri.constFind(f.toInt());
         if (it == kaynakSatiri.constEnd()) continue;
@@ -181,14 +178,21 @@ void TfrmKullaniciYetkileri::kullaniciListesindenAl()
             farkli = farkli || dtYetki->value(r, dtYetki->fieldIndex(hak)).toInt() !=
                                    dtKaynak->value(*it, dtKaynak->fieldIndex(hak)).toInt();
         if (!farkli) continue;
-        if (!dtYetki->setCurrentRow(r) || !dtYetki->edit()) break;
+        if (!dtYetki->setCurrentRow(r) || !dtYetki->edit()) {
+            tamam = false;
+            break;
+        }
         for (const QString& hak : kHaklar)
             dtYetki->setValue(hak, dtKaynak->value(*it, dtKaynak->fieldIndex(hak)));
         if (!dtYetki->post()) {
             dtYetki->cancel();
-            break;
+            tamam = false;
         }
     }
+    if (tamam)
+        birim.commit();
+    else
+        birim.rollback();
     dtKaynak->close();
     yenidenOku();
 }

@@ -6,6 +6,7 @@
 #include "shell/RaporMenusu.h"
 
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/security/ParolaOzeti.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
@@ -144,8 +145,13 @@ void TfrmKullanicilar::tumKullanicilarYetkiSenkronizasyonu()
     auto* ds = liste();
     if (!islemeIzinVar(ds, kivra::db::DataSet::Operation::Edit)) return;
     const int sicil = ds->fieldIndex(QStringLiteral("SICILNO"));
-    for (int r = 0; r < ds->rowCount(); ++r)
-        if (!yetkiDogrula(ds->value(r, sicil).toString())) return;
+    {
+        // Every user or none: a refusal half-way leaves all rights as they were.
+        kivra::db::TransactionScope birim;
+        for (int r = 0; r < ds->rowCount(); ++r)
+            if (!yetkiDogrula(ds->value(r, sicil).toString())) return;
+        if (!birim.commit()) return;
+    }
     ds->refresh();
     Dmo->ui().information(
         QStringLiteral("Tüm Kullanıcılar İçin Yetki Senkronizasyon İşlemi Tamamlanmıştır..."));

@@ -1,6 +1,6 @@
 #include "TfrmOtomatik.h"
 #include "Dmo.h"
-#include "OtomatikNumara.h"
+#include "rules/OtomatikNumara.h"
 #include "shell/RaporMenusu.h"
 
 #include "platform/widgets/DataGrid.h"

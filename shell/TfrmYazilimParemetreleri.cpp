@@ -394,6 +394,7 @@ DataSet* TfrmYazilimParemetreleri::tekSatir(const QString& table, const QStringL
 {
     auto* ds = new DataSet(this);
     tekSatirKur(ds, table, columns);
+    ds->setObjectName(table);
     auto* binding = new kivra::widgets::CardBinding(ds, this);
     kartlar_.insert(ds, binding);
     connect(binding, &kivra::widgets::CardBinding::edited, this, [this, ds](const QString& field) {
@@ -531,9 +532,9 @@ void TfrmYazilimParemetreleri::gosterilirken()
     dtDepo_->open();
     for (DataSet* ds : tekSatirlar()) {
         ds->open();
+        // A table whose row is missing gets it back with the columns' defaults.
+        if (duzeltilebilir && ds->isEmpty() && tekSatirSagla(Dmo->pData(), ds->objectName())) ds->open();
         kart(ds)->setReadOnly(!duzeltilebilir);
-        // A table whose row is missing starts it again; it is stored when the user changes it.
-        if (duzeltilebilir && ds->isEmpty()) ds->append();
     }
     for (QToolButton* b : findChildren<QToolButton*>(QRegularExpression(QStringLiteral("TEMSILCISICILNO$"))))
         b->setEnabled(duzeltilebilir);

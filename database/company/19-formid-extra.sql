@@ -53,6 +53,10 @@ BEGIN
     EXECUTE STATEMENT (S) (FID := 10027, CAP := 'Kullanıcı Yetkileri', KARDES := 3200);
     EXECUTE STATEMENT (S) (FID := 10032, CAP := 'Makro Menu', KARDES := 1840);
     EXECUTE STATEMENT (S) (FID := 10059, CAP := 'Tarih Aralığı', KARDES := 1840);
+    EXECUTE STATEMENT (S) (FID := 10013, CAP := 'Dokuman Tip-Grup Varyasyon Listesi', KARDES := 1130);
+    EXECUTE STATEMENT (S) (FID := 10041, CAP := 'Personel Planı', KARDES := 2730);
+    EXECUTE STATEMENT (S) (FID := 10056, CAP := 'Süreç Listesi (Seçim)', KARDES := 2900);
+    EXECUTE STATEMENT (S) (FID := 10003, CAP := 'Organizasyon Bölüm Ekle', KARDES := 2510);
 END^
 
 SET TERM ; ^

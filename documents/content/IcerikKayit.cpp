@@ -7,7 +7,7 @@
 #include "TfrmSablonAlani.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
-#include "shell/FormRegistry.h"
+#include "shell/AltSistemKaydi.h"
 
 void icerikPencereleriniKaydet(FormRegistry& registry)
 {
@@ -31,4 +31,9 @@ void icerikPencereleriniKaydet(FormRegistry& registry)
             registry.add(ad, [kod, ad, baslik] { return new TfrmIcerikDosyasi(kod, ad.mid(1), baslik); });
         }
     }
+}
+
+void icerikKaydet(AltSistemKaydi& k)
+{
+    icerikPencereleriniKaydet(k.pencereler);
 }

@@ -1,21 +1,87 @@
 #include "Connection.h"
+#include "EngineFiles.h"
 #include "SqlScript.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <ibase.h>
+#include "FbClient.h"
 
 namespace kivra::db
 {
+
+using fb::statusText;
 
 bool isServerPath(const QString& path)
 {
     // "host:..." or "host/port:..."; a lone drive letter ("C:") is a local path.
     static const QRegularExpression server(QStringLiteral(R"(^[^:/\\]{2,}(/\d+)?:)"));
     return server.match(path).hasMatch();
+}
+
+bool copyEngineIntl(const QString& root, const QString& folder)
+{
+    const QString intl = folder + QStringLiteral("/intl");
+    if (QFileInfo(intl).isSymLink()) QFile::remove(intl);
+    if (!QDir().mkpath(intl)) return false;
+    for (const char* name : {"fbintl.conf", "libfbintl.so"}) {
+        const QFileInfo from(root + QStringLiteral("/intl/") + QLatin1String(name));
+        const QString to = intl + QLatin1Char('/') + QLatin1String(name);
+        const QFileInfo have(to);
+        if (have.exists() && !have.isSymLink() && have.size() == from.size() &&
+            have.lastModified() >= from.lastModified())
+            continue;
+        QFile::remove(to);
+        if (!QFile::copy(from.absoluteFilePath(), to)) return false;
+    }
+    return true;
+}
+
+bool useSharedEmbeddedEngine(const QString& folder)
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD")) return qgetenv("FIREBIRD") == QFile::encodeName(folder);
+    static const char* const roots[] = {"/usr/lib/x86_64-linux-gnu/firebird/3.0",
+                                        "/usr/lib/aarch64-linux-gnu/firebird/3.0", "/usr/lib/firebird/3.0",
+                                        "/opt/firebird"};
+    QString root;
+    for (const char* r : roots)
+        if (QFileInfo::exists(QString::fromLatin1(r) + QStringLiteral("/plugins/libEngine12.so"))) {
+            root = QString::fromLatin1(r);
+            break;
+        }
+    if (root.isEmpty() || !QDir().mkpath(folder)) return false;
+    // The engine's own files are linked; only the configuration is ours. The character-set module is
+    // copied: the engine loads it only from below its own root.
+    if (!copyEngineIntl(root, folder)) return false;
+    for (const char* name : {"plugins", "UDF", "firebird.msg", "plugins.conf", "fbtrace.conf"}) {
+        const QString target = root + QLatin1Char('/') + QLatin1String(name);
+        const QString link = folder + QLatin1Char('/') + QLatin1String(name);
+        if (!QFileInfo::exists(target)) continue;
+        if (QFileInfo(link).symLinkTarget() != target) {
+            QFile::remove(link);
+            if (!QFile::link(target, link)) return false;
+        }
+    }
+    QFile conf(folder + QStringLiteral("/firebird.conf"));
+    const QByteArray text =
+        "# Written by Kivra: the embedded engine shares database files between processes.\n"
+        "ServerMode = Classic\n"
+        "DefaultDbCachePages = 2048\n";
+    if (!conf.open(QIODevice::ReadOnly) || conf.readAll() != text) {
+        conf.close();
+        if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate) || conf.write(text) != text.size())
+            return false;
+    }
+    conf.close();
+    QFile databases(folder + QStringLiteral("/databases.conf"));
+    if (!databases.exists() && databases.open(QIODevice::WriteOnly)) databases.close();
+    qputenv("FIREBIRD", QFile::encodeName(folder));
+    return true;
 }
 
 namespace
@@ -52,18 +118,6 @@ QSqlDatabase openConnection(const QString& connectionName, const ConnectionSetti
 namespace
 {
 
-QString statusText(const ISC_STATUS* status)
-{
-    QString text;
-    char buffer[1024];
-    const ISC_STATUS* vector = status;
-    while (fb_interpret(buffer, sizeof buffer, &vector)) {
-        if (!text.isEmpty()) text += QLatin1Char(' ');
-        text += QString::fromUtf8(buffer);
-    }
-    return text;
-}
-
 QString quoted(QString text)
 {
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
@@ -78,6 +132,13 @@ QString createDatabase(const ConnectionSettings& settings, const QString& charse
     QString sql = QStringLiteral("CREATE DATABASE ") + quoted(settings.path) + QStringLiteral(" USER ") +
                   quoted(settings.user);
     if (!settings.password.isEmpty()) sql += QStringLiteral(" PASSWORD ") + quoted(settings.password);
+    // A server lets a user create databases through its administrator role.
+    if (!settings.role.isEmpty()) {
+        static const QRegularExpression roleName(QStringLiteral(R"(^[A-Za-z][A-Za-z0-9_$]*$)"));
+        if (!roleName.match(settings.role).hasMatch())
+            return QStringLiteral("Geçersiz rol adı: ") + settings.role;
+        sql += QStringLiteral(" ROLE ") + settings.role;
+    }
     sql += QStringLiteral(" PAGE_SIZE 16384 DEFAULT CHARACTER SET ") + charset;
 
     ISC_STATUS_ARRAY status{};

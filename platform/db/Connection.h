@@ -17,6 +17,12 @@ struct ConnectionSettings {
 
 bool isServerPath(const QString& path);
 
+// Gives the embedded engine of this process a configuration of Kivra's own (in `folder`, next to the
+// engine's installed files) that runs it in Classic mode, so several Kivra processes on one machine can
+// share one database file. Call before the first connection; does nothing when FIREBIRD is already set or
+// the engine's files are not found. Returns true when the configuration is in use.
+bool useSharedEmbeddedEngine(const QString& folder);
+
 // Opens (or re-opens) the named Qt connection; the returned handle is valid even when opening failed,
 // its lastError() then holds the client's text. The connection speaks UTF8 to the database.
 QSqlDatabase openConnection(const QString& connectionName, const ConnectionSettings& settings);

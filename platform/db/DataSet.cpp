@@ -107,11 +107,22 @@ void DataSet::clearSql()
 
 void DataSet::setUpdateTable(const QString& table, const QStringList& keyFields)
 {
-    Q_ASSERT(identifier().match(table).hasMatch());
-    updateTable_ = table.toUpper();
+    // The names go into generated statements: anything but plain identifiers is refused.
+    updateTable_.clear();
     keyFields_.clear();
-    for (const QString& k : keyFields)
+    if (!identifier().match(table).hasMatch()) {
+        lastError_ = QStringLiteral("Geçersiz tablo adı: ") + table;
+        return;
+    }
+    for (const QString& k : keyFields) {
+        if (!identifier().match(k).hasMatch()) {
+            lastError_ = QStringLiteral("Geçersiz alan adı: ") + k;
+            keyFields_.clear();
+            return;
+        }
         keyFields_ << k.toUpper();
+    }
+    updateTable_ = table.toUpper();
 }
 
 std::shared_ptr<const DataSet::TableInfo> DataSet::tableInfo() const
@@ -201,7 +212,10 @@ void DataSet::setParam(const QString& name, const QVariant& value)
 
 void DataSet::setGenerator(const QString& field, const QString& generator)
 {
-    Q_ASSERT(identifier().match(generator).hasMatch());
+    if (!identifier().match(generator).hasMatch()) {
+        lastError_ = QStringLiteral("Geçersiz üreteç adı: ") + generator;
+        return;
+    }
     generators_.insert(field.toUpper(), generator.toUpper());
 }
 
@@ -291,6 +305,7 @@ void DataSet::close()
 
 bool DataSet::refresh()
 {
+    if (beforeMove_ && !beforeMove_()) return false;
     QVector<QVariant> key;
     if (current_ >= 0)
         for (const QString& k : keyFields_)
@@ -318,6 +333,7 @@ void DataSet::setState(State s)
 
 bool DataSet::ensurePostedBeforeMove()
 {
+    if (beforeMove_ && !beforeMove_()) return false;
     if (!isEditing()) return true;
     return post();
 }
@@ -428,10 +444,20 @@ bool DataSet::post()
         setState(Browse);
         return true;
     }
-    const QString sql = inserting ? insertSql_ : updateSql_;
+    QString sql = inserting ? insertSql_ : updateSql_;
     if (sql.isEmpty()) {
         lastError_ = QStringLiteral("Bu veri kümesi yazılamaz.");
         return false;
+    }
+    if (inserting && generatedSql_) sql = filledColumnsInsert();
+    if (!inserting && generatedSql_) {
+        sql = changedColumnsUpdate();
+        if (sql.isEmpty()) { // nothing the table holds was changed
+            old_.clear();
+            modified_ = false;
+            setState(Browse);
+            return true;
+        }
     }
     if (!runModify(sql, inserting)) return false;
     refreshCurrent();
@@ -493,10 +519,58 @@ bool DataSet::remove()
     return true;
 }
 
-bool DataSet::bindStatement(QSqlQuery& query, const QString& sql, const QVector<QVariant>& record,
-                            const QVector<QVariant>& old)
+QString DataSet::filledColumnsInsert() const
 {
-    for (const QString& p : statementParams(sql)) {
+    // A column left empty is not named: the table's default or trigger fills it, and a required column
+    // without one is refused by the database instead of receiving '' or 0.
+    const auto info = tableInfo();
+    if (!info || current_ < 0) return insertSql_;
+    const auto& row = rows_[size_t(current_)];
+    QStringList columns, placeholders;
+    for (const QString& c : info->writable) {
+        const int column = fieldIndex(c);
+        const bool filled = column >= 0 ? !row[column].isNull() : params_.contains(c) && !params_[c].isNull();
+        if (!filled) continue;
+        columns << c;
+        placeholders << QLatin1Char(':') + c;
+    }
+    if (columns.isEmpty()) return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(updateTable_);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(updateTable_, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+}
+
+QString DataSet::changedColumnsUpdate() const
+{
+    // Only the columns the user changed are written, and only while each still holds the value this
+    // window read: another user's change to another field stays, a change to the same field is refused.
+    const auto info = tableInfo();
+    if (!info || current_ < 0 || old_.isEmpty()) return updateSql_;
+    const auto& row = rows_[size_t(current_)];
+    QStringList assignments, where;
+    for (const QString& k : keyFields_)
+        where << k + QStringLiteral(" = :OLD_") + k;
+    for (const QString& c : info->writable) {
+        const int column = fieldIndex(c);
+        if (column < 0) continue;
+        const QVariant& now = row[column];
+        const QVariant& before = old_[column];
+        if (now == before && now.isNull() == before.isNull()) continue;
+        assignments << c + QStringLiteral(" = :") + c;
+        // Binary blobs (pictures) are written without comparing their old contents.
+        if (types_.value(column) != QMetaType::fromType<QByteArray>())
+            where << c + QStringLiteral(" IS NOT DISTINCT FROM :OLD_") + c;
+    }
+    if (assignments.isEmpty()) return {};
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        .arg(updateTable_, assignments.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND ")));
+}
+
+QVector<QVariant> DataSet::statementValues(const QStringList& order, const QVector<QVariant>& record,
+                                           const QVector<QVariant>& old) const
+{
+    QVector<QVariant> values;
+    values.reserve(order.size());
+    for (const QString& p : order) {
         QVariant v;
         if (p.startsWith(QLatin1String("OLD_")) && fieldIndex(p.mid(4)) >= 0) {
             const int column = fieldIndex(p.mid(4));
@@ -506,33 +580,52 @@ bool DataSet::bindStatement(QSqlQuery& query, const QString& sql, const QVector<
         } else if (params_.contains(p)) {
             v = params_.value(p);
         }
-        query.bindValue(QLatin1Char(':') + p, v);
+        values << v;
     }
-    return true;
+    return values;
+}
+
+FbStatement& DataSet::statement(const QString& sql, QStringList* order)
+{
+    auto& entry = prepared_[sql];
+    if (!entry.statement) {
+        entry.statement = std::make_shared<FbStatement>(connectionName_, positionalSql(sql, &entry.order),
+                                                        Access::ReadWrite);
+    }
+    *order = entry.order;
+    return *entry.statement;
 }
 
 bool DataSet::runModify(const QString& sql, bool)
 {
-    if (preparedEpoch_ != connectionEpoch(connectionName_)) {
-        prepared_.clear();
-        preparedEpoch_ = connectionEpoch(connectionName_);
+    // Writes go through the client API: NULL is sent as NULL, long text as a blob, a conflict with
+    // another user waits or runs again, and a refusal leaves no transaction open behind it.
+    QStringList order;
+    FbStatement& st = statement(sql, &order);
+    if (!st.execute(statementValues(order, rows_[size_t(current_)], old_))) {
+        const QString text = st.lastError();
+        return fail(QSqlError(QString(), text, QSqlError::StatementError));
     }
-    auto& query = prepared_[sql];
-    if (!query) {
-        query = std::make_shared<QSqlQuery>(database());
-        if (!query->prepare(sql)) {
-            const QSqlError e = query->lastError();
-            query.reset();
-            prepared_.remove(sql);
-            return fail(e);
+    const bool generatedUpdate = generatedSql_ && sql.startsWith(QLatin1String("UPDATE ")) && state_ == Edit;
+    if (generatedUpdate && st.rowsAffected() == 0) {
+        // The row is gone, or a changed field no longer holds what this window read: the user's change is
+        // not written; the row is read again so the user sees what is there now.
+        QVector<QVariant> keep = old_;
+        const bool exists = reloadRow(keep);
+        const QString text =
+            exists ? QStringLiteral("Kayıt siz düzenlerken başka bir kullanıcı tarafından değiştirildi; "
+                                    "değişikliğiniz kaydedilmedi. Kaydın son hali yeniden okundu, lütfen "
+                                    "değişikliğinizi tekrar yapınız.")
+                   : QStringLiteral("Kayıt bulunamadı; başka bir kullanıcı tarafından silinmiş olabilir.");
+        if (exists) {
+            old_.clear();
+            modified_ = false;
+            setState(Browse);
+            emit rowValuesChanged(current_);
         }
+        return fail(QSqlError(QString(), text, QSqlError::StatementError), text);
     }
-    bindStatement(*query, sql, rows_[size_t(current_)], old_);
-    if (!query->exec()) return fail(query->lastError());
-    // A generated update finds its row by key: none found means nothing was written.
-    const bool lost = generatedSql_ && sql == updateSql_ && query->numRowsAffected() == 0;
-    query->finish();
-    if (lost) {
+    if (sql == deleteSql_ && generatedSql_ && st.rowsAffected() == 0) {
         const QString text =
             QStringLiteral("Kayıt bulunamadı; başka bir kullanıcı tarafından silinmiş olabilir.");
         return fail(QSqlError(QString(), text, QSqlError::StatementError), text);
@@ -540,21 +633,28 @@ bool DataSet::runModify(const QString& sql, bool)
     return true;
 }
 
-bool DataSet::refreshCurrent()
+bool DataSet::reloadRow(const QVector<QVariant>& keyRecord)
 {
     if (refreshSql_.isEmpty() || current_ < 0) return false;
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.prepare(refreshSql_)) return false;
-    bindStatement(q, refreshSql_, rows_[size_t(current_)], {});
-    if (!q.exec() || !q.next()) return false;
-    const QSqlRecord rec = q.record();
+    QStringList order;
+    auto& entry = prepared_[QStringLiteral("refresh:") + refreshSql_];
+    if (!entry.statement)
+        entry.statement = std::make_shared<FbStatement>(
+            connectionName_, positionalSql(refreshSql_, &entry.order), Access::ReadOnly);
+    FbStatement& st = *entry.statement;
+    if (!st.execute(statementValues(entry.order, keyRecord, {})) || !st.hasRow()) return false;
     auto& row = rows_[size_t(current_)];
-    for (int i = 0; i < rec.count(); ++i) {
-        const int column = fieldIndex(rec.fieldName(i));
-        if (column >= 0) row[column] = q.value(i);
+    for (int i = 0; i < st.columnCount(); ++i) {
+        const int column = fieldIndex(st.columnName(i));
+        if (column >= 0) row[column] = st.value(i);
     }
     return true;
+}
+
+bool DataSet::refreshCurrent()
+{
+    if (current_ < 0) return false;
+    return reloadRow(rows_[size_t(current_)]);
 }
 
 bool DataSet::allowed(Operation operation)

@@ -77,6 +77,9 @@ public:
     void setGuard(Guard guard) { guard_ = std::move(guard); }
     // Called before a post; false aborts it and keeps the record being edited.
     void setValidator(std::function<bool()> validator) { validator_ = std::move(validator); }
+    // Called before the current record changes, a record is appended or the rows are re-read; false
+    // stays where it is (a card posts its detail lists here).
+    void setBeforeMove(std::function<bool()> hook) { beforeMove_ = std::move(hook); }
     // When set, the dataset re-opens with the master's current field values as its parameters.
     void setMaster(DataSet* master, const QHash<QString, QString>& paramToMasterField);
 
@@ -146,8 +149,12 @@ private:
     bool allowed(Operation operation);
     bool fail(const QSqlError& error, const QString& fallback = {});
     bool runModify(const QString& sql, bool insert);
-    bool bindStatement(QSqlQuery& query, const QString& sql, const QVector<QVariant>& record,
-                       const QVector<QVariant>& old);
+    QString filledColumnsInsert() const;
+    QString changedColumnsUpdate() const;
+    QVector<QVariant> statementValues(const QStringList& order, const QVector<QVariant>& record,
+                                      const QVector<QVariant>& old) const;
+    class FbStatement& statement(const QString& sql, QStringList* order);
+    bool reloadRow(const QVector<QVariant>& keyRecord);
     bool refreshCurrent();
     bool ensurePostedBeforeMove();
     void setState(State s);
@@ -166,6 +173,7 @@ private:
     bool silent_ = false;
     Guard guard_;
     std::function<bool()> validator_;
+    std::function<bool()> beforeMove_;
     DataSet* master_ = nullptr;
     QHash<QString, QString> masterParams_;
 
@@ -179,11 +187,14 @@ private:
     QVector<QVariant> old_;
     int current_ = -1;
     QString lastError_;
-    QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
+    struct Prepared {
+        std::shared_ptr<class FbStatement> statement;
+        QStringList order;
+    };
+    QHash<QString, Prepared> prepared_;
     std::unique_ptr<class FbStatement> select_;
     QString selectPrepared_;
     QStringList selectOrder_;
-    int preparedEpoch_ = -1;
 };
 
 // Names of the :NAME parameters of a statement, upper case, in order of first use.

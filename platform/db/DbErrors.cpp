@@ -1,4 +1,5 @@
 #include "DbErrors.h"
+#include "TransactionScope.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -18,9 +19,45 @@ QString violatedConstraint(const QString& serverText)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+QString knownServerText(const QString& serverText)
+{
+    struct Known {
+        const char* pattern;
+        const char* text;
+    };
+    // The server's own words for faults a user can meet, in the order they are tried.
+    static const Known known[] = {
+        {"lock conflict on no wait transaction|lock time-out on wait transaction",
+         "Kayıt şu anda başka bir kullanıcı tarafından değiştiriliyor; değişikliğiniz kaydedilmedi. Lütfen "
+         "biraz sonra tekrar deneyiniz."},
+        {"update conflicts with concurrent update",
+         "Kayıt başka bir kullanıcı tarafından değiştirildi; değişikliğiniz kaydedilmedi. Kaydı yeniden "
+         "okuyup değişikliğinizi tekrar yapınız."},
+        {"No space left on device|Error while trying to (write to|extend) file|Disk quota exceeded",
+         "Diskte yer kalmadı; hiçbir şey kaydedilmedi. Lütfen sistem yöneticinize başvurunuz."},
+        {"read-only database|read only database|Read-only file system|Permission denied",
+         "Veritabanı dosyasına yazılamıyor (salt okunur); hiçbir şey kaydedilmedi. Lütfen sistem "
+         "yöneticinize başvurunuz."},
+        {"Cannot transliterate character|Malformed string",
+         "Girilen metinde veritabanının saklayamadığı karakterler var (ör. emoji ya da Çince karakterler); "
+         "hiçbir şey kaydedilmedi. Lütfen bu karakterleri çıkarıp tekrar deneyiniz."},
+        {"numeric value is out of range", "Girilen sayı alan için çok büyük; hiçbir şey kaydedilmedi."},
+        {"Database already opened with engine instance",
+         "Veritabanı dosyası bu bilgisayarda başka bir program tarafından uyumsuz biçimde açılmış. Kivra'yı "
+         "kapatıp yeniden başlatınız; birden çok kullanıcı için Firebird sunucusunu kullanınız."},
+    };
+    for (const Known& k : known) {
+        const QRegularExpression re(QString::fromLatin1(k.pattern),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(serverText).hasMatch()) return QString::fromUtf8(k.text);
+    }
+    return {};
+}
+
 QString userMessage(const QSqlError& error, const QSqlDatabase& db)
 {
     const QString serverText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (const QString known = knownServerText(serverText); !known.isEmpty()) return known;
     const QString constraint = violatedConstraint(serverText);
     if (!constraint.isEmpty() && db.isOpen()) {
         QSqlQuery q(db);
@@ -85,6 +122,8 @@ void setErrorReporter(ErrorReporter r)
 
 void reportError(const QString& text, const QSqlError& error, const QSqlDatabase& db)
 {
+    // Inside a unit of work the message waits for its end, so that no box is shown while rows are held.
+    if (detail::deferReport(db.connectionName(), text, error)) return;
     reporter()(text, error, db);
 }
 

@@ -11,6 +11,10 @@ namespace kivra::db
 // quoted by the server; check constraints are not (both forms are recognised).
 QString violatedConstraint(const QString& serverText);
 
+// The Turkish text for a fault the server describes in English (an update conflict, a full disk, a
+// read-only file, characters the database cannot hold, over-long text...), or empty.
+QString knownServerText(const QString& serverText);
+
 // The text a user sees for a refused write: the stored message of the violated constraint
 // (FIB$ERROR_MESSAGES), else a text by the violation's kind, else the server's own text.
 QString userMessage(const QSqlError& error, const QSqlDatabase& db);

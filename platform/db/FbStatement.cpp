@@ -1,9 +1,12 @@
 #include "FbStatement.h"
 #include "Connection.h"
 #include "DbErrors.h"
+#include "FbClient.h"
+#include "TransactionScope.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -18,17 +21,7 @@ namespace kivra::db
 namespace
 {
 
-QString statusText(const ISC_STATUS* status)
-{
-    QString text;
-    char buffer[1024];
-    const ISC_STATUS* vector = status;
-    while (fb_interpret(buffer, sizeof buffer, &vector)) {
-        if (!text.isEmpty()) text += QLatin1Char(' ');
-        text += QString::fromUtf8(buffer);
-    }
-    return text;
-}
+using fb::statusText;
 
 XSQLDA* allocSqlda(int n)
 {
@@ -37,33 +30,6 @@ XSQLDA* allocSqlda(int n)
     da->sqln = short(n);
     return da;
 }
-
-// Read-committed, record-version, no-wait; writing or read-only.
-const char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                     isc_tpb_nowait};
-const char kReadTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                         isc_tpb_nowait};
-
-// A short transaction on an attachment, rolled back unless it was committed.
-struct Transaction {
-    isc_tr_handle handle = 0;
-    ISC_STATUS_ARRAY status{};
-
-    bool start(isc_db_handle* db, bool readOnly)
-    {
-        return !isc_start_transaction(status, &handle, 1, db, short(readOnly ? sizeof kReadTpb : sizeof kTpb),
-                                      readOnly ? kReadTpb : kTpb);
-    }
-    bool commit() { return !isc_commit_transaction(status, &handle); }
-    QString error() const { return statusText(status); }
-    ~Transaction()
-    {
-        if (handle) {
-            ISC_STATUS_ARRAY s;
-            isc_rollback_transaction(s, &handle);
-        }
-    }
-};
 
 } // namespace
 
@@ -75,6 +41,10 @@ struct FbStatement::Impl {
     std::vector<QByteArray> inData, outData;
     std::vector<short> inNull, outNull;
     std::vector<int> inChars; // characters a text parameter holds; -1 for other types
+    struct Described {
+        int type = 0, subtype = 0, length = 0;
+    };
+    std::vector<Described> inTypes; // what the server described for each parameter
     QVector<QVariant> row;
     QStringList names;
 
@@ -111,20 +81,10 @@ QString FbStatement::lastUserMessage() const
 bool FbStatement::prepare()
 {
     d_.reset();
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.isOpen()) {
-        lastError_ = QStringLiteral("Veritabanı bağlantısı açık değil.");
-        return false;
-    }
-    const QVariant handle = db.driver()->handle();
-    if (db.driverName() != QLatin1String("QIBASE") || handle.metaType().sizeOf() != sizeof(isc_db_handle)) {
-        lastError_ = QStringLiteral("Firebird bağlantısı değil.");
-        return false;
-    }
     auto d = std::make_unique<Impl>();
-    d->db = *static_cast<const isc_db_handle*>(handle.data());
+    if (!fb::attachment(connectionName_, &d->db, &lastError_)) return false;
 
-    Transaction tr;
+    fb::Transaction tr;
     if (!tr.start(&d->db, true)) {
         lastError_ = tr.error();
         return false;
@@ -156,9 +116,11 @@ bool FbStatement::prepare()
     tr.commit();
 
     d->inChars.assign(size_t(d->in->sqld), -1);
+    d->inTypes.resize(size_t(d->in->sqld));
     for (int i = 0; i < d->in->sqld; ++i) {
         const XSQLVAR& v = d->in->sqlvar[i];
         const int type = v.sqltype & ~1;
+        d->inTypes[size_t(i)] = {type, v.sqlsubtype, v.sqllen};
         if (type == SQL_TEXT || type == SQL_VARYING) {
             const int charset = v.sqlsubtype & 0xFF;
             d->inChars[size_t(i)] = v.sqllen / (charset == 4 ? 4 : charset == 3 ? 3 : 1);
@@ -189,11 +151,40 @@ bool FbStatement::prepare()
 namespace
 {
 
-// Puts one input value into its slot: whole numbers and doubles natively, everything else as text that
-// the server converts to the parameter's type.
-void bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value)
+// Writes bytes into a new blob of the transaction; its id goes into `id`.
+bool writeBlob(isc_db_handle* db, isc_tr_handle* tr, const QByteArray& bytes, ISC_QUAD* id, QString* error)
 {
-    const int described = v.sqltype & ~1;
+    ISC_STATUS_ARRAY status{};
+    isc_blob_handle blob = 0;
+    if (isc_create_blob2(status, db, tr, &blob, id, 0, nullptr)) {
+        *error = statusText(status);
+        return false;
+    }
+    for (qsizetype at = 0; at < bytes.size(); at += 32768) {
+        const auto n = static_cast<unsigned short>(qMin<qsizetype>(32768, bytes.size() - at));
+        if (isc_put_segment(status, &blob, n, bytes.constData() + at)) {
+            *error = statusText(status);
+            ISC_STATUS_ARRAY s2;
+            isc_cancel_blob(s2, &blob);
+            return false;
+        }
+    }
+    if (isc_close_blob(status, &blob)) {
+        *error = statusText(status);
+        return false;
+    }
+    return true;
+}
+
+// Text longer than this cannot travel as a string parameter; a blob parameter takes any length.
+constexpr qsizetype kMaxStringBytes = 32765;
+
+// Puts one input value into its slot: NULL as a true NULL, whole numbers and doubles natively, bytes and
+// long text into a blob when the parameter is one, everything else as text that the server converts to
+// the parameter's type. False (with the reason) when the value cannot be sent whole.
+bool bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value, int described,
+               isc_db_handle* db, isc_tr_handle* tr, QString* error)
+{
     v.sqlind = &null;
     if (value.isNull() || !value.isValid()) {
         null = -1;
@@ -201,7 +192,7 @@ void bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value)
         data = QByteArray(2, '\0');
         v.sqldata = data.data();
         v.sqllen = 0;
-        return;
+        return true;
     }
     null = 0;
     switch (value.typeId()) {
@@ -234,21 +225,107 @@ void bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value)
             text = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
         else if (value.typeId() == QMetaType::QTime)
             text = value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8();
+        else if (value.typeId() == QMetaType::QByteArray)
+            text = value.toByteArray();
         else
             text = value.toString().toUtf8();
-        const auto len = quint16(qMin<qsizetype>(text.size(), 32765));
-        data = QByteArray(2, '\0') + text.left(len);
+        if (described == SQL_BLOB) {
+            // Blobs take any length: written into a blob of this transaction, never cut.
+            ISC_QUAD id{};
+            if (!writeBlob(db, tr, text, &id, error)) return false;
+            data = QByteArray(reinterpret_cast<const char*>(&id), sizeof id);
+            v.sqltype = short(SQL_BLOB | 1);
+            v.sqllen = sizeof id;
+            break;
+        }
+        if (text.size() > kMaxStringBytes) {
+            *error = QStringLiteral("string right truncation: text of %1 bytes").arg(text.size());
+            return false;
+        }
+        const auto len = quint16(text.size());
+        data = QByteArray(2, '\0') + text;
         memcpy(data.data(), &len, 2);
-        if (described != SQL_TEXT && described != SQL_VARYING && described != SQL_BLOB)
-            v.sqlsubtype = 0;
-        else if (described == SQL_BLOB)
-            v.sqlsubtype = 4; // text arrives in the connection's character set
+        if (described != SQL_TEXT && described != SQL_VARYING) v.sqlsubtype = 0;
         v.sqltype = short(SQL_VARYING | 1);
         v.sqllen = short(len);
         break;
     }
     }
     v.sqldata = data.data();
+    return true;
+}
+
+// True when the status vector carries the code anywhere in its chain.
+bool carries(const ISC_STATUS* status, ISC_STATUS code)
+{
+    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p++;
+        if (kind == isc_arg_gds && *p == code) return true;
+        if (kind == isc_arg_cstring)
+            p += 2;
+        else
+            ++p;
+    }
+    return false;
+}
+
+// A write that met a row another transaction changed and committed meanwhile: in read-committed mode
+// running the statement again sees the committed row and goes through.
+bool isUpdateConflict(const ISC_STATUS* status)
+{
+    return carries(status, isc_update_conflict) && !carries(status, isc_lock_timeout) &&
+           !carries(status, isc_lock_conflict);
+}
+
+// The transaction a call runs in: the connection's unit of work when one is open, else one of its own.
+struct CallTransaction {
+    fb::Transaction own;
+    isc_tr_handle* handle = nullptr;
+    bool inUnit = false;
+
+    bool start(isc_db_handle* db, const QString& connection, bool readOnly, QString* error)
+    {
+        if (unsigned int* unit = detail::unitTransaction(connection)) {
+            inUnit = true;
+            handle = reinterpret_cast<isc_tr_handle*>(unit);
+            if (!*handle) *error = QStringLiteral("Veritabanı işlemi başlatılamadı.");
+            return *handle != 0;
+        }
+        if (!own.start(db, readOnly)) {
+            *error = own.error();
+            return false;
+        }
+        handle = &own.handle;
+        return true;
+    }
+    bool finish(QString* error)
+    {
+        if (inUnit || own.commit()) return true;
+        *error = own.error();
+        return false;
+    }
+};
+
+long long recordsAffected(isc_stmt_handle* stmt)
+{
+    ISC_STATUS_ARRAY status{};
+    char item[] = {isc_info_sql_records};
+    char buffer[64] = {};
+    if (isc_dsql_sql_info(status, stmt, sizeof item, item, sizeof buffer, buffer)) return -1;
+    if (buffer[0] != isc_info_sql_records) return -1;
+    long long total = 0;
+    const char* p = buffer + 3;
+    while (*p != isc_info_end && p < buffer + sizeof buffer - 3) {
+        const char kind = *p++;
+        const short len = short(isc_vax_integer(p, 2));
+        p += 2;
+        const long long n = isc_vax_integer(p, len);
+        p += len;
+        if (kind == isc_info_req_update_count || kind == isc_info_req_delete_count ||
+            kind == isc_info_req_insert_count)
+            total += n;
+    }
+    return total;
 }
 
 QVariant readBlobById(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id, bool text, QString* error)
@@ -361,11 +438,14 @@ bool FbStatement::begin(const QVector<QVariant>& params)
     return true;
 }
 
-void FbStatement::bindAll(const QVector<QVariant>& params)
+bool FbStatement::bindAll(const QVector<QVariant>& params, isc_tr_handle* tr)
 {
     Impl& d = *d_;
     for (int i = 0; i < d.in->sqld; ++i)
-        bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i]);
+        if (!bindInput(d.in->sqlvar[i], d.inData[size_t(i)], d.inNull[size_t(i)], params[i],
+                       d.inTypes[size_t(i)].type, &d.db, tr, &lastError_))
+            return false;
+    return true;
 }
 
 bool FbStatement::execute(const QVector<QVariant>& params)
@@ -373,6 +453,7 @@ bool FbStatement::execute(const QVector<QVariant>& params)
     if (!begin(params)) return false;
     Impl& d = *d_;
     d.row.clear(); // no value of an earlier call survives
+    rowsAffected_ = -1;
     const bool readOnly = access_ == Access::ReadOnly;
     // A lookup by a text longer than its parameter cannot find a row: it finds none instead of failing.
     if (readOnly)
@@ -380,47 +461,61 @@ bool FbStatement::execute(const QVector<QVariant>& params)
             if (d.inChars[size_t(i)] >= 0 && params[i].typeId() == QMetaType::QString &&
                 params[i].toString().size() > d.inChars[size_t(i)])
                 return true;
-    bindAll(params);
 
-    Transaction tr;
-    if (!tr.start(&d.db, readOnly)) {
-        lastError_ = tr.error();
-        return false;
-    }
-    ISC_STATUS_ARRAY status{};
-    auto failed = [&] {
-        lastError_ = statusText(status);
-        return false;
-    };
-    XSQLDA* in = d.in->sqld ? d.in : nullptr;
-    XSQLDA* out = d.out->sqld ? d.out : nullptr;
     // A select returns its first row through a cursor; a procedure or a statement with RETURNING at once.
+    ISC_STATUS_ARRAY status{};
     char typeItem[] = {isc_info_sql_stmt_type};
     char info[16] = {};
     isc_dsql_sql_info(status, &d.stmt, sizeof typeItem, typeItem, sizeof info, info);
     const int length = isc_vax_integer(info + 1, 2);
     const int type = isc_vax_integer(info + 3, short(length));
-    if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-        if (isc_dsql_execute(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in)) return failed();
-        const ISC_STATUS fetched = isc_dsql_fetch(status, &d.stmt, SQL_DIALECT_V6, out);
-        if (fetched != 0 && fetched != 100) return failed();
-        hasRow_ = fetched == 0;
-        ISC_STATUS_ARRAY s2;
-        isc_dsql_free_statement(s2, &d.stmt, DSQL_close);
-    } else {
-        if (isc_dsql_execute2(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in, out)) return failed();
-        hasRow_ = out != nullptr;
+    const bool select = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
+
+    QElapsedTimer since;
+    since.start();
+    for (;;) {
+        CallTransaction tr;
+        if (!tr.start(&d.db, connectionName_, readOnly, &lastError_)) return false;
+        auto failed = [&] {
+            lastError_ = statusText(status);
+            if (tr.inUnit && !readOnly) detail::doomUnit(connectionName_, lastUserMessage());
+            return false;
+        };
+        if (!bindAll(params, tr.handle)) {
+            if (tr.inUnit && !readOnly) detail::doomUnit(connectionName_, lastUserMessage());
+            return false;
+        }
+        XSQLDA* in = d.in->sqld ? d.in : nullptr;
+        XSQLDA* out = d.out->sqld ? d.out : nullptr;
+        bool ran;
+        if (select) {
+            ran = !isc_dsql_execute(status, tr.handle, &d.stmt, SQL_DIALECT_V6, in);
+            if (ran) {
+                const ISC_STATUS fetched = isc_dsql_fetch(status, &d.stmt, SQL_DIALECT_V6, out);
+                ran = fetched == 0 || fetched == 100;
+                hasRow_ = fetched == 0;
+                ISC_STATUS_ARRAY s2;
+                isc_dsql_free_statement(s2, &d.stmt, DSQL_close);
+            }
+        } else {
+            ran = !isc_dsql_execute2(status, tr.handle, &d.stmt, SQL_DIALECT_V6, in, out);
+            hasRow_ = ran && out != nullptr;
+        }
+        if (!ran) {
+            // Someone changed the row and committed while this waited for it: run again on the new row.
+            // Under many writers a row can change again while this waited: keep going for a while.
+            if (isUpdateConflict(status) && since.elapsed() < 4 * 1000 * fb::kLockWaitSeconds) continue;
+            return failed();
+        }
+        if (!select) rowsAffected_ = recordsAffected(&d.stmt);
+        d.row.clear();
+        if (hasRow_) {
+            for (int i = 0; i < d.out->sqld; ++i)
+                d.row << readOutput(d.out->sqlvar[i], &d.db, tr.handle, &lastError_);
+        }
+        if (!tr.finish(&lastError_)) return false;
+        return lastError_.isEmpty();
     }
-    d.row.clear();
-    if (hasRow_) {
-        for (int i = 0; i < d.out->sqld; ++i)
-            d.row << readOutput(d.out->sqlvar[i], &d.db, &tr.handle, &lastError_);
-    }
-    if (!tr.commit()) {
-        lastError_ = tr.error();
-        return false;
-    }
-    return lastError_.isEmpty();
 }
 
 bool FbStatement::fetchAll(const QVector<QVariant>& params,
@@ -428,12 +523,9 @@ bool FbStatement::fetchAll(const QVector<QVariant>& params,
 {
     if (!begin(params)) return false;
     Impl& d = *d_;
-    bindAll(params);
-    Transaction tr;
-    if (!tr.start(&d.db, true)) {
-        lastError_ = tr.error();
-        return false;
-    }
+    CallTransaction tr;
+    if (!tr.start(&d.db, connectionName_, true, &lastError_)) return false;
+    if (!bindAll(params, tr.handle)) return false;
     ISC_STATUS_ARRAY status{};
     auto failed = [&] {
         lastError_ = statusText(status);
@@ -442,7 +534,7 @@ bool FbStatement::fetchAll(const QVector<QVariant>& params,
         return false;
     };
     XSQLDA* in = d.in->sqld ? d.in : nullptr;
-    if (isc_dsql_execute(status, &tr.handle, &d.stmt, SQL_DIALECT_V6, in)) return failed();
+    if (isc_dsql_execute(status, tr.handle, &d.stmt, SQL_DIALECT_V6, in)) return failed();
     const int columns = d.out->sqld;
     for (;;) {
         const ISC_STATUS fetched = isc_dsql_fetch(status, &d.stmt, SQL_DIALECT_V6, d.out);
@@ -450,11 +542,11 @@ bool FbStatement::fetchAll(const QVector<QVariant>& params,
         if (fetched != 0) return failed();
         QVector<QVariant> values(columns);
         for (int i = 0; i < columns; ++i)
-            values[i] = readOutput(d.out->sqlvar[i], &d.db, &tr.handle, &lastError_);
+            values[i] = readOutput(d.out->sqlvar[i], &d.db, tr.handle, &lastError_);
         row(std::move(values));
     }
     isc_dsql_free_statement(status, &d.stmt, DSQL_close);
-    tr.commit();
+    tr.finish(&lastError_);
     return true;
 }
 

@@ -9,8 +9,10 @@
 namespace kivra::db
 {
 
-// A statement prepared once on a connection's attachment and executed as often as needed, each
-// execution in a short read-committed, no-wait transaction of its own that is committed at once.
+// A statement prepared once on a connection's attachment and executed as often as needed. Inside a unit of
+// work (TransactionScope) it runs in the unit's transaction; otherwise each execution runs in a short
+// read-committed transaction of its own that is committed at once (a write waits a few seconds for a row
+// another user holds, and runs again when that user changed the row meanwhile).
 // Serves procedure calls and other hot single-row statements; parameters are positional ("?").
 // Statements that only read run in read-only transactions, which cost nothing to start and end.
 enum class Access { ReadWrite, ReadOnly };
@@ -37,6 +39,8 @@ public:
     QVariant value(int i) const;
     QVariant value(const QString& name) const;
     bool hasRow() const { return hasRow_; }
+    // Rows the last insert, update or delete wrote; -1 when unknown.
+    long long rowsAffected() const { return rowsAffected_; }
 
     // The server's text of the last failure; empty after success.
     QString lastError() const { return lastError_; }
@@ -49,13 +53,14 @@ private:
     bool prepare();
     // Prepares when needed and checks the parameter count; clears the last row and error.
     bool begin(const QVector<QVariant>& params);
-    void bindAll(const QVector<QVariant>& params);
+    bool bindAll(const QVector<QVariant>& params, unsigned int* transaction);
     QString connectionName_;
     QString sql_;
     Access access_;
     std::unique_ptr<Impl> d_;
     int epoch_ = -1;
     bool hasRow_ = false;
+    long long rowsAffected_ = -1;
     QString lastError_;
 };
 

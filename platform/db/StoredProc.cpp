@@ -15,7 +15,11 @@ StoredProc::StoredProc(const QString& connectionName, const QString& procedure, 
     : values_(inputs.size())
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    Q_ASSERT(identifier.match(procedure).hasMatch());
+    // The name goes into the statement text: anything but a plain identifier is refused at every call.
+    if (!identifier.match(procedure).hasMatch()) {
+        invalid_ = QStringLiteral("Geçersiz prosedür adı: ") + procedure;
+        return;
+    }
     for (const QString& i : inputs)
         inputs_ << i.toUpper();
     QStringList marks;
@@ -38,6 +42,11 @@ void StoredProc::setParam(const QString& input, const QVariant& value)
 
 bool StoredProc::exec()
 {
+    if (!statement_) {
+        lastError_ = invalid_;
+        reportError(lastError_, QSqlError(QString(), invalid_, QSqlError::StatementError), QSqlDatabase());
+        return false;
+    }
     if (statement_->execute(values_)) {
         lastError_.clear();
         return true;
@@ -50,7 +59,7 @@ bool StoredProc::exec()
 
 QVariant StoredProc::out(const QString& output) const
 {
-    return statement_->value(output);
+    return statement_ ? statement_->value(output) : QVariant();
 }
 
 } // namespace kivra::db

@@ -10,7 +10,8 @@ class FbStatement;
 enum class Access;
 
 // An executable stored procedure, prepared once and run as often as needed with new inputs.
-// Outputs are read by name after exec(). Each call runs and commits in a short transaction of its own.
+// Outputs are read by name after exec(). Each call runs and commits in a short transaction of its own,
+// or joins the unit of work open on its connection (TransactionScope).
 class StoredProc
 {
 public:
@@ -30,6 +31,7 @@ private:
     QVector<QVariant> values_;
     std::unique_ptr<FbStatement> statement_;
     QString lastError_;
+    QString invalid_;
 };
 
 } // namespace kivra::db

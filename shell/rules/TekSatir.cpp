@@ -3,11 +3,22 @@
 #include "platform/db/DataSet.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
-void tekSatirKur(kivra::db::DataSet* ds, const QString& table, const QStringList& columns)
+namespace
+{
+const QRegularExpression& adKalibi()
 {
     // Names come from code only.
     static const QRegularExpression name(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
+    return name;
+}
+} // namespace
+
+void tekSatirKur(kivra::db::DataSet* ds, const QString& table, const QStringList& columns)
+{
+    const QRegularExpression& name = adKalibi();
     Q_ASSERT(name.match(table).hasMatch());
     QStringList values;
     for (const QString& c : columns) {
@@ -21,4 +32,13 @@ void tekSatirKur(kivra::db::DataSet* ds, const QString& table, const QStringList
     ds->setInsertSql(write);
     ds->setUpdateSql(write);
     ds->setRefreshSql(QStringLiteral("SELECT ID, %1 FROM %2 WHERE ID = 1").arg(list, table));
+}
+
+bool tekSatirSagla(const QSqlDatabase& db, const QString& table)
+{
+    if (!adKalibi().match(table).hasMatch()) return false;
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("MERGE INTO %1 T USING RDB$DATABASE ON T.ID = 1 "
+                                 "WHEN NOT MATCHED THEN INSERT (ID) VALUES (1)")
+                      .arg(table));
 }

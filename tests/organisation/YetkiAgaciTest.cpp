@@ -1,15 +1,15 @@
 #include "OrgTest.h"
 
-#include "organisation/OrganisationKayit.h"
-#include "shell/KabukKayit.h"
+#include "app/AltSistemler.h"
+#include "shell/AltSistemKaydi.h"
 #include "shell/KivraForm.h"
 
 // Rights are granted per row of the form-code tree: a window that guards its records under a code
 // without a row there can never be used by an ordinary user.
 TEST_F(OrgTest, EveryCodeAWindowGuardsUnderHasARowInTheRightsTree)
 {
-    kabukPencereleriniKaydet(dmo_->formlar());
-    organizasyonPencereleriniKaydet(dmo_->formlar());
+    AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
+    altSistemleriKaydet(kayit);
     QSqlQuery q(dmo_->pData());
     ASSERT_TRUE(q.prepare(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE FORMID = :K")));
     QStringList missing;

@@ -2,6 +2,7 @@
 #include "platform/report/DesignerDialog.h"
 #include "platform/report/Expression.h"
 #include "platform/report/Report.h"
+#include "tests/support/PdfText.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -23,14 +24,6 @@ using namespace kivra::report;
 
 namespace
 {
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 struct Vars : EvalContext {
     QVariant field(const Node& n) const override
@@ -405,10 +398,7 @@ TEST(ReportDesigner, ColoursAndMarginsAreSavedAndPrinted)
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
     ASSERT_TRUE(next.exportTo(Report::Export::Pdf, pdf));
     // The word's box in points (1 mm = 2.835 pt): just right of the left margin, under the top one.
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = pdfText(pdf, QStringLiteral("-bbox"));
     const QRegularExpression word(QString::fromUtf8("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Başlık<"));
     const QRegularExpressionMatch m = word.match(html);
     ASSERT_TRUE(m.hasMatch()) << html.toStdString();

@@ -1,5 +1,10 @@
 // Main window: form-code dispatcher, ribbon handlers and sub-menu rights, look settings and shutdown.
+#include "platform/desktop/QuitSignals.h"
 #include "tests/support/TestDb.h"
+#include <csignal>
+
+#include "app/AltSistemler.h"
+#include "shell/AltSistemKaydi.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ribbon/Ribbon.h"
@@ -10,6 +15,9 @@
 #include "tests/shell/TestPencere.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
@@ -88,7 +96,7 @@ const std::vector<Beklenen> kTablo = {
     {1020, "TfrmEgitimKalifikasyonKarsilatirma", {}},
     {1030, "TfrmEgitimKalifikasyonAlanlari", {{"GirisModu", 1}}},
     {1040, "TfrmEgitimDegerlendirme", {}},
-    {1066, "TfrmPersonelGrup", {}},
+    {1066, "TfrmPersonelGrup", {{"GirisModu", 1}}},
     {1070, "TfrmEgitimTanimlari", {{"GirisModu", 1}}},
     {1080, "TfrmEgitimKalifikasyonMaxHazirla", {}},
     {1100, "TfrmYeniDokuman1", {{"GirisModu", 1}}},
@@ -222,13 +230,10 @@ protected:
     {
         DbTest::SetUp();
         if (HasFatalFailure()) return;
-        auto& t = dmo_->FormKodlari;
-        kabukFormKodlariniKaydet(t);
-        organizasyonFormKodlariniKaydet(t);
-        dokumanFormKodlariniKaydet(t);
-        ticariFormKodlariniKaydet(t);
-        kaliteFormKodlariniKaydet(t);
-        uretimFormKodlariniKaydet(t);
+        // Every subsystem's form codes and ribbon entries; the test puts stand-ins for the windows.
+        FormRegistry pencereYok;
+        AltSistemKaydi kayit{pencereYok, dmo_->FormKodlari, dmo_->Serit};
+        altSistemleriKaydet(kayit);
         dmo_->formlar().add(QStringLiteral("TfrmKivraMenu"), [] { return new TfrmKivraMenu; });
         ui_->pencereler.insert(QStringLiteral("TestPencere"), [this](QDialog* d) {
             auto* w = static_cast<TestPencere*>(d);
@@ -811,3 +816,62 @@ TEST_F(AnaMenuTest, ScreenshotAt1366x768)
 }
 
 } // namespace
+
+TEST_F(AnaMenuTest, ANewSubsystemRegistersItsTabCodesAndButtonsWithoutTheShell)
+{
+    // What a new subsystem's registration function does, and nothing else.
+    AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
+    kayit.formKodlari.ekle(99001, "TfrmYeniAltSistem", {{"GirisModu", 3}});
+    kayit.pencereler.add(QStringLiteral("TfrmYeniAltSistem"),
+                         [] { return new TestPencere(QStringLiteral("TfrmYeniAltSistem")); });
+    kayit.serit.grup(QStringLiteral("Yeni"), QStringLiteral("rYeniGrup"), QStringLiteral("Yeni Grup"), 10)
+        .altMenu(QStringLiteral("mYeniMenu"), QStringLiteral("Yeni Menü"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Yeni Pencere"), 99001, 99001);
+    // A sub-menu of another group whose caption matches a closed one is closed only by its own identity.
+    kayit.serit.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QString(), 0)
+        .altMenu(QStringLiteral("mYeniParametreler"), QStringLiteral("Yeni Parametreler"), 70)
+        .dugme(QStringLiteral("Yeni Parametre"), 99001, 99001);
+
+    dmo_->Oturum.SuperKullanici = 1;
+    auto* m = menu();
+    m->show();
+    auto* r = m->ribbon();
+    EXPECT_EQ(r->tabText(r->count() - 1), QStringLiteral("Yeni"));
+    EXPECT_EQ(r->tabText(3), QStringLiteral("Servis"));
+    EXPECT_FALSE(m->altMenuDugmesi(QStringLiteral("Yeni Menü"))->isEnabled());
+    EXPECT_TRUE(m->altMenuDugmesi(QStringLiteral("Yeni Parametreler"))->isEnabled());
+    m->dugme(QStringLiteral("Yeni Parametreler"), QStringLiteral("Yeni Parametre"))->trigger();
+    ASSERT_EQ(acilislar.size(), 1);
+    EXPECT_EQ(acilislar.front().sinif, QStringLiteral("TfrmYeniAltSistem"));
+    EXPECT_EQ(acilislar.front().GirisModu, 3);
+    m->hide();
+}
+
+TEST_F(AnaMenuTest, TerminationSignalEndsTheProgramInOrderWithoutQuestions)
+{
+    auto* m = menu();
+    m->show();
+    auto* w = new KonumPenceresi;
+    w->show();
+    ASSERT_TRUE(w->ds->open());
+    ASSERT_TRUE(w->ds->append());
+    w->ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("DEPO9"));
+    QObject baglam;
+    kivra::desktop::onQuitSignal(&baglam, [m] { m->DisaridanKapat(); });
+    ui_->temizle();
+    ::raise(SIGTERM); // the process lives on: the signal only wakes the event loop
+    QElapsedTimer sure;
+    sure.start();
+    while (cikisKodu != 0 && sure.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(cikisKodu, 0);
+    EXPECT_TRUE(ui_->gosterilenler.isEmpty()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(dmo_->pData().isOpen());
+    EXPECT_FALSE(w->ds->isEditing());
+    EXPECT_TRUE(QFile::exists(TfrmKivraMenu::kurulumDosyasi()));
+    ASSERT_TRUE(dmo_->pData().open());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON WHERE LOKASYONKODU = 'DEPO9'")).toInt(), 0);
+    delete w;
+    signal(SIGTERM, SIG_DFL);
+}

@@ -236,6 +236,21 @@ TEST_F(DbTest, LostConnectionChoicesMapToActionsAndMessages)
     EXPECT_EQ(ui_->gosterilenler.last(), QStringLiteral("bilgi: Database Bağlantısı Kuruldu."));
 }
 
+TEST_F(DbTest, EmptyFileLeftByACrashedFirstStartIsBuiltAgain)
+{
+    const QString yol = evKlasoru() + QStringLiteral("/db/YENI.FDB");
+    {
+        QFile bos(yol);
+        ASSERT_TRUE(bos.open(QIODevice::WriteOnly));
+    }
+    QFile(yol + QStringLiteral(".yapiliyor")).open(QIODevice::WriteOnly); // an unfinished build
+    dmo_->pDataAyarlari.path = yol;
+    ASSERT_TRUE(dmo_->pDataBaglan()) << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(QFileInfo(yol).size(), 0);
+    EXPECT_FALSE(QFile::exists(yol + QStringLiteral(".yapiliyor")));
+    EXPECT_GT(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA")).toInt(), 0);
+}
+
 TEST_F(DbTest, RetryAfterALostConnectionOpensTheCompanyDatabaseAgain)
 {
     const QSqlError kopuk(QStringLiteral("connection lost to database"), QStringLiteral("connection lost"));

@@ -122,7 +122,8 @@ TEST_F(KartBaglamaTest, ControlsShowTheCurrentRecordInTheirTypesAndFollowIt)
     EXPECT_EQ(w->cinsiyet->value(), 0);
     EXPECT_FALSE(w->bilgi->isChecked());
     EXPECT_EQ(w->para->currentText(), QStringLiteral("Türk Lirası")); // the column's default
-    EXPECT_EQ(w->cv->toPlainText(), QString());
+    EXPECT_TRUE(
+        w->cv->toPlainText().startsWith(QStringLiteral("Adı Soyadı :"))); // the CV template of a new person
     EXPECT_TRUE(w->foto->pixmap().isNull());
 
     // A value set in code shows at once.

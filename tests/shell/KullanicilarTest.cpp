@@ -204,6 +204,26 @@ TEST_F(KullanicilarTest, SynchronisationFollowsTheCatalogueAndKeepsRights)
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI")), 0);
 }
 
+TEST_F(KullanicilarTest, SynchronisationOfAllUsersIsAllOrNothing)
+{
+    hesapEkle(QStringLiteral("P1"), QStringLiteral("ali"), QStringLiteral("x"));
+    hesapEkle(QStringLiteral("P2"), QStringLiteral("ayse"), QStringLiteral("x"));
+    sql(QStringLiteral(
+        "INSERT INTO FORMID (IDD, PARENTID, BOLUM, FORMID) VALUES (99999, 102, 'Yeni Pencere', 2599)"));
+    // The injected failure: the second user's new row is refused.
+    sql(QStringLiteral("CREATE EXCEPTION E_TEST_RED 'reddedildi'"));
+    sql(QStringLiteral(
+        "CREATE TRIGGER T_TEST_RED FOR KIVRAMASTERYETKI BEFORE INSERT AS BEGIN IF (NEW.SICILNO "
+        "= 'P2') THEN EXCEPTION E_TEST_RED; END"));
+    auto* w = dmo_->form<TfrmKullanicilar>();
+    ui_->temizle();
+    kullanicilar([&](QDialog*) { w->tumKullanicilarYetkiSenkronizasyonu(); });
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE FORMID = 2599")), 0);
+    EXPECT_EQ(ui_->hatalar().size(), 1);
+    EXPECT_FALSE(ui_->gosterilenler.contains(
+        QStringLiteral("bilgi: Tüm Kullanıcılar İçin Yetki Senkronizasyon İşlemi Tamamlanmıştır...")));
+}
+
 class YetkiMatrisiTest : public KullanicilarTest
 {
 protected:
@@ -235,7 +255,7 @@ TEST_F(YetkiMatrisiTest, TreeShowsSectionsWithTheirWindowsAndATickIsStoredAtOnce
         EXPECT_EQ(m->rowCount(), 30); // the sections
         const QModelIndex organizasyon = m->index(1, 2);
         EXPECT_EQ(organizasyon.data().toString(), QStringLiteral("Organizasyon"));
-        EXPECT_EQ(m->rowCount(m->index(1, 0)), 6); // 3 seeded, 3 more that the dispatcher opens
+        EXPECT_EQ(m->rowCount(m->index(1, 0)), 7); // 3 seeded, 4 more that the dispatcher opens
         const QModelIndex departmanOk = m->index(0, 1, m->index(1, 0));
         EXPECT_EQ(m->index(0, 0, m->index(1, 0)).data().toString(), QStringLiteral("2500"));
         ASSERT_TRUE(m->setData(departmanOk, Qt::Checked, Qt::CheckStateRole));
@@ -310,6 +330,21 @@ TEST_F(YetkiMatrisiTest, RightsAreCopiedFromAnotherUserByFormCode)
     sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 0 WHERE SICILNO = 'P2'"));
     goster([&] { w->kullaniciListesindenAl(); });
     EXPECT_EQ(toplam("OK"), 0);
+}
+
+TEST_F(YetkiMatrisiTest, RefusedRowInTheCopyLeavesEveryRightAsItWas)
+{
+    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1, PRINT = 1 WHERE SICILNO = 'P1'"));
+    // The injected failure: the database refuses one of the rows the copy writes.
+    sql(QStringLiteral("CREATE EXCEPTION E_TEST_RED 'reddedildi'"));
+    sql(QStringLiteral(
+        "CREATE TRIGGER T_TEST_RED FOR KIVRAMASTERYETKI BEFORE UPDATE AS BEGIN IF (NEW.FORMID = "
+        "3200 AND NEW.SICILNO = 'P2') THEN EXCEPTION E_TEST_RED; END"));
+    ui_->ekran(QStringLiteral("TfrmUserList"), [](QDialog* d) { static_cast<TfrmUserList*>(d)->sec(0); });
+    goster([&] { w->kullaniciListesindenAl(); });
+    EXPECT_EQ(toplam("OK"), 0);
+    EXPECT_EQ(toplam("PRINT"), 0);
+    EXPECT_EQ(ui_->hatalar().size(), 1);
 }
 
 TEST_F(YetkiMatrisiTest, WithoutTheEditRightOfUserAccountsNothingChanges)

@@ -1,4 +1,6 @@
 // Desk: macro menu, shortcuts, recently used, function keys and the desk tools.
+#include "documents/workflow/WorkflowKayit.h"
+#include "shell/AltSistemKaydi.h"
 #include "tests/support/TestDb.h"
 
 #include "platform/db/DataTreeModel.h"
@@ -44,10 +46,9 @@ protected:
     {
         DbTest::SetUp();
         if (HasFatalFailure()) return;
-        kabukPencereleriniKaydet(dmo_->formlar());
-        auto& t = dmo_->FormKodlari;
-        kabukFormKodlariniKaydet(t);
-        dokumanFormKodlariniKaydet(t);
+        AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
+        kabukKaydet(kayit);
+        isAkisiKaydet(kayit);
         for (const char* name : {"TfrmDokumanlar", "TfrmYeniDokuman1"}) {
             const QString n = QString::fromLatin1(name);
             dmo_->formlar().add(n, [n] { return new TestPencere(n); });

@@ -1,8 +1,9 @@
 #include "tests/support/TestDb.h"
 
+#include "platform/db/DbErrors.h"
 #include "platform/widgets/DataGrid.h"
-#include "shell/OtomatikNumara.h"
 #include "shell/TfrmOtomatik.h"
+#include "shell/rules/OtomatikNumara.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -241,4 +242,33 @@ TEST_F(NumaraTest, SavingOneAfterTheOtherGivesConsecutiveNumbers)
     }
     EXPECT_EQ(numaralar, QStringList({QStringLiteral("00001\\") + yil(), QStringLiteral("00002\\") + yil(),
                                       QStringLiteral("00003\\") + yil()}));
+}
+
+TEST_F(NumaraTest, DISABLED_LongNumbersAreNeverCutAndOrderNumbersStayUnique)
+{
+    // A series of 20 digits: every number is stored whole, so no two orders share one.
+    sql(QStringLiteral(
+        "UPDATE OTOMATIKSAYILANDIRMA SET BOYUT = 20, SONNO = 99999999999999998 WHERE FILEID = 9"));
+    const QString a = siparisEkle(dmo_->pData());
+    const QString b = siparisEkle(dmo_->pData());
+    EXPECT_EQ(a, QStringLiteral("00099999999999999999\\") + yil());
+    EXPECT_EQ(b, QStringLiteral("00100000000000000000\\") + yil());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(DISTINCT SIPARISNO) FROM SIPARIS")).toInt(), 2);
+
+    // A number given by hand (no series) may not repeat one already used.
+    sql(QStringLiteral("DELETE FROM OTOMATIKSAYILANDIRMA WHERE FILEID = 9"));
+    QSqlQuery q(dmo_->pData());
+    EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO SIPARIS (SIPARISNO, SIPARISTARIHI) VALUES ('") + a +
+                        QStringLiteral("', CURRENT_DATE)")));
+    EXPECT_EQ(kivra::db::userMessage(q.lastError(), dmo_->pData()),
+              QStringLiteral("Bu Sipariş No Başka Bir Siparişte Kullanılmıştır..."));
+
+    // A batch number longer than its column is refused, not cut into a duplicate.
+    sql(QStringLiteral("UPDATE OTOMATIKSAYILANDIRMA SET BOYUT = 40, SONNO = 7 WHERE FILEID = 20"));
+    sql(QStringLiteral("INSERT INTO STOKBIRIMLERI (BIRIM) VALUES ('AD')"));
+    sql(QStringLiteral("INSERT INTO STOKKART (STOKKODU, BIRIM) VALUES ('U1', 'AD')"));
+    sql(QStringLiteral("INSERT INTO URETIMRECETESI (STOKKODU, MIKTAR, BIRIM) VALUES ('U1', 1, 'AD')"));
+    EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO URETIM (LOTNO, OTOLOTNO, TARIH, URUNKODU, BIRIM, MIKTAR) "
+                                       "VALUES ('X', 20, CURRENT_DATE, 'U1', 'AD', 5)")));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM URETIM")).toInt(), 0);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/TestDb.h"
 
+#include "platform/db/StoredProc.h"
 #include "shell/KivraForm.h"
 #include "shell/TfrmMessages.h"
 
@@ -183,4 +184,33 @@ TEST_F(DbTest, DatasetsCreatedAfterShowAreGuardedByTheirWindow)
     EXPECT_FALSE(ds->append());
     EXPECT_EQ(w.sorulan, QList<kivra::db::DataSet::Operation>{kivra::db::DataSet::Operation::Insert});
     w.close();
+}
+
+TEST_F(DbTest, BadNamesAreRefusedInEveryBuild)
+{
+    // Names that would change what the statement does never reach it, with or without debug checks.
+    const QString kotu[] = {QStringLiteral("LOKASYON; DROP TABLE LOKASYON"), QStringLiteral("LOKASYON L"),
+                            QStringLiteral("1LOKASYON"), QStringLiteral("LOKASYON--"), QString()};
+    for (const QString& ad : kotu) {
+        kivra::db::DataSet ds(nullptr);
+        TDmo::SQLOlustur(&ds, ad, 0, QString(), QString());
+        EXPECT_TRUE(ds.selectSql().isEmpty()) << ad.toStdString();
+        EXPECT_TRUE(ds.updateSql().isEmpty()) << ad.toStdString();
+        TDmo::SQLOlustur(&ds, QStringLiteral("LOKASYON"), 0, ad.isEmpty() ? QStringLiteral("A B") : ad,
+                         QString());
+        EXPECT_TRUE(ds.selectSql().isEmpty()) << ad.toStdString();
+        TDmo::SQLOlustur(&ds, QStringLiteral("LOKASYON"), 1, QString(),
+                         ad.isEmpty() ? QStringLiteral("A B") : ad);
+        EXPECT_TRUE(ds.selectSql().isEmpty()) << ad.toStdString();
+        TDmo::TabloSQLHazirla(&ds, ad, QString(), 0);
+        EXPECT_TRUE(ds.selectSql().isEmpty()) << ad.toStdString();
+        EXPECT_TRUE(ds.updateTable().isEmpty()) << ad.toStdString();
+        ds.setUpdateTable(ad);
+        EXPECT_TRUE(ds.updateTable().isEmpty()) << ad.toStdString();
+        kivra::db::StoredProc proc(QStringLiteral("pData"), ad, {});
+        EXPECT_FALSE(proc.exec()) << ad.toStdString();
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'LOKASYON'"))
+                  .toInt(),
+              1);
 }

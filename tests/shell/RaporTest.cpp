@@ -1,3 +1,4 @@
+#include "tests/support/PdfText.h"
 #include "tests/support/TestDb.h"
 
 #include "platform/db/DataSetModel.h"
@@ -19,14 +20,6 @@ using namespace kivra::report;
 
 namespace
 {
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A layout listing the document types, with the document variables in its title.
 QByteArray tipListesi()

@@ -1,4 +1,5 @@
 // Software parameters: one-row tables, the window's guards and question, people lists and holidays.
+#include "shell/AltSistemKaydi.h"
 #include "tests/shell/AramaFixture.h"
 
 #include "platform/db/StoredProc.h"
@@ -38,8 +39,8 @@ protected:
     {
         AramaTest::SetUp();
         if (HasFatalFailure()) return;
-        kabukPencereleriniKaydet(dmo_->formlar());
-        kabukFormKodlariniKaydet(dmo_->FormKodlari);
+        AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
+        kabukKaydet(kayit);
         dmo_->formlar().add(QStringLiteral("TfrmPersonelListe"), [] { return new SeciciPencere; });
         ui_->pencereler.insert(QStringLiteral("SeciciPencere"), [this](QDialog* d) {
             auto* p = static_cast<SeciciPencere*>(d);

@@ -2,7 +2,7 @@
 #include "TestUi.h"
 
 #include "shell/Dmo.h"
-#include "shell/VeritabaniOlusturucu.h"
+#include "shell/rules/VeritabaniOlusturucu.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

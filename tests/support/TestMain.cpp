@@ -1,3 +1,5 @@
+#include "platform/db/Connection.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Norva"));
     QApplication::setApplicationName(QStringLiteral("Kivra"));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // The embedded engine runs as the program runs it: shared between processes.
+    kivra::db::useSharedEmbeddedEngine(QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/firebird"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

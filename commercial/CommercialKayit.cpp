@@ -1,0 +1,58 @@
+#include "CommercialKayit.h"
+
+#include "shell/AltSistemKaydi.h"
+
+void ticariKaydet(AltSistemKaydi& k)
+{
+    auto& t = k.formKodlari;
+    t.ekle(100, "TfrmSiparis", {{"GirisModu", 1}});
+    t.ekle(110, "TfrmSiparisListesi");
+    t.ekle(115, "TfrmOnayBekleyenSiparis");
+    t.ekle(125, "TfrmProforma", {{"GirisModu", 1}});
+    t.ekle(135, "TfrmProformaListesi", {{"GirisModu", 1}});
+    t.ekle(155, "TfrmKonteyner", {{"GirisModu", 1}});
+    t.ekle(200, "TfrmTalepler", {{"GirisModu", 1}});
+    t.ekle(205, "TfrmOnaySatinalmaListesi");
+    t.ekle(210, "TfrmSatinalmaSiparisleri");
+    t.ekle(220, "TfrmTedarikciFiyat", {{"GirisModu", 1}});
+    t.ekle(221, "TfrmTedarikciFiyat", {{"GirisModu", 2}});
+    t.ekle(230, "TfrmTedarikPerformansHesap");
+    t.ekle(250, "TfrmSatinalmaParametreleri");
+    t.ekle(700, "TfrmCariKart");
+    t.ekle(705, "TfrmCariKartListesi");
+    t.ekle(710, "TfrmTicariHareket");
+    t.ekle(715, "TfrmCariMusteriFiyatListesi", {{"GirisModu", 1}});
+    t.ekle(716, "TfrmCariMusteriFiyatListesi", {{"GirisModu", 2}});
+    t.ekle(720, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 1}});
+    t.ekle(730, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 2}});
+    t.ekle(740, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 3}});
+    t.ekle(750, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 4}});
+    t.ekle(760, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 1}});
+    t.ekle(770, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 2}});
+    t.ekle(780, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 3}});
+    t.ekle(790, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 4}});
+    t.ekle(800, "TfrmStokKart", {{"GirisModu", 0}});
+    t.ekle(801, "TfrmStokKart", {{"GirisModu", 1}});
+    t.ekle(810, "TfrmSatinalmaHareket", {{"GirisModu", 1}});
+    t.ekle(820, "TfrmSiparisHareket", {{"GirisModu", 1}});
+    t.ekle(830, "TfrmStokHareket");
+    t.ekle(840, "TfrmStokListeRaporu");
+    t.ekle(850, "TfrmStokBirimleri", {{"GirisModu", 1}});
+    t.ekle(879, "TfrmKritikStok");
+    t.ekle(882, "TfrmDepoTransfer");
+    t.ekle(885, "TfrmDepoTanim", {{"GirisModu", 1}});
+    t.ekle(1800, "TfrmTeknikOzellik", {{"GirisModu", 1}});
+    t.ekle(1815, "TfrmGirisKaliteKriterleri", {{"GirisModu", 1}});
+    t.ekle(4000, "TfrmDovizMerkezden");
+    t.ekle(4010, "TfrmDovizGunlukKayit");
+    t.ekle(4020, "TfrmKurGiris");
+
+    auto& s = k.serit;
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mDestekTanimlari"), QStringLiteral("Destek Tanımları"), 30)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Cari Kart"), 700, 700)
+        .dugme(QStringLiteral("Stok Kartı"), 800, 800)
+        .dugme(QStringLiteral("Stok Birimleri"), 850, 850)
+        .dugme(QStringLiteral("Tedarikçi Performans Parametreleri"), 250, 250);
+}

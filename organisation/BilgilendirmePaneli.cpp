@@ -1,0 +1,106 @@
+#include "BilgilendirmePaneli.h"
+#include "BildirimAcici.h"
+
+#include "platform/widgets/DataGrid.h"
+#include "shell/Dmo.h"
+
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QToolBar>
+
+using kivra::db::DataSet;
+
+namespace
+{
+const QString kSelect = QStringLiteral("SELECT B.*, P.ADI, P.SOYADI FROM BILGILENDIRME B "
+                                       "LEFT JOIN PERSONEL P ON P.SICILNO = B.SICILNO");
+}
+
+BilgilendirmePaneli::BilgilendirmePaneli(QWidget* parent)
+    : SlideOutPanel(QStringLiteral("Sistem Bilgilendirmeleri"), parent), dtGorev_(new DataSet(this))
+{
+    setObjectName(QStringLiteral("pnlBilgilendirme"));
+    auto* icerik = new QWidget(this);
+    auto* layout = new QVBoxLayout(icerik);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* baslik = new QLabel(QStringLiteral("Sistem Bilgilendirmeleri"), icerik);
+    QFont f = baslik->font();
+    f.setBold(true);
+    baslik->setFont(f);
+    layout->addWidget(baslik);
+    auto* bar = new QToolBar(icerik);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tumunuOku_ = bar->addAction(QStringLiteral("Tümünü Okunmuş olarak İşaretle"));
+    connect(tumunuOku_, &QAction::triggered, this, &BilgilendirmePaneli::tumunuOkunmusIsaretle);
+    layout->addWidget(bar);
+
+    // The panel writes only the visit of the user's own rows; it inserts and deletes nothing.
+    dtGorev_->setSelectSql(kSelect + QStringLiteral(" WHERE B.SICILNO = :SK AND B.OKU = 0 ORDER BY B.ID"));
+    dtGorev_->setUpdateTable(QStringLiteral("BILGILENDIRME"), {QStringLiteral("ID")});
+    dtGorev_->setUpdateSql(QStringLiteral("UPDATE BILGILENDIRME SET OKU = :OKU, CLICKZAMANI = :CLICKZAMANI, "
+                                          "CIKISZAMANI = :CIKISZAMANI WHERE ID = :OLD_ID AND SICILNO = :SK"));
+    dtGorev_->setRefreshSql(kSelect + QStringLiteral(" WHERE B.ID = :ID AND B.SICILNO = :SK"));
+    dtGorev_->setGuard([](DataSet::Operation op) { return op == DataSet::Operation::Edit; });
+
+    grid_ = new kivra::widgets::DataGrid(icerik);
+    grid_->setDataSet(dtGorev_);
+    grid_->setColumns({{QStringLiteral("BILGIGRUP"), QStringLiteral("Grup")},
+                       {QStringLiteral("BILGI"), QStringLiteral("Bilgi Notu")},
+                       {QStringLiteral("TARIH"), QStringLiteral("Tarih")},
+                       {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
+                       {QStringLiteral("BILGIZAMANI"), QStringLiteral("Bilgilendirme Zamanı")},
+                       {QStringLiteral("REVIZYONZAMANI"), QStringLiteral("Revizyon Zamanı")},
+                       {QStringLiteral("REVIZYONNO"), QStringLiteral("Revizyon No")},
+                       {QStringLiteral("OK"), QString()},
+                       {QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
+                       {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                       {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}});
+    grid_->setCheckFields({QStringLiteral("OK")});
+    grid_->setEditable(false);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int c = 8; c <= 10; ++c)
+        grid_->setColumnHidden(c, true);
+    layout->addWidget(grid_, 1);
+    connect(grid_, &kivra::widgets::DataGrid::rowActivated, this, &BilgilendirmePaneli::satirAc);
+
+    setContent(icerik);
+    connect(this, &SlideOutPanel::slidOut, this, &BilgilendirmePaneli::yenile);
+}
+
+void BilgilendirmePaneli::yenile()
+{
+    dtGorev_->close();
+    dtGorev_->setParam(QStringLiteral("SK"), Dmo->Oturum.KullaniciSicilNo);
+    dtGorev_->open();
+}
+
+void BilgilendirmePaneli::tumunuOkunmusIsaretle()
+{
+    if (!dtGorev_->isOpen() || dtGorev_->isEmpty()) return;
+    QList<int> ids;
+    const int idCol = dtGorev_->fieldIndex(QStringLiteral("ID"));
+    for (int r = 0; r < dtGorev_->rowCount(); ++r)
+        ids << dtGorev_->value(r, idCol).toInt();
+    QString hata;
+    if (!bildirim::okunduIsaretle(Dmo->pData(), Dmo->Oturum.KullaniciSicilNo, ids, &hata))
+        Dmo->ui().error(hata);
+    yenile();
+}
+
+void BilgilendirmePaneli::satirAc(int row)
+{
+    if (row < 0 || !dtGorev_->setCurrentRow(row)) return;
+    bildirim::kaynagiAc(dtGorev_, bildirim::Kutu::Panel);
+}
+
+void BilgilendirmePaneli::showEvent(QShowEvent* event)
+{
+    SlideOutPanel::showEvent(event);
+    if (!event->spontaneous() && !dtGorev_->isOpen()) yenile();
+}
+
+void BilgilendirmePaneli::hideEvent(QHideEvent* event)
+{
+    SlideOutPanel::hideEvent(event);
+    if (!event->spontaneous() && !window()->isVisible()) dtGorev_->close();
+}

@@ -1,0 +1,314 @@
+#include "TfrmGorevAtama.h"
+#include "TfrmPersonelListe.h"
+
+#include "platform/widgets/CardBinding.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
+#include "platform/widgets/GridEditors.h"
+#include "shell/Dmo.h"
+#include "shell/RaporMenusu.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QToolButton>
+
+using kivra::db::DataSet;
+using kivra::widgets::DataGrid;
+using kivra::widgets::DataNavigator;
+
+namespace
+{
+const QString kIsler =
+    QStringLiteral("SELECT I.*, P.ADI, P.SOYADI FROM ISLER I LEFT JOIN PERSONEL P ON P.SICILNO = I.SICILNO");
+const QString kUyeler = QStringLiteral(
+    "SELECT D.*, P.ADI, P.SOYADI FROM ISDETAYLARI D LEFT JOIN PERSONEL P ON P.SICILNO = D.SICILNO");
+
+DataNavigator* gezgin(QWidget* parent, DataSet* ds)
+{
+    auto* nav = new DataNavigator(parent);
+    nav->setDataSet(ds);
+    nav->setDeleteConfirmation([] {
+        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes;
+    });
+    return nav;
+}
+
+QToolButton* ucNokta(QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+} // namespace
+
+TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
+{
+    setObjectName(QStringLiteral("frmGorevAtama"));
+    setWindowTitle(QStringLiteral("İş Atama"));
+    yalnizCikistaSor(); // "Çıkış..." asks about unsaved rows; closing otherwise drops them
+
+    dtIsler = new DataSet(this);
+    dtIsler->setSelectSql(kIsler + QStringLiteral(" ORDER BY I.ID"));
+    dtIsler->setUpdateTable(QStringLiteral("ISLER"), {QStringLiteral("ID")});
+    dtIsler->setRefreshSql(kIsler + QStringLiteral(" WHERE I.ID = :ID"));
+    dtIsler->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_ISLER_ID"));
+    connect(dtIsler, &DataSet::newRecord, this, &TfrmGorevAtama::yeniIs);
+
+    dtUyeler = new DataSet(this);
+    dtUyeler->setSelectSql(kUyeler + QStringLiteral(" WHERE D.ISID = :ISID ORDER BY D.ID"));
+    dtUyeler->setUpdateTable(QStringLiteral("ISDETAYLARI"), {QStringLiteral("ID")});
+    dtUyeler->setRefreshSql(kUyeler + QStringLiteral(" WHERE D.ID = :ID"));
+    dtUyeler->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_ISDETAYLARI_ID"));
+    // Moving to another job saves the member being edited first: connected before the members follow
+    // the job, so it runs while they still hold the row.
+    connect(dtIsler, &DataSet::currentRowChanged, this, [this] {
+        if (dtUyeler->isEditing() && dtUyeler->isModified()) dtUyeler->post();
+    });
+    dtUyeler->setMaster(dtIsler, {{QStringLiteral("ISID"), QStringLiteral("ID")}});
+    connect(dtUyeler, &DataSet::newRecord, this, &TfrmGorevAtama::yeniUye);
+
+    raporMenusu = yaziciEkle({dtIsler, dtUyeler});
+
+    // The job list on the left, "Ara ve Bul" filters it; the card of the current job on the right.
+    auto* bolucu = new QSplitter(Qt::Horizontal, this);
+    auto* sol = new QGroupBox(QStringLiteral("İşler"), bolucu);
+    auto* solDuzen = new QVBoxLayout(sol);
+    navIsler_ = gezgin(sol, dtIsler);
+    gridIsler_ = new DataGrid(sol);
+    gridIsler_->setDataSet(dtIsler);
+    gridIsler_->setColumns({{QStringLiteral("ISKODU"), QStringLiteral("iş No")},
+                            {QStringLiteral("ISTANIMI"), QStringLiteral("iş Tanımı")},
+                            {QStringLiteral("TARIH"), QStringLiteral("Tarih")}});
+    gridIsler_->setEditable(false);
+    gridIsler_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    solDuzen->addWidget(navIsler_);
+    solDuzen->addWidget(gridIsler_);
+    araVeBulEkle(gridIsler_);
+
+    auto* kartKutu = new QGroupBox(QStringLiteral("İşin Tanımı"), bolucu);
+    auto* form = new QGridLayout(kartKutu);
+    kart_ = new kivra::widgets::CardBinding(dtIsler, this);
+    // The number comes from the series when the job is saved; what shows before is a preview.
+    isNo_ = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("ISKODU"));
+    isNo_->setReadOnly(true);
+    auto* tanim = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("ISTANIMI"));
+    auto* grup = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("GRUPKODU"));
+    grup->setReadOnly(true);
+    auto* grupSec = ucNokta(kartKutu);
+    connect(grupSec, &QToolButton::clicked, this, &TfrmGorevAtama::grupSec);
+    // Who assigns the job is the logged-in user, written when the job is created.
+    auto* sicil = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("SICILNO"));
+    sicil->setReadOnly(true);
+    sicilSec_ = ucNokta(kartKutu);
+    sicilSec_->setEnabled(false);
+    sicilSec_->setToolTip(QStringLiteral("İşi Atayan Oturumdaki Kullanıcıdır"));
+    auto* adi = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("ADI"));
+    adi->setReadOnly(true);
+    auto* soyadi = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("SOYADI"));
+    soyadi->setReadOnly(true);
+    auto tarihKutusu = [&](const char* alan) {
+        auto* d = kart_->bind(new QDateEdit(kartKutu), QLatin1String(alan));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        return d;
+    };
+    auto* tarih = tarihKutusu("TARIH");
+    auto* baslama = tarihKutusu("BASLAMA");
+    auto* bitis = tarihKutusu("BITIS");
+    auto* aciklama = kart_->bind(new QPlainTextEdit(kartKutu), QStringLiteral("ACIKLAMA"));
+    int r = 0;
+    auto satir = [&](const QString& etiket, QWidget* w, QWidget* ek = nullptr) {
+        form->addWidget(new QLabel(etiket, kartKutu), r, 0);
+        form->addWidget(w, r, 1, 1, ek ? 1 : 2);
+        if (ek) form->addWidget(ek, r, 2);
+        ++r;
+    };
+    satir(QStringLiteral("iş No"), isNo_);
+    satir(QStringLiteral("iş Tanımı"), tanim);
+    satir(QStringLiteral("Grup Kodu"), grup, grupSec);
+    satir(QStringLiteral("Sicil No"), sicil, sicilSec_);
+    satir(QStringLiteral("Adı"), adi);
+    satir(QStringLiteral("Soyadı"), soyadi);
+    satir(QStringLiteral("Tarih"), tarih);
+    satir(QStringLiteral("Başlama Zamanı"), baslama);
+    satir(QStringLiteral("Bitiş Zamanı"), bitis);
+    form->addWidget(new QLabel(QStringLiteral("Açıklama"), kartKutu), r, 0, Qt::AlignTop);
+    form->addWidget(aciklama, r, 1, 1, 2);
+    form->setColumnStretch(1, 1);
+    bolucu->setStretchFactor(0, 2);
+    bolucu->setStretchFactor(1, 3);
+
+    auto* uyeKutu = new QGroupBox(QStringLiteral("İş Ekip Lideri ve Üyeleri"), this);
+    auto* uyeDuzen = new QVBoxLayout(uyeKutu);
+    auto* uyeBar = new QHBoxLayout;
+    navUyeler_ = gezgin(uyeKutu, dtUyeler);
+    auto* aktar = new QPushButton(QStringLiteral("Personel Gruplarından Aktar..."), uyeKutu);
+    aktar->setObjectName(QStringLiteral("btnGruptanAktar"));
+    connect(aktar, &QPushButton::clicked, this, &TfrmGorevAtama::gruptanAktar);
+    uyeBar->addWidget(navUyeler_, 1);
+    uyeBar->addWidget(aktar);
+    gridUyeler_ = new DataGrid(uyeKutu);
+    gridUyeler_->setDataSet(dtUyeler);
+    gridUyeler_->setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
+                             {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                             {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
+                             {QStringLiteral("ISLEM"), QStringLiteral("Yapılan\\Yapılacak  İşlem")},
+                             {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
+                             {QStringLiteral("GRUP"), QStringLiteral("Grup")},
+                             {QStringLiteral("BASLAMA"), QStringLiteral("Baslama Zamanı")},
+                             {QStringLiteral("BITIS"), QStringLiteral("Bitiş Zamanı")}});
+    gridUyeler_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
+    gridUyeler_->setItemDelegateForColumn(
+        0,
+        new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return uyeSec(); }, gridUyeler_));
+    gridUyeler_->setItemDelegateForColumn(
+        4, new kivra::widgets::ActionDelegate(
+               [this](const QModelIndex& index) { aciklamaDuzenle(gridUyeler_->dataSetRow(index.row())); },
+               gridUyeler_));
+    uyeDuzen->addLayout(uyeBar);
+    uyeDuzen->addWidget(gridUyeler_);
+
+    auto* dikey = new QSplitter(Qt::Vertical, this);
+    dikey->addWidget(bolucu);
+    dikey->addWidget(uyeKutu);
+    govde()->addWidget(dikey, 1);
+    resize(1180, 720);
+}
+
+void TfrmGorevAtama::gosterilirken()
+{
+    Dmo->YetkiMenu(raporMenusu, FormKodu);
+    dtIsler->open();
+    if (GirisModu == 2 && !dtIsler->locate(QStringLiteral("ID"), KayitID)) {
+        // A job that is not there is said so, never shown as another one.
+        Dmo->Mesaj(QStringLiteral("Dikkat Aradığınız İş Kaydı Bulunamamıştır..."));
+        QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
+    }
+    dtUyeler->open();
+}
+
+void TfrmGorevAtama::kapanirken()
+{
+    dtUyeler->close();
+    dtIsler->close();
+}
+
+bool TfrmGorevAtama::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
+{
+    if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
+    if (dataSet == dtUyeler && operation == DataSet::Operation::Insert) {
+        // A member never hangs on an unsaved job.
+        if (dtIsler->isEditing() && !dtIsler->post()) return false;
+        if (dtIsler->currentRow() < 0) {
+            Dmo->Mesaj(QStringLiteral("Önce İşi Kaydediniz..."));
+            return false;
+        }
+    }
+    if (dataSet == dtIsler && dtUyeler->isEditing() && !dtUyeler->post()) return false;
+    return true;
+}
+
+void TfrmGorevAtama::yeniIs()
+{
+    dtIsler->setValue(QStringLiteral("ISKODU"), Dmo->OtomatikNo(10));
+    const QDate bugun = QDate::currentDate();
+    dtIsler->setValue(QStringLiteral("TARIH"), bugun);
+    dtIsler->setValue(QStringLiteral("BASLAMA"), bugun);
+    dtIsler->setValue(QStringLiteral("BITIS"), bugun);
+    dtIsler->setValue(QStringLiteral("SICILNO"), Dmo->Oturum.KullaniciSicilNo);
+    const AdSoyad ad = Dmo->AdSoyadi(Dmo->Oturum.KullaniciSicilNo);
+    dtIsler->setValue(QStringLiteral("ADI"), ad.Adi);
+    dtIsler->setValue(QStringLiteral("SOYADI"), ad.Soyadi);
+    kart_->setModified(false);
+}
+
+void TfrmGorevAtama::yeniUye()
+{
+    dtUyeler->setValue(QStringLiteral("ISID"), dtIsler->value(QStringLiteral("ID")));
+    dtUyeler->setValue(QStringLiteral("ISKODU"), dtIsler->value(QStringLiteral("ISKODU")));
+    dtUyeler->setValue(QStringLiteral("BASLAMA"), dtIsler->value(QStringLiteral("BASLAMA")));
+    dtUyeler->setValue(QStringLiteral("BITIS"), dtIsler->value(QStringLiteral("BITIS")));
+    dtUyeler->setValue(QStringLiteral("GOREVLENDIRMETARIHI"), dtIsler->value(QStringLiteral("TARIH")));
+    dtUyeler->setValue(QStringLiteral("GRUP"), dtIsler->value(QStringLiteral("GRUPKODU")));
+    dtUyeler->setValue(QStringLiteral("GOREVSICILNO"), dtIsler->value(QStringLiteral("SICILNO")));
+}
+
+void TfrmGorevAtama::grupSec()
+{
+    if (dtIsler->currentRow() < 0 && !dtIsler->isEditing()) return;
+    auto* liste = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmDuzelticiServis")));
+    if (!liste) return; // the code lists are not in this program
+    liste->setProperty("GirisModu", 99);
+    Dmo->ui().showModal(liste);
+    if (liste->property("SecimOK").toInt() != 1) return;
+    const QString kod = liste->property("SecilenDeger").toString().trimmed();
+    if (kod.isEmpty()) return;
+    if (!dtIsler->isEditing() && !dtIsler->edit()) return;
+    dtIsler->setValue(QStringLiteral("GRUPKODU"), kod);
+}
+
+QString TfrmGorevAtama::uyeSec()
+{
+    if (dtUyeler->currentRow() < 0 || dtUyeler->isReadOnly()) return {};
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 0;
+    Dmo->ui().showModal(picker);
+    if (picker->SecimOK != 1) return {};
+    if (!dtUyeler->isEditing() && !dtUyeler->edit()) return {};
+    dtUyeler->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
+    dtUyeler->setValue(QStringLiteral("ADI"), picker->Adi);
+    dtUyeler->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
+    return picker->SicilNo;
+}
+
+void TfrmGorevAtama::gruptanAktar()
+{
+    if (dtIsler->isEditing() && !dtIsler->post()) return;
+    if (dtIsler->currentRow() < 0) return;
+    auto* gruplar = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmPersonelGrup")));
+    if (!gruplar) return; // the personnel groups are not in this program
+    gruplar->setProperty("GirisModu", 11);
+    Dmo->ui().showModal(gruplar);
+    if (gruplar->property("SecimOK").toInt() != 1) return;
+    const QString grup = gruplar->property("GrupKodu").toString().trimmed();
+    QSqlQuery q(Dmo->pData());
+    q.prepare(QStringLiteral("SELECT SICILNO FROM PERSONELGRUPLARI WHERE GRUP = :G ORDER BY ID"));
+    q.bindValue(QStringLiteral(":G"), grup);
+    if (!q.exec()) return;
+    QStringList uyeler;
+    while (q.next())
+        uyeler << q.value(0).toString().trimmed();
+    if (uyeler.isEmpty()) return;
+    if (dtUyeler->isEditing() && !dtUyeler->post()) return;
+    for (const QString& sicil : uyeler) {
+        if (!dtUyeler->append()) return;
+        dtUyeler->setValue(QStringLiteral("SICILNO"), sicil);
+        if (!dtUyeler->post()) return;
+    }
+    dtUyeler->refresh();
+}
+
+void TfrmGorevAtama::aciklamaDuzenle(int row)
+{
+    if (row < 0 || !dtUyeler->setCurrentRow(row)) return;
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Açıklama"));
+    auto* l = new QVBoxLayout(&d);
+    auto* metin = new QPlainTextEdit(dtUyeler->text(QStringLiteral("ACIKLAMA")), &d);
+    metin->setReadOnly(dtUyeler->isReadOnly());
+    l->addWidget(metin);
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
+    b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Vazgeç"));
+    connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    l->addWidget(b);
+    d.resize(420, 260);
+    if (Dmo->ui().showModal(&d) != QDialog::Accepted || dtUyeler->isReadOnly()) return;
+    if (!dtUyeler->isEditing() && !dtUyeler->edit()) return;
+    dtUyeler->setValue(QStringLiteral("ACIKLAMA"), metin->toPlainText());
+}

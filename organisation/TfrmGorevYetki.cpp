@@ -1,0 +1,168 @@
+#include "TfrmGorevYetki.h"
+#include "TfrmPersonelListe.h"
+
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
+#include "platform/widgets/GridEditors.h"
+#include "shell/Dmo.h"
+#include "shell/RaporMenusu.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+using kivra::db::DataSet;
+using kivra::widgets::DataGrid;
+using kivra::widgets::DataNavigator;
+
+namespace
+{
+const QString kYetkili = QStringLiteral("SELECT Y.SICILNO, P.ADI, P.SOYADI FROM BILGILENDIRMEYETKILILER Y "
+                                        "LEFT JOIN PERSONEL P ON P.SICILNO = Y.SICILNO");
+const QString kErisim =
+    QStringLiteral("SELECT E.ID, E.SICILNO, E.YETKISICILNO, P.ADI, P.SOYADI FROM BILGILENDIRMEERISIM E "
+                   "LEFT JOIN PERSONEL P ON P.SICILNO = E.SICILNO");
+
+DataNavigator* gezgin(QWidget* parent, DataSet* ds)
+{
+    auto* nav = new DataNavigator(parent);
+    nav->setDataSet(ds);
+    nav->setDeleteConfirmation([] {
+        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes;
+    });
+    return nav;
+}
+
+const QList<QPair<QString, QString>> kSutunlar{{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
+                                               {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                                               {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}};
+} // namespace
+
+TfrmGorevYetki::TfrmGorevYetki(QWidget* parent) : KivraForm(FormKodu, parent)
+{
+    setObjectName(QStringLiteral("frmGorevYetki"));
+    setWindowTitle(QStringLiteral("Görev Yetkilendirme"));
+    yalnizCikistaSor(); // "Çıkış..." asks about unsaved rows; closing otherwise drops them
+
+    dtYetkili = new DataSet(this);
+    dtYetkili->setSelectSql(kYetkili + QStringLiteral(" ORDER BY Y.SICILNO"));
+    dtYetkili->setUpdateTable(QStringLiteral("BILGILENDIRMEYETKILILER"), {QStringLiteral("SICILNO")});
+    dtYetkili->setRefreshSql(kYetkili + QStringLiteral(" WHERE Y.SICILNO = :SICILNO"));
+
+    dtErisim = new DataSet(this);
+    dtErisim->setSelectSql(kErisim + QStringLiteral(" WHERE E.YETKISICILNO = :YS ORDER BY E.ID"));
+    dtErisim->setUpdateTable(QStringLiteral("BILGILENDIRMEERISIM"), {QStringLiteral("ID")});
+    dtErisim->setRefreshSql(kErisim + QStringLiteral(" WHERE E.ID = :ID"));
+    dtErisim->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_BILGILENDIRMEERISIM_ID"));
+    dtErisim->setMaster(dtYetkili, {{QStringLiteral("YS"), QStringLiteral("SICILNO")}});
+    connect(dtErisim, &DataSet::newRecord, this, [this] {
+        dtErisim->setValue(QStringLiteral("YETKISICILNO"), dtYetkili->value(QStringLiteral("SICILNO")));
+    });
+
+    raporMenusu = yaziciEkle({dtYetkili, dtErisim});
+
+    auto* ust = new QGroupBox(QStringLiteral("Yetkili Personel"), this);
+    auto* ustDuzen = new QVBoxLayout(ust);
+    navYetkili_ = gezgin(ust, dtYetkili);
+    gridYetkili_ = new DataGrid(ust);
+    gridYetkili_->setDataSet(dtYetkili);
+    gridYetkili_->setColumns(kSutunlar);
+    gridYetkili_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
+    gridYetkili_->setItemDelegateForColumn(
+        0, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return yetkiliSec(); },
+                                                gridYetkili_));
+    ustDuzen->addWidget(navYetkili_);
+    ustDuzen->addWidget(gridYetkili_);
+
+    auto* alt = new QGroupBox(QStringLiteral("Erişebileceği Personel Tanımı"), this);
+    auto* altDuzen = new QVBoxLayout(alt);
+    navErisim_ = gezgin(alt, dtErisim);
+    gridErisim_ = new DataGrid(alt);
+    gridErisim_->setDataSet(dtErisim);
+    gridErisim_->setColumns(kSutunlar);
+    gridErisim_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
+    gridErisim_->setItemDelegateForColumn(
+        0, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return erisimSec(); },
+                                                gridErisim_));
+    altDuzen->addWidget(navErisim_);
+    altDuzen->addWidget(gridErisim_);
+
+    araVeBulEkle(gridYetkili_);
+    govde()->addWidget(ust, 1);
+    govde()->addWidget(alt, 1);
+    resize(760, 620);
+}
+
+void TfrmGorevYetki::gosterilirken()
+{
+    Dmo->YetkiMenu(raporMenusu, FormKodu);
+    dtYetkili->open();
+    dtErisim->open();
+}
+
+void TfrmGorevYetki::kapanirken()
+{
+    dtErisim->close();
+    dtYetkili->close();
+}
+
+bool TfrmGorevYetki::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
+{
+    if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
+    // An access row never hangs on an unsaved follower.
+    if (dataSet == dtErisim && operation == DataSet::Operation::Insert) {
+        if (dtYetkili->isEditing() && !dtYetkili->post()) return false;
+        if (dtYetkili->currentRow() < 0) {
+            Dmo->Mesaj(QStringLiteral("Önce Yetkili Personeli Seçiniz..."));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString TfrmGorevYetki::yetkiliSec()
+{
+    if (dtYetkili->currentRow() < 0) return {};
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 0;
+    Dmo->ui().showModal(picker);
+    if (picker->SecimOK != 1) return {};
+    if (!dtYetkili->isEditing() && !dtYetkili->edit()) return {};
+    dtYetkili->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
+    dtYetkili->setValue(QStringLiteral("ADI"), picker->Adi);
+    dtYetkili->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
+    return picker->SicilNo;
+}
+
+QString TfrmGorevYetki::erisimSec()
+{
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 1;
+    Dmo->ui().showModal(picker);
+    picker->CokluSecim = 0;
+    if (picker->SecimOK != 1) return {};
+    if (picker->CB1->isChecked() && picker->SonSecilen >= 0) {
+        // One access row per chosen person; a person already listed for the follower is skipped.
+        QStringList varolan;
+        for (int r = 0; r < dtErisim->rowCount(); ++r)
+            varolan
+                << dtErisim->value(r, dtErisim->fieldIndex(QStringLiteral("SICILNO"))).toString().trimmed();
+        if (dtErisim->isEditing() && !dtErisim->post()) return {};
+        for (int i = 0; i <= picker->SonSecilen; ++i) {
+            const QString sicil = picker->Secilenler[size_t(i)].trimmed();
+            if (sicil.isEmpty() || varolan.contains(sicil)) continue;
+            if (!dtErisim->append()) return {};
+            dtErisim->setValue(QStringLiteral("SICILNO"), sicil);
+            if (!dtErisim->post()) return {};
+            varolan << sicil;
+        }
+        dtErisim->refresh();
+        return {};
+    }
+    if (dtErisim->currentRow() < 0 && !dtErisim->append()) return {};
+    if (!dtErisim->isEditing() && !dtErisim->edit()) return {};
+    dtErisim->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
+    dtErisim->setValue(QStringLiteral("ADI"), picker->Adi);
+    dtErisim->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
+    return picker->SicilNo;
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <QSqlError>
+#include <QString>
+
+namespace kivra::db
+{
+
+// One unit of work on a connection. While a scope is alive, dataset posts and deletes, procedure calls
+// and statements on its connection run in its transaction (and reads see what it wrote). commit() makes
+// the work permanent; a scope left without commit rolls it back (an error, an exception, a refusal).
+// A scope opened while another is active on the same connection joins it: only the outermost commits,
+// and an inner one left without commit dooms the whole unit. Errors met inside the unit are reported
+// after the rollback, so no message box waits while rows are held.
+class TransactionScope
+{
+public:
+    explicit TransactionScope(const QString& connectionName = QStringLiteral("pData"));
+    ~TransactionScope();
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+
+    // Ends this scope's part of the unit. The outermost scope commits; false (with lastError()) when the
+    // unit could not be committed or an inner scope had already given it up: then all was rolled back.
+    bool commit();
+    // Gives up the unit at once.
+    void rollback();
+
+    bool isActive() const { return active_; }
+    QString lastError() const { return lastError_; }
+    QString connectionName() const { return connectionName_; }
+
+    // True while a unit of work is open on the connection (in this thread).
+    static bool inProgress(const QString& connectionName);
+
+private:
+    void finish(bool commit);
+    QString connectionName_;
+    bool active_ = false;
+    bool outer_ = false;
+    QString lastError_;
+};
+
+namespace detail
+{
+// The client transaction handle of the open unit of work on a connection, or null. A unit whose
+// transaction could not be started returns a pointer to a zero handle.
+unsigned int* unitTransaction(const QString& connectionName);
+// Queues a failure message of work done inside a unit; it is reported when the unit ends. False when
+// no unit is open (report at once).
+bool deferReport(const QString& connectionName, const QString& text, const QSqlError& error);
+// Marks the open unit as failed (a write in it was refused): it can no longer commit.
+void doomUnit(const QString& connectionName, const QString& reason);
+} // namespace detail
+
+} // namespace kivra::db

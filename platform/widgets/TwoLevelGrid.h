@@ -1,0 +1,80 @@
+#pragma once
+#include "platform/db/DataSet.h"
+
+#include <QAbstractItemModel>
+#include <QTreeView>
+
+namespace kivra::widgets
+{
+
+// Model of a two-level list: each row of a master dataset, and under it the rows of a detail dataset
+// whose link field equals the master's key field. Both datasets are fetched once; the detail rows are
+// grouped in memory. Read-only.
+class TwoLevelModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    TwoLevelModel(db::DataSet* master, db::DataSet* detail, const QString& masterKey,
+                  const QString& detailLink, QObject* parent = nullptr);
+
+    void setMasterColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
+    void setDetailColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
+    void setCheckFields(const QStringList& detailFields) { checkFields_ = detailFields; }
+    const QList<QPair<QString, QString>>& masterColumns() const { return masterColumns_; }
+    // Re-groups the detail rows (after either dataset was read).
+    void rebuild();
+
+    bool isMaster(const QModelIndex& index) const { return index.isValid() && index.internalId() == 0; }
+    // Dataset row of an index: a master row or a detail row.
+    int dataSetRow(const QModelIndex& index) const;
+    int detailCount(int masterRow) const { return children_.value(masterRow).size(); }
+    // Text of a master column of a master row, as shown.
+    QString masterText(int masterRow, int column) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    db::DataSet* master_;
+    db::DataSet* detail_;
+    QString masterKey_;
+    QString detailLink_;
+    QList<QPair<QString, QString>> masterColumns_;
+    QList<QPair<QString, QString>> detailColumns_;
+    QStringList checkFields_;
+    QVector<QVector<int>> children_; // per master row: its detail rows
+};
+
+// The two-level grid: master rows as spanned group rows, their detail rows under them with the detail
+// captions in the header. Rows are selected whole; nothing is edited. Expands and collapses all,
+// and filters the master rows with the filter dialog of the grids.
+class TwoLevelGrid : public QTreeView
+{
+    Q_OBJECT
+public:
+    explicit TwoLevelGrid(QWidget* parent = nullptr);
+
+    void setModel(TwoLevelModel* model);
+    TwoLevelModel* twoLevelModel() const { return model_; }
+    // Reads the grouping again, keeping the master rows that were open.
+    void reload();
+    void showFilterDialog();
+    // Filter of a master column ("Ara ve Bul"); an empty filter shows every row.
+    void setMasterFilter(int column, const QString& filter);
+    void clearFilter();
+    // Master rows shown (not filtered out), by dataset row.
+    QList<int> visibleMasterRows() const;
+
+private:
+    void applySpans();
+
+    TwoLevelModel* model_ = nullptr;
+    QHash<int, QString> filters_;
+};
+
+} // namespace kivra::widgets

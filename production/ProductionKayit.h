@@ -1,0 +1,6 @@
+#pragma once
+
+struct AltSistemKaydi;
+
+// Production, planning and costing: windows, form codes and ribbon entries.
+void uretimKaydet(AltSistemKaydi& k);

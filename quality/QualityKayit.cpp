@@ -1,0 +1,96 @@
+#include "QualityKayit.h"
+
+#include "shell/AltSistemKaydi.h"
+
+void kaliteKaydet(AltSistemKaydi& k)
+{
+    auto& t = k.formKodlari;
+    t.ekle(150, "TfrmDuzelticiServis", {{"GirisModu", 10}});
+    t.ekle(900, "TfrmArizaTalep");
+    t.ekle(910, "TfrmPeriyodik");
+    t.ekle(920, "TfrmServisPlanlama");
+    t.ekle(930, "TfrmServisMakinalari");
+    t.ekle(1200, "TfrmDuzelticiFaaliyet", {{"GirisModu", 1}});
+    t.ekle(1210, "TfrmDuzelticiTakibi");
+    t.ekle(1220, "TfrmDuzelticiServis", {{"GirisModu", 4}});
+    t.ekle(1230, "TfrmDuzelticiServis", {{"GirisModu", 5}});
+    t.ekle(1240, "TfrmDuzelticiServis", {{"GirisModu", 6}});
+    t.ekle(1250, "TfrmDuzelticiVeriAnalizi");
+    t.ekle(1255, "TfrmDOFKayitParametre");
+    t.ekle(1400, "TfrmMakinaKarti", {{"KayitID", -1}});
+    t.ekle(1405, "TfrmMakinaTumListesi");
+    t.ekle(1410, "TfrmBakimPlanlama");
+    t.ekle(1420, "TfrmBakimTalebi", {{"GirisModu", 1}});
+    t.ekle(1430, "TfrmBakimArizaListesi");
+    t.ekle(1440, "TfrmProsesParametre", {{"GirisModu", 1}});
+    t.ekle(1500, "TfrmKalCihazKarti");
+    t.ekle(1510, "TfrmKalCihazRapor");
+    t.ekle(1520, "TfrmKalibrasyonCihazTipleri", {{"GirisModu", 1}});
+    t.ekle(1530, "TfrmKalDeger");
+    t.ekle(1540, "TfrmKalibrasyonRaporListesi");
+    t.ekle(1700, "TfrmAnketSonuclari");
+    t.ekle(1710, "TfrmMusteriAnketi");
+    t.ekle(2300, "TfrmHizmet_Tanim", {{"GirisModu", 2}});
+    t.ekle(2310, "TfrmHizmet_Tanim", {{"GirisModu", 1}});
+    t.ekle(2512, "TfrmServisGirisleri", {{"GirisModu", 1}});
+    t.ekle(2740, "TfrmDuzelticiServis", {{"GirisModu", 9}});
+    t.ekle(3300, "TfrmOlayListesi", {{"GirisModu", 1}});
+    t.ekle(3301, "TfrmOlayListesi", {{"GirisModu", 2}});
+    t.ekle(5001, "TfrmMusteriIadeAnaliz", {{"GirisModu", 1}});
+    t.ekle(5002, "TfrmMusteriIadeListesi");
+    t.ekle(5003, "TfrmMusteriKumulatif");
+    t.ekle(5004, "TfrmMusIadeHataTanim", {{"GirisModu", 1}});
+    t.ekle(22004, "TfrmMusteriSikayet", {{"GirisModu", 1}});
+    t.ekle(22005, "TfrmMusteriSikayetListesi", {{"GirisModu", 0}});
+    t.ekle(22006, "TfrmMusteriServis");
+    t.ekle(22007, "TfrmMusteriKayitParametre");
+
+    auto& s = k.serit;
+    s.grup(QStringLiteral("Kalite"), QStringLiteral("rDOFYonetimi"),
+           QStringLiteral("Düzeltici Faaliyet Yönetimi"), 10)
+        .altMenu(QStringLiteral("mDuzelticiVeOnleyiciFaaliyetYonetimi"),
+                 QStringLiteral("Düzeltici ve Önleyici Faaliyet Yönetimi"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Yeni Düzeltici Önleyici Faaliyet"), 1200, 1200)
+        .dugme(QStringLiteral("Düzeltici Önleyici Faaliyet Listesi"), 1210, 1210)
+        .dugme(QStringLiteral("Uygunsuzluk Tanımları"), 1220, 1220)
+        .dugme(QStringLiteral("Kök Neden Tanımları"), 1230, 1230)
+        .dugme(QStringLiteral("DÖF Sonuç Tanımları"), 1240, 1240)
+        .dugme(QStringLiteral("Düzeltici Önleyici Faaliyet Analizleri"), 1250, 1250)
+        .dugme(QStringLiteral("DÖF Kayıt Yetkilendirme"), 1255, 1255);
+    s.grup(QStringLiteral("Kontrol"), QStringLiteral("rKalibrasyonYonetimi"),
+           QStringLiteral("Kalibrasyon Yönetim"), 20)
+        .altMenu(QStringLiteral("mKalibrasyonYonetimi"), QStringLiteral("Kalibrasyon Yönetimi"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Cihaz Kartı"), 1500, 1500)
+        .dugme(QStringLiteral("Cihaz Listesi"), 1500, 1510)
+        .dugme(QStringLiteral("Kalibrasyon Raporları"), 1530, 1530)
+        .dugme(QStringLiteral("Kalibrasyon Rapor Listesi"), 1540, 1540)
+        .dugme(QStringLiteral("Cihaz Tipleri"), 1520, 1520);
+    s.grup(QStringLiteral("Kontrol"), QStringLiteral("rBakimYonetimi"), QStringLiteral("Bakım Yönetimi"), 40)
+        .altMenu(QStringLiteral("mBakimYonetimi"), QStringLiteral("Bakım Yönetimi"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Makina Kartı"), 1400, 1400)
+        .dugme(QStringLiteral("Makina Listesi"), 1405, 1405)
+        .dugme(QStringLiteral("Bakım Planı"), 1410, 1410)
+        .dugme(QStringLiteral("Arıza Bildirimi"), 1420, 1420)
+        .dugme(QStringLiteral("Arıza Bildirim Listesi"), 1430, 1430)
+        .dugme(QStringLiteral("Proses Parametre Tanımları"), 1440, 1440);
+    s.grup(QStringLiteral("Kontrol"), QStringLiteral("rBakimYonetimi"), QStringLiteral("Bakım Yönetimi"), 40)
+        .altMenu(QStringLiteral("mTeknikServisYonetimi"), QStringLiteral("Teknik Servis Yönetimi"), 20)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Servis Makina Tanımları"), 930, 930)
+        .dugme(QStringLiteral("Arıza Talepleri"), 900, 900)
+        .dugme(QStringLiteral("Periyodik Servisler"), 910, 910)
+        .dugme(QStringLiteral("Periyodik Servis Planı"), 920, 920);
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mOlaylar"), QStringLiteral("Olaylar"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Olay Yönetimi"), 3300, 3300)
+        .dugme(QStringLiteral("Olay Yönetim Tanımları"), 3301, 3301);
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mHizmetler"), QStringLiteral("Hizmetler"), 20)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Hizmet Tanım Listesi"), 2300, 2310)
+        .dugme(QStringLiteral("Hizmet Tanımları"), 2310, 2300);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct AltSistemKaydi;
+
+// Quality events and equipment: windows, form codes and ribbon entries.
+void kaliteKaydet(AltSistemKaydi& k);

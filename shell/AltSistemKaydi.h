@@ -1,0 +1,13 @@
+#pragma once
+#include "FormKodTablosu.h"
+#include "FormRegistry.h"
+#include "SeritKayitlari.h"
+
+// What a subsystem registers when the program starts: its window factories, its form codes and its
+// ribbon entries. Each subsystem folder has one registration function taking this, which the program's
+// main calls in build order; the shell lists no subsystem's windows, codes or buttons.
+struct AltSistemKaydi {
+    FormRegistry& pencereler;
+    FormKodTablosu& formKodlari;
+    SeritKayitlari& serit;
+};
