@@ -15,6 +15,7 @@
 #include "platform/db/DataTreeModel.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Uygulama.h"
+#include "tests/support/PdfText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -804,4 +805,51 @@ TEST_F(IcerikTest, DraftsGoToTheirReviewersOnce)
     ac(111, 2, {});
     EXPECT_TRUE(gosterildi(QStringLiteral("İnceleyecek Yetkililer Tanımlanmımıştır")));
     EXPECT_EQ(deger(QStringLiteral("SELECT TASLAKGONDER FROM TASLAKDOKUMANLAR WHERE ID = 2")).toInt(), 0);
+}
+
+TEST_F(IcerikTest, PrintingPassesTheGateAndPutsHeaderAndFooterOnEveryPage)
+{
+    MetinBelgesi b;
+    QTextCursor c(b.govde());
+    c.insertText(QStringLiteral("Birinci sayfa"));
+    QTextBlockFormat sonu;
+    sonu.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.insertBlock(sonu);
+    c.insertText(QStringLiteral("İkinci sayfa"));
+    QTextCursor(b.ustBilgi(true)).insertText(QStringLiteral("ÜSTBİLGİ"));
+    QTextCursor(b.altBilgi(true)).insertText(QStringLiteral("ALTBİLGİ"));
+    dokumanEkle(61, QStringLiteral("PR-061"), b.kaydet());
+
+    QList<dokuman::YazdirmaBilgisi> kayitlar;
+    bool izin = false;
+    dokuman::yazdirmaKapisiniKur([&](const dokuman::YazdirmaBilgisi& bilgi) {
+        kayitlar << bilgi;
+        return izin;
+    });
+    auto* w = dmo_->form<TEditForm1>();
+    w->GirisModu = 3;
+    w->KayitID = 61;
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P2");
+    const QString pdf = evKlasoru() + QStringLiteral("/baski.pdf");
+    ui_->ekran(QStringLiteral("TEditForm1"), [&](QDialog*) {
+        EXPECT_FALSE(w->editor()->yazdirmaOnayi()); // the print log was cancelled: no print
+        izin = true;
+        EXPECT_TRUE(w->editor()->yazdirmaOnayi());
+        EXPECT_TRUE(w->editor()->pdfeAktar(pdf));
+    });
+    dmo_->ui().showModal(w);
+    dokuman::yazdirmaKapisiniKur({});
+    ASSERT_EQ(kayitlar.size(), 2);
+    EXPECT_EQ(kayitlar[0].dokumanKodu, QStringLiteral("PR-061"));
+    EXPECT_EQ(kayitlar[0].sicilNo, QStringLiteral("P2"));
+    EXPECT_EQ(kayitlar[0].dokumanTipi, QStringLiteral("PR"));
+    EXPECT_EQ(kayitlar[0].format, QStringLiteral("0"));
+    EXPECT_EQ(kayitlar[0].tur, QStringLiteral("Metin Tip Dokuman"));
+    EXPECT_EQ(kayitlar[0].yayinTarihi, QDate(2026, 1, 5));
+
+    const QString metin = pdfText(pdf);
+    EXPECT_EQ(metin.count(QStringLiteral("ÜSTBİLGİ")), 2);
+    EXPECT_EQ(metin.count(QStringLiteral("ALTBİLGİ")), 2);
+    EXPECT_LT(metin.indexOf(QStringLiteral("Birinci sayfa")), metin.indexOf(QChar(u'\f')));
+    EXPECT_GT(metin.indexOf(QStringLiteral("İkinci sayfa")), metin.indexOf(QChar(u'\f')));
 }
