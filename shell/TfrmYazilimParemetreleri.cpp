@@ -4,6 +4,7 @@
 #include "TfrmUserList.h"
 #include "rules/TekSatir.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/desktop/OtomatikBaslat.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
@@ -602,8 +603,14 @@ void TfrmYazilimParemetreleri::traySicilSec()
 
 bool TfrmYazilimParemetreleri::degisiklikleriKaydet()
 {
-    for (DataSet* ds : kaydedilmemisler())
-        if (!ds->post()) return false; // the refused row stays on screen with its message
+    {
+        // All the tables in one unit: a refused row leaves every table as it was, and every change of
+        // the window stays on screen, pending, with the refusal's message.
+        kivra::db::TransactionScope birim;
+        for (DataSet* ds : kaydedilmemisler())
+            if (!ds->post()) return false;
+        if (!birim.commit()) return false;
+    }
     for (DataSet* ds : tekSatirlar() + listeler())
         if (ds->isEditing()) ds->cancel(); // opened for editing, nothing changed
     if (trayDegisti_) {

@@ -2,7 +2,9 @@
 #include "Connection.h"
 #include "DbErrors.h"
 #include "FbStatement.h"
+#include "TransactionScope.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -459,7 +461,23 @@ bool DataSet::post()
             return true;
         }
     }
+    const int row = current_;
+    const auto rowBefore = rows_[size_t(row)];
+    const auto oldBefore = old_;
+    const State stateBefore = state_;
+    const bool modifiedBefore = modified_;
     if (!runModify(sql, inserting)) return false;
+    // Inside a unit of work the write is undone when the unit rolls back: the row is pending again.
+    detail::onRollback(connectionName_, [self = QPointer<DataSet>(this), row, rowBefore, oldBefore,
+                                         stateBefore, modifiedBefore] {
+        if (!self || self->current_ != row || row >= self->rowCount() || self->isEditing()) return;
+        self->rows_[size_t(row)] = rowBefore;
+        self->old_ = oldBefore;
+        self->modified_ = modifiedBefore;
+        self->setState(stateBefore);
+        emit self->rowValuesChanged(row);
+        emit self->postUndone();
+    });
     refreshCurrent();
     old_.clear();
     modified_ = false;

@@ -140,6 +140,9 @@ signals:
     void rowsReset();
     void newRecord();
     void posted();
+    // A post made inside a unit of work that was then rolled back: the row is pending again, with the
+    // values and the state it had before the post.
+    void postUndone();
     void fieldChanged(const QString& field);
 
 public:

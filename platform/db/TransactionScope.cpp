@@ -24,6 +24,7 @@ struct Unit {
         QSqlError error;
     };
     QVector<Report> reports;
+    QVector<std::function<void()>> undo;
 };
 
 // Units are per thread: connections are too.
@@ -104,7 +105,11 @@ void TransactionScope::finish(bool commit)
     if (commit && unit.doomed)
         lastError_ = unit.error.isEmpty() ? QStringLiteral("İşlem geri alındı.") : unit.error;
     const auto reports = unit.reports;
+    const auto undo = unit.doomed ? unit.undo : QVector<std::function<void()>>{};
     all.remove(connectionName_);
+    // Windows show again what was not written.
+    for (auto it = undo.crbegin(); it != undo.crend(); ++it)
+        (*it)();
     // Messages come after the unit has ended.
     const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     for (const auto& r : reports)
@@ -145,6 +150,15 @@ void doomUnit(const QString& connectionName, const QString& reason)
     if (it == all.end() || it->depth == 0) return;
     if (!it->doomed && it->error.isEmpty()) it->error = reason;
     it->doomed = true;
+}
+
+bool onRollback(const QString& connectionName, std::function<void()> undo)
+{
+    auto& all = units();
+    const auto it = all.find(connectionName);
+    if (it == all.end() || it->depth == 0) return false;
+    it->undo.append(std::move(undo));
+    return true;
 }
 
 } // namespace detail

@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlError>
 #include <QString>
+#include <functional>
 
 namespace kivra::db
 {
@@ -50,6 +51,9 @@ unsigned int* unitTransaction(const QString& connectionName);
 bool deferReport(const QString& connectionName, const QString& text, const QSqlError& error);
 // Marks the open unit as failed (a write in it was refused): it can no longer commit.
 void doomUnit(const QString& connectionName, const QString& reason);
+// Registers what puts a client-side object back as it was before a write of the unit; run, newest first,
+// when the unit is rolled back, dropped when it commits. False when no unit is open.
+bool onRollback(const QString& connectionName, std::function<void()> undo);
 } // namespace detail
 
 } // namespace kivra::db

@@ -1,5 +1,6 @@
 #include "NodeItem.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
@@ -9,6 +10,16 @@
 
 namespace kivra::diagram
 {
+
+QFont labelFont(QFont font, const QRectF& rect, const QString& text)
+{
+    // A label of several lines gets a smaller type until it fits the node, never cut at the top.
+    for (qreal pt = 8; pt >= 5.5; pt -= 0.5) {
+        font.setPointSizeF(pt);
+        if (QFontMetricsF(font).boundingRect(rect, kLabelFlags, text).height() <= rect.height()) break;
+    }
+    return font;
+}
 
 namespace
 {
@@ -116,10 +127,8 @@ void NodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     }
     if (!editor_) {
         painter->setPen(fill_.lightness() < 110 ? Qt::white : Qt::black);
-        QFont f = painter->font();
-        f.setPointSizeF(8);
-        painter->setFont(f);
-        painter->drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text_);
+        painter->setFont(labelFont(painter->font(), textRect, text_));
+        painter->drawText(textRect, kLabelFlags, text_);
     }
     if (hasChildren_) {
         const QRectF b = buttonRect();

@@ -2,6 +2,7 @@
 #include "Shapes.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsObject>
 #include <QImage>
 
@@ -9,6 +10,11 @@ class QGraphicsTextItem;
 
 namespace kivra::diagram
 {
+
+// How a node's label is laid out in its node.
+constexpr int kLabelFlags = Qt::AlignCenter | Qt::TextWordWrap;
+// The type of a label: 8 pt, smaller (down to 5.5 pt) while its wrapped lines are taller than the rect.
+QFont labelFont(QFont font, const QRectF& rect, const QString& text);
 
 // A node of a diagram: a shape with a fill colour, a picture at its top left, centred text lines, an
 // optional 3D frame and, when it has children, a button that folds and unfolds them.

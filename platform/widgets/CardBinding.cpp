@@ -92,6 +92,10 @@ CardBinding::CardBinding(db::DataSet* dataSet, QObject* parent) : QObject(parent
     connect(dataSet_, &DataSet::rowsReset, this, &CardBinding::reset);
     connect(dataSet_, &DataSet::currentRowChanged, this, &CardBinding::reset);
     connect(dataSet_, &DataSet::posted, this, &CardBinding::reset);
+    connect(dataSet_, &DataSet::postUndone, this, [this] {
+        refresh();
+        modified_ = true;
+    });
     connect(dataSet_, &DataSet::stateChanged, this, [this](DataSet::State s) {
         if (s == DataSet::Browse || s == DataSet::Inactive) reset();
     });

@@ -7,6 +7,7 @@
 #include "platform/diagram/TreeDiagram.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QSqlQuery>
@@ -108,6 +109,20 @@ TEST_F(OrgSemaTest, LabelsShapesAndSizes)
     EXPECT_EQ(org::dugumBoyutu(50, 50, v), v);
     EXPECT_EQ(org::dugumBoyutu(51, 51, v), QSizeF(51, 51));
     EXPECT_EQ(org::dugumBoyutu(QVariant(), 200, v), QSizeF(120, 200));
+
+    // Labels of four and five lines fit a node of the default size, five with a smaller type.
+    const QRectF metin = QRectF(QPointF(0, 0), v).adjusted(6, 4, -6, -4);
+    for (auto [mod, satir] :
+         {std::pair{org::EtiketModu::SicilBirim, 4}, {org::EtiketModu::UnvanSorumlu, 5}}) {
+        const QString etiket = org::etiket(m, mod);
+        ASSERT_EQ(etiket.count(QLatin1Char('\n')) + 1, satir);
+        const QFont f = kivra::diagram::labelFont(QFont(), metin, etiket);
+        EXPECT_LE(QFontMetricsF(f).boundingRect(metin, kivra::diagram::kLabelFlags, etiket).height(),
+                  metin.height())
+            << etiket.toStdString();
+        if (satir == 5) EXPECT_LT(f.pointSizeF(), 8);
+    }
+    EXPECT_EQ(kivra::diagram::labelFont(QFont(), metin, QStringLiteral("Kalite")).pointSizeF(), 8);
 }
 
 TEST_F(OrgSemaTest, SixtyNodesLayOutWithoutOverlapAndPrintOnOnePageWhenFitted)

@@ -159,6 +159,31 @@ TEST_F(YazilimParametreTest, ChangesAreDroppedOnNoAndTheWindowStaysOnCancel)
     EXPECT_FALSE(ui_->gosterilenler.join(QLatin1Char('\n')).contains(QStringLiteral("soru:")));
 }
 
+TEST_F(YazilimParametreTest, ARefusedTableLeavesEveryTableAsItWasAndTheChangesPending)
+{
+    sql(QStringLiteral("CREATE EXCEPTION E_DOG_RED 'Doğrulama günü 99 olamaz'"));
+    sql(QStringLiteral("CREATE TRIGGER DOGGOREV_RED FOR DOGGOREV BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.DOGRULAMAGUN = 99) THEN EXCEPTION E_DOG_RED; END"));
+    ac([&](TfrmYazilimParemetreleri* w) {
+        auto* k2 = qobject_cast<QCheckBox*>(w->alan(w->dtKAL, QStringLiteral("K2")));
+        auto* gun = qobject_cast<QSpinBox*>(w->alan(w->dtDOG, QStringLiteral("DOGRULAMAGUN")));
+        k2->setChecked(true);
+        gun->setValue(99);
+        w->close(); // Yes: the quality table is written before the refused one
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(sayi(QStringLiteral("SELECT K2 FROM KALPARAMETRE")), 0) << "nothing of the save stays";
+        EXPECT_TRUE(k2->isChecked());
+        EXPECT_TRUE(w->degisiklikVar()) << "the changes are still pending";
+        gun->setValue(5);
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_TRUE(ui_->hatalar().join(QLatin1Char('\n')).contains(QStringLiteral("Doğrulama günü 99 olamaz")))
+        << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT K2 FROM KALPARAMETRE")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT DOGRULAMAGUN FROM DOGGOREV")), 5);
+}
+
 TEST_F(YazilimParametreTest, AMissingRowIsPutBackNotDuplicated)
 {
     sql(QStringLiteral("DELETE FROM KALPARAMETRE"));
