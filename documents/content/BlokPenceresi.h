@@ -40,6 +40,11 @@ protected:
     QHash<QString, QVariant> icerik() const override;
     void saltOkunurYap(bool salt) override;
     QString bulunamadiMesaji() const override { return QStringLiteral("Kayıt Bulunamadı..."); }
+    icerik::BaglantiHedefi baglantiHedefiBul(const QString& metin, const QString& format) const override
+    {
+        return ikinciNesil() ? icerik::baglantiHedefi(metin, format)
+                             : icerik::ilkNesilBaglantiHedefi(metin, format, true);
+    }
 
     virtual bool ikinciNesil() const = 0;
     QString yolSutunu() const

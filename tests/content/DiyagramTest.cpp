@@ -6,6 +6,7 @@
 #include "documents/content/TfrmFlowHyper.h"
 #include "documents/content/TfrmHyper.h"
 #include "documents/content/rules/DiyagramMetni.h"
+#include "documents/content/rules/EditorProtokolu.h"
 #include "platform/diagram/DiagramEditor.h"
 #include "shell/Uygulama.h"
 
@@ -348,4 +349,43 @@ TEST_F(DiyagramTest, Screenshots)
     d.editor()->load(s.save());
     d.show();
     kaydet(&d, "diyagram-editor");
+}
+
+TEST_F(DiyagramTest, FirstGenerationWindowsFollowLinksByTheFormatWord)
+{
+    using H = icerik::BaglantiHedefi;
+    struct Satir {
+        const char* format;
+        bool blok;
+        H::Tur tur;
+        const char* pencere;
+        int mod;
+        bool id, kod;
+    };
+    const Satir tablo[] = {
+        {"0", false, H::Goruntuleyici, "TfrmHyper", 0, false, true},
+        {"1", false, H::Goruntuleyici, "TfrmDiagramLink", 0, false, true},
+        {"2", true, H::Goruntuleyici, "TfrmFotoDokuman", 22, true, false},
+        {"3", false, H::Hicbiri, "", 0, false, false},
+        {"4", false, H::Hicbiri, "", 0, false, false},
+        {"5", true, H::Hicbiri, "", 0, false, false},
+        {"6", false, H::Goruntuleyici, "TfrmFlowHyper", 22, true, false},
+        {"7", true, H::Goruntuleyici, "TfrmPDF", 22, true, false},
+        {"8", false, H::Goruntuleyici, "TfrmFlowHyper", 22, true, false},
+        {"8", true, H::Goruntuleyici, "TfrmFlowHyper", 11, true, true},
+        {"11", false, H::Rapor, "", 0, false, false},
+    };
+    for (const Satir& s : tablo) {
+        SCOPED_TRACE(std::string(s.format) + (s.blok ? " blok" : " akis"));
+        const H h =
+            icerik::ilkNesilBaglantiHedefi(QStringLiteral("PR-1"), QString::fromLatin1(s.format), s.blok);
+        EXPECT_EQ(h.tur, s.tur);
+        EXPECT_EQ(h.pencere, QString::fromLatin1(s.pencere));
+        EXPECT_EQ(h.girisModu, s.mod);
+        EXPECT_EQ(h.kayitIdIle, s.id);
+        EXPECT_EQ(h.dokumanKoduIle, s.kod);
+    }
+    // Form codes and texts that are no document go as in the second generation.
+    EXPECT_EQ(icerik::ilkNesilBaglantiHedefi(QStringLiteral("?*?1100"), {}, true).tur, H::FormKodu);
+    EXPECT_EQ(icerik::ilkNesilBaglantiHedefi(QStringLiteral("PR-X"), {}, false).tur, H::GecersizSayi);
 }
