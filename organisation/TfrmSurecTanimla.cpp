@@ -165,14 +165,7 @@ QWidget* TfrmSurecTanimla::listeSayfasi(const QList<int>& liste)
     for (int i : liste) {
         auto* kutu = new QGroupBox(surec::listeler()[i].baslik, bolucu);
         auto* lay = new QVBoxLayout(kutu);
-        auto* nav = new kivra::widgets::DataNavigator(kutu);
-        nav->setDataSet(listeler[i]);
-        nav->setDeleteConfirmation([] {
-            return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"),
-                                      QMessageBox::Yes | QMessageBox::No,
-                                      QMessageBox::No) == QMessageBox::Yes;
-        });
-        lay->addWidget(nav);
+        lay->addWidget(kayitGezgini(kutu, listeler[i]));
         lay->addWidget(izgaralar_[i], 1);
     }
     return bolucu;
