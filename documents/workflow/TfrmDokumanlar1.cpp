@@ -145,7 +145,7 @@ void TfrmDokumanlar1::dokumanAc()
     for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
         w->setProperty(it.key().constData(), it.value());
     Dmo->ui().showModal(w);
-    if (format == Pdf) liste()->refreshCurrent();
+    if (format == Pdf) liste()->refresh();
 }
 
 void TfrmDokumanlar1::silIptal(bool iptal)
