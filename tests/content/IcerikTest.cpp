@@ -150,6 +150,12 @@ TEST(EditorProtokolu, ModesTablesAndClosing)
     EXPECT_TRUE(adimKarari(2, 0, iptal).kapanir);
     EXPECT_TRUE(adimKarari(2, 0, iptal).kendisiKaydeder);
     EXPECT_FALSE(adimKarari(2, 7, iptal).kapanir); // a PDF stays open
+    EXPECT_FALSE(adimKarari(2, 7, iptal).kendisiKaydeder);
+    for (int format : {2, 4}) { // a picture or a video stays open and keeps the change
+        EXPECT_FALSE(adimKarari(1, format, iptal).kapanir);
+        EXPECT_TRUE(adimKarari(1, format, iptal).kendisiKaydeder);
+        EXPECT_FALSE(adimKarari(4, format, onay).kendisiKaydeder);
+    }
 }
 
 TEST(EditorProtokolu, LinkTargets)
