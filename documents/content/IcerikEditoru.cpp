@@ -171,7 +171,7 @@ bool IcerikEditoru::kapanisProtokolu()
     }
     case Kapanis::KaydetMesaj:
         if (!icerikKaydet(icerik())) return false;
-        Dmo->Mesaj(QStringLiteral("Düzenelemeler Kayıt Edilmiştir."));
+        Dmo->Mesaj(kaydedildiMesaji());
         return true;
     }
     return true;

@@ -42,6 +42,8 @@ protected:
     virtual void saltOkunurYap(bool salt) = 0;
     // The kind text of the print log.
     virtual QString yaziciTuru() const { return QStringLiteral("Flow Tip Dokuman"); }
+    // The message of mode 41 after the changes were stored.
+    virtual QString kaydedildiMesaji() const { return QStringLiteral("Düzenelemeler Kayıt Edilmiştir."); }
     // The message when the row is missing.
     virtual QString bulunamadiMesaji() const { return QStringLiteral("İlgili Dokuman Bulunamadı..."); }
 

@@ -712,8 +712,11 @@ void MetinBelgesi::yazdir(QPagedPaintDevice* cihaz)
         }
         p.save();
         p.translate(sol, ust - i * govdeYuksekligi);
-        ctx.clip = QRectF(0, i * govdeYuksekligi, genislik, govdeYuksekligi);
-        p.setClipRect(ctx.clip);
+        const QRectF govdeSayfasi(0, i * govdeYuksekligi, genislik, govdeYuksekligi);
+        p.setClipRect(govdeSayfasi);
+        // The layout draws a block whose edge touches the page; a paragraph that starts the next page
+        // (or ends the one before) must not be written, clipped away, into this page as well.
+        ctx.clip = govdeSayfasi.adjusted(0, 0.5, 0, -0.5);
         g->documentLayout()->draw(&p, ctx);
         p.restore();
         if (auto* a = kopya.altBilgi()) {

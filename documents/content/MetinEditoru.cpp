@@ -106,7 +106,11 @@ void SayfaAlani::mouseReleaseEvent(QMouseEvent* e)
         c.movePosition(QTextCursor::NextCharacter);
         f = c.charFormat();
     }
-    if (f.isAnchor() && f.property(kBaglanti).toBool()) emit baglantiTiklandi(f.anchorHref());
+    if (!f.isAnchor()) return;
+    if (f.property(kBaglanti).toBool())
+        emit baglantiTiklandi(f.anchorHref());
+    else if (f.anchorHref().startsWith(QLatin1Char('#')))
+        scrollToAnchor(f.anchorHref().mid(1)); // a bookmark of the same page
 }
 
 void SayfaAlani::contextMenuEvent(QContextMenuEvent* e)
@@ -131,8 +135,7 @@ void SayfaAlani::insertFromMimeData(const QMimeData* source)
             QStringLiteral("resim-") +
             QString::fromLatin1(QCryptographicHash::hash(veri, QCryptographicHash::Sha1).toHex().left(12)) +
             QStringLiteral(".png");
-        document()->addResource(QTextDocument::ImageResource, QUrl(ad), veri);
-        emit baglantiTiklandi(QStringLiteral("\x01resim:") + ad); // the editor registers the picture
+        emit resimYapistirildi(ad, veri); // the page keeps the picture with the others
         QTextCursor c = textCursor();
         MetinBelgesi::resimYerlestir(c, ad, QSizeF(im.size()));
         return;
@@ -150,16 +153,18 @@ QString t(const char* s)
 }
 } // namespace
 
-MetinEditoru::MetinEditoru(QWidget* parent) : QWidget(parent), belge_(new MetinBelgesi(this))
+MetinEditoru::MetinEditoru(QWidget* parent, QToolBar* arac, QAction* once)
+    : QWidget(parent), belge_(new MetinBelgesi(this)), aracOnce_(once)
 {
     auto* kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
     menu_ = new QMenuBar(this);
-    arac_ = new QToolBar(this);
+    // The toolbar is the window's own when it gives one, else the editor's.
+    arac_ = arac ? arac : new QToolBar(this);
     arac_->setIconSize(QSize(18, 18));
     kok->addWidget(menu_);
-    kok->addWidget(arac_);
+    if (!arac) kok->addWidget(arac_);
 
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setWidgetResizable(false);
@@ -206,15 +211,10 @@ MetinEditoru::MetinEditoru(QWidget* parent) : QWidget(parent), belge_(new MetinB
                 imleciGoster();
             }
         });
-        connect(alan, &SayfaAlani::baglantiTiklandi, this, [this, alan](const QString& hedef) {
-            if (hedef.startsWith(QStringLiteral("\x01resim:"))) {
-                const QString ad = hedef.mid(7);
-                belge_->resimEkle(
-                    ad, alan->document()->resource(QTextDocument::ImageResource, QUrl(ad)).toByteArray());
-                return;
-            }
+        connect(alan, &SayfaAlani::baglantiTiklandi, this, [this](const QString& hedef) {
             if (baglantiIzlenir_) emit baglantiIzle(hedef);
         });
+        connect(alan, &SayfaAlani::resimYapistirildi, belge_, &MetinBelgesi::resimEkle);
     }
     connect(belge_, &MetinBelgesi::bolumlerDegisti, this, &MetinEditoru::bolumleriGuncelle);
     connect(belge_, &MetinBelgesi::icerikDegisti, this, [this] {
@@ -518,15 +518,21 @@ void MetinEditoru::menuleriKur()
     duzenlemeMenuleri_ = {duzen, ekleMenu, bicim, tabloMenu, rapor, ekstra, gorunum};
 
     // toolbar
-    arac_->addAction(eylem(QStringLiteral("yazdir")));
-    arac_->addAction(eylem(QStringLiteral("onizle")));
-    arac_->addSeparator();
+    auto aracaEkle = [this](QAction* a) {
+        arac_->insertAction(aracOnce_, a);
+        if (auto* b = qobject_cast<QToolButton*>(arac_->widgetForAction(a)))
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly); // pictures only, the names in the tips
+    };
+    auto aracaKoy = [this](QWidget* w) { return arac_->insertWidget(aracOnce_, w); };
+    aracaEkle(eylem(QStringLiteral("yazdir")));
+    aracaEkle(eylem(QStringLiteral("onizle")));
+    arac_->insertSeparator(aracOnce_);
     for (const char* ad : {"geriAl", "yinele", "kes", "kopyala", "yapistir", "bul"})
-        arac_->addAction(eylem(QString::fromLatin1(ad)));
-    arac_->addSeparator();
+        aracaEkle(eylem(QString::fromLatin1(ad)));
+    arac_->insertSeparator(aracOnce_);
     yaziTipiKutusu_ = new QFontComboBox(arac_);
     yaziTipiKutusu_->setMaximumWidth(170);
-    arac_->addWidget(yaziTipiKutusu_);
+    aracaKoy(yaziTipiKutusu_);
     connect(yaziTipiKutusu_, &QFontComboBox::textActivated, this, [this](const QString& aile) {
         QTextCharFormat f;
         f.setFontFamilies({aile});
@@ -537,7 +543,7 @@ void MetinEditoru::menuleriKur()
     for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72})
         boyutKutusu_->addItem(QString::number(s));
     boyutKutusu_->setMaximumWidth(60);
-    arac_->addWidget(boyutKutusu_);
+    aracaKoy(boyutKutusu_);
     connect(boyutKutusu_, &QComboBox::textActivated, this, [this](const QString& s) {
         const double p = s.toDouble();
         if (p <= 0) return;
@@ -546,19 +552,19 @@ void MetinEditoru::menuleriKur()
         bicimUygula(f);
     });
     for (const char* ad : {"kalin", "italik", "altiCizili"})
-        arac_->addAction(eylem(QString::fromLatin1(ad)));
-    arac_->addAction(eylem(QStringLiteral("yaziRengi")));
-    arac_->addSeparator();
+        aracaEkle(eylem(QString::fromLatin1(ad)));
+    aracaEkle(eylem(QStringLiteral("yaziRengi")));
+    arac_->insertSeparator(aracOnce_);
     for (const char* ad : {"sola", "ortala", "saga", "iki", "madde", "numara"})
-        arac_->addAction(eylem(QString::fromLatin1(ad)));
-    arac_->addSeparator();
+        aracaEkle(eylem(QString::fromLatin1(ad)));
+    arac_->insertSeparator(aracOnce_);
     for (const char* ad : {"tabloEkle", "resim", "tarih", "alanEkle"})
-        arac_->addAction(eylem(QString::fromLatin1(ad)));
+        aracaEkle(eylem(QString::fromLatin1(ad)));
     auto* kopruDugmesi = new QToolButton(arac_);
     kopruDugmesi->setDefaultAction(kopru_);
     kopruDugmesi->setText(t("Köprü"));
     kopruDugmesi->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    arac_->addWidget(kopruDugmesi);
+    kopruDugmesi_ = aracaKoy(kopruDugmesi);
 
     // popup menu of the page
     auto* acilir = new QMenu(this);
@@ -574,6 +580,12 @@ void MetinEditoru::menuleriKur()
     acilir->addAction(kopru_);
     for (auto* alan : {ust_, govde_, alt_})
         alan->acilirMenu_ = acilir;
+}
+
+void MetinEditoru::setKopruGorunur(bool gorunur)
+{
+    kopru_->setVisible(gorunur);
+    kopruDugmesi_->setVisible(gorunur);
 }
 
 void MetinEditoru::yukle(const QString& icerik)

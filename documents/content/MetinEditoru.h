@@ -27,6 +27,7 @@ public:
 signals:
     void odaklandi(SayfaAlani* alan);
     void baglantiTiklandi(const QString& hedef);
+    void resimYapistirildi(const QString& ad, const QByteArray& veri);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
@@ -50,7 +51,8 @@ class MetinEditoru : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MetinEditoru(QWidget* parent = nullptr);
+    // With a toolbar of the window, the editor's buttons go into it before `once`.
+    explicit MetinEditoru(QWidget* parent = nullptr, QToolBar* arac = nullptr, QAction* once = nullptr);
 
     MetinBelgesi* belge() const { return belge_; }
     QMenuBar* menuCubugu() const { return menu_; }
@@ -61,6 +63,8 @@ public:
     SayfaAlani* aktifAlan() const { return aktif_; }
     QAction* eylem(const QString& ad) const;
     QAction* kopruEylemi() const { return kopru_; }
+    // Template pages carry no links: the "Köprü" command is not offered there.
+    void setKopruGorunur(bool gorunur);
 
     void yukle(const QString& icerik);
     QString kaydet() const { return belge_->kaydet(); }
@@ -128,10 +132,12 @@ private:
     QTextDocument* bosAlt_;
     QMenuBar* menu_;
     QToolBar* arac_;
+    QAction* aracOnce_ = nullptr;
     QFontComboBox* yaziTipiKutusu_ = nullptr;
     QComboBox* boyutKutusu_ = nullptr;
     QLabel* durum_ = nullptr;
     QAction* kopru_ = nullptr;
+    QAction* kopruDugmesi_ = nullptr;
     QHash<QString, QAction*> eylemler_;
     QList<QMenu*> duzenlemeMenuleri_;
     bool saltOkunur_ = false;

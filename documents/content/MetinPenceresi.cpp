@@ -9,6 +9,7 @@
 
 #include <QLayout>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include <QDate>
 #include <QInputDialog>
@@ -16,7 +17,8 @@
 using namespace icerik;
 
 MetinPenceresi::MetinPenceresi(int formKodu, QWidget* parent)
-    : IcerikEditoru(formKodu, 0, parent), editor_(new MetinEditoru(this))
+    : IcerikEditoru(formKodu, 0, parent),
+      editor_(new MetinEditoru(this, araCubugu(), araCubugu()->actions().value(0)))
 {
     setWindowTitle(QStringLiteral("Dokuman"));
     govde()->addWidget(editor_, 1);

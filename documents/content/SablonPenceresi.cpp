@@ -11,6 +11,7 @@
 
 #include <QLayout>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include <QBuffer>
 #include <QImage>
@@ -19,14 +20,14 @@
 #include <QStyle>
 
 SablonPenceresi::SablonPenceresi(int formKodu, int cagiranKod, QWidget* parent)
-    : KivraForm(formKodu, parent), dtSayfa(new kivra::db::DataSet(this)), editor_(new MetinEditoru(this)),
-      cagiranKod_(cagiranKod)
+    : KivraForm(formKodu, parent), dtSayfa(new kivra::db::DataSet(this)),
+      editor_(new MetinEditoru(this, araCubugu(), araCubugu()->actions().value(0))), cagiranKod_(cagiranKod)
 {
     setWindowTitle(QStringLiteral("Şablon"));
     if (formKodu == 0) konumSaklanmaz();
     govde()->addWidget(editor_, 1);
     layout()->setMenuBar(editor_->menuCubugu()); // the word processor's menus on top of the window
-    editor_->kopruEylemi()->setVisible(false);   // template pages carry no links
+    editor_->setKopruGorunur(false);             // template pages carry no links
     connect(editor_, &MetinEditoru::alanIstendi, this, &SablonPenceresi::alanIstendi);
     resize(1180, 760);
 }

@@ -5,6 +5,7 @@
 
 #include <QLayout>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include <QDate>
 #include <QLabel>
@@ -31,7 +32,7 @@ TfrmHyper::TfrmHyper(QWidget* parent) : KivraForm(FormKodu, parent), dtHyper(new
 {
     setObjectName(QStringLiteral("frmHyper"));
     setWindowTitle(QStringLiteral("Dokuman"));
-    editor_ = new MetinEditoru(this);
+    editor_ = new MetinEditoru(this, araCubugu(), araCubugu()->actions().value(0));
     editor_->setSaltOkunur(true);
     editor_->belge()->setAlanDegeri([this](const QString& ad) -> QString {
         if (!dtHyper->isOpen() || !dtHyper->hasField(ad)) return {};

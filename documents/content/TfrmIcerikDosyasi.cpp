@@ -67,6 +67,21 @@ QString TfrmIcerikDosyasi::bulunamadiMesaji() const
                                       : QStringLiteral("Kayıt Bulunamadı...");
 }
 
+QString TfrmIcerikDosyasi::kaydedildiMesaji() const
+{
+    switch (format()) {
+    case dokuman::AkisDiyagrami:
+    case dokuman::Resim:
+    case dokuman::BlokDiyagram:
+        return QStringLiteral("Düzenlemeler Kayıt Edilmiştir...");
+    case dokuman::Pdf:
+    case dokuman::Cad:
+        return QStringLiteral("Değişiklikler Kayıt Edilmiştir...");
+    default:
+        return QStringLiteral("Düzenelemeler Kayıt Edilmiştir.");
+    }
+}
+
 void TfrmIcerikDosyasi::icerikYukle()
 {
     veri_ = dtDokuman->value(QStringLiteral("DIAGRAM")).toByteArray();

@@ -24,6 +24,7 @@ protected:
     QHash<QString, QVariant> icerik() const override;
     void saltOkunurYap(bool salt) override;
     QString bulunamadiMesaji() const override;
+    QString kaydedildiMesaji() const override;
 
 private:
     bool yolTutar() const;

@@ -15,9 +15,11 @@
 #include "platform/db/DataTreeModel.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Uygulama.h"
+#include "tests/support/PdfText.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QProcess>
@@ -536,6 +538,9 @@ TEST_F(IcerikTest, ViewersAndLinksRespectCodesAndRights)
     ui_->ekran(QStringLiteral("TfrmHyper"), [&](QDialog*) {
         EXPECT_EQ(h->editor()->belge()->govde()->toPlainText(), QStringLiteral("bağlı metin"));
         EXPECT_TRUE(h->editor()->govdeAlani()->isReadOnly());
+        for (const char* ad : {"kalin", "tabloEkle", "geriAl", "yapistir", "disaAktar"})
+            EXPECT_FALSE(h->editor()->eylem(QString::fromLatin1(ad))->isEnabled()) << ad;
+        EXPECT_TRUE(h->editor()->eylem(QStringLiteral("kopyala"))->isEnabled());
     });
     dmo_->ui().showModal(h);
 
@@ -704,6 +709,61 @@ TEST_F(IcerikTest, Screenshots)
     ui_->ekran(QStringLiteral("TfrmSablonKopyala"),
                [&](QDialog*) { kaydet(kopya, "icerik-sablon-kopyala"); });
     dmo_->ui().showModal(kopya);
+
+    auto* hyper = dmo_->form<TfrmHyper>();
+    hyper->DokumanKodu = QStringLiteral("PR-041");
+    ui_->ekran(QStringLiteral("TfrmHyper"), [&](QDialog*) {
+        hyper->resize(1200, 720);
+        kaydet(hyper, "icerik-hyper");
+    });
+    dmo_->ui().showModal(hyper);
+
+    yaz(QStringLiteral("UPDATE DOKUMANSUREC SET SAYFA = ? WHERE DOKUMANTIPI = 'PR' AND DOKUMANGRUBU = 'KAL'"),
+        {dokumanIcerigi(41)});
+    auto* yetki = dmo_->form<TfrmDokumanYetki1>();
+    auto* sablon = dmo_->form<TfrmSablonUu>();
+    ui_->ekran(QStringLiteral("TfrmDokumanYetki1"), [&](QDialog*) {
+        yetki->dtVaryasyon->locate(QStringLiteral("DOKUMANGRUBU"), QStringLiteral("KAL"));
+        ui_->ekran(QStringLiteral("TfrmSablonUu"), [&](QDialog*) {
+            sablon->resize(1366, 740);
+            sablon->editor()->altAlani()->setFocus();
+            kaydet(sablon, "icerik-sablon");
+        });
+        dmo_->ui().showModal(sablon);
+    });
+    dmo_->ui().showModal(yetki);
+}
+
+TEST_F(IcerikTest, PlainContentWindowCarriesAFileThroughItsColumn)
+{
+    const QByteArray pdf("%PDF-1.4 ornek\x00\x01\x02", 19);
+    const QString dosya = evKlasoru() + QStringLiteral("/ornek.pdf");
+    {
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdf);
+    }
+    dokumanEkle(51, QStringLiteral("PR-051"), {}, 7);
+    auto* w = qobject_cast<TfrmIcerikDosyasi*>(dmo_->formlar().instance(QStringLiteral("TfrmPDF1")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->format(), 7);
+    w->GirisModu = 3; // view: nothing can be taken in
+    w->KayitID = 51;
+    ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog*) { EXPECT_FALSE(w->dosyadanAl(dosya)); });
+    dmo_->ui().showModal(w);
+    w->GirisModu = 9;
+    ui_->cevaplar = {QMessageBox::No};
+    ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog*) { EXPECT_TRUE(w->dosyadanAl(dosya)); });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(deger(QStringLiteral("SELECT DIAGRAM FROM DOKUMANLAR WHERE ID = 51")).toByteArray(), pdf);
+    // Exported back byte for byte.
+    w->GirisModu = 3;
+    const QString geri = evKlasoru() + QStringLiteral("/geri.pdf");
+    ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog*) { EXPECT_TRUE(w->dosyayaKaydet(geri)); });
+    dmo_->ui().showModal(w);
+    QFile g(geri);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), pdf);
 }
 
 TEST_F(IcerikTest, DraftsGoToTheirReviewersOnce)
@@ -751,4 +811,51 @@ TEST_F(IcerikTest, DraftsGoToTheirReviewersOnce)
     ac(111, 2, {});
     EXPECT_TRUE(gosterildi(QStringLiteral("İnceleyecek Yetkililer Tanımlanmımıştır")));
     EXPECT_EQ(deger(QStringLiteral("SELECT TASLAKGONDER FROM TASLAKDOKUMANLAR WHERE ID = 2")).toInt(), 0);
+}
+
+TEST_F(IcerikTest, PrintingPassesTheGateAndPutsHeaderAndFooterOnEveryPage)
+{
+    MetinBelgesi b;
+    QTextCursor c(b.govde());
+    c.insertText(QStringLiteral("Birinci sayfa"));
+    QTextBlockFormat sonu;
+    sonu.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.insertBlock(sonu);
+    c.insertText(QStringLiteral("İkinci sayfa"));
+    QTextCursor(b.ustBilgi(true)).insertText(QStringLiteral("ÜSTBİLGİ"));
+    QTextCursor(b.altBilgi(true)).insertText(QStringLiteral("ALTBİLGİ"));
+    dokumanEkle(61, QStringLiteral("PR-061"), b.kaydet());
+
+    QList<dokuman::YazdirmaBilgisi> kayitlar;
+    bool izin = false;
+    dokuman::yazdirmaKapisiniKur([&](const dokuman::YazdirmaBilgisi& bilgi) {
+        kayitlar << bilgi;
+        return izin;
+    });
+    auto* w = dmo_->form<TEditForm1>();
+    w->GirisModu = 3;
+    w->KayitID = 61;
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P2");
+    const QString pdf = evKlasoru() + QStringLiteral("/baski.pdf");
+    ui_->ekran(QStringLiteral("TEditForm1"), [&](QDialog*) {
+        EXPECT_FALSE(w->editor()->yazdirmaOnayi()); // the print log was cancelled: no print
+        izin = true;
+        EXPECT_TRUE(w->editor()->yazdirmaOnayi());
+        EXPECT_TRUE(w->editor()->pdfeAktar(pdf));
+    });
+    dmo_->ui().showModal(w);
+    dokuman::yazdirmaKapisiniKur({});
+    ASSERT_EQ(kayitlar.size(), 2);
+    EXPECT_EQ(kayitlar[0].dokumanKodu, QStringLiteral("PR-061"));
+    EXPECT_EQ(kayitlar[0].sicilNo, QStringLiteral("P2"));
+    EXPECT_EQ(kayitlar[0].dokumanTipi, QStringLiteral("PR"));
+    EXPECT_EQ(kayitlar[0].format, QStringLiteral("0"));
+    EXPECT_EQ(kayitlar[0].tur, QStringLiteral("Metin Tip Dokuman"));
+    EXPECT_EQ(kayitlar[0].yayinTarihi, QDate(2026, 1, 5));
+
+    const QString metin = pdfText(pdf);
+    EXPECT_EQ(metin.count(QStringLiteral("ÜSTBİLGİ")), 2);
+    EXPECT_EQ(metin.count(QStringLiteral("ALTBİLGİ")), 2);
+    EXPECT_LT(metin.indexOf(QStringLiteral("Birinci sayfa")), metin.indexOf(QChar(u'\f')));
+    EXPECT_GT(metin.indexOf(QStringLiteral("İkinci sayfa")), metin.indexOf(QChar(u'\f')));
 }
