@@ -60,7 +60,7 @@ public:
 
 protected:
     void saltOkunurYap(bool salt) override;
-    QString kaydedildiMesaji() const { return QStringLiteral("Değişiklikler Kayıt Edilmiştir..."); }
+    QString kaydedildiMesaji() const override { return QStringLiteral("Değişiklikler Kayıt Edilmiştir..."); }
 
 private:
     QAction* acMenu_;

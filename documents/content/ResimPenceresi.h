@@ -109,5 +109,5 @@ protected:
     void saltOkunurYap(bool salt) override;
     bool yazdirmaKapisiVar() const override { return false; }
     QString kapaliMesaji() const override { return QStringLiteral("Değişiklik Yapılamaz"); }
-    QString kaydedildiMesaji() const { return QStringLiteral("Düzenlemeler Kayıt Edilmiştir..."); }
+    QString kaydedildiMesaji() const override { return QStringLiteral("Düzenlemeler Kayıt Edilmiştir..."); }
 };

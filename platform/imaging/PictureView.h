@@ -5,9 +5,12 @@
 #include <QImage>
 
 class QGraphicsPixmapItem;
+class QPainter;
 
 namespace kivra::imaging
 {
+
+class ObjectItem;
 
 // A raster picture with vector objects on it (lines, boxes, ellipses, text boxes): zoomed from 10 to 7000
 // percent, scrolled, turned by quarter turns with undo and redo, objects drawn by dragging, selected and
@@ -60,7 +63,7 @@ public:
     QImage composed(bool selectionOnly = false) const;
     void copyToClipboard() const;
     // Draws the raster from the page's top-left corner stretched to twice its size in printer pixels.
-    static void printRaster(const QImage& raster, class QPainter& painter);
+    static void printRaster(const QImage& raster, QPainter& painter);
 
 signals:
     // Something was drawn, moved, turned or replaced.
@@ -94,7 +97,7 @@ private:
     Drawing drawing_ = Drawing::None;
     bool editable_ = true;
     qint32 nextId_ = 1;
-    class ObjectItem* drawn_ = nullptr;
+    ObjectItem* drawn_ = nullptr;
     QPointF drawStart_;
 };
 

@@ -9,6 +9,11 @@ class QScrollArea;
 
 namespace kivra::media
 {
+class FrameWidget;
+}
+
+namespace kivra::media
+{
 
 // A video played from a file, each decoded frame copied into the view and painted at 100 or 200 percent
 // or fitted into the view. A video that plays to its end goes back to its first frame and pauses there.
@@ -52,7 +57,7 @@ private:
     QMediaPlayer* player_;
     QVideoSink* sink_;
     QScrollArea* scroll_;
-    class FrameWidget* picture_;
+    FrameWidget* picture_;
     QImage frame_;
     QString path_;
     Zoom zoom_ = Zoom::Fit;

@@ -35,7 +35,8 @@ PdfAttachmentPane::PdfAttachmentPane(kivra::db::DataSet* attachments, const QStr
     split->addWidget(left);
     split->addWidget(view_);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 600});
+    left->setMinimumWidth(navigator_->sizeHint().width());
+    split->setSizes({navigator_->sizeHint().width(), 700});
     layout->addWidget(split);
 
     showError = [this](const QString& text) { QMessageBox::critical(this, QString(), text); };

@@ -6,6 +6,7 @@
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace kivra::pdf

@@ -1,6 +1,7 @@
 #include "PdfView.h"
 
 #include <QComboBox>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -22,8 +23,10 @@ PdfView::PdfView(QWidget* parent) : QWidget(parent)
     print_ = new QPushButton(QStringLiteral("Yazdır"), this);
     zoom_ = new QComboBox(this);
     pageLabel_ = new QLabel(this);
-    for (QPushButton* b : {open_, previous_, next_, store_, print_})
+    for (QPushButton* b : {open_, previous_, next_, store_, print_}) {
         b->setAutoDefault(false);
+        b->setMinimumWidth(b->sizeHint().width() + 12);
+    }
     bar->addWidget(open_);
     bar->addWidget(previous_);
     bar->addWidget(next_);

@@ -695,8 +695,8 @@ TEST_F(IcerikTest, Screenshots)
     ui_->ekran(QStringLiteral("TfrmBagla"), [&](QDialog*) { kaydet(bagla, "icerik-bagla"); });
     dmo_->ui().showModal(bagla);
 
-    dokumanEkle(42, QStringLiteral("PR-042"), {}, 7);
-    QDialog* pdf = qobject_cast<QDialog*>(dmo_->formlar().instance(QStringLiteral("TfrmPDF1")));
+    dokumanEkle(42, QStringLiteral("PR-042"), {}, 5);
+    QDialog* pdf = qobject_cast<QDialog*>(dmo_->formlar().instance(QStringLiteral("TfrmExcel1")));
     pdf->setProperty("GirisModu", 2);
     pdf->setProperty("KayitID", 42);
     ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog* p) {
@@ -743,10 +743,10 @@ TEST_F(IcerikTest, PlainContentWindowCarriesAFileThroughItsColumn)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(pdf);
     }
-    dokumanEkle(51, QStringLiteral("PR-051"), {}, 7);
-    auto* w = qobject_cast<TfrmIcerikDosyasi*>(dmo_->formlar().instance(QStringLiteral("TfrmPDF1")));
+    dokumanEkle(51, QStringLiteral("PR-051"), {}, 5);
+    auto* w = qobject_cast<TfrmIcerikDosyasi*>(dmo_->formlar().instance(QStringLiteral("TfrmExcel1")));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->format(), 7);
+    EXPECT_EQ(w->format(), 5);
     w->GirisModu = 3; // view: nothing can be taken in
     w->KayitID = 51;
     ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog*) { EXPECT_FALSE(w->dosyadanAl(dosya)); });

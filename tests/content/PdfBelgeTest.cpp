@@ -1,4 +1,7 @@
+#include "EkranGoruntusu.h"
 #include "IcerikTest.h"
+
+#include "documents/workflow/rules/EditorDevri.h"
 
 #include "documents/content/PdfPenceresi.h"
 #include "platform/pdf/PdfAttachmentPane.h"
@@ -54,6 +57,7 @@ protected:
             EXPECT_EQ(p->fromPage(), 1);
             p->setOutputFormat(QPrinter::PdfFormat);
             p->setOutputFileName(dosya);
+            p->setResolution(96);
             p->setPrintRange(QPrinter::PageRange);
             p->setFromTo(from, to);
             return int(QDialog::Accepted);
@@ -133,6 +137,8 @@ TEST_F(PdfBelgeTest, ModesLoadingOpeningAndStoringTheFile)
     ui_->ekran(QStringLiteral("TfrmPDF1"), [&](QDialog*) {
         EXPECT_EQ(v->pageCount(), 5);
         EXPECT_TRUE(yakinRenk(ortaRenk(v->preview()), ornekPdfRengi(1)));
+        w->resize(1100, 760);
+        EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("icerik-pdf")));
     });
     dmo_->ui().showModal(w);
     EXPECT_FALSE(v->hasDocument()); // closing the row clears the preview
@@ -261,6 +267,9 @@ TEST_F(PdfBelgeTest, AttachmentPaneShowsStoresAndPrintsEachRowsFile)
 
     ASSERT_TRUE(ekler.open());
     EXPECT_EQ(v->pageCount(), 2);
+    pane.resize(1000, 600);
+    pane.show();
+    EXPECT_TRUE(ekranGoruntusu(&pane, QStringLiteral("pdf-ekler")));
     v->zoomBox()->setCurrentIndex(3);
     ekler.next(); // the empty attachment: nothing shown, zoom back to "50%"
     EXPECT_FALSE(v->hasDocument());

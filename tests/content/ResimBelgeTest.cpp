@@ -1,4 +1,7 @@
+#include "EkranGoruntusu.h"
 #include "IcerikTest.h"
+
+#include "documents/workflow/rules/EditorDevri.h"
 
 #include "documents/content/ResimPenceresi.h"
 #include "platform/imaging/PictureFile.h"
@@ -148,6 +151,8 @@ TEST_F(ResimBelgeTest, ChangeModeDecidesWhatClosingStores)
         VectorObject e = kutu(0);
         e.kind = ObjectKind::Ellipse;
         w->resim()->addObject(e);
+        w->resize(1100, 700);
+        EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("icerik-resim")));
         p->reject();
         acikKaldi = p->isVisible();
         akis.sonuc = {true, false};

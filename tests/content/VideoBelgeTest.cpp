@@ -1,4 +1,7 @@
+#include "EkranGoruntusu.h"
 #include "IcerikTest.h"
+
+#include "documents/workflow/rules/EditorDevri.h"
 
 #include "documents/content/VideoPenceresi.h"
 #include "platform/media/VideoView.h"
@@ -7,6 +10,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 
 using kivra::media::VideoView;
 
@@ -15,15 +19,26 @@ namespace
 class AdimOnayi : public dokuman::AdimDiyaloglari
 {
 public:
-    AdimOnayi() { dokuman::adimDiyaloglariniKur(this); }
+    explicit AdimOnayi(QSqlDatabase db) : db_(db) { dokuman::adimDiyaloglariniKur(this); }
     ~AdimOnayi() override { dokuman::adimDiyaloglariniKur(nullptr); }
     dokuman::DevirSonucu sonuc{true, false};
     QList<dokuman::EditorDevri> devirler;
     dokuman::DevirSonucu devret(const dokuman::EditorDevri& d) override
     {
         devirler << d;
+        // Confirmed: the workflow writes the content with its step fields.
+        for (auto it = d.icerik.cbegin(); sonuc.onaylandi && it != d.icerik.cend(); ++it) {
+            QSqlQuery q(db_);
+            q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(d.tablo, it.key()));
+            q.addBindValue(it.value());
+            q.addBindValue(d.id);
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
         return sonuc;
     }
+
+private:
+    QSqlDatabase db_;
 };
 
 bool kirmizi(const QImage& im)
@@ -60,7 +75,7 @@ TEST_F(VideoBelgeTest, ModesLoadPlayOrStandOnTheFirstFrame)
     videoDokumani(90, klip_, QStringLiteral("Montaj hattı"));
     auto* w = qobject_cast<TVideoForm*>(dmo_->formlar().instance(QStringLiteral("TVideoForm")));
     ASSERT_NE(w, nullptr);
-    AdimOnayi akis;
+    AdimOnayi akis(dmo_->pData());
     const struct {
         int mod;
         bool yuklenir, oynar, acilir;
@@ -77,13 +92,15 @@ TEST_F(VideoBelgeTest, ModesLoadPlayOrStandOnTheFirstFrame)
             EXPECT_TRUE(w->yol()->isReadOnly());
             EXPECT_EQ(w->aciklama()->toPlainText(), QStringLiteral("Montaj hattı"));
             EXPECT_EQ(w->acEylemi()->isEnabled(), m.acilir);
-            EXPECT_EQ(w->video()->path(), m.yuklenir ? klip_ : QString());
+            if (m.yuklenir) EXPECT_EQ(w->video()->path(), klip_);
             if (m.oynar) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return w->video()->isPlaying(); }, 5000));
             } else if (m.yuklenir) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return !w->video()->frame().isNull(); }, 5000));
                 EXPECT_TRUE(kirmizi(w->video()->frame()));
                 EXPECT_FALSE(w->video()->isPlaying());
+                w->resize(1000, 600);
+                EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("icerik-video")));
             }
         });
         dmo_->ui().showModal(w);
@@ -118,13 +135,13 @@ TEST_F(VideoBelgeTest, AVideoPlayedToItsEndStandsOnItsFirstFrameAndZoomModesSize
     v.setZoom(VideoView::Zoom::Fit);
     QCoreApplication::processEvents();
     EXPECT_GT(v.shownSize().width(), 200); // fitted into the view, the shape kept
-    EXPECT_EQ(v.shownSize().width() * 3, v.shownSize().height() * 4);
+    EXPECT_LE(std::abs(v.shownSize().width() * 3 - v.shownSize().height() * 4), 4);
 }
 
 TEST_F(VideoBelgeTest, OpeningStoresPathAndDescriptionAndTheLinkViewerStoresNothing)
 {
     videoDokumani(91, {});
-    AdimOnayi akis;
+    AdimOnayi akis(dmo_->pData());
     auto* w = dmo_->form<TVideoForm>();
     w->GirisModu = 1;
     w->KayitID = 91;

@@ -63,6 +63,7 @@ TEST(PdfDocument, PrintsExactlyTheChosenPages)
         QPrinter yazici(QPrinter::HighResolution);
         yazici.setOutputFormat(QPrinter::PdfFormat);
         yazici.setOutputFileName(dosya);
+        yazici.setResolution(96); // pages are drawn as pictures: a low resolution keeps the test quick
         const bool basildi = printPages(d, yazici, c.from, c.to, QStringLiteral("PDF Ek Yazdırma"));
         EXPECT_EQ(basildi, !c.sayfalar.isEmpty());
         if (c.sayfalar.isEmpty()) continue;
