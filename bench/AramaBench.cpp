@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     if (!dmo.pDataBaglan()) return 1;
     QSqlQuery q(dmo.pData());
     for (const char* s : {
-             "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S1', 'Ayşe', 'Yılmaz', "
+             "INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('1980-01-01', "
+             "'S1', 'Ayşe', 'Yılmaz', "
              "'2020-01-01')",
              "INSERT INTO LOKASYON (LOKASYONKODU, LOKASYONTANIMI) VALUES ('IST', 'İstanbul')",
              "INSERT INTO STOKBIRIMLERI (BIRIM) VALUES ('AD')",

@@ -41,7 +41,7 @@ int main(int argc, char** argv)
 DECLARE I INTEGER = 0;
 BEGIN
   WHILE (I < 250) DO BEGIN
-    INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S' || :I, 'Ad' || :I, 'Soyad' || :I, '2020-01-01');
+    INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('1980-01-01', 'S' || :I, 'Ad' || :I, 'Soyad' || :I, '2020-01-01');
     I = I + 1;
   END
   I = 0;

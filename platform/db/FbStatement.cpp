@@ -474,10 +474,16 @@ bool FbStatement::execute(const QVector<QVariant>& params)
     QElapsedTimer since;
     since.start();
     for (;;) {
+        QElapsedTimer attempt;
+        attempt.start();
         CallTransaction tr;
         if (!tr.start(&d.db, connectionName_, readOnly, &lastError_)) return false;
         auto failed = [&] {
             lastError_ = statusText(status);
+            // A wait that ran out while the other transaction still holds the row reports the same
+            // conflict as a row changed meanwhile; say that it is held, not that it was changed.
+            if (isUpdateConflict(status) && attempt.elapsed() >= 1000 * fb::kLockWaitSeconds - 500)
+                lastError_ = QStringLiteral("lock time-out on wait transaction; ") + lastError_;
             if (tr.inUnit && !readOnly) detail::doomUnit(connectionName_, lastUserMessage());
             return false;
         };
@@ -504,7 +510,9 @@ bool FbStatement::execute(const QVector<QVariant>& params)
         if (!ran) {
             // Someone changed the row and committed while this waited for it: run again on the new row.
             // Under many writers a row can change again while this waited: keep going for a while.
-            if (isUpdateConflict(status) && since.elapsed() < 4 * 1000 * fb::kLockWaitSeconds) continue;
+            if (isUpdateConflict(status) && attempt.elapsed() < 1000 * fb::kLockWaitSeconds - 500 &&
+                since.elapsed() < 4 * 1000 * fb::kLockWaitSeconds)
+                continue;
             return failed();
         }
         if (!select) rowsAffected_ = recordsAffected(&d.stmt);

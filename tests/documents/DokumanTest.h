@@ -12,8 +12,8 @@ class DokumanTest : public DbTest
 protected:
     void kisiEkle(const QString& sicil, const QString& adi, const QString& soyadi)
     {
-        sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI, DURUM) "
-                           "VALUES ('%1', '%2', '%3', '2020-01-01', 0)")
+        sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI, DURUM) "
+                           "VALUES ('1980-01-01', '%1', '%2', '%3', '2020-01-01', 0)")
                 .arg(sicil, adi, soyadi));
     }
     void tipEkle(const QString& kod, const QString& ad)

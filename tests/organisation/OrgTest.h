@@ -12,8 +12,9 @@ protected:
     void kisiEkle(const QString& sicil, const QString& adi, const QString& soyadi, int durum = 0,
                   const QString& lokasyon = {})
     {
-        sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI, DURUM, LOKASYONKODU) "
-                           "VALUES ('%1', '%2', '%3', '2020-01-01', %4, %5)")
+        sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI, DURUM, "
+                           "LOKASYONKODU) "
+                           "VALUES ('1980-01-01', '%1', '%2', '%3', '2020-01-01', %4, %5)")
                 .arg(sicil, adi, soyadi)
                 .arg(durum)
                 .arg(lokasyon.isEmpty() ? QStringLiteral("NULL")

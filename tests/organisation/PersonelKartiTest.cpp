@@ -6,11 +6,14 @@
 #include "organisation/TfrmPersonelListe.h"
 #include "organisation/TfrmPersonelTumListe.h"
 #include "organisation/rules/PersonelKurallari.h"
+#include "platform/db/DbErrors.h"
 #include "platform/widgets/DataNavigator.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <cmath>
 
@@ -26,7 +29,6 @@ protected:
         kisiEkle(QStringLiteral("P001"), QStringLiteral("Mehmet"), QStringLiteral("Öztürk"));
         kisiEkle(QStringLiteral("P002"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
         kisiEkle(QStringLiteral("P003"), QStringLiteral("Şükrü"), QStringLiteral("Güneş"), 1);
-        sql(QStringLiteral("UPDATE PERSONEL SET DOGUMTARIHI = '1980-01-01'"));
         w = dmo_->form<TfrmPersonelKarti01>();
     }
     void ac(const QString& sicil, std::function<void()> act)
@@ -67,6 +69,33 @@ TEST_F(PersonelKartiTest, OpensBySicilNumberAndAnUnknownOneSaysSoAndShowsNothing
     });
     dmo_->ui().showModal(liste);
     EXPECT_EQ(acilan, QStringLiteral("P003"));
+}
+
+TEST_F(PersonelKartiTest, DatabaseRefusesAPersonWithoutARequiredFieldInTurkish)
+{
+    const std::pair<const char*, const char*> eksikler[] = {
+        {"ADI", "Adı"},
+        {"SOYADI", "Soyadı"},
+        {"DOGUMTARIHI", "Doğum Tarihi"},
+        {"BASLAMATARIHI", "İşe Başlama Tarihi"},
+    };
+    for (const auto& [alan, baslik] : eksikler) {
+        QSqlQuery ekle(dmo_->pData());
+        QStringList alanlar{QStringLiteral("SICILNO"), QStringLiteral("ADI"), QStringLiteral("SOYADI"),
+                            QStringLiteral("DOGUMTARIHI"), QStringLiteral("BASLAMATARIHI")};
+        QStringList degerler{QStringLiteral("'P9'"), QStringLiteral("'Ali'"), QStringLiteral("'Er'"),
+                             QStringLiteral("'1980-01-01'"), QStringLiteral("CURRENT_DATE")};
+        const auto i = alanlar.indexOf(QLatin1String(alan));
+        alanlar.removeAt(i);
+        degerler.removeAt(i);
+        EXPECT_FALSE(ekle.exec(QStringLiteral("INSERT INTO PERSONEL (%1) VALUES (%2)")
+                                   .arg(alanlar.join(u", "), degerler.join(u", "))))
+            << alan;
+        EXPECT_EQ(kivra::db::userMessage(ekle.lastError(), dmo_->pData()),
+                  QString::fromUtf8(baslik) + QStringLiteral(" için Geçerli Bir Değer Tanımlayınız..."))
+            << alan;
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PERSONEL WHERE SICILNO = 'P9'")).toInt(), 0);
 }
 
 TEST_F(PersonelKartiTest, SicilRenameCascadesAndDeleteIsRefusedWhileReferenced)

@@ -65,10 +65,10 @@ TEST_F(PersonelListeTest, PassivePersonsOnlyWhileTheBoxIsTicked)
 
 TEST_F(PersonelListeTest, MultiSelectionKeepsTheFirstHundredInDisplayedOrder)
 {
-    sql(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 250) DO BEGIN "
-        "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('K' || :I, 'A', 'B', "
-        "'2020-01-01'); I = I + 1; END END"));
+    sql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 250) DO BEGIN "
+                       "INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                       "('1980-01-01', 'K' || :I, 'A', 'B', "
+                       "'2020-01-01'); I = I + 1; END END"));
     w->CokluSecim = 1;
     goster([&] {
         EXPECT_TRUE(w->CB1->isVisibleTo(w));

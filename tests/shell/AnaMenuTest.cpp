@@ -270,9 +270,9 @@ protected:
     {
         if (deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS WHERE SICILNO = '%1'").arg(sicil))
                 .toInt() == 0) {
-            sql(QStringLiteral(
-                    "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('%1', 'Ad', "
-                    "'Soyad', CURRENT_DATE)")
+            sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) "
+                               "VALUES ('1980-01-01', '%1', 'Ad', "
+                               "'Soyad', CURRENT_DATE)")
                     .arg(sicil));
             sql(QStringLiteral(
                     "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('%1', 'k', 'x')")
@@ -619,7 +619,8 @@ TEST_F(AnaMenuTest, RibbonButtonsCarryPicturesOfTheIconTheme)
 
 TEST_F(AnaMenuTest, FirstStartUsesDefaultsAndCloseWritesTwoKeys)
 {
-    sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S100', 'Ayşe', "
+    sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                       "('1980-01-01', 'S100', 'Ayşe', "
                        "'Yılmaz', CURRENT_DATE)"));
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S100");
     const QString ini = TfrmKivraMenu::kurulumDosyasi();
@@ -792,7 +793,8 @@ TEST_F(AnaMenuTest, FormCodeTreeHoldsEveryCodeTheDispatcherOpens)
 
 TEST_F(AnaMenuTest, ScreenshotAt1366x768)
 {
-    sql(QStringLiteral("INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('S100', 'Ayşe', "
+    sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                       "('1980-01-01', 'S100', 'Ayşe', "
                        "'Yılmaz', CURRENT_DATE)"));
     dmo_->Oturum.SuperKullanici = 0; // an ordinary user after login
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S100");

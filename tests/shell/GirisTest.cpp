@@ -36,9 +36,9 @@ protected:
     {
         DbTest::SetUp();
         dmo_->Oturum.SuperKullanici = 0;
-        sql(QStringLiteral(
-            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Ali', 'Veli', "
-            "'2020-01-01')"));
+        sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                           "('1980-01-01', 'P1', 'Ali', 'Veli', "
+                           "'2020-01-01')"));
         QSqlQuery q(dmo_->pData());
         q.prepare(
             QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P1', 'ali', ?)"));

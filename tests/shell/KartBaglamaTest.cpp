@@ -30,14 +30,14 @@ public:
     Kart() : KivraForm(0)
     {
         ds = new DataSet(this);
-        ds->setSelectSql(QStringLiteral(
-            "SELECT SICILNO, ADI, SOYADI, DOGUMTARIHI, DOGUMYERI, CINSIYET, NETUCRET, BILGIMAIL, PARABIRIMI, "
-            "CV, FOTOGRAF FROM PERSONEL ORDER BY SICILNO"));
+        ds->setSelectSql(QStringLiteral("SELECT SICILNO, ADI, SOYADI, AYRILISTARIH, DOGUMYERI, CINSIYET, "
+                                        "NETUCRET, BILGIMAIL, PARABIRIMI, "
+                                        "CV, FOTOGRAF FROM PERSONEL ORDER BY SICILNO"));
         ds->setUpdateTable(QStringLiteral("PERSONEL"));
         kart = new CardBinding(ds, this);
         sicil = kart->bind(new QLineEdit(this), QStringLiteral("SICILNO"));
         adi = kart->bind(new QLineEdit(this), QStringLiteral("ADI"));
-        dogum = kart->bind(new QDateEdit(this), QStringLiteral("DOGUMTARIHI"));
+        ayrilis = kart->bind(new QDateEdit(this), QStringLiteral("AYRILISTARIH"));
         auto* yer = new QComboBox(this);
         yer->setEditable(true);
         yer->addItems({QStringLiteral("Ankara"), QStringLiteral("İzmir")});
@@ -56,7 +56,7 @@ public:
     DataSet* ds;
     CardBinding* kart;
     QLineEdit *sicil, *adi;
-    QDateEdit* dogum;
+    QDateEdit* ayrilis;
     QComboBox *dogumYeri, *para;
     QSpinBox* cinsiyet;
     QDoubleSpinBox* ucret;
@@ -85,12 +85,12 @@ protected:
     {
         DbTest::SetUp();
         sql(QStringLiteral(
-            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, DOGUMTARIHI, DOGUMYERI, CINSIYET, "
-            "NETUCRET, BILGIMAIL, PARABIRIMI, CV, BASLAMATARIHI) VALUES ('A1', 'Ayşe', 'Şahin', "
-            "'1990-05-17', 'İzmir', 2, 1234.5, 1, 'EUR', 'Birinci satır', '2020-01-01')"));
-        sql(QStringLiteral(
-            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('B2', 'Ömer', 'Çelik', "
-            "'2021-01-01')"));
+            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, AYRILISTARIH, DOGUMYERI, CINSIYET, "
+            "NETUCRET, BILGIMAIL, PARABIRIMI, CV, BASLAMATARIHI, DOGUMTARIHI) VALUES ('A1', 'Ayşe', 'Şahin', "
+            "'1990-05-17', 'İzmir', 2, 1234.5, 1, 'EUR', 'Birinci satır', '2020-01-01', '1970-01-01')"));
+        sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                           "('1980-01-01', 'B2', 'Ömer', 'Çelik', "
+                           "'2021-01-01')"));
         QSqlQuery q(dmo_->pData());
         q.prepare(QStringLiteral("UPDATE PERSONEL SET FOTOGRAF = ? WHERE SICILNO = 'A1'"));
         q.addBindValue(resim());
@@ -105,7 +105,7 @@ TEST_F(KartBaglamaTest, ControlsShowTheCurrentRecordInTheirTypesAndFollowIt)
 {
     EXPECT_EQ(w->adi->text(), QStringLiteral("Ayşe"));
     EXPECT_EQ(w->adi->maxLength(), 15); // from the column
-    EXPECT_EQ(w->dogum->date(), QDate(1990, 5, 17));
+    EXPECT_EQ(w->ayrilis->date(), QDate(1990, 5, 17));
     EXPECT_EQ(w->dogumYeri->currentText(), QStringLiteral("İzmir"));
     EXPECT_EQ(w->cinsiyet->value(), 2);
     EXPECT_DOUBLE_EQ(w->ucret->value(), 1234.5);
@@ -117,7 +117,7 @@ TEST_F(KartBaglamaTest, ControlsShowTheCurrentRecordInTheirTypesAndFollowIt)
     // The next record: NULLs show empty, never the values of the record before.
     ASSERT_TRUE(w->ds->next());
     EXPECT_EQ(w->adi->text(), QStringLiteral("Ömer"));
-    EXPECT_EQ(w->dogum->text().trimmed(), QString());
+    EXPECT_EQ(w->ayrilis->text().trimmed(), QString());
     EXPECT_EQ(w->dogumYeri->currentText(), QString());
     EXPECT_EQ(w->cinsiyet->value(), 0);
     EXPECT_FALSE(w->bilgi->isChecked());
@@ -141,8 +141,8 @@ TEST_F(KartBaglamaTest, WhatTheUserChangesIsSavedInTheFieldsTypesAndEmptyMeansNu
     QTest::keyClicks(w->adi, QStringLiteral("x"));
     EXPECT_EQ(w->ds->state(), DataSet::Edit);
     EXPECT_TRUE(w->kart->isModified());
-    w->dogum->setFocus();
-    QTest::keyClick(w->dogum, Qt::Key_Delete);
+    w->ayrilis->setFocus();
+    QTest::keyClick(w->ayrilis, Qt::Key_Delete);
     w->dogumYeri->setEditText(QStringLiteral("Kars"));
     w->cinsiyet->setValue(1);
     w->ucret->setValue(99.25);
@@ -154,7 +154,7 @@ TEST_F(KartBaglamaTest, WhatTheUserChangesIsSavedInTheFieldsTypesAndEmptyMeansNu
 
     const QString where = QStringLiteral(" FROM PERSONEL WHERE SICILNO = 'A1'");
     EXPECT_EQ(deger(QStringLiteral("SELECT ADI") + where).toString(), QStringLiteral("Ayşex"));
-    EXPECT_TRUE(deger(QStringLiteral("SELECT DOGUMTARIHI") + where).isNull());
+    EXPECT_TRUE(deger(QStringLiteral("SELECT AYRILISTARIH") + where).isNull());
     EXPECT_EQ(deger(QStringLiteral("SELECT DOGUMYERI") + where).toString(), QStringLiteral("Kars"));
     EXPECT_EQ(deger(QStringLiteral("SELECT CINSIYET") + where).toInt(), 1);
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT NETUCRET") + where).toDouble(), 99.25);
@@ -175,7 +175,7 @@ TEST_F(KartBaglamaTest, ViewModeIsReadOnlyAllTheWayDown)
 {
     w->kart->setReadOnly(true);
     EXPECT_TRUE(w->adi->isReadOnly());
-    EXPECT_TRUE(w->dogum->isReadOnly());
+    EXPECT_TRUE(w->ayrilis->isReadOnly());
     EXPECT_TRUE(w->cv->isReadOnly());
     EXPECT_FALSE(w->bilgi->isEnabled());
     EXPECT_FALSE(w->para->isEnabled());

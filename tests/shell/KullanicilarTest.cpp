@@ -24,9 +24,9 @@ protected:
     {
         DbTest::SetUp();
         for (const char* s : {"P1", "P2", "P3"})
-            sql(QStringLiteral(
-                    "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('%1', 'Ad%1', "
-                    "'Soyad%1', '2020-01-01')")
+            sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) "
+                               "VALUES ('1980-01-01', '%1', 'Ad%1', "
+                               "'Soyad%1', '2020-01-01')")
                     .arg(QLatin1String(s)));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
     }

@@ -65,9 +65,9 @@ protected:
     {
         if (deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS WHERE SICILNO = '%1'").arg(sicil))
                 .toInt() == 0) {
-            sql(QStringLiteral(
-                    "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('%1', 'Ad', "
-                    "'Soyad', CURRENT_DATE)")
+            sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) "
+                               "VALUES ('1980-01-01', '%1', 'Ad', "
+                               "'Soyad', CURRENT_DATE)")
                     .arg(sicil));
             sql(QStringLiteral(
                     "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('%1', 'k%1', 'x')")

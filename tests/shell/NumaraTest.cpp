@@ -244,15 +244,15 @@ TEST_F(NumaraTest, SavingOneAfterTheOtherGivesConsecutiveNumbers)
                                       QStringLiteral("00003\\") + yil()}));
 }
 
-TEST_F(NumaraTest, DISABLED_LongNumbersAreNeverCutAndOrderNumbersStayUnique)
+TEST_F(NumaraTest, LongNumbersAreNeverCutAndOrderNumbersStayUnique)
 {
-    // A series of 20 digits: every number is stored whole (cut to 15 characters both would read
+    // A series of 18 digits: every number is stored whole (cut to 15 characters both would read
     // "000000000000000"), so no two orders share one.
-    sql(QStringLiteral("UPDATE OTOMATIKSAYILANDIRMA SET BOYUT = 20, SONNO = 8 WHERE FILEID = 9"));
+    sql(QStringLiteral("UPDATE OTOMATIKSAYILANDIRMA SET BOYUT = 18, SONNO = 8 WHERE FILEID = 9"));
     const QString a = siparisEkle(dmo_->pData());
     const QString b = siparisEkle(dmo_->pData());
-    EXPECT_EQ(a, QStringLiteral("00000000000000000009\\") + yil());
-    EXPECT_EQ(b, QStringLiteral("00000000000000000010\\") + yil());
+    EXPECT_EQ(a, QStringLiteral("000000000000000009\\") + yil());
+    EXPECT_EQ(b, QStringLiteral("000000000000000010\\") + yil());
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(DISTINCT SIPARISNO) FROM SIPARIS")).toInt(), 2);
 
     // A number given by hand (no series) may not repeat one already used.
@@ -264,11 +264,14 @@ TEST_F(NumaraTest, DISABLED_LongNumbersAreNeverCutAndOrderNumbersStayUnique)
               QStringLiteral("Bu Sipariş No Başka Bir Siparişte Kullanılmıştır..."));
 
     // A batch number longer than its column is refused, not cut into a duplicate.
-    sql(QStringLiteral("UPDATE OTOMATIKSAYILANDIRMA SET BOYUT = 40, SONNO = 7 WHERE FILEID = 20"));
+    sql(QStringLiteral("UPDATE OTOMATIKSAYILANDIRMA SET BOYUT = 18, SONNO = 7, PREI = 1, PREFIXI = 'ABCDEF', "
+                       "PREII = 1, PREFIXII = 'GHIJKL' WHERE FILEID = 20"));
     sql(QStringLiteral("INSERT INTO STOKBIRIMLERI (BIRIM) VALUES ('AD')"));
     sql(QStringLiteral("INSERT INTO STOKKART (STOKKODU, BIRIM) VALUES ('U1', 'AD')"));
     sql(QStringLiteral("INSERT INTO URETIMRECETESI (STOKKODU, MIKTAR, BIRIM) VALUES ('U1', 1, 'AD')"));
     EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO URETIM (LOTNO, OTOLOTNO, TARIH, URUNKODU, BIRIM, MIKTAR) "
                                        "VALUES ('X', 20, CURRENT_DATE, 'U1', 'AD', 5)")));
+    EXPECT_TRUE(kivra::db::userMessage(q.lastError(), dmo_->pData()).contains(QStringLiteral("uzun")))
+        << q.lastError().text().toStdString();
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM URETIM")).toInt(), 0);
 }

@@ -64,9 +64,9 @@ protected:
             "INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('RPR', 'Rapor Formları')"));
         sql(QStringLiteral("INSERT INTO DOKUMANTIPI (DOKUMANTIPI, ACIKLAMA) VALUES ('TLM', 'Talimatlar')"));
         sql(QStringLiteral("INSERT INTO DOKUMANGRUP (DOKUMANGRUP, ACIKLAMA) VALUES ('GNL', 'Genel')"));
-        sql(QStringLiteral(
-            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('100', 'Elif', 'Demir', "
-            "'2020-01-01')"));
+        sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                           "('1980-01-01', '100', 'Elif', 'Demir', "
+                           "'2020-01-01')"));
         sql(QStringLiteral(
             "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('100', 'elif', 'x')"));
         for (int formKodu : {500, 600, 300, 2700, 4100, 7000, 10045, 1880})

@@ -137,9 +137,9 @@ protected:
     {
         DbTest::SetUp();
         dmo_->Oturum.SuperKullanici = 0;
-        sql(QStringLiteral(
-            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Mehmet Can', "
-            "'Öztürk', '2020-01-01')"));
+        sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                           "('1980-01-01', 'P1', 'Mehmet Can', "
+                           "'Öztürk', '2020-01-01')"));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
     }
     kivra::security::BellekDepo& depo()

@@ -149,12 +149,12 @@ TEST_F(TransferTest, EachTabTwiceWithSkipThenOverwriteLeavesNoDuplicateAndNoUnre
           QStringLiteral("S1|1.5;S2|2.5;T9|9"),
           QStringLiteral("S1|Raf A|yeni;S1|Raf B|;S2|Raf C|;T9|Raf Z|")}},
         {Sekme::Personel,
-         {QStringLiteral(
-              "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Ali', 'Er', "
-              "'2020-01-01')"),
-          QStringLiteral(
-              "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P2', 'Ece', 'Ak', "
-              "'2020-01-01')"),
+         {QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                         "('1980-01-01', 'P1', 'Ali', 'Er', "
+                         "'2020-01-01')"),
+          QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                         "('1980-01-01', 'P2', 'Ece', 'Ak', "
+                         "'2020-01-01')"),
           QStringLiteral("INSERT INTO PERSONELKIMLIK (SICILNO, UYRUK) VALUES ('P1', 'TC')"),
           QStringLiteral(
               "INSERT INTO PERSONELAILE (SICILNO, ADISOYADI, DERECE, MESLEK) VALUES ('P1', 'Ayşe Er', "
@@ -162,12 +162,12 @@ TEST_F(TransferTest, EachTabTwiceWithSkipThenOverwriteLeavesNoDuplicateAndNoUnre
           QStringLiteral(
               "INSERT INTO PERSONELAILE (SICILNO, ADISOYADI, DERECE) VALUES ('P1', 'Can Er', 'Oğlu')"),
           QStringLiteral("INSERT INTO PERSONELIKAMETGAH (SICILNO, IL) VALUES ('P1', 'İzmir')")},
-         {QStringLiteral(
-              "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Eski', 'Er', "
-              "'2020-01-01')"),
-          QStringLiteral(
-              "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P9', 'Başka', 'Kişi', "
-              "'2020-01-01')"),
+         {QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                         "('1980-01-01', 'P1', 'Eski', 'Er', "
+                         "'2020-01-01')"),
+          QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                         "('1980-01-01', 'P9', 'Başka', 'Kişi', "
+                         "'2020-01-01')"),
           QStringLiteral("INSERT INTO PERSONELKIMLIK (SICILNO, UYRUK) VALUES ('P9', 'DE')"),
           QStringLiteral(
               "INSERT INTO PERSONELAILE (SICILNO, ADISOYADI, DERECE, MESLEK) VALUES ('P1', 'Ayşe Er', "
@@ -334,9 +334,9 @@ TEST_F(TransferTest, TargetChecksRangeBoxesAndRights)
 
     // A user without the rights of the window copies nothing; the insert right allows "Atla" only.
     hsql(QStringLiteral("DELETE FROM CARIKART"));
-    sql(QStringLiteral(
-        "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('U1', 'Can', 'Ok', "
-        "'2020-01-01')"));
+    sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                       "('1980-01-01', 'U1', 'Can', 'Ok', "
+                       "'2020-01-01')"));
     dmo_->Oturum.SuperKullanici = 0;
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("U1");
     s.baslangic->clear();

@@ -91,7 +91,7 @@ TEST_F(VeriKatmaniTest, StaleCopyNeitherUndoesAnotherFieldNorOverwritesTheSameFi
     ASSERT_TRUE(degistir(b, QStringLiteral("LOKASYONTANIMI"), QStringLiteral("B'nin")));
 }
 
-TEST_F(VeriKatmaniTest, DISABLED_CounterIncrementedFromFourCopiesLosesNoSavedIncrement)
+TEST_F(VeriKatmaniTest, CounterIncrementedFromFourCopiesLosesNoSavedIncrement)
 {
     sql(QStringLiteral("INSERT INTO FORMPOSITION (SICILNO, FORMNO, TOP) VALUES ('S', 1, 0)"));
     std::vector<std::unique_ptr<DataSet>> kopyalar;
@@ -104,15 +104,22 @@ TEST_F(VeriKatmaniTest, DISABLED_CounterIncrementedFromFourCopiesLosesNoSavedInc
         ASSERT_TRUE(ds->open());
         kopyalar.push_back(std::move(ds));
     }
-    int kaydedilen = 0;
+    // Each copy adds one to what it shows. A stale copy is refused and reads the row again, so the
+    // user's second try counts from the stored value: no increment is lost, none is counted twice.
+    int reddedilen = 0;
     for (int tur = 0; tur < 3; ++tur)
         for (auto& ds : kopyalar)
-            if (degistir(ds.get(), QStringLiteral("TOP"), ds->value(QStringLiteral("TOP")).toInt() + 1))
-                ++kaydedilen;
-            else
-                ds->cancel();
-    EXPECT_GT(kaydedilen, 3);
-    EXPECT_EQ(deger(QStringLiteral("SELECT TOP FROM FORMPOSITION")).toInt(), kaydedilen);
+            if (!degistir(ds.get(), QStringLiteral("TOP"), ds->value(QStringLiteral("TOP")).toInt() + 1)) {
+                ++reddedilen;
+                EXPECT_EQ(ds->state(), DataSet::Browse);
+                EXPECT_EQ(ds->value(QStringLiteral("TOP")),
+                          deger(QStringLiteral("SELECT TOP FROM FORMPOSITION")));
+                ASSERT_TRUE(
+                    degistir(ds.get(), QStringLiteral("TOP"), ds->value(QStringLiteral("TOP")).toInt() + 1))
+                    << ds->lastError().toStdString();
+            }
+    EXPECT_EQ(reddedilen, 11); // every copy but the one that saved last was stale on its turn
+    EXPECT_EQ(deger(QStringLiteral("SELECT TOP FROM FORMPOSITION")).toInt(), 12);
 }
 
 TEST_F(VeriKatmaniTest, EmptyMeansNullAndTheDatabaseDecides)
@@ -170,7 +177,7 @@ TEST_F(VeriKatmaniTest, LongTextGoesWholeOrNotAtAllAndForeignTextIsToldInTurkish
     }
 }
 
-TEST_F(VeriKatmaniTest, DISABLED_RowHeldByAnotherUserWaitsBrieflyThenSaysSoAndTheNextSaveWorks)
+TEST_F(VeriKatmaniTest, RowHeldByAnotherUserWaitsBrieflyThenSaysSoAndTheNextSaveWorks)
 {
     {
         kivra::db::TransactionScope tutan(QStringLiteral("ikinci"));

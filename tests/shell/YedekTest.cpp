@@ -295,9 +295,9 @@ TEST_F(YedekTest, ArchiveNamesNeverOverwriteAndAnEmptyFolderGivesAnEmptyArchive)
 
 TEST_F(YedekTest, TheRunAndTheFolderListFollowTheRightsOfTheWindow)
 {
-    sql(QStringLiteral(
-        "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Ayşe', 'Işık', "
-        "'2020-01-01')"));
+    sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                       "('1980-01-01', 'P1', 'Ayşe', 'Işık', "
+                       "'2020-01-01')"));
     const QString klasor = evKlasoru() + QStringLiteral("/veri");
     dosyaYaz(klasor + QStringLiteral("/a.txt"), "a");
     klasorEkle(klasor);

@@ -34,12 +34,12 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        sql(QStringLiteral(
-            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P1', 'Ali', 'Veli', "
-            "'2020-01-01')"));
-        sql(QStringLiteral(
-            "INSERT INTO PERSONEL (SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('P2', 'Ayşe', 'Kaya', "
-            "'2020-01-01')"));
+        sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                           "('1980-01-01', 'P1', 'Ali', 'Veli', "
+                           "'2020-01-01')"));
+        sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                           "('1980-01-01', 'P2', 'Ayşe', 'Kaya', "
+                           "'2020-01-01')"));
         hesapEkle(QStringLiteral("P1"));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
         dmo_->Oturum.SuperKullanici = 0;
