@@ -92,7 +92,9 @@ TEST_F(VideoBelgeTest, ModesLoadPlayOrStandOnTheFirstFrame)
             EXPECT_TRUE(w->yol()->isReadOnly());
             EXPECT_EQ(w->aciklama()->toPlainText(), QStringLiteral("Montaj hattı"));
             EXPECT_EQ(w->acEylemi()->isEnabled(), m.acilir);
-            if (m.yuklenir) EXPECT_EQ(w->video()->path(), klip_);
+            if (m.yuklenir) {
+                EXPECT_EQ(w->video()->path(), klip_);
+            }
             if (m.oynar) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return w->video()->isPlaying(); }, 5000));
             } else if (m.yuklenir) {
