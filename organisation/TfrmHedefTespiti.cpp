@@ -1,7 +1,6 @@
 #include "TfrmHedefTespiti.h"
 #include "TfrmHedefTanimlari.h"
 
-#include "platform/widgets/BandedHeader.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
@@ -110,8 +109,6 @@ TfrmHedefTespiti::TfrmHedefTespiti(QWidget* parent) : KivraForm(FormKodu, parent
     excel->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addWidget(excel);
     gridHedefler_ = new DataGrid(sag);
-    auto* baslik = new kivra::widgets::BandedHeader(gridHedefler_);
-    gridHedefler_->setHorizontalHeader(baslik);
     gridHedefler_->setDataSet(dtHedefler);
     gridHedefler_->setColumns({{QStringLiteral("HEDEFGRUPKODU"), QStringLiteral("Hedef Kodu")},
                                {QStringLiteral("HEDEFTANIMI"), QStringLiteral("Hedef Tanımı")},
@@ -123,7 +120,7 @@ TfrmHedefTespiti::TfrmHedefTespiti(QWidget* parent) : KivraForm(FormKodu, parent
                                {QStringLiteral("GIRDILER"), QStringLiteral("Girdiler")},
                                {QStringLiteral("CIKTILAR"), QStringLiteral("Çıktılar")},
                                {QStringLiteral("FAALYETLER"), QStringLiteral("Faaliyetler")}});
-    baslik->setBands({{QStringLiteral("Hedefler"), 0, 9}});
+    gridHedefler_->setBands({{QStringLiteral("Hedefler"), 10}});
     gridHedefler_->setReadOnlyFields({QStringLiteral("HEDEFTANIMI"), QStringLiteral("YIL")});
     gridHedefler_->setFieldDelegate(
         QStringLiteral("HEDEFGRUPKODU"),

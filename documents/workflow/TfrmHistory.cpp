@@ -18,12 +18,12 @@ using kivra::widgets::DataGrid;
 namespace
 {
 const QList<QPair<QString, QString>> kGecmisSutunlari{
-    {QStringLiteral("SICILNO"), QStringLiteral("Kimden Sicil No")},
+    {QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
     {QStringLiteral("ADI"), QStringLiteral("Adı")},
     {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
     {QStringLiteral("SUREC"), QStringLiteral("Süreç")},
     {QStringLiteral("ZAMAN"), QStringLiteral("Zaman")},
-    {QStringLiteral("SONRAKISICILNO"), QStringLiteral("Kime Sicil No")},
+    {QStringLiteral("SONRAKISICILNO"), QStringLiteral("Sicil No")},
     {QStringLiteral("SONRAKIADI"), QStringLiteral("Adı")},
     {QStringLiteral("SONRAKISOYADI"), QStringLiteral("Soyadı")},
     {QStringLiteral("SURECACIKLAMA"), QStringLiteral("Süreç Açıklama")},
@@ -31,6 +31,8 @@ const QList<QPair<QString, QString>> kGecmisSutunlari{
     {QStringLiteral("BEKLEME"), QStringLiteral("Bekleme")},
     {QStringLiteral("IADE"), QStringLiteral("İade")},
     {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")}};
+const QList<QPair<QString, int>> kGecmisBantlari{
+    {QStringLiteral("Kimden"), 5}, {QStringLiteral("Kime"), 3}, {QStringLiteral("Hikaye"), 5}};
 } // namespace
 
 TfrmHistory::TfrmHistory(QWidget* parent)
@@ -77,7 +79,8 @@ TfrmHistory::TfrmHistory(QWidget* parent)
                              {QStringLiteral("OZELKODII"), QStringLiteral("Özel Kod II")},
                              {QStringLiteral("YURURLUK"), QStringLiteral("OK")},
                              {QStringLiteral("IPTAL"), QStringLiteral("Iptal")},
-                             {QStringLiteral("IPTALTARIHI"), QStringLiteral("Iptal Tarihi")}}),
+                             {QStringLiteral("IPTALTARIHI"), QStringLiteral("Iptal Tarihi")}},
+                            {}),
                       QStringLiteral("Dokumanlar"));
     sekmeler_->addTab(sayfa(dtRevizyonlar_, dtRevizyonGecmisi_, 250141, &revizyonIzgarasi_,
                             &revizyonGecmisIzgarasi_,
@@ -98,14 +101,19 @@ TfrmHistory::TfrmHistory(QWidget* parent)
                              {QStringLiteral("SONRAKISURECTANIMI"), QStringLiteral("Süreç")},
                              {QStringLiteral("YURURLUK"), QStringLiteral("OK")},
                              {QStringLiteral("IPTAL"), QStringLiteral("Iptal")},
-                             {QStringLiteral("IPTALTARIHI"), QStringLiteral("Iptal Tarihi")}}),
+                             {QStringLiteral("IPTALTARIHI"), QStringLiteral("Iptal Tarihi")}},
+                            {{QStringLiteral("Talep"), 4},
+                             {QStringLiteral("Dokuman"), 5},
+                             {QStringLiteral("Revizyon"), 5},
+                             {QStringLiteral("Sonuç"), 4}}),
                       QStringLiteral("Revizyon Talepleri"));
     govde()->addWidget(sekmeler_);
     resize(1100, 650);
 }
 
 QWidget* TfrmHistory::sayfa(DataSet* ana, DataSet* gecmis, int raporKodu, DataGrid** anaIzgara,
-                            DataGrid** gecmisIzgara, const QList<QPair<QString, QString>>& sutunlar)
+                            DataGrid** gecmisIzgara, const QList<QPair<QString, QString>>& sutunlar,
+                            const QList<QPair<QString, int>>& bantlar)
 {
     auto* s = new QWidget(this);
     auto* duzen = new QVBoxLayout(s);
@@ -117,6 +125,7 @@ QWidget* TfrmHistory::sayfa(DataSet* ana, DataSet* gecmis, int raporKodu, DataGr
     auto* a = new DataGrid(bolucu);
     a->setDataSet(ana);
     a->setColumns(sutunlar);
+    if (!bantlar.isEmpty()) a->setBands(bantlar);
     a->setEditable(false);
     a->setCheckFields({QStringLiteral("YURURLUK"), QStringLiteral("IPTAL")});
     auto* altKutu = new QWidget(bolucu);
@@ -130,6 +139,7 @@ QWidget* TfrmHistory::sayfa(DataSet* ana, DataSet* gecmis, int raporKodu, DataGr
     auto* g = new DataGrid(altKutu);
     g->setDataSet(gecmis);
     g->setColumns(kGecmisSutunlari);
+    g->setBands(kGecmisBantlari);
     g->setEditable(false);
     g->setCheckFields({QStringLiteral("SURECOK"), QStringLiteral("BEKLEME"), QStringLiteral("IADE")});
     altDuzen->addWidget(g);

@@ -23,6 +23,7 @@ public:
     kivra::widgets::DataGrid* dokumanIzgarasi() const { return dokumanIzgarasi_; }
     kivra::widgets::DataGrid* dokumanGecmisIzgarasi() const { return dokumanGecmisIzgarasi_; }
     kivra::widgets::DataGrid* revizyonGecmisIzgarasi() const { return revizyonGecmisIzgarasi_; }
+    kivra::widgets::DataGrid* revizyonIzgarasi() const { return revizyonIzgarasi_; }
 
 protected:
     void gosterilirken() override;
@@ -33,7 +34,7 @@ protected:
 private:
     QWidget* sayfa(kivra::db::DataSet* ana, kivra::db::DataSet* gecmis, int raporKodu,
                    kivra::widgets::DataGrid** anaIzgara, kivra::widgets::DataGrid** gecmisIzgara,
-                   const QList<QPair<QString, QString>>& sutunlar);
+                   const QList<QPair<QString, QString>>& sutunlar, const QList<QPair<QString, int>>& bantlar);
     QTabWidget* sekmeler_;
     kivra::db::DataSet* dtDokumanlar_;
     kivra::db::DataSet* dtDokumanGecmisi_;

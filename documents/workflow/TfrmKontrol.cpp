@@ -45,17 +45,21 @@ TfrmKontrol::TfrmKontrol(QWidget* parent) : KivraListeForm(25006, parent)
                           {QStringLiteral("YAYINTARIHI"), QStringLiteral("Yayın Tarihi")},
                           {QStringLiteral("REVIZYONTARIHI"), QStringLiteral("Rev. Tarihi")},
                           {QStringLiteral("REVIZYONNO"), QStringLiteral("Rev. No")},
-                          {QStringLiteral("SURECNO"), QStringLiteral("Tamamlanan Süreç No")},
-                          {QStringLiteral("SUREC"), QStringLiteral("Tamamlanan Süreç")},
+                          {QStringLiteral("SURECNO"), QStringLiteral("Süreç No")},
+                          {QStringLiteral("SUREC"), QStringLiteral("Süreç")},
                           {QStringLiteral("SURECSICILNO"), QStringLiteral("Sicil No")},
                           {QStringLiteral("SURECADI"), QStringLiteral("Adı")},
                           {QStringLiteral("SURECSOYADI"), QStringLiteral("Soyadı")},
                           {QStringLiteral("DURUM"), QStringLiteral("Durum")},
-                          {QStringLiteral("SONRAKISURECNO"), QStringLiteral("İşlem Görecek Süreç No")},
-                          {QStringLiteral("SONRAKISUREC"), QStringLiteral("İşlem Görecek Süreç")},
+                          {QStringLiteral("SONRAKISURECNO"), QStringLiteral("Süreç No")},
+                          {QStringLiteral("SONRAKISUREC"), QStringLiteral("Süreç")},
                           {QStringLiteral("SONRAKISICILNO"), QStringLiteral("Sicil No")},
                           {QStringLiteral("SONRAKIADI"), QStringLiteral("Adı")},
                           {QStringLiteral("SONRAKISOYADI"), QStringLiteral("Soyadı")}});
+    izgara()->setBands({{QStringLiteral("Dokuman"), 6},
+                        {QStringLiteral("Yayın-Revizyon"), 3},
+                        {QStringLiteral("Tamamlanan Süreç"), 6},
+                        {QStringLiteral("İşlem Görecek Süreç"), 5}});
     izgara()->setEditable(false);
     connect(izgara(), &kivra::widgets::DataGrid::rowActivated, this, [this](int satir) {
         if (satir >= 0) liste()->setCurrentRow(satir);

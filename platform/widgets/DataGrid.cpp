@@ -1,4 +1,5 @@
 #include "DataGrid.h"
+#include "BandedHeader.h"
 #include "DialogFolder.h"
 
 #include <QContextMenuEvent>
@@ -171,10 +172,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), filter_(new DataGridFi
     setSortingEnabled(true);
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setMinimumSectionSize(48);
+    setupHeader();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     verticalHeader()->setVisible(false);
     sortByColumn(-1, Qt::AscendingOrder);
@@ -182,6 +180,37 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), filter_(new DataGridFi
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!(model()->flags(index) & Qt::ItemIsEditable)) emit rowActivated(dataSetRow(index.row()));
     });
+}
+
+void DataGrid::setupHeader()
+{
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setMinimumSectionSize(48);
+}
+
+void DataGrid::setBands(const QList<QPair<QString, int>>& captionsAndSpans)
+{
+    auto* header = qobject_cast<BandedHeader*>(horizontalHeader());
+    if (!header) {
+        const QByteArray widths = horizontalHeader()->saveState();
+        header = new BandedHeader(this);
+        setHorizontalHeader(header);
+        setupHeader();
+        header->restoreState(widths);
+        // Sorting by a click on a caption is wired to the header the view had.
+        const bool sorting = isSortingEnabled();
+        setSortingEnabled(false);
+        setSortingEnabled(sorting);
+    }
+    QList<BandedHeader::Band> bands;
+    int first = 0;
+    for (const auto& [caption, span] : captionsAndSpans) {
+        bands.append({caption, first, first + span - 1});
+        first += span;
+    }
+    header->setBands(bands);
 }
 
 void DataGrid::setDataSet(db::DataSet* dataSet)

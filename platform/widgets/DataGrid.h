@@ -62,6 +62,9 @@ public:
     db::DataSetModel* dataModel() const { return model_; }
     DataGridFilter* filterModel() const { return filter_; }
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
+    // Captions over runs of columns, in the order of setColumns: each band spans the given number of
+    // columns ({{"Dokuman", 6}, {"Yayın-Revizyon", 3}}).
+    void setBands(const QList<QPair<QString, int>>& captionsAndSpans);
     void setEditable(bool editable);
     // Text shown in the grid while it has no rows.
     void setEmptyText(const QString& text) { emptyText_ = text; }
@@ -97,6 +100,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void setupHeader();
     void followDataSet(int row);
     void fitColumns();
     // Fits again when the widths are still the ones the grid chose itself.

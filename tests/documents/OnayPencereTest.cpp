@@ -7,6 +7,8 @@
 #include "documents/workflow/TfrmKontrol.h"
 #include "documents/workflow/TfrmYeniDokuman1.h"
 #include "organisation/OrganisationKayit.h"
+#include "platform/widgets/BandedHeader.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -70,6 +72,18 @@ protected:
 };
 
 // Every refusal of the new-document window leaves no row behind and says why.
+// The bands over a grid's columns as "caption first-last"; the last band must end at the last column.
+QStringList bantlar(kivra::widgets::DataGrid* g)
+{
+    QStringList sonuc;
+    auto* h = qobject_cast<kivra::widgets::BandedHeader*>(g->horizontalHeader());
+    if (!h) return sonuc;
+    for (const auto& b : h->bands())
+        sonuc << QStringLiteral("%1 %2-%3").arg(b.caption).arg(b.first).arg(b.last);
+    EXPECT_EQ(h->bands().last().last, h->count() - 1);
+    return sonuc;
+}
+
 TEST_F(OnayPencereTest, NewDocumentRefusalsLeaveNoRow)
 {
     sql(QStringLiteral(
@@ -237,6 +251,10 @@ TEST_F(OnayPencereTest, InboxFilterAndWhoMayOpen)
 
     ac<TfrmKontrol>([&](TfrmKontrol* w) {
         EXPECT_EQ(sutun(w->izgara(), 0), (QStringList{QStringLiteral("HELD"), QStringLiteral("PEND")}));
+        EXPECT_EQ(bantlar(w->izgara()),
+                  (QStringList{QStringLiteral("Dokuman 0-5"), QStringLiteral("Yayın-Revizyon 6-8"),
+                               QStringLiteral("Tamamlanan Süreç 9-14"),
+                               QStringLiteral("İşlem Görecek Süreç 15-19")}));
         satiraGit(w->izgara(), QStringLiteral("PEND"));
         w->dokumanAc();
     });
@@ -398,6 +416,13 @@ TEST_F(OnayPencereTest, LogsByDocumentOrRevision)
 
     ac<TfrmHistory>([&](TfrmHistory* w) {
         EXPECT_EQ(w->sekmeler()->currentIndex(), 0);
+        const QStringList gecmisBantlari{QStringLiteral("Kimden 0-4"), QStringLiteral("Kime 5-7"),
+                                         QStringLiteral("Hikaye 8-12")};
+        EXPECT_EQ(bantlar(w->dokumanGecmisIzgarasi()), gecmisBantlari);
+        EXPECT_EQ(bantlar(w->revizyonGecmisIzgarasi()), gecmisBantlari);
+        EXPECT_EQ(bantlar(w->revizyonIzgarasi()),
+                  (QStringList{QStringLiteral("Talep 0-3"), QStringLiteral("Dokuman 4-8"),
+                               QStringLiteral("Revizyon 9-13"), QStringLiteral("Sonuç 14-17")}));
         satiraGit(w->dokumanIzgarasi(), QStringLiteral("A"));
         EXPECT_EQ(sutun(w->dokumanGecmisIzgarasi(), 8),
                   (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
