@@ -2,6 +2,8 @@
 #include "MetinPenceresi.h"
 #include "SablonPenceresi.h"
 #include "TfrmBagla.h"
+#include "TfrmCadDokuman.h"
+#include "TfrmCadDokuman1.h"
 #include "TfrmHyper.h"
 #include "TfrmIcerikDosyasi.h"
 #include "TfrmSablonAlani.h"
@@ -21,6 +23,8 @@ void icerikPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmSablonUu"), [] { return new TfrmSablonUu; });
     registry.add(QStringLiteral("TfrmSablonAlani"), [] { return new TfrmSablonAlani; });
     registry.add(QStringLiteral("TfrmSablonKopyala"), [] { return new TfrmSablonKopyala; });
+    registry.add(QStringLiteral("TfrmCadDokuman1"), [] { return new TfrmCadDokuman1; });
+    registry.add(QStringLiteral("TfrmCadDokuman"), [] { return new TfrmCadDokuman; });
     // Kinds whose own editor is not in the program yet: one plain content window under each editor's name,
     // both generations (the first generation opens them only to view).
     for (int kod = dokuman::AkisDiyagrami; kod <= dokuman::Pdf; ++kod) {
