@@ -10,11 +10,22 @@
 
 using namespace kivra::cad;
 
-TfrmCadDokuman::TfrmCadDokuman(QWidget* parent) : CadPenceresi(10004, parent)
+TfrmCadDokuman::TfrmCadDokuman(QWidget* parent) : CadPenceresi(0, parent)
 {
+    // The windows that open it decide who may act on the row; only its position is kept, under 10004.
     setObjectName(QStringLiteral("TfrmCadDokuman"));
-    // The position is kept under 10004; the windows that open it decide who may act on the row.
-    yetkiDenetimiYok();
+}
+
+void TfrmCadDokuman::gosterilirken()
+{
+    Dmo->FormPosition(this, kKonumKodu);
+    CadPenceresi::gosterilirken();
+}
+
+void TfrmCadDokuman::kapanirken()
+{
+    Dmo->FormPositionWrite(this, kKonumKodu);
+    CadPenceresi::kapanirken();
 }
 
 void TfrmCadDokuman::icerikYukle()

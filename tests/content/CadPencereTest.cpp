@@ -377,7 +377,6 @@ TEST_F(CadPencereTest, FirstGenerationKeepsACopyShownWhenTheFileIsGone)
         ini.write("[General]\nUse SHX=true\nSHX search paths=/yazi\nSHX default path=/yazi/v\n");
     }
     auto* w = dmo_->form<TfrmCadDokuman>();
-    EXPECT_EQ(w->formKodu(), 10004);
     w->GirisModu = 41;
     w->KayitID = 61;
     ui_->ekran(QStringLiteral("TfrmCadDokuman"), [&](QDialog*) {
@@ -389,6 +388,8 @@ TEST_F(CadPencereTest, FirstGenerationKeepsACopyShownWhenTheFileIsGone)
     });
     dmo_->ui().showModal(w);
     EXPECT_TRUE(gosterildi(QStringLiteral("Değişiklikler Kayıt Edilmiştir...")));
+    // Its position is kept under 10004.
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM FORMPOSITION WHERE FORMNO = 10004")).toInt(), 1);
     QFile asil(ornekCizim());
     ASSERT_TRUE(asil.open(QIODevice::ReadOnly));
     EXPECT_EQ(deger(QStringLiteral("SELECT RESIM FROM DOKUMANLAR WHERE ID = 61")).toByteArray(),
