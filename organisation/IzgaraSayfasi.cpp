@@ -3,6 +3,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/Dmo.h"
+#include "shell/KivraForm.h"
 
 #include <QVBoxLayout>
 
@@ -12,13 +13,7 @@ IzgaraSayfasi::IzgaraSayfasi(kivra::db::DataSet* veri, const QList<QPair<QString
 {
     duzen_->setContentsMargins(4, 4, 4, 4);
     if (gezginli) {
-        gezgin_ = new kivra::widgets::DataNavigator(this);
-        gezgin_->setDataSet(veri);
-        gezgin_->setDeleteConfirmation([] {
-            return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"),
-                                      QMessageBox::Yes | QMessageBox::No,
-                                      QMessageBox::No) == QMessageBox::Yes;
-        });
+        gezgin_ = KivraForm::kayitGezgini(this, veri);
         duzen_->addWidget(gezgin_);
     }
     izgara_->setDataSet(veri);

@@ -28,17 +28,6 @@ const QString kIsler =
 const QString kUyeler = QStringLiteral(
     "SELECT D.*, P.ADI, P.SOYADI FROM ISDETAYLARI D LEFT JOIN PERSONEL P ON P.SICILNO = D.SICILNO");
 
-DataNavigator* gezgin(QWidget* parent, DataSet* ds)
-{
-    auto* nav = new DataNavigator(parent);
-    nav->setDataSet(ds);
-    nav->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
-    return nav;
-}
-
 QToolButton* ucNokta(QWidget* parent)
 {
     auto* b = new QToolButton(parent);
@@ -79,7 +68,7 @@ TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* bolucu = new QSplitter(Qt::Horizontal, this);
     auto* sol = new QGroupBox(QStringLiteral("İşler"), bolucu);
     auto* solDuzen = new QVBoxLayout(sol);
-    navIsler_ = gezgin(sol, dtIsler);
+    navIsler_ = KivraForm::kayitGezgini(sol, dtIsler);
     gridIsler_ = new DataGrid(sol);
     gridIsler_->setDataSet(dtIsler);
     gridIsler_->setColumns({{QStringLiteral("ISKODU"), QStringLiteral("iş No")},
@@ -147,7 +136,7 @@ TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* uyeKutu = new QGroupBox(QStringLiteral("İş Ekip Lideri ve Üyeleri"), this);
     auto* uyeDuzen = new QVBoxLayout(uyeKutu);
     auto* uyeBar = new QHBoxLayout;
-    navUyeler_ = gezgin(uyeKutu, dtUyeler);
+    navUyeler_ = KivraForm::kayitGezgini(uyeKutu, dtUyeler);
     auto* aktar = new QPushButton(QStringLiteral("Personel Gruplarından Aktar..."), uyeKutu);
     aktar->setObjectName(QStringLiteral("btnGruptanAktar"));
     connect(aktar, &QPushButton::clicked, this, &TfrmGorevAtama::gruptanAktar);

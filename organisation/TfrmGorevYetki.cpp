@@ -23,17 +23,6 @@ const QString kErisim =
     QStringLiteral("SELECT E.ID, E.SICILNO, E.YETKISICILNO, P.ADI, P.SOYADI FROM BILGILENDIRMEERISIM E "
                    "LEFT JOIN PERSONEL P ON P.SICILNO = E.SICILNO");
 
-DataNavigator* gezgin(QWidget* parent, DataSet* ds)
-{
-    auto* nav = new DataNavigator(parent);
-    nav->setDataSet(ds);
-    nav->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
-    return nav;
-}
-
 const QList<QPair<QString, QString>> kSutunlar{{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
                                                {QStringLiteral("ADI"), QStringLiteral("Adı")},
                                                {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}};
@@ -64,7 +53,7 @@ TfrmGorevYetki::TfrmGorevYetki(QWidget* parent) : KivraForm(FormKodu, parent)
 
     auto* ust = new QGroupBox(QStringLiteral("Yetkili Personel"), this);
     auto* ustDuzen = new QVBoxLayout(ust);
-    navYetkili_ = gezgin(ust, dtYetkili);
+    navYetkili_ = KivraForm::kayitGezgini(ust, dtYetkili);
     gridYetkili_ = new DataGrid(ust);
     gridYetkili_->setDataSet(dtYetkili);
     gridYetkili_->setColumns(kSutunlar);
@@ -77,7 +66,7 @@ TfrmGorevYetki::TfrmGorevYetki(QWidget* parent) : KivraForm(FormKodu, parent)
 
     auto* alt = new QGroupBox(QStringLiteral("Erişebileceği Personel Tanımı"), this);
     auto* altDuzen = new QVBoxLayout(alt);
-    navErisim_ = gezgin(alt, dtErisim);
+    navErisim_ = KivraForm::kayitGezgini(alt, dtErisim);
     gridErisim_ = new DataGrid(alt);
     gridErisim_->setDataSet(dtErisim);
     gridErisim_->setColumns(kSutunlar);

@@ -95,12 +95,7 @@ TfrmHedefTespiti::TfrmHedefTespiti(QWidget* parent) : KivraForm(FormKodu, parent
     yil_ = new QSpinBox(sag);
     yil_->setRange(1900, 2999);
     bar->addWidget(yil_);
-    navHedefler_ = new DataNavigator(sag);
-    navHedefler_->setDataSet(dtHedefler);
-    navHedefler_->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
+    navHedefler_ = KivraForm::kayitGezgini(sag, dtHedefler);
     bar->addWidget(navHedefler_, 1);
     auto* excel = new QToolButton(sag);
     excel->setText(QStringLiteral("Excel"));

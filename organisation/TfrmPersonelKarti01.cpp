@@ -258,12 +258,7 @@ TfrmPersonelKarti01::TfrmPersonelKarti01(QWidget* parent) : KivraForm(FormKodu, 
     connect(
         dugmeEkle(QStringLiteral("Personel Listesi"), style()->standardIcon(QStyle::SP_FileDialogListView)),
         &QAction::triggered, this, &TfrmPersonelKarti01::personelListesi);
-    gezgin = new kivra::widgets::DataNavigator(this);
-    gezgin->setDataSet(dtPersonel);
-    gezgin->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
+    gezgin = KivraForm::kayitGezgini(this, dtPersonel);
     araCubugu()->insertWidget(araCubugu()->actions().value(0), gezgin);
 
     // --- header "Personel" ---

@@ -105,12 +105,7 @@ TfrmToplantiSonuc::TfrmToplantiSonuc(QWidget* parent) : KivraForm(FormKodu, pare
 
     gbKatilanlar_ = new QGroupBox(QStringLiteral("Toplantıya Katılanlar"));
     auto* katDuzen = new QVBoxLayout(gbKatilanlar_);
-    navKatilanlar_ = new DataNavigator(gbKatilanlar_);
-    navKatilanlar_->setDataSet(dtKatilanlar);
-    navKatilanlar_->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
+    navKatilanlar_ = KivraForm::kayitGezgini(gbKatilanlar_, dtKatilanlar);
     gridKatilanlar_ = new DataGrid(gbKatilanlar_);
     gridKatilanlar_->setDataSet(dtKatilanlar);
     gridKatilanlar_->setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},

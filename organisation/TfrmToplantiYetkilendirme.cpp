@@ -21,16 +21,6 @@ const QString kYetkililer = QStringLiteral(
     "SELECT Y.ID, Y.TOPLANTIGRUP, Y.TOPLANTIYETKISICILNO, P.ADI, P.SOYADI FROM TOPLANTIYETKI Y "
     "LEFT JOIN PERSONEL P ON P.SICILNO = Y.TOPLANTIYETKISICILNO");
 
-DataNavigator* gezgin(QWidget* parent, DataSet* ds)
-{
-    auto* nav = new DataNavigator(parent);
-    nav->setDataSet(ds);
-    nav->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
-    return nav;
-}
 } // namespace
 
 TfrmToplantiYetkilendirme::TfrmToplantiYetkilendirme(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -59,7 +49,7 @@ TfrmToplantiYetkilendirme::TfrmToplantiYetkilendirme(QWidget* parent) : KivraFor
 
     auto* ust = new QGroupBox(QStringLiteral("Toplantı Grup"), this);
     auto* ustDuzen = new QVBoxLayout(ust);
-    navGruplar_ = gezgin(ust, dtGruplar);
+    navGruplar_ = KivraForm::kayitGezgini(ust, dtGruplar);
     gridGruplar_ = new DataGrid(ust);
     gridGruplar_->setDataSet(dtGruplar);
     gridGruplar_->setColumns({{QStringLiteral("TOPLANTIGRUP"), QStringLiteral("Toplantı Grup Kodu")},
@@ -69,7 +59,7 @@ TfrmToplantiYetkilendirme::TfrmToplantiYetkilendirme(QWidget* parent) : KivraFor
 
     auto* alt = new QGroupBox(QStringLiteral("Toplantı Sonuçlarına Erişim Hakkı"), this);
     auto* altDuzen = new QVBoxLayout(alt);
-    navYetkililer_ = gezgin(alt, dtYetkililer);
+    navYetkililer_ = KivraForm::kayitGezgini(alt, dtYetkililer);
     gridYetkililer_ = new DataGrid(alt);
     gridYetkililer_->setDataSet(dtYetkililer);
     gridYetkililer_->setColumns({{QStringLiteral("TOPLANTIYETKISICILNO"), QStringLiteral("Sicil No")},

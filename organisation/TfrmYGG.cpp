@@ -43,17 +43,6 @@ QString gorebilirMi()
     return QStringLiteral("(%1 OR Y.ID = :YENI)").arg(toplanti::yetkiKosulu(QStringLiteral("Y")));
 }
 
-DataNavigator* gezgin(QWidget* parent, DataSet* ds)
-{
-    auto* nav = new DataNavigator(parent);
-    nav->setDataSet(ds);
-    nav->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
-    return nav;
-}
-
 QToolButton* ucNokta(QWidget* parent)
 {
     auto* b = new QToolButton(parent);
@@ -118,7 +107,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* ust = new QSplitter(Qt::Horizontal, this);
     auto* sol = new QGroupBox(QStringLiteral("Toplantılar"), ust);
     auto* solDuzen = new QVBoxLayout(sol);
-    navYGG_ = gezgin(sol, dtYGG);
+    navYGG_ = KivraForm::kayitGezgini(sol, dtYGG);
     gridToplantilar_ = new DataGrid(sol);
     gridToplantilar_->setDataSet(dtYGG);
     gridToplantilar_->setColumns({{QStringLiteral("TARIH"), QStringLiteral("Tarih")},
@@ -178,7 +167,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
 
     gbKatilanlar_ = new QGroupBox(QStringLiteral("Toplantıya Katılanlar..."));
     auto* katDuzen = new QVBoxLayout(gbKatilanlar_);
-    navKatilanlar_ = gezgin(gbKatilanlar_, dtKatilanlar);
+    navKatilanlar_ = KivraForm::kayitGezgini(gbKatilanlar_, dtKatilanlar);
     gridKatilanlar_ = new DataGrid(gbKatilanlar_);
     gridKatilanlar_->setDataSet(dtKatilanlar);
     gridKatilanlar_->setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
@@ -197,7 +186,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
 
     gbGundem_ = new QGroupBox(QStringLiteral("Toplantı Gündemi ve Toplantı Sonuçları"), this);
     auto* gunDuzen = new QVBoxLayout(gbGundem_);
-    navGundem_ = gezgin(gbGundem_, dtGundem);
+    navGundem_ = KivraForm::kayitGezgini(gbGundem_, dtGundem);
     gridGundem_ = new DataGrid(gbGundem_);
     gridGundem_->setDataSet(dtGundem);
     gridGundem_->setColumns(

@@ -5,9 +5,11 @@
 
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -210,4 +212,15 @@ bool KivraForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+kivra::widgets::DataNavigator* KivraForm::kayitGezgini(QWidget* parent, kivra::db::DataSet* dataSet)
+{
+    auto* gezgin = new kivra::widgets::DataNavigator(parent);
+    gezgin->setDataSet(dataSet);
+    gezgin->setDeleteConfirmation([] {
+        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes;
+    });
+    return gezgin;
 }

@@ -11,7 +11,8 @@ class RaporMenusu;
 namespace kivra::widgets
 {
 class DataGrid;
-}
+class DataNavigator;
+} // namespace kivra::widgets
 
 // The window every screen is built on. It carries the shared life of a window once: its form code
 // and entry fields, its position per user, the key preview into the data module's key handler
@@ -48,6 +49,9 @@ public:
     // Picker protocol: a picker copies the chosen row into its result fields, then calls this;
     // it sets SecimOK and closes. Closing any other way leaves SecimOK at 0.
     void secimTamam();
+
+    // Record buttons over a dataset whose delete asks "Kayıt Silinsin mi?" (No is the default).
+    static kivra::widgets::DataNavigator* kayitGezgini(QWidget* parent, kivra::db::DataSet* dataSet);
 
 protected:
     // The toolbar at the top of the window with "Yardım..." and "Çıkış..." at its right end.

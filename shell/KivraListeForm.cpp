@@ -58,12 +58,7 @@ QAction* KivraListeForm::excelEkle()
 kivra::widgets::DataNavigator* KivraListeForm::gezginEkle()
 {
     if (navigator_) return navigator_;
-    navigator_ = new kivra::widgets::DataNavigator(this);
-    navigator_->setDataSet(dtListe_);
-    navigator_->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
+    navigator_ = KivraForm::kayitGezgini(this, dtListe_);
     govde()->insertWidget(0, navigator_);
     return navigator_;
 }

@@ -368,13 +368,7 @@ TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(
         auto* gunler = new QWidget(w);
         auto* gl = new QVBoxLayout(gunler);
         gl->setContentsMargins(0, 0, 0, 0);
-        auto* gunGezgin = new kivra::widgets::DataNavigator(gunler);
-        gunGezgin->setDataSet(dtTatilGun);
-        gunGezgin->setDeleteConfirmation([] {
-            return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"),
-                                      QMessageBox::Yes | QMessageBox::No,
-                                      QMessageBox::No) == QMessageBox::Yes;
-        });
+        auto* gunGezgin = KivraForm::kayitGezgini(gunler, dtTatilGun);
         auto* gunIzgara = new kivra::widgets::DataGrid(gunler);
         gunIzgara->setDataSet(dtTatilGun);
         gunIzgara->setColumns({{QStringLiteral("BALAMATARIHI"), QStringLiteral("Tatil Başlama Tarihi")},
@@ -426,12 +420,7 @@ QWidget* TfrmYazilimParemetreleri::kisiSayfasi(DataSet* ds, QWidget* parent)
     auto* w = new QWidget(parent);
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    auto* gezgin = new kivra::widgets::DataNavigator(w);
-    gezgin->setDataSet(ds);
-    gezgin->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
+    auto* gezgin = KivraForm::kayitGezgini(w, ds);
     auto* grid = new kivra::widgets::DataGrid(w);
     grid->setDataSet(ds);
     grid->setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},

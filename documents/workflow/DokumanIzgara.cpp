@@ -25,12 +25,7 @@ IzgaraPaneli izgaraPaneli(QWidget* parent, kivra::db::DataSet* dataSet,
         layout->addWidget(etiket);
     }
     auto* ust = new QHBoxLayout;
-    p.gezgin = new kivra::widgets::DataNavigator(p.panel);
-    p.gezgin->setDataSet(dataSet);
-    p.gezgin->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
+    p.gezgin = KivraForm::kayitGezgini(p.panel, dataSet);
     ust->addWidget(p.gezgin);
     p.dugmeler = new QToolBar(p.panel);
     p.dugmeler->setToolButtonStyle(Qt::ToolButtonTextOnly);

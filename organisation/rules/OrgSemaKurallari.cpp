@@ -240,15 +240,9 @@ bool OrgSema::adiniDegistir(int id, const QString& ad)
         hata_ = QStringLiteral("Dikkat GÖREVİ Alanı için Geçerli Bir Değer Girmelisiniz...");
         return false;
     }
-    QSqlQuery q(QSqlDatabase::database(baglanti_));
-    q.prepare(QStringLiteral("UPDATE ORGANIGRAM SET NAME = ? WHERE ID = ?"));
-    q.addBindValue(ad.trimmed().left(50));
-    q.addBindValue(id);
-    if (!q.exec()) {
-        hata_ = kivra::db::userMessage(q.lastError(), QSqlDatabase::database(baglanti_));
-        return false;
-    }
-    return true;
+    // A name longer than the column is refused with its message, never cut.
+    return calistir(baglanti_, QStringLiteral("UPDATE ORGANIGRAM SET NAME = ? WHERE ID = ?"),
+                    {ad.trimmed(), id}, &hata_);
 }
 
 } // namespace org

@@ -275,6 +275,13 @@ TEST_F(OrgSemaTest, ChartEditsThroughTheSectionDialogAndViewModeWritesNothing)
         emit w->sema->textEdited(lab, QStringLiteral("Kalibrasyon Lab."));
         EXPECT_EQ(deger(QStringLiteral("SELECT NAME FROM ORGANIGRAM WHERE ID = %1").arg(lab)).toString(),
                   QStringLiteral("Kalibrasyon Lab."));
+        // A name longer than the column is refused and the stored one stays whole.
+        ui_->temizle();
+        emit w->sema->textEdited(lab, QString(51, QLatin1Char('x')));
+        EXPECT_EQ(deger(QStringLiteral("SELECT NAME FROM ORGANIGRAM WHERE ID = %1").arg(lab)).toString(),
+                  QStringLiteral("Kalibrasyon Lab."));
+        EXPECT_TRUE(ui_->gosterilenler.join('|').contains(QStringLiteral("uzun")))
+            << ui_->gosterilenler.join('|').toStdString();
         // Deleting a leaf asks once and removes it.
         w->sema->setCurrentId(lab);
         ui_->temizle();

@@ -1,5 +1,6 @@
 #include "IcerikVeri.h"
 
+#include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 
 #include <QSqlDatabase>
@@ -62,12 +63,10 @@ KopyaSonucu sablonKopyala(int kaynakId, int hedefId, QString* hata, const QStrin
     if (q.value(0).toString() == q.value(2).toString() && q.value(1).toString() == q.value(3).toString())
         return KopyaSonucu::AyniVaryasyon;
     q.finish();
-    auto u = sorgu(baglanti, QStringLiteral("UPDATE DOKUMANSUREC SET SAYFA = (SELECT SAYFA FROM DOKUMANSUREC "
-                                            "WHERE ID = :K) WHERE ID = :H"));
-    u.bindValue(QStringLiteral(":K"), kaynakId);
-    u.bindValue(QStringLiteral(":H"), hedefId);
-    if (!u.exec()) {
-        if (hata) *hata = u.lastError().text();
+    kivra::db::FbStatement u(baglanti, QStringLiteral("UPDATE DOKUMANSUREC SET SAYFA = (SELECT SAYFA FROM "
+                                                      "DOKUMANSUREC WHERE ID = ?) WHERE ID = ?"));
+    if (!u.execute({kaynakId, hedefId})) {
+        if (hata) *hata = u.lastUserMessage();
         return KopyaSonucu::Hata;
     }
     return KopyaSonucu::Tamam;
