@@ -20,8 +20,10 @@
 #include "TfrmPersonelPlani.h"
 #include "TfrmPersonelTumListe.h"
 #include "TfrmPozisyonTanimlari.h"
+#include "TfrmSurec.h"
 #include "TfrmSurecListesi.h"
 #include "TfrmSurecSec.h"
+#include "TfrmSurecTanimla.h"
 #include "TfrmSurecTanimlari.h"
 #include "TfrmSurecinListesi.h"
 #include "TfrmToplantiSonuc.h"
@@ -44,6 +46,8 @@ void organizasyonPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmGorevAtama"), [] { return new TfrmGorevAtama; });
     registry.add(QStringLiteral("TfrmSurecTanimlari"), [] { return new TfrmSurecTanimlari; });
     registry.add(QStringLiteral("TfrmSurecSec"), [] { return new TfrmSurecSec; });
+    registry.add(QStringLiteral("TfrmSurecTanimla"), [] { return new TfrmSurecTanimla; });
+    registry.add(QStringLiteral("TfrmSurec"), [] { return new TfrmSurec; });
     registry.add(QStringLiteral("TfrmSurecListesi"), [] { return new TfrmSurecListesi; });
     registry.add(QStringLiteral("TfrmSurecinListesi"), [] { return new TfrmSurecinListesi; });
     registry.add(QStringLiteral("TfrmPersonelTumListe"), [] { return new TfrmPersonelTumListe; });

@@ -83,6 +83,8 @@ protected:
     void yetkiDenetimiYok() { yetkiDenetimi_ = false; }
     // For windows that neither restore nor store a position.
     void konumSaklanmaz() { konumSakla_ = false; }
+    // For windows whose rights and position follow their entry mode: call before the window is shown.
+    void formKoduDegistir(int formKodu) { formCode_ = formKodu; }
 
     // The question asked on exit when a dataset holds an unsaved change.
     void degisiklikSorusu(const QString& text) { degisiklikSorusu_ = text; }

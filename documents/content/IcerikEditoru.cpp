@@ -211,10 +211,15 @@ bool IcerikEditoru::pencereAc(const QString& ad, int formKodu, const QHash<QByte
     return true;
 }
 
+BaglantiHedefi IcerikEditoru::baglantiHedefiBul(const QString& metin, const QString& format) const
+{
+    return baglantiHedefi(metin, format);
+}
+
 void IcerikEditoru::baglantiyiIzle(const QString& metin)
 {
     const DokumanTuru tur = metin.startsWith(QStringLiteral("?*?")) ? DokumanTuru{} : dokumanTuru(metin);
-    const BaglantiHedefi h = baglantiHedefi(metin, tur.format);
+    const BaglantiHedefi h = baglantiHedefiBul(metin, tur.format);
     switch (h.tur) {
     case BaglantiHedefi::Hicbiri:
         return;

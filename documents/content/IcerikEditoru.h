@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/content/rules/EditorProtokolu.h"
 #include "shell/KivraForm.h"
 
 #include <QHash>
@@ -44,6 +45,8 @@ protected:
     virtual QString yaziciTuru() const { return QStringLiteral("Flow Tip Dokuman"); }
     // The message of mode 41 after the changes were stored.
     virtual QString kaydedildiMesaji() const { return QStringLiteral("Düzenelemeler Kayıt Edilmiştir."); }
+    // Where a link leads; the first-generation windows choose by the format word.
+    virtual icerik::BaglantiHedefi baglantiHedefiBul(const QString& metin, const QString& format) const;
     // The message when the row is missing.
     virtual QString bulunamadiMesaji() const { return QStringLiteral("İlgili Dokuman Bulunamadı..."); }
 

@@ -1,9 +1,12 @@
 #include "IcerikKayit.h"
+#include "AkisPenceresi.h"
+#include "BlokPenceresi.h"
 #include "MetinPenceresi.h"
 #include "SablonPenceresi.h"
 #include "TfrmBagla.h"
 #include "TfrmCadDokuman.h"
 #include "TfrmCadDokuman1.h"
+#include "TfrmFlowHyper.h"
 #include "TfrmHyper.h"
 #include "TfrmIcerikDosyasi.h"
 #include "TfrmSablonAlani.h"
@@ -18,6 +21,11 @@ void icerikPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmBagla"), [] { return new TfrmBagla; });
     registry.add(QStringLiteral("TfrmHyper"), [] { return new TfrmHyper; });
     registry.add(QStringLiteral("TfrmDiagramLink"), [] { return new TfrmDiagramLink; });
+    registry.add(QStringLiteral("TFlowForm1"), [] { return new TFlowForm1; });
+    registry.add(QStringLiteral("TFlowForm"), [] { return new TFlowForm; });
+    registry.add(QStringLiteral("TfrmDiagramI1"), [] { return new TfrmDiagramI1; });
+    registry.add(QStringLiteral("TfrmDiagram"), [] { return new TfrmDiagram; });
+    registry.add(QStringLiteral("TfrmFlowHyper"), [] { return new TfrmFlowHyper; });
     registry.add(QStringLiteral("TfrmSablon"), [] { return new TfrmSablon; });
     registry.add(QStringLiteral("TfrmSablonU"), [] { return new TfrmSablonU; });
     registry.add(QStringLiteral("TfrmSablonUu"), [] { return new TfrmSablonUu; });

@@ -21,6 +21,9 @@ class DataTreeModel;
 class TfrmBagla : public KivraForm
 {
     Q_OBJECT
+    // Read by name by the windows of earlier subsystems (the process editor and map).
+    Q_PROPERTY(QString BaglantiKodu MEMBER BaglantiKodu)
+    Q_PROPERTY(QString DokumanKodu MEMBER DokumanKodu)
 public:
     static constexpr int FormKodu = 10002;
     explicit TfrmBagla(QWidget* parent = nullptr);

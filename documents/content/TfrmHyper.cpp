@@ -1,6 +1,7 @@
 #include "TfrmHyper.h"
 #include "MetinEditoru.h"
 
+#include "platform/diagram/DiagramView.h"
 #include "shell/Dmo.h"
 
 #include <QLayout>
@@ -61,24 +62,26 @@ void TfrmHyper::kapanirken()
 }
 
 TfrmDiagramLink::TfrmDiagramLink(QWidget* parent)
-    : KivraForm(FormKodu, parent), dtHyper(new kivra::db::DataSet(this))
+    : KivraForm(FormKodu, parent), dtHyper(new kivra::db::DataSet(this)),
+      sema_(new kivra::diagram::DiagramScene(this)), gorunum_(new kivra::diagram::DiagramView(sema_, this))
 {
     setObjectName(QStringLiteral("frmDiagramLink"));
     setWindowTitle(QStringLiteral("Diagram"));
     bilgi_ = new QLabel(this);
-    bilgi_->setAlignment(Qt::AlignCenter);
-    bilgi_->setWordWrap(true);
-    govde()->addWidget(bilgi_, 1);
-    resize(640, 360);
+    gorunum_->setReadOnly(true);
+    govde()->addWidget(bilgi_);
+    govde()->addWidget(gorunum_, 1);
+    resize(900, 640);
 }
 
 void TfrmDiagramLink::gosterilirken()
 {
     bilgi_->clear();
+    sema_->load({});
     if (!dokumaniBul(dtHyper, DokumanKodu.trimmed().left(30), this)) return;
-    bilgi_->setText(
-        QStringLiteral("%1 - %2\n\nBu dokumanın formatı (Flow) bu programda henüz gösterilemiyor.")
-            .arg(dtHyper->text(QStringLiteral("DOKUMANKODU")), dtHyper->text(QStringLiteral("DOKUMANADI"))));
+    bilgi_->setText(QStringLiteral("%1 - %2").arg(dtHyper->text(QStringLiteral("DOKUMANKODU")),
+                                                  dtHyper->text(QStringLiteral("DOKUMANADI"))));
+    sema_->load(dtHyper->value(QStringLiteral("DIAGRAM")).toByteArray());
 }
 
 void TfrmDiagramLink::kapanirken()

@@ -3,6 +3,11 @@
 
 class MetinEditoru;
 class QLabel;
+namespace kivra::diagram
+{
+class DiagramScene;
+class DiagramView;
+} // namespace kivra::diagram
 
 // "Dokuman": shows the rich-text document of a code, read-only. A code of no document is told and the
 // viewer closes.
@@ -26,8 +31,8 @@ private:
     MetinEditoru* editor_;
 };
 
-// "Diagram": shows the block diagram of a document code. Until the diagram engine is in the program, a
-// found document says its format cannot be shown yet.
+// "Diagram": shows the block diagram of a document code, read-only; a code of no document is told and the
+// viewer closes.
 class TfrmDiagramLink : public KivraForm
 {
     Q_OBJECT
@@ -39,6 +44,8 @@ public:
     QString DokumanKodu;
     kivra::db::DataSet* dtHyper;
     QLabel* bilgi() const { return bilgi_; }
+    kivra::diagram::DiagramScene* sema() const { return sema_; }
+    kivra::diagram::DiagramView* gorunum() const { return gorunum_; }
 
 protected:
     void gosterilirken() override;
@@ -46,4 +53,6 @@ protected:
 
 private:
     QLabel* bilgi_;
+    kivra::diagram::DiagramScene* sema_;
+    kivra::diagram::DiagramView* gorunum_;
 };

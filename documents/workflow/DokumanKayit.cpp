@@ -1,4 +1,5 @@
 #include "DokumanKayit.h"
+#include "TfrmBekleyen1.h"
 #include "TfrmDokumanGrup.h"
 #include "TfrmDokumanImza.h"
 #include "TfrmDokumanServisi1.h"
@@ -7,10 +8,14 @@
 #include "TfrmDokumanYetki.h"
 #include "TfrmDokumanYetki1.h"
 #include "TfrmDokumanYururluk.h"
+#include "TfrmDokumnRevizyonSureci.h"
 #include "TfrmGecmisSurec.h"
 #include "TfrmGrupSec.h"
 #include "TfrmHistory.h"
 #include "TfrmKontrol.h"
+#include "TfrmOnayliListe.h"
+#include "TfrmRevizyonNo.h"
+#include "TfrmRevizyonTalep.h"
 #include "TfrmTipSec.h"
 #include "TfrmYeniDokuman1.h"
 
@@ -33,4 +38,9 @@ void dokumanPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmKontrol"), [] { return new TfrmKontrol; });
     registry.add(QStringLiteral("TfrmGecmisSurec"), [] { return new TfrmGecmisSurec; });
     registry.add(QStringLiteral("TfrmHistory"), [] { return new TfrmHistory; });
+    registry.add(QStringLiteral("TfrmOnayliListe"), [] { return new TfrmOnayliListe; });
+    registry.add(QStringLiteral("TfrmRevizyonTalep"), [] { return new TfrmRevizyonTalep; });
+    registry.add(QStringLiteral("TfrmBekleyen1"), [] { return new TfrmBekleyen1; });
+    registry.add(QStringLiteral("TfrmDokumnRevizyonSureci"), [] { return new TfrmDokumnRevizyonSureci; });
+    registry.add(QStringLiteral("TfrmRevizyonNo"), [] { return new TfrmRevizyonNo; });
 }

@@ -1,4 +1,5 @@
 #include "TfrmDokumanYururluk.h"
+#include "TfrmDokumnRevizyonSureci.h"
 
 #include "shell/Dmo.h"
 
@@ -26,13 +27,9 @@ public:
     {
         if (devri.tablo == QLatin1String("DOKUMANLAR"))
             return Dmo->form<TfrmDokumanYururluk>()->devral(devri);
-        // Working copies of revisions keep their content until their own step dialog is in place.
-        SurecMotoru motor;
-        if (!motor.icerikYaz(devri.tablo, devri.id, devri.icerik)) {
-            Dmo->ui().error(motor.sonHata());
-            return {};
-        }
-        return {true, false};
+        if (devri.tablo == QLatin1String("DOKUMANREVIZYON"))
+            return Dmo->form<TfrmDokumnRevizyonSureci>()->devral(devri);
+        return {};
     }
 };
 } // namespace
@@ -43,10 +40,15 @@ void gecerlilikAdimlariniKur()
     adimDiyaloglariniKur(&adimlar);
 }
 
-TfrmDokumanYururluk::TfrmDokumanYururluk(QWidget* parent) : KivraForm(0, parent)
+TfrmDokumanYururluk::TfrmDokumanYururluk(QWidget* parent)
+    : TfrmDokumanYururluk(QStringLiteral("Dokuman Yürürlük Süreci"), parent)
 {
     setObjectName(QStringLiteral("frmDokumanYururluk"));
-    setWindowTitle(QStringLiteral("Dokuman Yürürlük Süreci"));
+}
+
+TfrmDokumanYururluk::TfrmDokumanYururluk(const QString& baslik, QWidget* parent) : KivraForm(0, parent)
+{
+    setWindowTitle(baslik);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setSizeGripEnabled(false);
@@ -130,6 +132,11 @@ void TfrmDokumanYururluk::reject()
     KivraForm::reject();
 }
 
+bool TfrmDokumanYururluk::talepHazirla(SurecIslemTalebi&)
+{
+    return true;
+}
+
 void TfrmDokumanYururluk::tamam()
 {
     if (!devri_) {
@@ -145,6 +152,7 @@ void TfrmDokumanYururluk::tamam()
     t.yuklenen = okunanAdimAlanlari(devri_->okunanAdim);
     t.icerik = devri_->icerik;
     t.imzala = devri_->imzala;
+    if (!talepHazirla(t)) return;
     SurecMotoru motor;
     const SurecIslemSonucu s = motor.islemYap(t);
     switch (s.durum) {

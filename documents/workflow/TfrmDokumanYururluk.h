@@ -32,6 +32,11 @@ public slots:
     void reject() override;
 
 protected:
+    // The revision twin of the dialog shares its layout and its road through the step engine.
+    TfrmDokumanYururluk(const QString& baslik, QWidget* parent);
+    // Fills in what this dialog adds to the engine's request; false leaves the dialog as it is.
+    virtual bool talepHazirla(dokuman::SurecIslemTalebi& talep);
+    const dokuman::EditorDevri* devri() const { return devri_; }
     void gosterilirken() override;
 
 private:

@@ -361,45 +361,11 @@ void TreeDiagram::resizeEvent(QResizeEvent* event)
 
 int TreeDiagram::print(QPagedPaintDevice* device, const PageSettings& settings) const
 {
-    device->setPageLayout(QPageLayout(QPageSize(settings.paper), settings.orientation, settings.marginsMm,
-                                      QPageLayout::Millimeter));
-    QPainter painter(device);
-    if (!painter.isActive()) return 0;
-    const QRectF page = device->pageLayout().paintRectPixels(device->logicalDpiX());
-    QRectF area(0, 0, page.width(), page.height());
-    const qreal titleHeight = settings.title.isEmpty() ? 0 : painter.fontMetrics().height() * 2;
-    area.setTop(titleHeight);
-    QRectF source = scene()->itemsBoundingRect();
-    if (source.isEmpty()) return 0;
     // Selection marks are not printed.
     const QList<QGraphicsItem*> selected = scene()->selectedItems();
     for (auto* it : selected)
         it->setSelected(false);
-    auto drawTitle = [&] {
-        if (!settings.title.isEmpty())
-            painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignCenter, settings.title);
-    };
-    int pages = 0;
-    if (settings.fitToPage) {
-        drawTitle();
-        scene()->render(&painter, area, source, Qt::KeepAspectRatio);
-        pages = 1;
-    } else {
-        // At natural size (a scene unit is a screen pixel at 96 dpi), in tiles of one page each.
-        const qreal unit = device->logicalDpiX() / 96.0;
-        const qreal tileW = area.width() / unit, tileH = area.height() / unit;
-        const int cols = std::max(1, int(std::ceil(source.width() / tileW)));
-        const int rows = std::max(1, int(std::ceil(source.height() / tileH)));
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) {
-                if (pages) device->newPage();
-                drawTitle();
-                const QRectF tile(source.left() + c * tileW, source.top() + r * tileH, tileW, tileH);
-                scene()->render(&painter, QRectF(area.topLeft(), QSizeF(tileW * unit, tileH * unit)), tile,
-                                Qt::KeepAspectRatio);
-                ++pages;
-            }
-    }
+    const int pages = printScene(scene(), device, settings);
     for (auto* it : selected)
         it->setSelected(true);
     return pages;

@@ -541,7 +541,7 @@ TEST_F(IcerikTest, ViewersAndLinksRespectCodesAndRights)
     auto* d = dmo_->form<TfrmDiagramLink>();
     d->DokumanKodu = QStringLiteral("PR-032");
     ui_->ekran(QStringLiteral("TfrmDiagramLink"),
-               [&](QDialog*) { EXPECT_TRUE(d->bilgi()->text().contains(QStringLiteral("gösterilemiyor"))); });
+               [&](QDialog*) { EXPECT_TRUE(d->bilgi()->text().startsWith(QStringLiteral("PR-032"))); });
     dmo_->ui().showModal(d);
 
     // Following a link opens the viewer only for a user with the entry right of the viewer.

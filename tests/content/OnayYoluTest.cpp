@@ -2,17 +2,27 @@
 
 #include "documents/content/MetinBelgesi.h"
 #include "documents/content/rules/IcerikFormati.h"
+#include "documents/workflow/TfrmBekleyen1.h"
 #include "documents/workflow/TfrmDokumanYururluk.h"
+#include "documents/workflow/TfrmDokumnRevizyonSureci.h"
+#include "documents/workflow/TfrmHistory.h"
 #include "documents/workflow/TfrmKontrol.h"
+#include "documents/workflow/TfrmOnayliListe.h"
+#include "documents/workflow/TfrmRevizyonNo.h"
+#include "documents/workflow/TfrmRevizyonTalep.h"
 #include "documents/workflow/TfrmYeniDokuman1.h"
 #include "organisation/OrganisationKayit.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/TwoLevelGrid.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 
 using namespace icerik;
 
@@ -87,6 +97,7 @@ protected:
             deger(QStringLiteral("SELECT DOKUMAN FROM DOKUMANLAR WHERE DOKUMANKODU = 'PR-100'")).toString());
         return QImage::fromData(b.resim(imzaAdi(adim))).pixelColor(1, 1);
     }
+    void revizyonYolu();
     QStringList sonMesaj()
     {
         QStringList m;
@@ -205,4 +216,140 @@ TEST_F(OnayYoluTest, ThreeUsersThroughTheRealWindows)
     ui_->ekran(QStringLiteral("TfrmKontrol"),
                [kontrol](QDialog*) { EXPECT_EQ(kontrol->liste()->rowCount(), 0); });
     dmo_->ui().showModal(kontrol);
+
+    // The revision road. Before it, the second step changes hands (P4 signs in yellow); the version in
+    // force carries P2's red signature at step 20.
+    revizyonYolu();
+}
+
+// A revision of the document in force: P2 (who holds the request right but is no first step's person)
+// requests it and hands it on; P1, P4 (the second step's new person) and P3 carry it through the inbox;
+// the last step confirms the number and the revision replaces the version in force, which the archive
+// keeps byte for byte.
+void OnayYoluTest::revizyonYolu()
+{
+    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P4'"), {resim(Qt::yellow)});
+    sql(QStringLiteral(
+        "UPDATE DOKUMANSURECLERI SET SICILNO = 'P4' WHERE DOKUMANTIPI = 'PR' AND DOKUMANGRUP = "
+        "'KAL' AND SURECNO = 20"));
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANYETKILERI (DOKUMANTIPI, DOKUMANGRUP, SICILNO, TALEP) VALUES ('PR', "
+        "'KAL', 'P2', 1)"));
+    const QString eskiIcerik =
+        deger(QStringLiteral("SELECT DOKUMAN FROM DOKUMANLAR WHERE DOKUMANKODU = 'PR-100'")).toString();
+    const int dokId = deger(QStringLiteral("SELECT ID FROM DOKUMANLAR WHERE DOKUMANKODU = 'PR-100'")).toInt();
+    const auto revizyonDiyalogu = [this](int secim, const QString& not_) {
+        ui_->ekran(QStringLiteral("TfrmDokumnRevizyonSureci"), [secim, not_](QDialog* d) {
+            auto* w = static_cast<TfrmDokumnRevizyonSureci*>(d);
+            w->R->button(secim)->setChecked(true);
+            w->aciklama()->setPlainText(not_);
+            w->tamamDugmesi()->click();
+        });
+    };
+    const auto revizyonInboxtan = [this, &revizyonDiyalogu](const QString& kim, int secim,
+                                                            const QString& not_) {
+        dmo_->Oturum.KullaniciSicilNo = kim;
+        editorKapanir();
+        revizyonDiyalogu(secim, not_);
+        auto* kutu = dmo_->form<TfrmBekleyen1>();
+        ui_->ekran(QStringLiteral("TfrmBekleyen1"),
+                   [kutu](QDialog*) { enter(kutu->izgara(), QStringLiteral("PR-100")); });
+        dmo_->ui().showModal(kutu);
+    };
+    const auto revizyonAdimlari = [this] {
+        return deger(QStringLiteral(
+                         "SELECT COALESCE(SURECNO, 0) || '/' || COALESCE(SURECSICILNO, '') || '>' || "
+                         "SONRAKISURECNO || '/' || COALESCE(SONRAKISICILNO, '') || ' Y' || YURURLUK "
+                         "|| ' I' || IPTAL FROM DOKUMANREVIZYON"))
+            .toString();
+    };
+
+    // P2 asks for the revision from the in-force list and hands it on from the editor.
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P2");
+    editorKapanir();
+    revizyonDiyalogu(0, QStringLiteral("talep"));
+    ui_->ekran(QStringLiteral("TfrmRevizyonTalep"), [](QDialog* d) {
+        auto* w = static_cast<TfrmRevizyonTalep*>(d);
+        w->alan(QStringLiteral("REVIZYONNEDENI"))->setText(QStringLiteral("Tedarikçi maddesi değişti"));
+        w->tamamDugmesi()->click();
+    });
+    auto* liste = dmo_->form<TfrmOnayliListe>();
+    liste->GirisModu = 2;
+    ui_->ekran(QStringLiteral("TfrmOnayliListe"),
+               [liste](QDialog*) { enter(liste->izgara(), QStringLiteral("KAL")); });
+    dmo_->ui().showModal(liste);
+    EXPECT_EQ(revizyonAdimlari(), QStringLiteral("0/P2>10/P1 Y0 I0"));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("İşleminiz Sonraki Sürece İletilmiştir..")});
+
+    revizyonInboxtan(QStringLiteral("P1"), 0, QStringLiteral("hazırladım"));
+    EXPECT_EQ(revizyonAdimlari(), QStringLiteral("10/P1>20/P4 Y0 I0"));
+    revizyonInboxtan(QStringLiteral("P4"), 1, QStringLiteral("eksik"));
+    EXPECT_EQ(revizyonAdimlari(), QStringLiteral("0/P2>10/P1 Y0 I0"));
+    EXPECT_EQ(sonMesaj().value(1), QStringLiteral("İşleminiz Önceki Sürece İletilmiştir."));
+    revizyonInboxtan(QStringLiteral("P1"), 0, QStringLiteral("tamamladım"));
+    revizyonInboxtan(QStringLiteral("P4"), 0, QStringLiteral("uygun"));
+    EXPECT_EQ(revizyonAdimlari(), QStringLiteral("20/P4>35/P3 Y0 I0"));
+    // the version in force has not moved yet
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMAN FROM DOKUMANLAR WHERE ID = %1").arg(dokId)).toString(),
+              eskiIcerik);
+    ui_->temizle();
+    ui_->ekran(QStringLiteral("TfrmRevizyonNo"), [](QDialog* d) {
+        auto* w = static_cast<TfrmRevizyonNo*>(d);
+        EXPECT_EQ(w->noKutusu()->value(), 1);
+        w->accept();
+    });
+    revizyonInboxtan(QStringLiteral("P3"), 0, QStringLiteral("yürürlükte"));
+    EXPECT_EQ(revizyonAdimlari(), QStringLiteral("35/P3>-1/ Y1 I0"));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("YÜRÜRLÜĞE GİRMİŞTİR...")});
+
+    // In force: this revision's signatures, the next number; the archive keeps the old version byte for byte.
+    EXPECT_EQ(deger(QStringLiteral("SELECT ID || '/' || REVIZYONNO || '/' || YURURLUK FROM DOKUMANLAR WHERE "
+                                   "DOKUMANKODU = 'PR-100'"))
+                  .toString(),
+              QStringLiteral("%1/1/1").arg(dokId));
+    EXPECT_EQ(imza(10), QColor(Qt::blue));
+    EXPECT_EQ(imza(20), QColor(Qt::yellow));
+    EXPECT_EQ(imza(35), QColor(Qt::green));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMAN FROM DOKUMANLREVIZE WHERE DOKUMANID = %1").arg(dokId))
+                  .toString(),
+              eskiIcerik);
+    EXPECT_EQ(deger(QStringLiteral("SELECT REVIZYONNO FROM DOKUMANLREVIZE WHERE DOKUMANID = %1").arg(dokId))
+                  .toInt(),
+              0);
+
+    // The revision's log names who really acted.
+    QSqlQuery q(dmo_->pData());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT COALESCE(SICILNO, '') || '>' || COALESCE(SONRAKISICILNO, '') || ' ' "
+                              "|| SURECACIKLAMA || ' ' || ISLEMYAPAN FROM DOKUMANHISTRORY WHERE REVIZYONID "
+                              "IS NOT NULL ORDER BY ID")));
+    QStringList log;
+    while (q.next())
+        log << q.value(0).toString();
+    EXPECT_EQ(log, (QStringList{
+                       "P2>P1 Hazırlayan SÜRECİNE İLETİLMİŞTİR... P2",
+                       "P1>P4 Kalite Kontrol Müdür SÜRECİNE İLETİLMİŞTİR... P1",
+                       "P4>P1 Hazırlayan SÜRECİNE İADE EDİLMİŞTİR... P4",
+                       "P1>P4 Kalite Kontrol Müdür SÜRECİNE İLETİLMİŞTİR... P1",
+                       "P4>P3 Onaylayan SÜRECİNE İLETİLMİŞTİR... P4",
+                       "P3>  SÜREÇ TAMAMLANMIŞTIR ve YÜRÜRLÜĞE GİRMİŞTİR.... P3",
+                   }));
+
+    // The archive mode of the in-force list shows the old version under the document; the history lists
+    // the request with its log.
+    liste->GirisModu = 1;
+    ui_->ekran(QStringLiteral("TfrmOnayliListe"), [liste](QDialog*) {
+        auto* m = liste->arsivIzgarasi()->twoLevelModel();
+        ASSERT_EQ(m->rowCount(), 1);
+        EXPECT_EQ(m->detailCount(0), 1);
+    });
+    dmo_->ui().showModal(liste);
+    auto* tarihce = dmo_->form<TfrmHistory>();
+    ui_->ekran(QStringLiteral("TfrmHistory"), [tarihce](QDialog*) {
+        ASSERT_EQ(tarihce->dtRevizyonlar()->rowCount(), 1);
+        EXPECT_EQ(tarihce->dtRevizyonlar()->text(QStringLiteral("DOKUMANKODU")).trimmed(),
+                  QStringLiteral("PR-100"));
+        EXPECT_EQ(tarihce->dtRevizyonGecmisi()->rowCount(), 6);
+    });
+    dmo_->ui().showModal(tarihce);
 }

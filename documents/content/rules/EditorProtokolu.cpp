@@ -155,4 +155,40 @@ BaglantiHedefi baglantiHedefi(const QString& metin, const QString& dformat)
     return h;
 }
 
+BaglantiHedefi ilkNesilBaglantiHedefi(const QString& metin, const QString& dformat, bool blokDiyagram)
+{
+    BaglantiHedefi h = baglantiHedefi(metin, dformat);
+    if (h.tur != BaglantiHedefi::Goruntuleyici && h.tur != BaglantiHedefi::Hicbiri) return h;
+    if (metin.startsWith(QStringLiteral("?*?")) || dformat.trimmed().isEmpty()) return h;
+    auto pencere = [&h](const char* ad, int mod, bool id, bool kod) {
+        h = BaglantiHedefi{};
+        h.tur = BaglantiHedefi::Goruntuleyici;
+        h.pencere = QString::fromLatin1(ad);
+        h.girisModu = mod;
+        h.kayitIdIle = id;
+        h.dokumanKoduIle = kod;
+    };
+    switch (dformat.trimmed().toInt()) {
+    case dokuman::AkisDiyagrami:
+        pencere("TfrmDiagramLink", 0, false, true);
+        break;
+    case dokuman::BlokDiyagram:
+        pencere("TfrmFlowHyper", 22, true, false);
+        break;
+    case dokuman::SurecHaritasi:
+        if (blokDiyagram)
+            pencere("TfrmFlowHyper", 11, true, true);
+        else
+            pencere("TfrmFlowHyper", 22, true, false);
+        break;
+    case dokuman::Video:
+    case dokuman::Tablo:
+        h = BaglantiHedefi{};
+        break;
+    default:
+        break;
+    }
+    return h;
+}
+
 } // namespace icerik

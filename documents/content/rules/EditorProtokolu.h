@@ -66,5 +66,9 @@ struct BaglantiHedefi {
 };
 // `dformat` is the target's FORMAT as SP_DOKUMANFORMATI answers it (empty when no document has the code).
 BaglantiHedefi baglantiHedefi(const QString& metin, const QString& dformat);
+// The first-generation windows (TFlowForm, TfrmDiagram) follow a document link by the target's format word:
+// "Diagram" (1) the diagram viewer, "Flow" (6) and "Süreç" (8) the process form, the rest as above; video and
+// spreadsheet open nothing. A process link from a block diagram opens the process itself (mode 11).
+BaglantiHedefi ilkNesilBaglantiHedefi(const QString& metin, const QString& dformat, bool blokDiyagram);
 
 } // namespace icerik

@@ -281,10 +281,13 @@ bool SurecMotoru::icerikYaz(const QString& tablo, int id, const QHash<QString, Q
     return false;
 }
 
-std::optional<AdimAlanlari> SurecMotoru::adimAlanlari(int dokumanId) const
+std::optional<AdimAlanlari> SurecMotoru::adimAlanlari(int dokumanId, bool revizyon) const
 {
-    FbStatement s(baglanti_, QStringLiteral("SELECT %1 FROM DOKUMANLAR WHERE ID = ?").arg(kAdimSutunlari),
-                  Access::ReadOnly);
+    FbStatement s(
+        baglanti_,
+        QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
+            .arg(kAdimSutunlari, revizyon ? QStringLiteral("DOKUMANREVIZYON") : QStringLiteral("DOKUMANLAR")),
+        Access::ReadOnly);
     if (!s.execute({dokumanId}) || !s.hasRow()) return std::nullopt;
     return alanlariOku(s);
 }
@@ -298,11 +301,15 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
             sonuc.mesaj = hata_ = QStringLiteral("Bilinmeyen içerik sütunu: ") + it.key();
             return sonuc;
         }
+    const bool rev = t.revizyon;
+    const QString tablo = rev ? QStringLiteral("DOKUMANREVIZYON") : QStringLiteral("DOKUMANLAR");
 
     kivra::db::TransactionScope birim(baglanti_);
     // The row as it stands, held against every other action until this one ends.
-    FbStatement oku(baglanti_,
-                    QStringLiteral("SELECT %1 FROM DOKUMANLAR WHERE ID = ? WITH LOCK").arg(kAdimSutunlari));
+    FbStatement oku(
+        baglanti_,
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE ID = ? WITH LOCK")
+            .arg(kAdimSutunlari, rev ? QStringLiteral("SICILNO, DOKUMANID") : QStringLiteral("0, 0"), tablo));
     if (!oku.execute({t.dokumanId})) {
         sonuc.mesaj = hata_ = oku.lastUserMessage();
         return sonuc;
@@ -314,6 +321,8 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
     }
     const QString tip = oku.value(0).toString().trimmed();
     const QString grup = oku.value(1).toString().trimmed();
+    const QString talepEden = rev ? oku.value(10).toString().trimmed() : QString();
+    const int asilDokuman = rev ? oku.value(11).toInt() : 0;
     const AdimAlanlari eski = alanlariOku(oku);
     sonuc.alanlar = eski;
 
@@ -323,8 +332,12 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
         return sonuc;
     }
     const SurecAdimi ilk = ilkSurec(tip, grup);
-    if (t.kullanici.isEmpty() || eski.sonrakiSicilNo != t.kullanici ||
-        (t.girisModu == 1 && ilk.sicilNo != t.kullanici)) {
+    // A requester who is not the person of the first step only hands the request on: that person acts
+    // on it from the revision inbox.
+    const bool sunan = rev && t.girisModu == 4 && !t.kullanici.isEmpty() && t.kullanici == talepEden &&
+                       eski.sonrakiSicilNo != t.kullanici && eski.surecNo.value_or(0) == 0;
+    if (!sunan && (t.kullanici.isEmpty() || eski.sonrakiSicilNo != t.kullanici ||
+                   (!rev && t.girisModu == 1 && ilk.sicilNo != t.kullanici))) {
         sonuc.durum = SurecIslemSonucu::Yetkisiz;
         sonuc.mesaj = yetkisizMesaji();
         return sonuc;
@@ -333,10 +346,11 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
     AdimAlanlari yeni = eski;
     SurecKaydi log;
     log.kayitId = t.dokumanId;
-    log.tur = 0;
+    log.tur = rev ? 1 : 0;
     log.aciklama = t.aciklama;
     log.islemYapan = t.kullanici;
     bool tarihYaz = false;
+    enum { Gecis, Not, Bekleme } logTuru = Gecis;
     const auto logDoldur = [&log](const AdimAlanlari& a) {
         log.sicilNo = a.surecSicilNo;
         log.sonrakiSicilNo = a.sonrakiSicilNo;
@@ -348,13 +362,22 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
 
     switch (t.islem) {
     case SurecIslemi::Ilet: {
+        if (sunan) {
+            // The request goes to the first step's person; the step fields stay as they are.
+            logDoldur(yeni);
+            log.sicilNo = talepEden;
+            log.surecAciklama = yeni.sonrakiSurecTanimi + QStringLiteral(" SÜRECİNE İLETİLMİŞTİR...");
+            sonuc.mesaj = QStringLiteral("İşleminiz Sonraki Sürece İletilmiştir..");
+            sonuc.sunuldu = true;
+            break;
+        }
         const int bekleyen = eski.sonrakiSurecNo.value_or(0);
         const SurecAdimi sonraki = sonrakiSurec(tip, grup, bekleyen);
         yeni.surecNo = bekleyen;
         yeni.surecSicilNo = eski.sonrakiSicilNo;
         yeni.surecTanimi = surecAdi(tip, grup, bekleyen);
         if (bekleyen >= sonSurec(tip, grup) || sonraki.no == 0) {
-            // The pending step was the last one: the document comes into force.
+            // The pending step was the last one: the document (or the revision) comes into force.
             yeni.yururluk = true;
             yeni.sonrakiSurecNo = -1;
             yeni.sonrakiSicilNo.clear();
@@ -375,7 +398,9 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
         break;
     }
     case SurecIslemi::Iade: {
-        const int sinir = t.girisModu == 1 ? ilk.no : 0;
+        // Documents go back no further than the first step (in the creator's mode); a revision goes back
+        // to the request itself (step 0) and no further.
+        const int sinir = !rev && t.girisModu == 1 ? ilk.no : 0;
         const int surecNo = eski.surecNo.value_or(0);
         if (surecNo == 0 || surecNo == sinir) {
             sonuc.durum = SurecIslemSonucu::IlkSurec;
@@ -386,10 +411,21 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
         yeni.sonrakiSurecNo = eski.surecNo;
         yeni.sonrakiSurecTanimi = eski.surecTanimi;
         const SurecAdimi onceki = oncekiSurec(tip, grup, surecNo);
-        // Before the first step the document is back with its creator: held, only the pending step set.
-        yeni.surecNo = onceki.no ? std::optional<int>(onceki.no) : std::nullopt;
-        yeni.surecSicilNo = onceki.sicilNo;
-        yeni.surecTanimi = onceki.no ? surecTanimi(tip, grup, onceki.no) : QString();
+        if (onceki.no) {
+            yeni.surecNo = onceki.no;
+            yeni.surecSicilNo = onceki.sicilNo;
+            yeni.surecTanimi = surecTanimi(tip, grup, onceki.no);
+        } else if (rev) {
+            // Before the first step stands the request: step 0, its requester.
+            yeni.surecNo = 0;
+            yeni.surecSicilNo = talepEden;
+            yeni.surecTanimi.clear();
+        } else {
+            // Before the first step the document is back with its creator: held, only the pending step set.
+            yeni.surecNo = std::nullopt;
+            yeni.surecSicilNo.clear();
+            yeni.surecTanimi.clear();
+        }
         log.sicilNo = eski.sonrakiSicilNo;
         log.sonrakiSicilNo = yeni.sonrakiSicilNo;
         log.surec = eski.sonrakiSurecTanimi;
@@ -398,14 +434,24 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
         log.sonrakiSurecNo = yeni.sonrakiSurecNo;
         log.iade = true;
         log.surecAciklama = yeni.sonrakiSurecTanimi + QStringLiteral(" SÜRECİNE İADE EDİLMİŞTİR...");
-        sonuc.mesaj = QStringLiteral("İşleminiz Önceki Sürece İade Edilmiştir...");
+        sonuc.mesaj = rev ? QStringLiteral("İşleminiz Önceki Sürece İletilmiştir.")
+                          : QStringLiteral("İşleminiz Önceki Sürece İade Edilmiştir...");
         break;
     }
     case SurecIslemi::Beklet:
         // A document being created is already held by its creator; a pending one stays where it is.
         logDoldur(yeni);
         log.bekleme = true;
-        log.surecAciklama = yeni.sonrakiSurecTanimi + QStringLiteral(" SÜRECİNDE BEKELEMEYE ALINMIŞTIR...");
+        if (rev) {
+            // The hold row of a revision names the pending step; no step of the log is closed.
+            logTuru = Bekleme;
+            log.surecSiraNo = eski.sonrakiSurecNo;
+            log.surecAciklama =
+                yeni.sonrakiSurecTanimi + QStringLiteral(" SÜRECİNDE BEKLEMEYE ALINMIŞTIR...");
+        } else {
+            log.surecAciklama =
+                yeni.sonrakiSurecTanimi + QStringLiteral(" SÜRECİNDE BEKELEMEYE ALINMIŞTIR...");
+        }
         sonuc.mesaj = QStringLiteral("Beklemeye Alınmıştır...");
         break;
     case SurecIslemi::IptalEt:
@@ -413,13 +459,23 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
         tarihYaz = true;
         logDoldur(yeni);
         log.iptal = true;
-        log.surecAciklama = yeni.sonrakiSurecTanimi + QStringLiteral(" SÜRECİNDE İPTAL EDİLMİŞTİR...");
+        if (rev) {
+            // A note row in the name of the pending step's person.
+            logTuru = Not;
+            log.sicilNo = eski.sonrakiSicilNo;
+            log.surec.clear();
+            log.surecSiraNo = eski.sonrakiSurecNo;
+            log.surecAciklama =
+                yeni.sonrakiSurecTanimi + QStringLiteral(" SÜRECİNDE TALEP İPTAL EDİLMİŞTİR.....");
+        } else {
+            log.surecAciklama = yeni.sonrakiSurecTanimi + QStringLiteral(" SÜRECİNDE İPTAL EDİLMİŞTİR...");
+        }
         sonuc.mesaj = QStringLiteral("İşleminiz iptal Edilmiştir...");
         break;
     }
 
     QHash<QString, QVariant> icerik = t.icerik;
-    if (t.islem == SurecIslemi::Ilet && t.imzala) {
+    if (t.islem == SurecIslemi::Ilet && !sunan && t.imzala) {
         icerik = t.imzala(icerik, yeni.surecNo.value_or(0), yeni.surecSicilNo);
         sonuc.imzalandi = true;
         for (auto it = icerik.cbegin(); it != icerik.cend(); ++it)
@@ -429,16 +485,20 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
             }
     }
 
-    if (!dokumanSurecKaydet(log)) {
+    const bool logYazildi = logTuru == Bekleme ? surecOK(log)
+                            : logTuru == Not   ? dokumanSurecEkle(log)
+                                               : dokumanSurecKaydet(log);
+    if (!logYazildi) {
         sonuc.durum = SurecIslemSonucu::Hata;
         sonuc.mesaj = hata_;
         return sonuc;
     }
 
     QString sql =
-        QStringLiteral("UPDATE DOKUMANLAR SET SURECNO = ?, SURECSICILNO = ?, SURECTANIMI = ?, "
+        QStringLiteral("UPDATE %1 SET SURECNO = ?, SURECSICILNO = ?, SURECTANIMI = ?, "
                        "SONRAKISURECNO = ?, SONRAKISICILNO = ?, SONRAKISURECTANIMI = ?, YURURLUK = ?, "
-                       "IPTAL = ?");
+                       "IPTAL = ?")
+            .arg(tablo);
     QVector<QVariant> degerler{sayi(yeni.surecNo),
                                metin(yeni.surecSicilNo, 15),
                                metin(yeni.surecTanimi, 20),
@@ -460,6 +520,12 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
         sonuc.mesaj = hata_ = yaz.lastUserMessage();
         return sonuc;
     }
+    // The working copy, signature included, is written; now it replaces the version in force.
+    if (rev && sonuc.yururlugeGirdi && !revizyonuTamamla(t.dokumanId, asilDokuman, t, sonuc)) {
+        sonuc.durum = SurecIslemSonucu::Hata;
+        sonuc.mesaj = hata_;
+        return sonuc;
+    }
     if (!birim.commit()) {
         sonuc.durum = SurecIslemSonucu::Hata;
         sonuc.mesaj = hata_ = birim.lastError();
@@ -468,6 +534,60 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
     sonuc.durum = SurecIslemSonucu::Tamam;
     sonuc.alanlar = yeni;
     return sonuc;
+}
+
+bool SurecMotoru::revizyonuTamamla(int revizyonId, int dokumanId, const SurecIslemTalebi& t,
+                                   SurecIslemSonucu& sonuc)
+{
+    // The version in force this request was made on, still in force and not cancelled.
+    FbStatement kilit(baglanti_,
+                      QStringLiteral("SELECT ID FROM DOKUMANLAR WHERE ID = ? AND YURURLUK = 1 AND IPTAL = 0 "
+                                     "WITH LOCK"));
+    if (!kilit.execute({dokumanId})) {
+        hata_ = kilit.lastUserMessage();
+        return false;
+    }
+    if (!kilit.hasRow()) {
+        hata_ = QStringLiteral("Revizyonu Yapılan Dokuman Yürürlükte Bulunamadı. Revizyon Tamamlanamadı...");
+        return false;
+    }
+    FbStatement arsiv(
+        baglanti_,
+        QStringLiteral("INSERT INTO DOKUMANLREVIZE (DOKUMANKODU, DOKUMANTIPI, DOKUMANGRUBU, DOKUMANADI, "
+                       "YAYINTARIHI, REVIZYONNO, REVIZYONTARIHI, FORMAT, DIAGRAM, VIDEOACIKLAMA, FILENAME, "
+                       "FOTOID, RENK, SETUP, OZELKODI, OZELKODII, DOKUMANYOLU, DOKUMAN, DOKUMANID) SELECT "
+                       "DOKUMANKODU, DOKUMANTIPI, DOKUMANGRUBU, DOKUMANADI, YAYINTARIHI, REVIZYONNO, "
+                       "REVIZYONTARIHI, FORMAT, DIAGRAM, VIDEOACIKLAMA, FILENAME, FOTOID, RENK, SETUP, "
+                       "OZELKODI, OZELKODII, DOKUMANYOLU, DOKUMAN, ID FROM DOKUMANLAR WHERE ID = ? "
+                       "RETURNING ID"));
+    if (!arsiv.execute({dokumanId})) {
+        hata_ = arsiv.lastUserMessage();
+        return false;
+    }
+    sonuc.arsivId = arsiv.value(0).toInt();
+    // Header and content of the working copy, byte for byte, with the new revision number and date.
+    QStringList atamalar;
+    for (const char* c :
+         {"DOKUMANKODU", "DOKUMANTIPI", "DOKUMANGRUBU", "DOKUMANADI", "FORMAT", "DIAGRAM", "VIDEOACIKLAMA",
+          "FILENAME", "FOTOID", "RENK", "SETUP", "OZELKODI", "OZELKODII", "DOKUMANYOLU", "DOKUMAN"})
+        atamalar << QStringLiteral("%1 = (SELECT R.%1 FROM DOKUMANREVIZYON R WHERE R.ID = ?)")
+                        .arg(QString::fromLatin1(c));
+    FbStatement yaz(
+        baglanti_,
+        QStringLiteral("UPDATE DOKUMANLAR D SET %1, REVIZYONNO = COALESCE(CAST(? AS INTEGER), (SELECT "
+                       "COALESCE(R.REVIZYONNO, 0) + 1 FROM DOKUMANREVIZYON R WHERE R.ID = ?)), "
+                       "REVIZYONTARIHI = COALESCE(CAST(? AS DATE), CURRENT_DATE) WHERE D.ID = ?")
+            .arg(atamalar.join(QStringLiteral(", "))));
+    QVector<QVariant> p;
+    for (int i = 0; i < atamalar.size(); ++i)
+        p << revizyonId;
+    p << (t.revizyonNo ? QVariant(*t.revizyonNo) : QVariant()) << revizyonId
+      << (t.revizyonTarihi.isValid() ? QVariant(t.revizyonTarihi) : QVariant()) << dokumanId;
+    if (!yaz.execute(p)) {
+        hata_ = yaz.lastUserMessage();
+        return false;
+    }
+    return true;
 }
 
 } // namespace dokuman

@@ -8,7 +8,8 @@
 
 // The step engine of controlled documents: lookups that walk the approval steps of a type-group
 // variation, the writers of the step log and of document notifications, and the actions of the
-// validity steps (forward, return, hold, cancel), each one unit of work over the database.
+// validity steps and of the revision steps (forward, return, hold, cancel), each one unit of work over
+// the database. A revision's last forward also replaces the version in force and archives the old one.
 namespace dokuman
 {
 
@@ -57,10 +58,14 @@ struct DokumanBildirimi {
 
 enum class SurecIslemi { Ilet, Iade, Beklet, IptalEt };
 
-// One action of the validity steps on a DOKUMANLAR row.
+// One action of the validity steps on a DOKUMANLAR row, or of the revision steps on a DOKUMANREVIZYON
+// row (the working copy of a revision request).
 struct SurecIslemTalebi {
-    int dokumanId = 0;
-    int girisModu = 2; // 1 the creator in the new document's editor, 2 the pending person
+    int dokumanId = 0;     // ID of the row acted on (the working copy's for a revision)
+    bool revizyon = false; // the row is a revision's working copy
+    // Documents: 1 the creator in the new document's editor, 2 the pending person. Revisions: 4 the
+    // requester in the request's editor, 6 the pending person.
+    int girisModu = 2;
     SurecIslemi islem = SurecIslemi::Ilet;
     QString kullanici; // sicil number of the login
     QString aciklama;  // memo of the step dialog
@@ -72,6 +77,10 @@ struct SurecIslemTalebi {
     std::function<QHash<QString, QVariant>(const QHash<QString, QVariant>&, int surecNo,
                                            const QString& sicilNo)>
         imzala;
+    // A revision's completion: the number and date the version in force gets. Unset: the number the
+    // request was made on + 1, and the server's date.
+    std::optional<int> revizyonNo;
+    QDate revizyonTarihi;
 };
 
 struct SurecIslemSonucu {
@@ -88,6 +97,8 @@ struct SurecIslemSonucu {
     AdimAlanlari alanlar;
     bool yururlugeGirdi = false;
     bool imzalandi = false;
+    bool sunuldu = false; // a requester who is not the first step's person handed the request on
+    int arsivId = 0;      // the archive row a revision's completion wrote
 };
 
 class SurecMotoru
@@ -122,8 +133,8 @@ public:
     // Stores the content of a revision's working copy (DOKUMANREVIZYON) without a step action.
     bool icerikYaz(const QString& tablo, int id, const QHash<QString, QVariant>& icerik);
 
-    // The step fields of a document as they stand.
-    std::optional<AdimAlanlari> adimAlanlari(int dokumanId) const;
+    // The step fields of a document (or of a revision's working copy) as they stand.
+    std::optional<AdimAlanlari> adimAlanlari(int dokumanId, bool revizyon = false) const;
 
     QString sonHata() const { return hata_; }
 
@@ -133,6 +144,10 @@ public:
 
 private:
     bool logYaz(const SurecKaydi& kayit, bool sonrakiNoYaz);
+    // The in-force version of a completed revision goes to the archive and the working copy takes its
+    // place; inside the action's unit of work.
+    bool revizyonuTamamla(int revizyonId, int dokumanId, const SurecIslemTalebi& talep,
+                          SurecIslemSonucu& sonuc);
     QString baglanti_;
     QString hata_;
 };
