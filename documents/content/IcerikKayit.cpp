@@ -6,6 +6,8 @@
 #include "ResimPenceresi.h"
 #include "SablonPenceresi.h"
 #include "TfrmBagla.h"
+#include "TfrmCadDokuman.h"
+#include "TfrmCadDokuman1.h"
 #include "TfrmFlowHyper.h"
 #include "TfrmHyper.h"
 #include "TfrmIcerikDosyasi.h"
@@ -38,6 +40,8 @@ void icerikPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmFotoDokuman"), [] { return new TfrmFotoDokuman; });
     registry.add(QStringLiteral("TVideoForm"), [] { return new TVideoForm; });
     registry.add(QStringLiteral("TfrmVideoLink"), [] { return new TfrmVideoLink; });
+    registry.add(QStringLiteral("TfrmCadDokuman1"), [] { return new TfrmCadDokuman1; });
+    registry.add(QStringLiteral("TfrmCadDokuman"), [] { return new TfrmCadDokuman; });
     // Kinds whose own editor is not in the program yet: one plain content window under each editor's name,
     // both generations (the first generation opens them only to view).
     for (int kod = dokuman::AkisDiyagrami; kod <= dokuman::Pdf; ++kod) {
