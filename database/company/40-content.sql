@@ -119,6 +119,8 @@ BEGIN
     EXECUTE STATEMENT (S) (FID := 10011, CAP := 'Dokuman Bağlantısı', KARDES := 1130);
     EXECUTE STATEMENT (S) (FID := 10034, CAP := 'Dokuman Editörü', KARDES := 1130);
     EXECUTE STATEMENT (S) (FID := 10046, CAP := 'Dokuman Şablonu', KARDES := 1130);
+    EXECUTE STATEMENT (S) (FID := 10038, CAP := 'PDF Dokuman', KARDES := 1130);
+    EXECUTE STATEMENT (S) (FID := 10065, CAP := 'Vektörel Dokuman', KARDES := 1130);
 END^
 
 SET TERM ; ^

@@ -2,12 +2,17 @@
 #include "AkisPenceresi.h"
 #include "BlokPenceresi.h"
 #include "MetinPenceresi.h"
+#include "PdfPenceresi.h"
+#include "ResimPenceresi.h"
 #include "SablonPenceresi.h"
 #include "TfrmBagla.h"
+#include "TfrmCadDokuman.h"
+#include "TfrmCadDokuman1.h"
 #include "TfrmFlowHyper.h"
 #include "TfrmHyper.h"
 #include "TfrmIcerikDosyasi.h"
 #include "TfrmSablonAlani.h"
+#include "VideoPenceresi.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
 #include "shell/AltSistemKaydi.h"
@@ -29,6 +34,14 @@ void icerikPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmSablonUu"), [] { return new TfrmSablonUu; });
     registry.add(QStringLiteral("TfrmSablonAlani"), [] { return new TfrmSablonAlani; });
     registry.add(QStringLiteral("TfrmSablonKopyala"), [] { return new TfrmSablonKopyala; });
+    registry.add(QStringLiteral("TfrmPDF1"), [] { return new TfrmPDF1; });
+    registry.add(QStringLiteral("TfrmPDF"), [] { return new TfrmPDF; });
+    registry.add(QStringLiteral("TfrmFotoDokuman1"), [] { return new TfrmFotoDokuman1; });
+    registry.add(QStringLiteral("TfrmFotoDokuman"), [] { return new TfrmFotoDokuman; });
+    registry.add(QStringLiteral("TVideoForm"), [] { return new TVideoForm; });
+    registry.add(QStringLiteral("TfrmVideoLink"), [] { return new TfrmVideoLink; });
+    registry.add(QStringLiteral("TfrmCadDokuman1"), [] { return new TfrmCadDokuman1; });
+    registry.add(QStringLiteral("TfrmCadDokuman"), [] { return new TfrmCadDokuman; });
     // Kinds whose own editor is not in the program yet: one plain content window under each editor's name,
     // both generations (the first generation opens them only to view).
     for (int kod = dokuman::AkisDiyagrami; kod <= dokuman::Pdf; ++kod) {

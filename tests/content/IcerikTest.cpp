@@ -152,6 +152,12 @@ TEST(EditorProtokolu, ModesTablesAndClosing)
     EXPECT_TRUE(adimKarari(2, 0, iptal).kapanir);
     EXPECT_TRUE(adimKarari(2, 0, iptal).kendisiKaydeder);
     EXPECT_FALSE(adimKarari(2, 7, iptal).kapanir); // a PDF stays open
+    EXPECT_FALSE(adimKarari(2, 7, iptal).kendisiKaydeder);
+    for (int format : {2, 4}) { // a picture or a video stays open and keeps the change
+        EXPECT_FALSE(adimKarari(1, format, iptal).kapanir);
+        EXPECT_TRUE(adimKarari(1, format, iptal).kendisiKaydeder);
+        EXPECT_FALSE(adimKarari(4, format, onay).kendisiKaydeder);
+    }
 }
 
 TEST(EditorProtokolu, LinkTargets)
@@ -689,8 +695,8 @@ TEST_F(IcerikTest, Screenshots)
     ui_->ekran(QStringLiteral("TfrmBagla"), [&](QDialog*) { kaydet(bagla, "icerik-bagla"); });
     dmo_->ui().showModal(bagla);
 
-    dokumanEkle(42, QStringLiteral("PR-042"), {}, 7);
-    QDialog* pdf = qobject_cast<QDialog*>(dmo_->formlar().instance(QStringLiteral("TfrmPDF1")));
+    dokumanEkle(42, QStringLiteral("PR-042"), {}, 5);
+    QDialog* pdf = qobject_cast<QDialog*>(dmo_->formlar().instance(QStringLiteral("TfrmExcel1")));
     pdf->setProperty("GirisModu", 2);
     pdf->setProperty("KayitID", 42);
     ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog* p) {
@@ -737,10 +743,10 @@ TEST_F(IcerikTest, PlainContentWindowCarriesAFileThroughItsColumn)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(pdf);
     }
-    dokumanEkle(51, QStringLiteral("PR-051"), {}, 7);
-    auto* w = qobject_cast<TfrmIcerikDosyasi*>(dmo_->formlar().instance(QStringLiteral("TfrmPDF1")));
+    dokumanEkle(51, QStringLiteral("PR-051"), {}, 5);
+    auto* w = qobject_cast<TfrmIcerikDosyasi*>(dmo_->formlar().instance(QStringLiteral("TfrmExcel1")));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->format(), 7);
+    EXPECT_EQ(w->format(), 5);
     w->GirisModu = 3; // view: nothing can be taken in
     w->KayitID = 51;
     ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog*) { EXPECT_FALSE(w->dosyadanAl(dosya)); });

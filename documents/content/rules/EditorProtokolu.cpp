@@ -65,6 +65,8 @@ AdimKarari adimKarari(int girisModu, int format, const dokuman::DevirSonucu& son
 {
     if (sonuc.onaylandi) return {true, false};
     if (girisModu == 2 && format == dokuman::Metin) return {true, true};
+    // A picture or a video keeps what the user changed even when the dialog was not confirmed.
+    if (format == dokuman::Resim || format == dokuman::Video) return {false, true};
     return {false, false};
 }
 

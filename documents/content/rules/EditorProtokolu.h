@@ -43,7 +43,8 @@ struct AdimKarari {
     bool kendisiKaydeder = false;
 };
 // The rich-text editor closes in mode 2 even when the dialog was cancelled; every other editor stays
-// open until the dialog is confirmed. Without a workflow the editor stores its content and closes.
+// open until the dialog is confirmed; a picture or a video stores its pending change all the same. Without a
+// workflow the editor stores its content and closes.
 AdimKarari adimKarari(int girisModu, int format, const dokuman::DevirSonucu& sonuc);
 
 // The questions of the distribution prompts; empty for modes without one.
