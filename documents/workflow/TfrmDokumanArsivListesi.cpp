@@ -2,6 +2,7 @@
 #include "DokumanSurecSorgulari.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "shell/Dmo.h"
 
 TfrmDokumanArsivListesi::TfrmDokumanArsivListesi(QWidget* parent) : KivraListeForm(25011, parent)
 {
@@ -11,11 +12,15 @@ TfrmDokumanArsivListesi::TfrmDokumanArsivListesi(QWidget* parent) : KivraListeFo
     araVeBulEkle();
     liste()->setReadOnly(true);
     liste()->setSelectSql(
-        QStringLiteral("SELECT D.ID, D.OK, D.DOKUMANKODU, D.DOKUMANTIPI, D.DOKUMANGRUBU, "
-                       "D.DOKUMANADI, D.FORMAT, %1 AS FORMATTANIMI, D.YAYINTARIHI, "
-                       "D.REVIZYONTARIHI, D.REVIZYONNO, D.OZELKODI, D.OZELKODII, D.ACIKLAMA, "
-                       "D.FILENAME, D.DOKUMANYOLU, D.DOKUMANID FROM DOKUMANLREVIZE D ORDER BY "
-                       "D.DOKUMANKODU, D.REVIZYONNO")
+        // OK: the login's read right on the version's variation, as in the list of documents in force.
+        QStringLiteral("SELECT D.ID, CAST(CASE WHEN EXISTS (SELECT 1 FROM DOKUMANTOPLUYETKILERI T WHERE "
+                       "T.SICILNO = :SICIL AND T.OKUMA = 1) OR EXISTS (SELECT 1 FROM DOKUMANYETKILERI Y "
+                       "WHERE Y.DOKUMANTIPI = D.DOKUMANTIPI AND Y.DOKUMANGRUP = D.DOKUMANGRUBU AND "
+                       "Y.SICILNO = :SICIL AND Y.OKUMA = 1) THEN 1 ELSE 0 END AS SMALLINT) AS OK, "
+                       "D.DOKUMANKODU, D.DOKUMANTIPI, D.DOKUMANGRUBU, D.DOKUMANADI, D.FORMAT, %1 AS "
+                       "FORMATTANIMI, D.YAYINTARIHI, D.REVIZYONTARIHI, D.REVIZYONNO, D.OZELKODI, "
+                       "D.OZELKODII, D.ACIKLAMA, D.FILENAME, D.DOKUMANYOLU, D.DOKUMANID FROM "
+                       "DOKUMANLREVIZE D ORDER BY D.DOKUMANKODU, D.REVIZYONNO")
             .arg(dokuman::formatMetniSql()));
     izgara()->setColumns({{QStringLiteral("OK"), QStringLiteral("OK")},
                           {QStringLiteral("DOKUMANKODU"), QStringLiteral("Dokuman Kodu")},
@@ -42,6 +47,7 @@ TfrmDokumanArsivListesi::TfrmDokumanArsivListesi(QWidget* parent) : KivraListeFo
 void TfrmDokumanArsivListesi::gosterilirken()
 {
     liste()->close();
+    liste()->setParam(QStringLiteral("SICIL"), Dmo->Oturum.KullaniciSicilNo);
     liste()->open();
 }
 

@@ -3,12 +3,10 @@
 #include "TfrmRevizeDokuman1.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
-#include "platform/db/FbStatement.h"
+#include "platform/db/StoredProc.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
 
-#include <QHeaderView>
-#include <QSettings>
 #include <QStyle>
 #include <QToolBar>
 
@@ -74,11 +72,6 @@ TfrmDokumanlar1::TfrmDokumanlar1(QWidget* parent) : KivraListeForm(kGoruntule, p
     resize(1200, 560);
 }
 
-QString TfrmDokumanlar1::duzenAnahtari() const
-{
-    return QStringLiteral("IzgaraDuzeni/OnayliDokumanListesi/") + Dmo->Oturum.KullaniciSicilNo;
-}
-
 void TfrmDokumanlar1::showEvent(QShowEvent* event)
 {
     formKoduDegistir(modunFormKodu(GirisModu));
@@ -88,17 +81,15 @@ void TfrmDokumanlar1::showEvent(QShowEvent* event)
 void TfrmDokumanlar1::gosterilirken()
 {
     silme_->setVisible(GirisModu == 4);
+    // The column order and widths this user left last time; the grid keeps them again on close.
+    izgara()->setLayoutKey(QStringLiteral("OnayliDokumanListesi/") + Dmo->Oturum.KullaniciSicilNo);
     liste()->close();
     liste()->setParam(QStringLiteral("SICIL"), Dmo->Oturum.KullaniciSicilNo);
     liste()->open();
-    // The column order and widths this user left last time.
-    const QByteArray duzen = QSettings(QStringLiteral("Norva")).value(duzenAnahtari()).toByteArray();
-    if (!duzen.isEmpty()) izgara()->horizontalHeader()->restoreState(duzen);
 }
 
 void TfrmDokumanlar1::kapanirken()
 {
-    QSettings(QStringLiteral("Norva")).setValue(duzenAnahtari(), izgara()->horizontalHeader()->saveState());
     liste()->close();
 }
 
@@ -132,11 +123,12 @@ void TfrmDokumanlar1::dokumanAc()
         pencere = formatBilgisi(format).editor;
         alanlar = {{"GirisModu", 1}, {"KayitID", id}};
     } else if (format == Rapor) {
-        kivra::db::FbStatement p(QStringLiteral("pData"),
-                                 QStringLiteral("SELECT RAPORIDD FROM SP_RAPORBUL(?)"),
-                                 kivra::db::Access::ReadOnly);
-        if (p.execute({liste()->value(QStringLiteral("RAPORID"))}) && p.hasRow() && p.value(0).toInt() != 0)
-            Dmo->FormAc(p.value(0).toInt());
+        // The procedure returns its values without a row set: it is executed, not selected from.
+        kivra::db::StoredProc p(QStringLiteral("pData"), QStringLiteral("SP_RAPORBUL"),
+                                {QStringLiteral("IDX")}, true);
+        p.setParam(QStringLiteral("IDX"), liste()->value(QStringLiteral("RAPORID")));
+        if (p.exec() && p.out(QStringLiteral("RAPORIDD")).toInt() != 0)
+            Dmo->FormAc(p.out(QStringLiteral("RAPORIDD")).toInt());
         return;
     }
     if (pencere.isEmpty() || !Dmo->formlar().contains(pencere)) return;

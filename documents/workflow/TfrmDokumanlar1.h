@@ -27,6 +27,5 @@ protected:
     void kapanirken() override;
 
 private:
-    QString duzenAnahtari() const;
     QToolBar* silme_;
 };

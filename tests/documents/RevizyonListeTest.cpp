@@ -56,7 +56,8 @@ protected:
         };
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P4");
     }
-    // P4 as a user with rights rows (all granted), then the given rights taken away.
+    // A user with rights rows (all granted), then the rights of `kisit` ("SIL = 0 WHERE FORMID = 25023")
+    // taken away.
     void kullanici(const QString& sicil, const QString& kisit = {})
     {
         sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('%1', '%1', 'x')")
@@ -65,7 +66,7 @@ protected:
                 "UPDATE KIVRAMASTERYETKI SET OK = 1, EKLE = 1, DUZELT = 1, SIL = 1 WHERE SICILNO = '%1'")
                 .arg(sicil));
         if (!kisit.isEmpty())
-            sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET %1 WHERE SICILNO = '%2'").arg(kisit, sicil));
+            sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET %1 AND SICILNO = '%2'").arg(kisit, sicil));
         dmo_->Oturum.KullaniciSicilNo = sicil;
         dmo_->Oturum.SuperKullanici = 0;
     }
@@ -95,8 +96,10 @@ protected:
 // A double click in view mode opens the document by its format; without the read right nothing opens.
 TEST_F(RevizyonListeTest, ViewModeOpensByFormat)
 {
+    // A report layout of form code 77001: the catalogue mirrors it into the register as format 11.
     dmo_->FormKodlari.ekle(77001, "RaporPenceresi");
-    sql(QStringLiteral("INSERT INTO RAPORLISTESI (ID, RAPORID, RAPORKODU) VALUES (501, 77001, 'R1')"));
+    sql(QStringLiteral("INSERT INTO RAPORLISTESI (RAPORID, DOKUMANKODU, RAPORKODU, RAPORTANIMI, DOKUMANTIPI, "
+                       "DOKUMANGRUBU) VALUES (77001, 'F-11', 'R1', 'Rapor', 'PR', 'KAL')"));
     struct Satir {
         int format;
         Acilis beklenen; // kayit -2: the document's id
@@ -118,8 +121,9 @@ TEST_F(RevizyonListeTest, ViewModeOpensByFormat)
     sql(QStringLiteral("INSERT INTO DOKUMANTOPLUYETKILERI (SICILNO, OKUMA) VALUES ('P4', 1)"));
     for (const Satir& s : tablo) {
         SCOPED_TRACE(s.format);
-        const int id = yururlukteDokuman(QStringLiteral("F-%1").arg(s.format), s.format);
-        if (s.format == 11) sql(QStringLiteral("UPDATE DOKUMANLAR SET RAPORID = 501 WHERE ID = %1").arg(id));
+        const int id = s.format == 11
+                           ? sayi(QStringLiteral("SELECT ID FROM DOKUMANLAR WHERE DOKUMANKODU = 'F-11'"))
+                           : yururlukteDokuman(QStringLiteral("F-%1").arg(s.format), s.format);
         acilislar.clear();
         ac<TfrmDokumanlar1>(
             [&](TfrmDokumanlar1* w) {
@@ -136,6 +140,8 @@ TEST_F(RevizyonListeTest, ViewModeOpensByFormat)
     }
     // without the read right: the row is listed unticked and opens nothing
     sql(QStringLiteral("DELETE FROM DOKUMANTOPLUYETKILERI"));
+    sql(QStringLiteral("UPDATE DOKUMANYETKILERI SET OKUMA = 0 WHERE SICILNO = 'P4'"));
+    ui_->temizle();
     acilislar.clear();
     ac<TfrmDokumanlar1>(
         [&](TfrmDokumanlar1* w) {
@@ -145,7 +151,7 @@ TEST_F(RevizyonListeTest, ViewModeOpensByFormat)
         },
         1);
     EXPECT_TRUE(acilislar.isEmpty());
-    EXPECT_EQ(mesajlar().last(), QStringLiteral("Dokumanı İncelemek için Yetkiniz Yoktur..."));
+    EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Dokumanı İncelemek için Yetkiniz Yoktur...")});
 }
 
 // The free revision: the row as it was goes to the archive with the save, or neither; refusals write
@@ -196,8 +202,7 @@ TEST_F(RevizyonListeTest, FreeRevision)
         const QString sicil = QStringLiteral("U%1").arg(++n);
         kisiEkle(sicil, QStringLiteral("Ad"), QStringLiteral("Soyad"));
         sql(QStringLiteral("INSERT INTO DOKUMANTOPLUYETKILERI (SICILNO, OKUMA) VALUES ('%1', 1)").arg(sicil));
-        kullanici(sicil,
-                  d.kisit.isEmpty() ? QString() : d.kisit + QStringLiteral(" AND SICILNO = '%1'").arg(sicil));
+        kullanici(sicil, d.kisit);
         ui_->temizle();
         acilislar.clear();
         revize(d.kod, [&](TfrmRevizeDokuman1* w) {
@@ -337,8 +342,7 @@ TEST_F(RevizyonListeTest, DeleteAndCancel)
         }
         const QString sicil = QStringLiteral("U%1").arg(n);
         kisiEkle(sicil, QStringLiteral("Ad"), QStringLiteral("Soyad"));
-        kullanici(sicil,
-                  d.kisit.isEmpty() ? QString() : d.kisit + QStringLiteral(" AND SICILNO = '%1'").arg(sicil));
+        kullanici(sicil, d.kisit);
         ui_->temizle();
         for (auto c : d.cevaplar)
             ui_->cevaplar.push_back(c);
@@ -505,5 +509,12 @@ TEST_F(RevizyonListeTest, LayoutPerUserAndArchiveList)
     ac<TfrmDokumanArsivListesi>([](TfrmDokumanArsivListesi* w) {
         EXPECT_EQ(sutun(w->izgara(), 1), QStringList{QStringLiteral("D-1")});
         EXPECT_EQ(w->liste()->text(QStringLiteral("FORMATTANIMI")).trimmed(), QStringLiteral("Rapor"));
+        EXPECT_EQ(w->liste()->value(QStringLiteral("OK")).toInt(), 1);
+    });
+    // OK is the login's read right: P2 holds none
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P2");
+    ac<TfrmDokumanArsivListesi>([](TfrmDokumanArsivListesi* w) {
+        ASSERT_EQ(w->liste()->rowCount(), 1);
+        EXPECT_EQ(w->liste()->value(QStringLiteral("OK")).toInt(), 0);
     });
 }
