@@ -77,6 +77,7 @@ QToolButton* yaziciDugmesi(QWidget* parent, RaporMenusu* menu)
     auto* b = new QToolButton(parent);
     b->setText(QStringLiteral("Yazıcı"));
     b->setPopupMode(QToolButton::InstantPopup);
+    b->setMinimumWidth(90);
     b->setMenu(menu);
     return b;
 }
