@@ -2,6 +2,7 @@
 
 #include "commercial/CommercialKayit.h"
 #include "documents/content/IcerikKayit.h"
+#include "documents/registers/KayitlarKayit.h"
 #include "documents/workflow/WorkflowKayit.h"
 #include "organisation/OrganisationKayit.h"
 #include "production/ProductionKayit.h"
@@ -14,6 +15,7 @@ void altSistemleriKaydet(AltSistemKaydi& kayit)
     organizasyonKaydet(kayit);
     isAkisiKaydet(kayit);
     icerikKaydet(kayit);
+    kayitlarKaydet(kayit);
     ticariKaydet(kayit);
     kaliteKaydet(kayit);
     uretimKaydet(kayit);

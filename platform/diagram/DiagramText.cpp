@@ -29,4 +29,17 @@ QString diagramPlainText(const QByteArray& bytes)
     return lines.join(QLatin1Char('\n'));
 }
 
+QStringList diagramElementTexts(const QByteArray& bytes)
+{
+    const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+    if (o.value(QStringLiteral("format")).toString() != QLatin1String("kivra-diagram")) return {};
+    QStringList texts;
+    for (const char* kind : {"blocks", "connectors"})
+        for (const QJsonValue& v : o.value(QLatin1String(kind)).toArray()) {
+            const QString text = v.toObject().value(QStringLiteral("text")).toString();
+            if (!text.trimmed().isEmpty()) texts << text;
+        }
+    return texts;
+}
+
 } // namespace kivra::diagram

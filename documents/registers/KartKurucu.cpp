@@ -1,0 +1,166 @@
+#include "KartKurucu.h"
+
+#include "platform/widgets/CardBinding.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+KartKurucu::KartKurucu(QWidget* kutu, kivra::widgets::CardBinding* kart)
+    : kutu_(kutu), kart_(kart), izgara_(new QGridLayout(kutu))
+{
+    izgara_->setColumnStretch(1, 1);
+}
+
+QLabel* KartKurucu::etiket(const QString& metin, bool zorunlu)
+{
+    auto* l =
+        new QLabel(zorunlu ? metin + QStringLiteral(" <span style='color:red'>*</span>") : metin, kutu_);
+    izgara_->addWidget(l, satir_, 0);
+    return l;
+}
+
+QLineEdit* KartKurucu::yazi(const QString& metin, const QString& alan, bool zorunlu)
+{
+    etiket(metin, zorunlu);
+    auto* e = kart_->bind(new QLineEdit(kutu_), alan);
+    e->setObjectName(alan);
+    izgara_->addWidget(e, satir_++, 1, 1, 2);
+    return e;
+}
+
+QLineEdit* KartKurucu::secmeli(const QString& metin, const QString& alan, std::function<void()> secici,
+                               bool zorunlu, QToolButton** dugme)
+{
+    etiket(metin, zorunlu);
+    auto* e = kart_->bind(new QLineEdit(kutu_), alan);
+    e->setObjectName(alan);
+    e->setReadOnly(true);
+    auto* b = new QToolButton(kutu_);
+    b->setText(QStringLiteral("..."));
+    b->setObjectName(QStringLiteral("sec") + alan);
+    QObject::connect(b, &QToolButton::clicked, kutu_, std::move(secici));
+    izgara_->addWidget(e, satir_, 1);
+    izgara_->addWidget(b, satir_++, 2);
+    if (dugme) *dugme = b;
+    return e;
+}
+
+QDateEdit* KartKurucu::tarih(const QString& metin, const QString& alan, bool zorunlu)
+{
+    etiket(metin, zorunlu);
+    auto* e = kart_->bind(new QDateEdit(kutu_), alan);
+    e->setObjectName(alan);
+    e->setCalendarPopup(true);
+    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    izgara_->addWidget(e, satir_++, 1);
+    return e;
+}
+
+QSpinBox* KartKurucu::sayi(const QString& metin, const QString& alan)
+{
+    etiket(metin, false);
+    auto* e = kart_->bind(new QSpinBox(kutu_), alan);
+    e->setObjectName(alan);
+    e->setRange(0, 99999);
+    izgara_->addWidget(e, satir_++, 1);
+    return e;
+}
+
+QPlainTextEdit* KartKurucu::not_(const QString& metin, const QString& alan)
+{
+    izgara_->addWidget(new QLabel(metin, kutu_), satir_++, 0, 1, 3);
+    auto* e = kart_->bind(new QPlainTextEdit(kutu_), alan);
+    e->setObjectName(alan);
+    e->setMinimumHeight(60);
+    izgara_->addWidget(e, satir_++, 0, 1, 3);
+    return e;
+}
+
+QLabel* KartKurucu::yanEtiket(const QString& metin)
+{
+    // Placed on the row just laid, in a column of its own.
+    const int r = satir_ - 1;
+    auto* kutu = new QWidget(kutu_);
+    auto* l = new QHBoxLayout(kutu);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new QLabel(metin, kutu));
+    auto* deger = new QLabel(kutu);
+    deger->setFrameShape(QFrame::StyledPanel);
+    deger->setMinimumWidth(200);
+    l->addWidget(deger, 1);
+    izgara_->addWidget(kutu, r, 3);
+    return deger;
+}
+
+QButtonGroup* KartKurucu::secenekler(const QString& baslik, const QString& alan,
+                                     const QList<QPair<int, QString>>& kodlar, int sutunSayisi,
+                                     QGroupBox** kutu)
+{
+    auto* k = new QGroupBox(baslik, kutu_);
+    k->setObjectName(alan);
+    auto* g = new QGridLayout(k);
+    auto* grup = new QButtonGroup(k);
+    for (int i = 0; i < kodlar.size(); ++i) {
+        auto* r = new QRadioButton(kodlar.at(i).second, k);
+        grup->addButton(r, kodlar.at(i).first);
+        g->addWidget(r, i / sutunSayisi, i % sutunSayisi);
+    }
+    izgara_->addWidget(k, satir_++, 0, 1, 4);
+    if (kutu) *kutu = k;
+    // The checked button follows the field; a click writes the code (putting the record into edit).
+    kivra::db::DataSet* d = kart_->dataSet();
+    auto doldur = [grup, d, alan] {
+        const QVariant v = d->currentRow() >= 0 || d->isEditing() ? d->value(alan) : QVariant();
+        QAbstractButton* b = v.isNull() ? nullptr : grup->button(v.toInt());
+        if (b) {
+            b->setChecked(true);
+        } else if (grup->checkedButton()) {
+            grup->setExclusive(false);
+            grup->checkedButton()->setChecked(false);
+            grup->setExclusive(true);
+        }
+    };
+    for (auto sinyal : {&kivra::db::DataSet::currentRowChanged, &kivra::db::DataSet::rowValuesChanged})
+        QObject::connect(d, sinyal, k, doldur);
+    for (auto sinyal : {&kivra::db::DataSet::opened, &kivra::db::DataSet::rowsReset,
+                        &kivra::db::DataSet::newRecord, &kivra::db::DataSet::posted})
+        QObject::connect(d, sinyal, k, doldur);
+    QObject::connect(d, &kivra::db::DataSet::fieldChanged, k, [doldur, alan](const QString& f) {
+        if (f.compare(alan, Qt::CaseInsensitive) == 0) doldur();
+    });
+    kivra::widgets::CardBinding* kart = kart_;
+    QObject::connect(grup, &QButtonGroup::idClicked, k, [kart, d, alan, doldur](int id) {
+        const QVariant v = d->value(alan);
+        if (!v.isNull() && v.toInt() == id) return;
+        if (!d->isEditing() && !d->edit()) {
+            doldur();
+            return;
+        }
+        d->setValue(alan, id);
+        kart->setModified(true);
+    });
+    return grup;
+}
+
+void KartKurucu::satirEkle(const QString& metin, QWidget* kontrol)
+{
+    etiket(metin, false);
+    izgara_->addWidget(kontrol, satir_++, 1);
+}
+
+void KartKurucu::zorunluNotu()
+{
+    izgara_->addWidget(
+        new QLabel(QStringLiteral("<span style='color:red'>*</span> Bu bölümlerin doldurulması zorunludur"),
+                   kutu_),
+        satir_++, 0, 1, 4);
+}

@@ -1,0 +1,137 @@
+#include "KayitYardimcisi.h"
+
+#include "documents/content/TfrmBagla.h"
+#include "documents/workflow/TfrmDokumanGrup.h"
+#include "documents/workflow/TfrmDokumanTip.h"
+#include "documents/workflow/TfrmGrupSec.h"
+#include "documents/workflow/TfrmTipSec.h"
+#include "documents/workflow/rules/DokumanFormati.h"
+#include "organisation/TfrmDepartmanlar.h"
+#include "organisation/TfrmPersonelListe.h"
+#include "platform/widgets/DataGrid.h"
+#include "shell/Dmo.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace kayitlar
+{
+
+bool duzenlemeyeAl(kivra::db::DataSet* d)
+{
+    if (!d->isOpen()) return false;
+    if (d->isEditing()) return true;
+    if (d->currentRow() < 0) return false;
+    return d->edit();
+}
+
+SecilenBelge belgeSec()
+{
+    SecilenBelge s;
+    auto* w = Dmo->form<TfrmBagla>();
+    w->GirisModu = 1;
+    Dmo->ui().showModal(w);
+    if (w->SecimOK != 1) return s;
+    s.secildi = true;
+    s.kodu = w->DokumanKodu;
+    s.adi = w->DokumanAdi;
+    s.revizyonNo = w->RevizyonNo;
+    s.revizyonTarihi = w->RevizyonTarihi.isValid() ? QVariant(w->RevizyonTarihi.date()) : QVariant();
+    s.yayinTarihi = w->YayinTarihi.isValid() ? QVariant(w->YayinTarihi.date()) : QVariant();
+    return s;
+}
+
+SecilenKisi kisiSec()
+{
+    SecilenKisi s;
+    auto* w = Dmo->form<TfrmPersonelListe>();
+    w->CokluSecim = 0;
+    Dmo->ui().showModal(w);
+    if (w->SecimOK != 1) return s;
+    s.secildi = true;
+    s.sicilNo = w->SicilNo;
+    s.adi = w->Adi;
+    s.soyadi = w->Soyadi;
+    return s;
+}
+
+SecilenDepartman departmanSec()
+{
+    SecilenDepartman s;
+    auto* w = Dmo->form<TfrmDepartmanlar>();
+    w->GirisModu = TfrmDepartmanlar::Secici;
+    Dmo->ui().showModal(w);
+    if (w->SecimOK != 1) return s;
+    s.secildi = true;
+    s.kodu = w->DepartmanKodu;
+    s.tanimi = w->DepartmanTanimi;
+    s.sicilNo = w->SicilNo;
+    s.adi = w->Adi;
+    s.soyadi = w->Soyadi;
+    return s;
+}
+
+QString tipListesindenSec()
+{
+    auto* w = Dmo->form<TfrmDokumanGrup>();
+    w->GirisModu = 11;
+    Dmo->ui().showModal(w);
+    return w->SecimOK == 1 ? w->DokumanTipi : QString();
+}
+
+QString grupListesindenSec()
+{
+    auto* w = Dmo->form<TfrmDokumanTip>();
+    w->GirisModu = 11;
+    Dmo->ui().showModal(w);
+    return w->SecimOK == 1 ? w->property("DokumanGrup").toString() : QString();
+}
+
+QString tipSec()
+{
+    auto* w = Dmo->form<TfrmTipSec>();
+    Dmo->ui().showModal(w);
+    return w->SecimOK == 1 ? w->DokumanTipi : QString();
+}
+
+QString grupSec()
+{
+    auto* w = Dmo->form<TfrmGrupSec>();
+    Dmo->ui().showModal(w);
+    return w->SecimOK == 1 ? w->property("DokumanGrup").toString() : QString();
+}
+
+QString hesapSec()
+{
+    auto* w = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmCariListe")));
+    if (!w) return {};
+    Dmo->ui().showModal(w);
+    return w->SecimOK == 1 ? w->property("HesapKodu").toString() : QString();
+}
+
+kivra::widgets::DataGrid* izgaraKutusu(QWidget* parent, const QString& baslik, kivra::db::DataSet* d,
+                                       const QList<QPair<QString, QString>>& sutunlar, QWidget** kutu)
+{
+    auto* k = new QGroupBox(baslik, parent);
+    auto* l = new QVBoxLayout(k);
+    auto* g = new kivra::widgets::DataGrid(k);
+    g->setDataSet(d);
+    g->setColumns(sutunlar);
+    l->addWidget(g);
+    if (kutu) *kutu = k;
+    return g;
+}
+
+bool ilkNesilEditorAc(int format, int mod, int id)
+{
+    const QString editor = dokuman::formatBilgisi(format).ilkNesilEditor;
+    if (editor.isEmpty() || !Dmo->formlar().contains(editor)) return false;
+    auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(editor));
+    if (!w) return false;
+    w->setProperty("GirisModu", mod);
+    w->setProperty("KayitID", id);
+    Dmo->ui().showModal(w);
+    return true;
+}
+
+} // namespace kayitlar

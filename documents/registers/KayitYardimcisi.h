@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/db/DataSet.h"
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+namespace kivra::widgets
+{
+class DataGrid;
+}
+
+// Small pieces the register windows share: pickers reached by name and a few dataset moves.
+namespace kayitlar
+{
+
+// Puts a record into edit state unless it is already being inserted or edited; false when the guards
+// (or the dataset) refuse.
+bool duzenlemeyeAl(kivra::db::DataSet* d);
+
+// A document picked in the document picker (document mode); `secildi` false when nothing was picked.
+struct SecilenBelge {
+    bool secildi = false;
+    QString kodu, adi;
+    int revizyonNo = 0;
+    QVariant revizyonTarihi, yayinTarihi;
+};
+SecilenBelge belgeSec();
+
+// The single-selection personnel picker; empty when nothing was picked.
+struct SecilenKisi {
+    bool secildi = false;
+    QString sicilNo, adi, soyadi;
+};
+SecilenKisi kisiSec();
+
+// The department picker: the code and the department's responsible person.
+struct SecilenDepartman {
+    bool secildi = false;
+    QString kodu, tanimi, sicilNo, adi, soyadi;
+};
+SecilenDepartman departmanSec();
+
+// Type and group pickers: the document type list (TfrmDokumanGrup) and the group list (TfrmDokumanTip) in
+// their pick mode 11, or the plain pickers (TfrmTipSec, TfrmGrupSec). Empty when nothing was picked.
+QString tipListesindenSec();
+QString grupListesindenSec();
+QString tipSec();
+QString grupSec();
+// The account picker of the commercial records, when installed; empty when nothing was picked.
+QString hesapSec();
+
+// A grid of a dataset inside a captioned box, returned with its box.
+kivra::widgets::DataGrid* izgaraKutusu(QWidget* parent, const QString& baslik, kivra::db::DataSet* d,
+                                       const QList<QPair<QString, QString>>& sutunlar, QWidget** kutu);
+
+// The first-generation editor of a format, shown modally with a mode and a row id; false when the
+// format has none.
+bool ilkNesilEditorAc(int format, int mod, int id);
+
+} // namespace kayitlar

@@ -1,0 +1,268 @@
+#include "TfrmExtraYeniDokuman.h"
+#include "KartKurucu.h"
+#include "KayitYardimcisi.h"
+
+#include "platform/db/FbStatement.h"
+#include "platform/pdf/PdfAttachmentPane.h"
+#include "platform/widgets/CardBinding.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
+#include "shell/Dmo.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using kivra::db::DataSet;
+
+TfrmExtraYeniDokuman::TfrmExtraYeniDokuman(QWidget* parent)
+    : KivraForm(FormKodu, parent), dtExtra(new DataSet(this)), dtEk(new DataSet(this)),
+      sayfalar(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("frmExtraYeniDokuman"));
+    setWindowTitle(QStringLiteral("Extra Dokuman Kaydı"));
+    konumSaklanmaz();
+    connect(dugmeEkle(QStringLiteral("Ara ve Bul")), &QAction::triggered, this, [this] { araVeBul(); });
+
+    dtExtra->setSelectSql(QStringLiteral("SELECT E.*, P.ADI, P.SOYADI FROM DOKUMANEXTRALISTESI E LEFT JOIN "
+                                         "PERSONEL P ON P.SICILNO = E.SORUMLU "
+                                         "ORDER BY E.DOKUMANKODU, E.ID"));
+    dtExtra->setUpdateTable(QStringLiteral("DOKUMANEXTRALISTESI"), {QStringLiteral("ID")});
+    dtExtra->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_DOKUMANEXTRALISTESI_ID"));
+    dtEk->setSelectSql(QStringLiteral("SELECT ID, EXTRADOKUMANID, EKTANIMI, EK FROM EXTRADOKUMANEKLERI WHERE "
+                                      "EXTRADOKUMANID = :ID ORDER BY ID"));
+    dtEk->setUpdateTable(QStringLiteral("EXTRADOKUMANEKLERI"), {QStringLiteral("ID")});
+    dtEk->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_EXTRADOKUMANEKLERI_ID"));
+    // An attachment hangs on its extra document: one being typed is stored first.
+    dtEk->setGuard([this](DataSet::Operation op) {
+        if (op == DataSet::Operation::Insert) {
+            if (dtExtra->isEditing() && !dtExtra->post()) return false;
+            if (dtExtra->currentRow() < 0) return false;
+        }
+        return islemeIzinVar(dtEk, op);
+    });
+    connect(dtEk, &DataSet::newRecord, this, [this] {
+        dtEk->setValue(QStringLiteral("EXTRADOKUMANID"), dtExtra->value(QStringLiteral("ID")));
+    });
+    connect(dtExtra, &DataSet::currentRowChanged, this, [this] {
+        adlariGoster();
+        if (!eklerAcik_ || dtExtra->state() == DataSet::Insert) return;
+        dtEk->setParam(QStringLiteral("ID"), dtExtra->value(QStringLiteral("ID")));
+        dtEk->open();
+    });
+    connect(dtExtra, &DataSet::fieldChanged, this, [this](const QString& f) {
+        if (f == QLatin1String("SORUMLU") || f == QLatin1String("MUSTERIKODU")) adlariGoster();
+    });
+    kart = new kivra::widgets::CardBinding(dtExtra, this);
+
+    // First page: the register fields.
+    auto* sayfa1 = new QWidget(sayfalar);
+    auto* s1 = new QVBoxLayout(sayfa1);
+    gezgin = kayitGezgini(sayfa1, dtExtra);
+    s1->addWidget(gezgin, 0, Qt::AlignHCenter);
+    auto* kutu = new QGroupBox(QStringLiteral("İlave Kayıt-Dokuman Tanimlari"), sayfa1);
+    KartKurucu k(kutu, kart);
+    k.secmeli(
+        QStringLiteral("Dokuman Tipi"), QStringLiteral("DOKUMANTIPI"), [this] { tipSec(); }, true);
+    k.secmeli(
+        QStringLiteral("Dokuman Grubu"), QStringLiteral("DOKUMANGRUBU"), [this] { grupSec(); }, true);
+    k.yazi(QStringLiteral("Dokuman Kodu"), QStringLiteral("DOKUMANKODU"), true);
+    k.yazi(QStringLiteral("Ozel Dokuman Kodu I"), QStringLiteral("OZELKODI"));
+    k.yazi(QStringLiteral("Ozel Dokuman Kodu II"), QStringLiteral("OZELKODII"));
+    k.tarih(QStringLiteral("Yayın Tarihi"), QStringLiteral("YAYINTARIHI"), true);
+    k.tarih(QStringLiteral("Revizyon Tarihi"), QStringLiteral("REVIZYONTARIHI"))->setReadOnly(true);
+    k.sayi(QStringLiteral("Revizyon No"), QStringLiteral("REVIZYONNO"))->setReadOnly(true);
+    k.yazi(QStringLiteral("Dokuman Adı"), QStringLiteral("DOKUMANADI"));
+    k.yazi(QStringLiteral("Dokuman Kaynağı"), QStringLiteral("KAYNAK"));
+    k.secmeli(QStringLiteral("Müşteri/Tedarikçi Kodu"), QStringLiteral("MUSTERIKODU"),
+              [this] { hesapSec(); });
+    unvani = k.yanEtiket(QStringLiteral("Ünvanı"));
+    k.sayi(QStringLiteral("Saklama Süresi(Ay)"), QStringLiteral("SAKLAMASURESI"));
+    k.sayi(QStringLiteral("Arşiv Süresi(Ay)"), QStringLiteral("ARSIVSURESI"));
+    k.yazi(QStringLiteral("Arşiv Kodu"), QStringLiteral("ARSIVKODU"));
+    k.tarih(QStringLiteral("Güncellik Tarihi"), QStringLiteral("GUNCELTARIH"))->setReadOnly(true);
+    k.yazi(QStringLiteral("Arşiv Yeri"), QStringLiteral("ARSIVYERI"));
+    k.secmeli(QStringLiteral("Sorumlu"), QStringLiteral("SORUMLU"), [this] { sorumluSec(); });
+    adSoyad = k.yanEtiket(QStringLiteral("Ad-Soyad"));
+    k.not_(QStringLiteral("Extra İle İlgili Açıklama"), QStringLiteral("ACIKLAMA"));
+    k.zorunluNotu();
+    s1->addWidget(kutu, 1);
+    sayfalar->addTab(sayfa1, QStringLiteral("İlave Kayıt-Dokuman Tanımları"));
+
+    // Second page: the attachments.
+    auto* sayfa2 = new QWidget(sayfalar);
+    auto* s2 = new QVBoxLayout(sayfa2);
+    auto* ac = new QPushButton(QStringLiteral("Ekleri Dosyalarını Aç..."), sayfa2);
+    connect(ac, &QPushButton::clicked, this, [this] { ekleriAc(); });
+    s2->addWidget(ac, 0, Qt::AlignLeft);
+    ekler = new kivra::pdf::PdfAttachmentPane(dtEk, QStringLiteral("EKTANIMI"), QStringLiteral("EK"),
+                                              QStringLiteral("Ek Tanımı"), sayfa2);
+    ekler->showError = [](const QString& t) { Dmo->ui().error(t); };
+    ekler->showDialog = [](QDialog* d) { return Dmo->ui().showModal(d); };
+    s2->addWidget(ekler, 1);
+    sayfalar->addTab(sayfa2, QStringLiteral("İlave Kayıt Dokuman Detayları"));
+
+    // "Ara ve Bul" finds a record through the shared filter dialog over a list kept out of sight.
+    aramaIzgarasi_ = new kivra::widgets::DataGrid(this);
+    aramaIzgarasi_->setDataSet(dtExtra);
+    aramaIzgarasi_->setColumns({{QStringLiteral("DOKUMANKODU"), QStringLiteral("Dokuman Kodu")},
+                                {QStringLiteral("DOKUMANTIPI"), QStringLiteral("Dokuman Tipi")},
+                                {QStringLiteral("DOKUMANGRUBU"), QStringLiteral("Dokuman Grubu")},
+                                {QStringLiteral("DOKUMANADI"), QStringLiteral("Dokuman Adı")},
+                                {QStringLiteral("YAYINTARIHI"), QStringLiteral("Yayın Tarihi")},
+                                {QStringLiteral("REVIZYONTARIHI"), QStringLiteral("Revizyon Tarihi")},
+                                {QStringLiteral("REVIZYONNO"), QStringLiteral("Revizyon No")},
+                                {QStringLiteral("OZELKODI"), QStringLiteral("Özel Kod I")},
+                                {QStringLiteral("OZELKODII"), QStringLiteral("Özel Kod II")},
+                                {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
+                                {QStringLiteral("IPTALTARIHI"), QStringLiteral("İptal Tarihi")},
+                                {QStringLiteral("SORUMLU"), QStringLiteral("Sorumlu")},
+                                {QStringLiteral("ARSIVSURESI"), QStringLiteral("Arşiv Süresi")},
+                                {QStringLiteral("SAKLAMASURESI"), QStringLiteral("Saklama Süresi")},
+                                {QStringLiteral("ARSIVKODU"), QStringLiteral("Arşiv Kodu")},
+                                {QStringLiteral("ARSIVYERI"), QStringLiteral("Arşiv Yeri")},
+                                {QStringLiteral("GUNCELTARIH"), QStringLiteral("Güncel Tarih")},
+                                {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                                {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
+                                {QStringLiteral("KAYNAK"), QStringLiteral("Kaynak")},
+                                {QStringLiteral("MUSTERIKODU"), QStringLiteral("Müşteri Kodu")}});
+    aramaIzgarasi_->setEditable(false);
+    aramaIzgarasi_->hide();
+
+    auto* alt = new QHBoxLayout;
+    auto* tamamD = new QPushButton(QStringLiteral("Tamam"), this);
+    auto* iptalD = new QPushButton(QStringLiteral("İptal"), this);
+    connect(tamamD, &QPushButton::clicked, this, [this] { tamam(); });
+    connect(iptalD, &QPushButton::clicked, this, [this] { iptal(); });
+    alt->addStretch(1);
+    alt->addWidget(tamamD);
+    alt->addWidget(iptalD);
+    govde()->addWidget(sayfalar, 1);
+    govde()->addLayout(alt);
+    resize(1100, 760);
+}
+
+void TfrmExtraYeniDokuman::gosterilirken()
+{
+    OnayOK = 0;
+    yeniId_ = 0;
+    eklerAcik_ = false;
+    dtEk->close();
+    dtExtra->close();
+    dtExtra->open();
+    if (GirisModu == 1) {
+        if (dtExtra->append()) yeniId_ = dtExtra->value(QStringLiteral("ID")).toInt();
+    } else if (!dtExtra->locate(QStringLiteral("ID"), KayitID)) {
+        Dmo->Mesaj(QStringLiteral("Kayıt Bulunamadı..."));
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    sayfalar->setCurrentIndex(0);
+    adlariGoster();
+}
+
+void TfrmExtraYeniDokuman::kapanirken()
+{
+    for (DataSet* d : {dtEk, dtExtra}) {
+        if (d->isEditing()) d->cancel();
+        d->close();
+    }
+    eklerAcik_ = false;
+}
+
+void TfrmExtraYeniDokuman::adlariGoster()
+{
+    const QString sicil = dtExtra->text(QStringLiteral("SORUMLU")).trimmed();
+    if (sicil.isEmpty()) {
+        adSoyad->clear();
+    } else {
+        const auto a = Dmo->AdSoyadi(sicil);
+        adSoyad->setText((a.Adi + QLatin1Char(' ') + a.Soyadi).trimmed());
+    }
+    const QString hesap = dtExtra->text(QStringLiteral("MUSTERIKODU")).trimmed();
+    unvani->setText(hesap.isEmpty() ? QString() : Dmo->MusteriAdi(hesap));
+}
+
+void TfrmExtraYeniDokuman::tipSec()
+{
+    const QString tip = kayitlar::tipSec();
+    if (tip.isEmpty() || !kayitlar::duzenlemeyeAl(dtExtra)) return;
+    dtExtra->setValue(QStringLiteral("DOKUMANTIPI"), tip);
+    kart->setModified(true);
+}
+
+void TfrmExtraYeniDokuman::grupSec()
+{
+    const QString grup = kayitlar::grupSec();
+    if (grup.isEmpty() || !kayitlar::duzenlemeyeAl(dtExtra)) return;
+    dtExtra->setValue(QStringLiteral("DOKUMANGRUBU"), grup);
+    kart->setModified(true);
+}
+
+void TfrmExtraYeniDokuman::sorumluSec()
+{
+    const kayitlar::SecilenKisi k = kayitlar::kisiSec();
+    if (!k.secildi || !kayitlar::duzenlemeyeAl(dtExtra)) return;
+    dtExtra->setValue(QStringLiteral("SORUMLU"), k.sicilNo);
+    kart->setModified(true);
+    adlariGoster();
+}
+
+void TfrmExtraYeniDokuman::hesapSec()
+{
+    const QString kod = kayitlar::hesapSec();
+    if (kod.isEmpty() || !kayitlar::duzenlemeyeAl(dtExtra)) return;
+    dtExtra->setValue(QStringLiteral("MUSTERIKODU"), kod);
+    kart->setModified(true);
+    adlariGoster();
+}
+
+void TfrmExtraYeniDokuman::ekleriAc()
+{
+    if (dtExtra->isEditing() && !dtExtra->post()) return;
+    if (dtExtra->currentRow() < 0) return;
+    eklerAcik_ = true;
+    dtEk->close();
+    dtEk->setParam(QStringLiteral("ID"), dtExtra->value(QStringLiteral("ID")));
+    dtEk->open();
+}
+
+void TfrmExtraYeniDokuman::tamam()
+{
+    if (dtEk->isEditing() && !dtEk->post()) return;
+    if (dtExtra->isEditing() && !dtExtra->post()) return;
+    OnayOK = 1;
+    accept();
+}
+
+void TfrmExtraYeniDokuman::iptal()
+{
+    if (dtEk->isEditing()) dtEk->cancel();
+    if (dtExtra->isEditing()) dtExtra->cancel();
+    // The row this opening created goes, with its attachments, whatever row is current now.
+    if (GirisModu == 1 && yeniId_ > 0) {
+        kivra::db::FbStatement sil(QStringLiteral("pData"),
+                                   QStringLiteral("DELETE FROM DOKUMANEXTRALISTESI WHERE ID = ?"));
+        if (!sil.execute({yeniId_})) Dmo->ui().error(sil.lastUserMessage());
+        yeniId_ = 0;
+    }
+    reject();
+}
+
+void TfrmExtraYeniDokuman::araVeBul()
+{
+    if (!dtExtra->isOpen()) return;
+    aramaIzgarasi_->showFilterDialog();
+    // The first record the filter leaves becomes the current one.
+    if (aramaIzgarasi_->filterModel()->hasFilters() && aramaIzgarasi_->model()->rowCount() > 0) {
+        const int satir = aramaIzgarasi_->dataSetRow(0);
+        if (satir >= 0) dtExtra->setCurrentRow(satir);
+    }
+    aramaIzgarasi_->clearFilter();
+}

@@ -1,0 +1,149 @@
+#include "TfrmKaliteKaydiTanimlama.h"
+#include "KartKurucu.h"
+#include "KayitYardimcisi.h"
+#include "TfrmKaliteKaydiDosyasi.h"
+
+#include "platform/widgets/CardBinding.h"
+#include "shell/Dmo.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using kivra::db::DataSet;
+
+TfrmKaliteKaydiTanimlama::TfrmKaliteKaydiTanimlama(QWidget* parent)
+    : KivraForm(1190, parent), dtKayit(new DataSet(this))
+{
+    setObjectName(QStringLiteral("frmKaliteKaydiTanimlama"));
+    setWindowTitle(QStringLiteral("Kalite Kaydı Tanımlama"));
+    yalnizCikistaSor();
+    konumSaklanmaz(); // the quality records' own window keeps the position of their code
+    araCubugu();
+    dtKayit->setSelectSql(QStringLiteral("SELECT * FROM KALITEKAYDI WHERE ID = :ID"));
+    dtKayit->setUpdateTable(QStringLiteral("KALITEKAYDI"), {QStringLiteral("ID")});
+    dtKayit->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_KALITEKAYDI_ID"));
+    connect(dtKayit, &DataSet::newRecord, this, [this] {
+        dtKayit->setValue(QStringLiteral("KAYITEDENSICILNO"), Dmo->Oturum.KullaniciSicilNo);
+        dtKayit->setValue(QStringLiteral("TARIH"), QDate::currentDate());
+    });
+    kart = new kivra::widgets::CardBinding(dtKayit, this);
+
+    auto* kutu = new QGroupBox(QStringLiteral("Extra Dokuman Kaydı"), this);
+    KartKurucu k(kutu, kart);
+    k.secmeli(QStringLiteral("Dokuman Tipi"), QStringLiteral("DOKUMANTIPI"), [this] { tipSec(); });
+    k.secmeli(QStringLiteral("Dokuman Grubu"), QStringLiteral("DOKUMANGRUBU"), [this] { grupSec(); });
+    k.yazi(QStringLiteral("Kalite Kaydı Tanımı"), QStringLiteral("KALITEKAYDITANIMI"));
+    k.tarih(QStringLiteral("Tarih"), QStringLiteral("TARIH"));
+    k.yazi(QStringLiteral("Ozel Dokuman Kodu I"), QStringLiteral("OZELKODI"));
+    k.yazi(QStringLiteral("Ozel Dokuman Kodu II"), QStringLiteral("OZELKODII"));
+    k.secmeli(QStringLiteral("Müşteri/Tedarikçi Kodu"), QStringLiteral("MUSTERIKODU"),
+              [this] { hesapSec(); });
+    unvani = k.yanEtiket(QStringLiteral("Ünvanı"));
+    k.yazi(QStringLiteral("Kayıt Eden Sicil No"), QStringLiteral("KAYITEDENSICILNO"))->setReadOnly(true);
+    auto* zaman = kart->bind(new QDateTimeEdit(kutu), QStringLiteral("KAYITZAMANI"));
+    zaman->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
+    zaman->setReadOnly(true);
+    k.satirEkle(QStringLiteral("Kayıt Zamanı"), zaman);
+    k.not_(QStringLiteral("Extra İle İlgili Açıklama"), QStringLiteral("ACIKLAMA"));
+    kayitTipi = k.secenekler(
+        QStringLiteral("Kalite Kaydı Formatı..."), QStringLiteral("KAYITTIPI"),
+        {{0, QStringLiteral("Ms Word")}, {1, QStringLiteral("Ms Excel")}, {2, QStringLiteral("PDF")}}, 3);
+    connect(dtKayit, &DataSet::fieldChanged, this, [this](const QString& f) {
+        if (f == QLatin1String("MUSTERIKODU")) unvanGoster();
+    });
+
+    auto* dugmeler = new QDialogButtonBox(this);
+    connect(dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole), &QPushButton::clicked,
+            this, [this] { tamam(); });
+    connect(dugmeler->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole), &QPushButton::clicked,
+            this, &QDialog::reject);
+    govde()->addWidget(kutu);
+    govde()->addWidget(dugmeler);
+    resize(820, 560);
+}
+
+void TfrmKaliteKaydiTanimlama::gosterilirken()
+{
+    OnayOK = 0;
+    dtKayit->close();
+    dtKayit->setParam(QStringLiteral("ID"), -1);
+    dtKayit->open();
+    dtKayit->append(); // refused (and the dialog shows nothing to save) without the insert right
+    unvanGoster();
+}
+
+void TfrmKaliteKaydiTanimlama::kapanirken()
+{
+    if (dtKayit->isEditing()) dtKayit->cancel();
+    dtKayit->close();
+}
+
+void TfrmKaliteKaydiTanimlama::unvanGoster()
+{
+    const QString kod = dtKayit->text(QStringLiteral("MUSTERIKODU")).trimmed();
+    unvani->setText(kod.isEmpty() ? QString() : Dmo->MusteriAdi(kod));
+}
+
+void TfrmKaliteKaydiTanimlama::tipSec()
+{
+    const QString tip = kayitlar::tipSec();
+    if (tip.isEmpty() || !kayitlar::duzenlemeyeAl(dtKayit)) return;
+    dtKayit->setValue(QStringLiteral("DOKUMANTIPI"), tip);
+    kart->setModified(true);
+}
+
+void TfrmKaliteKaydiTanimlama::grupSec()
+{
+    const QString grup = kayitlar::grupListesindenSec();
+    if (grup.isEmpty() || !kayitlar::duzenlemeyeAl(dtKayit)) return;
+    dtKayit->setValue(QStringLiteral("DOKUMANGRUBU"), grup);
+    kart->setModified(true);
+}
+
+void TfrmKaliteKaydiTanimlama::hesapSec()
+{
+    const QString kod = kayitlar::hesapSec();
+    if (kod.isEmpty() || !kayitlar::duzenlemeyeAl(dtKayit)) return;
+    dtKayit->setValue(QStringLiteral("MUSTERIKODU"), kod);
+    kart->setModified(true);
+    unvanGoster();
+}
+
+void TfrmKaliteKaydiTanimlama::tamam()
+{
+    if (!dtKayit->isOpen() || (!dtKayit->isEditing() && dtKayit->currentRow() < 0)) return;
+    const QVariant tip = dtKayit->value(QStringLiteral("KAYITTIPI"));
+    if (tip.isNull()) return;
+    if (tip.toInt() == 2) {
+        Dmo->Mesaj(QStringLiteral("Geliştirme Aşamasında..."));
+        return;
+    }
+    if (dtKayit->isEditing() && !dtKayit->post()) return;
+    const int id = dtKayit->value(QStringLiteral("ID")).toInt();
+    dtKayit->refresh();
+    OnayOK = 1;
+    const bool word = tip.toInt() == 0;
+    // The Office windows keep the object when they are installed; until then the file window stores it.
+    const QString ofis = word ? QStringLiteral("TfrmOleWordForm") : QStringLiteral("TfrmOleForm");
+    QDialog* w = nullptr;
+    if (Dmo->formlar().contains(ofis)) {
+        w = qobject_cast<QDialog*>(Dmo->formlar().instance(ofis));
+    } else {
+        auto* d = Dmo->form<TfrmKaliteKaydiDosyasi>();
+        d->KayitTipi = tip.toInt();
+        w = d;
+    }
+    if (w) {
+        w->setProperty("GirisModu", 10);
+        w->setProperty("KayitID", id);
+        Dmo->ui().showModal(w);
+    }
+    accept();
+}
