@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidgetAction>
 
 using namespace kivra::sheet;
@@ -227,9 +228,15 @@ void ExcelPenceresi::menuleriKur()
 void ExcelPenceresi::araCubuklariniKur()
 {
     SheetView* t = tablo_;
-    auto* l = new QHBoxLayout(kontrol_);
-    l->setContentsMargins(0, 0, 0, 0);
+    // Two rows: the file and history bars above, the formatting bar below.
+    auto* satirlar = new QVBoxLayout(kontrol_);
+    satirlar->setContentsMargins(0, 0, 0, 0);
+    satirlar->setSpacing(0);
+    auto* l = new QHBoxLayout;
+    auto* l2 = new QHBoxLayout;
     l->setSpacing(6);
+    satirlar->addLayout(l);
+    satirlar->addLayout(l2);
     auto* standart = new QToolBar(QStringLiteral("Standard"), kontrol_);
     for (const char* ad : {"&Yeni", "&Tablo Aç", "&Tablo Kaydet", "Ke&s", "&Kopyala", "&Yapıştır"})
         standart->addAction(eylem(QString::fromUtf8(ad)));
@@ -315,9 +322,10 @@ void ExcelPenceresi::araCubuklariniKur()
     gecmis->addWidget(geriAl_);
     gecmis->addWidget(yinele_);
     l->addWidget(standart);
-    l->addWidget(bicim);
     l->addWidget(gecmis);
     l->addStretch(1);
+    l2->addWidget(bicim);
+    l2->addStretch(1);
 }
 
 QToolButton* ExcelPenceresi::kenarlikDugmesi()

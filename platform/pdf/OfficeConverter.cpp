@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <signal.h>
+#include <unistd.h>
 
 namespace kivra::pdf
 {
@@ -54,24 +56,32 @@ QByteArray convertOffice(const QByteArray& document, const QString& suffix, cons
         if (!f.open(QIODevice::WriteOnly) || f.write(document) != document.size())
             return fail(QStringLiteral("Geçici dosya yazılamadı."));
     }
-    QDir().mkpath(dir.filePath(QStringLiteral("profil")));
+    // One private profile for the program's run: a second conversion starts much faster than the first,
+    // and no other program or test shares it.
+    static QTemporaryDir profile(QDir::tempPath() + QStringLiteral("/kivra-office-XXXXXX"));
+    if (!profile.isValid()) return fail(QStringLiteral("Geçici klasör açılamadı."));
     QDir().mkpath(dir.filePath(QStringLiteral("cikti")));
     QProcess p;
     p.setProgram(program);
-    p.setArguments(
-        {QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
-         QStringLiteral("--nodefault"), QStringLiteral("--nologo"),
-         QStringLiteral("-env:UserInstallation=") +
-             QUrl::fromLocalFile(dir.filePath(QStringLiteral("profil"))).toString(QUrl::FullyEncoded),
-         QStringLiteral("--convert-to"), target, QStringLiteral("--outdir"),
-         dir.filePath(QStringLiteral("cikti")), input});
+    p.setArguments({QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                    QStringLiteral("--nolockcheck"), QStringLiteral("--nodefault"),
+                    QStringLiteral("--nologo"),
+                    QStringLiteral("-env:UserInstallation=") +
+                        QUrl::fromLocalFile(profile.path()).toString(QUrl::FullyEncoded),
+                    QStringLiteral("--convert-to"), target, QStringLiteral("--outdir"),
+                    dir.filePath(QStringLiteral("cikti")), input});
     p.setWorkingDirectory(dir.path());
     p.setProcessChannelMode(QProcess::MergedChannels);
+    // The suite starts helper processes of its own: they run in a process group of their own, so that a
+    // conversion that runs too long is stopped whole.
+    p.setChildProcessModifier([] { ::setsid(); });
     p.start();
     if (!p.waitForStarted(30000)) return fail(QStringLiteral("Dönüştürücü başlatılamadı."));
     if (!p.waitForFinished(timeoutMs)) {
+        if (p.processId() > 0) ::kill(-pid_t(p.processId()), SIGKILL);
         p.kill();
         p.waitForFinished(5000);
+        QFile::remove(profile.path() + QStringLiteral("/.lock"));
         return fail(QStringLiteral("Dönüştürme zaman aşımına uğradı."));
     }
     QFile out(dir.filePath(QStringLiteral("cikti/belge.") + target.section(u':', 0, 0)));

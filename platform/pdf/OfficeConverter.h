@@ -4,7 +4,8 @@
 
 // Turns an Office document (a word-processing or spreadsheet file) into PDF with the office suite's
 // headless converter. The file is written to a private temporary folder, the converter is started with
-// an argument vector (no shell) and a private profile folder, and stopped when it runs past the timeout.
+// an argument vector (no shell) and a profile folder private to this run of the program, and stopped
+// when it runs past the timeout.
 namespace kivra::pdf
 {
 

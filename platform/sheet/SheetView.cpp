@@ -315,6 +315,17 @@ void SheetView::refresh()
         v->resizeSection(it.key(), it.value());
         custom << it.key();
     }
+    // Rows of the default height grow with the largest font in them, as they would on paper.
+    for (auto it = s.cells().cbegin(); it != s.cells().cend(); ++it) {
+        const int r = it.key().first;
+        const double size = it.value().style.fontSize;
+        if (size <= 11 || s.rowHeights().contains(r) || r >= kRows) continue;
+        const int need = int(QFontMetrics(fontOf(it.value().style)).height() * 1.15) + 2;
+        if (v->sectionSize(r) < need) {
+            v->resizeSection(r, need);
+            custom << r;
+        }
+    }
     for (int r : s.hiddenRows()) {
         v->setSectionHidden(r, true);
         custom << r;

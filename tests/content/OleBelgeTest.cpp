@@ -31,7 +31,7 @@ QString dosyaYaz(const QString& yol, const QByteArray& veri)
 QByteArray ornekYazi()
 {
     return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 "
-                             "Kalite El Kitab\\'fd \\'dej\\'fdrnak bas\\'fdm\\'fd\\par}");
+                             "Kalite El Kitab\\'fd \\'de\\'fdrnak bas\\'fdm\\'fd\\par}");
 }
 
 // A workbook with Turkish text and a SUM over two cells (4000 + 242).
@@ -225,6 +225,11 @@ TEST_F(OleBelgeTest, DocumentsAreConvertedWithTheUncontrolledCopyLineAndPrinted)
         return int(QDialog::Accepted);
     };
     QString gosterilen;
+    QByteArray donusen; // the converter's PDF before the line is drawn on it
+    w->donustur = [&](const QByteArray& d, const QString& u, QString* h) {
+        donusen = kivra::pdf::convertOfficeToPdf(d, u, h);
+        return donusen;
+    };
     ui_->ekran(QStringLiteral("TfrmOleWordForm"), [&](QDialog*) {
         ASSERT_TRUE(w->detay());
         ASSERT_TRUE(w->gorunum()->hasDocument());
@@ -237,8 +242,10 @@ TEST_F(OleBelgeTest, DocumentsAreConvertedWithTheUncontrolledCopyLineAndPrinted)
         EXPECT_FALSE(w->gorunum()->hasDocument());
     });
     dmo_->ui().showModal(w);
+    const QString belge = pdfText(dosyaYaz(evKlasoru() + QStringLiteral("/donusen.pdf"), donusen));
+    EXPECT_TRUE(belge.contains(QStringLiteral("Kalite El Kitabı Şırnak basımı"))) << belge.toStdString();
+    // What is shown carries the line and the server's time on its page.
     const QString metin = pdfText(gosterilen).simplified();
-    EXPECT_TRUE(metin.contains(QStringLiteral("Kalite El Kitabı"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral(
         "ORJİNAL Dokuman Norva yazılımı üzerindedir - KONTROLSÜZ KOPYA - Baskı/Görüntüleme Zamanı:")))
         << metin.toStdString();

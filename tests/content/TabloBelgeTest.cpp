@@ -437,7 +437,8 @@ TEST_F(TabloBelgeTest, PageSettingsOfAnotherVersionAreIgnoredAndBadOnesSaidSo)
     EXPECT_EQ(ui_->hatalar().size(), 1);
 
     // A DIAGRAM that is no workbook: said so, one empty sheet shown.
-    yaz(QStringLiteral("UPDATE DOKUMANLAR SET DIAGRAM = ? WHERE ID = 86"), {QByteArray("bozuk içerik")});
+    yaz(QStringLiteral("UPDATE DOKUMANLAR SET DIAGRAM = ?, SETUP = NULL WHERE ID = 86"),
+        {QByteArray("bozuk içerik")});
     ui_->temizle();
     ui_->ekran(QStringLiteral("TfrmExcel1"),
                [&](QDialog*) { EXPECT_TRUE(w->tablo()->activeSheet().cells().isEmpty()); });
