@@ -1201,10 +1201,34 @@ QString formatNumber(double v, const QString& fmt)
     if (lower.contains(u'y') || lower.contains(u'd') || (lower.contains(u'm') && !lower.contains(u'0'))) {
         const QDateTime dt =
             QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(std::llround(v * 86400000.0)));
-        QString q = f;
-        q.replace(QStringLiteral("yyyy"), QStringLiteral("yyyy"));
-        q.replace(QStringLiteral("h"), QStringLiteral("H"));
-        return dt.toString(q.remove(u'\\'));
+        // The workbook's codes in Qt's: "m" is a month, or minutes right after hours or before seconds.
+        QString q;
+        bool afterHour = false;
+        for (int i = 0; i < f.size();) {
+            const QChar c = f.at(i).toLower();
+            int n = 1;
+            while (i + n < f.size() && f.at(i + n).toLower() == c)
+                ++n;
+            const QString run(n, c);
+            if (c == u'm') {
+                int k = i + n;
+                while (k < f.size() && !f.at(k).isLetter())
+                    ++k;
+                const bool minutes = afterHour || (k < f.size() && f.at(k).toLower() == u's');
+                q += minutes ? run : run.toUpper();
+                afterHour = false;
+            } else if (c == u'h') {
+                q += QString(n, u'H');
+                afterHour = true;
+            } else if (c == u'\\') {
+                n = 1;
+            } else {
+                q += run;
+                if (c.isLetter()) afterHour = false;
+            }
+            i += n;
+        }
+        return dt.toString(q);
     }
     const bool percent = f.contains(u'%');
     if (percent) v *= 100;

@@ -160,6 +160,25 @@ TEST(SheetFormula, ParsesWritesAndEvaluates)
     const QByteArray sum = Formula::parse(QStringLiteral("SUM(A1:B2)")).toTokens(b, [](int s) { return s; });
     EXPECT_EQ(sum.toHex(), QByteArray("250000010000c001c042010400"));
 
+    // Numbers shown by their cell's format: months and minutes told apart.
+    const struct {
+        double deger;
+        const char* bicim;
+        const char* gorunen;
+    } bicimler[] = {
+        {45418, "dd.mm.yyyy", "06.05.2024"},
+        {45418.5625, "dd.mm.yyyy hh:mm", "06.05.2024 13:30"},
+        {1234.5, "#,##0.00", "1.234,50"},
+        {0.125, "0.00%", "12,50%"},
+        {3, "", "3"},
+        {2.5, "0", "3"},
+    };
+    for (const auto& b : bicimler) {
+        Cell c = sayi(b.deger);
+        c.style.numberFormat = QString::fromLatin1(b.bicim);
+        EXPECT_EQ(displayText(c), QString::fromUtf8(b.gorunen)) << b.bicim;
+    }
+
     // A cell that refers to itself, directly or not, gets an error, not a hang.
     s.setCell(5, 0, formul(QStringLiteral("A7+1")));
     s.setCell(6, 0, formul(QStringLiteral("A6+1")));

@@ -17,10 +17,14 @@ TEST_F(IzgaraXlsTest, ExportsTheVisibleColumnsAndFilteredRowsAsAWorkbook)
 {
     kivra::db::DataSet ds;
     ds.setSelectSql(QStringLiteral(
-        "SELECT 1 AS NO, CAST('Ağrı Dağı' AS VARCHAR(20)) AS ADI, CAST('2024-05-06' AS DATE) AS TARIH, "
-        "CAST(2.5 AS DOUBLE PRECISION) AS TUTAR, 'gizli' AS GIZLI FROM RDB$DATABASE UNION ALL "
-        "SELECT 2, 'Iğdır', NULL, -1, 'gizli' FROM RDB$DATABASE UNION ALL "
-        "SELECT 3, 'Şırnak', CAST('2023-01-31' AS DATE), 1000, 'gizli' FROM RDB$DATABASE"));
+        "SELECT CAST(1 AS INTEGER) AS SIRA, CAST('Ağrı Dağı' AS VARCHAR(20)) AS ADI, "
+        "CAST('2024-05-06' AS DATE) AS TARIH, CAST(2.5 AS DOUBLE PRECISION) AS TUTAR, "
+        "CAST('gizli' AS VARCHAR(10)) AS GIZLI FROM RDB$DATABASE UNION ALL "
+        "SELECT 2, CAST('Iğdır' AS VARCHAR(20)), CAST(NULL AS DATE), CAST(-1 AS DOUBLE PRECISION), "
+        "CAST('gizli' AS VARCHAR(10)) FROM RDB$DATABASE UNION ALL "
+        "SELECT 3, CAST('Şırnak' AS VARCHAR(20)), CAST('2023-01-31' AS DATE), CAST(1000 AS DOUBLE "
+        "PRECISION), "
+        "CAST('gizli' AS VARCHAR(10)) FROM RDB$DATABASE"));
     ASSERT_TRUE(ds.open());
     kivra::widgets::DataGrid grid;
     grid.setDataSet(&ds);
