@@ -1,7 +1,9 @@
 #include "IcerikKayit.h"
 #include "AkisPenceresi.h"
 #include "BlokPenceresi.h"
+#include "ExcelPenceresi.h"
 #include "MetinPenceresi.h"
+#include "OlePenceresi.h"
 #include "PdfPenceresi.h"
 #include "ResimPenceresi.h"
 #include "SablonPenceresi.h"
@@ -42,6 +44,10 @@ void icerikPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmVideoLink"), [] { return new TfrmVideoLink; });
     registry.add(QStringLiteral("TfrmCadDokuman1"), [] { return new TfrmCadDokuman1; });
     registry.add(QStringLiteral("TfrmCadDokuman"), [] { return new TfrmCadDokuman; });
+    registry.add(QStringLiteral("TfrmExcel1"), [] { return new TfrmExcel1; });
+    registry.add(QStringLiteral("TfrmExcel"), [] { return new TfrmExcel; });
+    registry.add(QStringLiteral("TfrmOleForm"), [] { return new TfrmOleForm; });
+    registry.add(QStringLiteral("TfrmOleWordForm"), [] { return new TfrmOleWordForm; });
     // Kinds whose own editor is not in the program yet: one plain content window under each editor's name,
     // both generations (the first generation opens them only to view).
     for (int kod = dokuman::AkisDiyagrami; kod <= dokuman::Pdf; ++kod) {

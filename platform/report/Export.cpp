@@ -1,6 +1,7 @@
 // Exports of prepared pages: PDF, pictures, and the text-like forms built from the lines of a page.
 #include "Expression.h"
 #include "Report.h"
+#include "platform/sheet/Biff8.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -137,6 +138,34 @@ bool exportXlsx(const PreparedReport& prepared, const QString& path, QString* er
         return fail(
             error,
             QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(result))));
+    return true;
+}
+
+// The same lines as a workbook of the older format, written through the spreadsheet engine.
+bool exportXls(const PreparedReport& prepared, const QString& path, QString* error)
+{
+    kivra::sheet::Workbook book;
+    kivra::sheet::Sheet& sheet = book.sheets.first();
+    sheet.name = QStringLiteral("Rapor");
+    int row = 0;
+    for (const auto& page : prepared.pages)
+        for (const Line& line : pageLines(page)) {
+            int col = 0;
+            for (const Cell& c : line) {
+                kivra::sheet::Cell cell;
+                if (isNumber(c.raw))
+                    cell.value = c.raw.toDouble();
+                else if (!c.text.isEmpty())
+                    cell.value = c.text;
+                if (col < 256 && row < 65536) sheet.setCell(row, col, cell);
+                ++col;
+            }
+            ++row;
+        }
+    if (row > 65536)
+        return fail(error, QStringLiteral("Rapor bir Excel 97 sayfasına sığmıyor: %1 satır").arg(row));
+    QString e;
+    if (!kivra::sheet::saveXlsFile(book, path, &e)) return fail(error, e);
     return true;
 }
 
@@ -512,6 +541,8 @@ bool Report::exportPrepared(const PreparedReport& prepared, Export kind, const Q
     }
     case Export::Xlsx:
         return exportXlsx(prepared, path, error);
+    case Export::Xls:
+        return exportXls(prepared, path, error);
     case Export::Rtf:
         return writeText(path, rtfOf(prepared), error);
     case Export::Xml:

@@ -110,6 +110,7 @@ PreviewDialog::PreviewDialog(Report& report, PreparedReport prepared, QWidget* p
         {"Düz Metin...", Report::Export::Text},
         {"CSV Dosyası...", Report::Export::Csv},
         {"Excel Tablosu (XLSX)...", Report::Export::Xlsx},
+        {"Excel 97 Tablosu (XLS)...", Report::Export::Xls},
         {"PNG Resim...", Report::Export::Png},
         {"JPEG Resim...", Report::Export::Jpeg},
         {"RTF Belgesi...", Report::Export::Rtf},
@@ -347,9 +348,10 @@ void PreviewDialog::print()
 
 void PreviewDialog::exportAs(Report::Export kind)
 {
-    static const char* const filters[] = {"PDF (*.pdf)", "HTML (*.html)",  "ODF (*.odt)", "Metin (*.txt)",
-                                          "CSV (*.csv)", "Excel (*.xlsx)", "PNG (*.png)", "JPEG (*.jpg)",
-                                          "RTF (*.rtf)", "XML (*.xml)",    "ODS (*.ods)", "Metin (*.prn)"};
+    static const char* const filters[] = {"PDF (*.pdf)",     "HTML (*.html)",  "ODF (*.odt)", "Metin (*.txt)",
+                                          "CSV (*.csv)",     "Excel (*.xlsx)", "PNG (*.png)", "JPEG (*.jpg)",
+                                          "RTF (*.rtf)",     "XML (*.xml)",    "ODS (*.ods)", "Metin (*.prn)",
+                                          "Excel 97 (*.xls)"};
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Dışa Aktar"), kivra::widgets::dialogFolder(),
         QString::fromLatin1(filters[int(kind)]), nullptr, QFileDialog::DontConfirmOverwrite);

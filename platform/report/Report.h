@@ -160,7 +160,7 @@ public:
     bool design(QWidget* parent = nullptr, bool askToSaveFile = false);
 
     // Exports of the prepared pages. False with a reason on failure.
-    enum class Export { Pdf, Html, Odt, Text, Csv, Xlsx, Png, Jpeg, Rtf, Xml, Ods, DotMatrix };
+    enum class Export { Pdf, Html, Odt, Text, Csv, Xlsx, Png, Jpeg, Rtf, Xml, Ods, DotMatrix, Xls };
     bool exportTo(Export kind, const QString& path, QString* error = nullptr) const;
     static bool exportPrepared(const PreparedReport& prepared, Export kind, const QString& path,
                                QString* error = nullptr);

@@ -1,6 +1,8 @@
 #include "DataGrid.h"
 #include "BandedHeader.h"
+#include "DataGridXls.h"
 #include "DialogFolder.h"
+#include "platform/sheet/Biff8.h"
 
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
@@ -572,11 +574,58 @@ bool DataGrid::exportExcel(const QString& fileName) const
 
 void DataGrid::exportExcelWithDialog()
 {
+    const QString xlsx = QStringLiteral("Excel Çalışma Kitabı (*.xlsx)");
+    const QString xls = QStringLiteral("Excel 97-2003 Çalışma Kitabı (*.xls)");
+    QString chosen = xlsx;
     QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Excel'e Aktar"), dialogFolder(),
-                                                QStringLiteral("Excel Çalışma Kitabı (*.xlsx)"));
+                                                xlsx + QStringLiteral(";;") + xls, &chosen);
     if (name.isEmpty()) return;
-    if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) name += QStringLiteral(".xlsx");
-    exportExcel(name);
+    const bool old = name.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ||
+                     (chosen == xls && !name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive));
+    const QString suffix = old ? QStringLiteral(".xls") : QStringLiteral(".xlsx");
+    if (!name.endsWith(suffix, Qt::CaseInsensitive)) name += suffix;
+    old ? exportGridXls(*this, name) : exportExcel(name);
+}
+
+bool exportGridXls(const DataGrid& grid, const QString& fileName)
+{
+    const QAbstractItemModel* model = grid.model();
+    // The format holds 65536 rows and 256 columns of a sheet.
+    if (model->rowCount() > 65535) return false;
+    QStringList captions;
+    QList<int> columns, widths;
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (!grid.isColumnHidden(c)) {
+            captions << model->headerData(c, Qt::Horizontal).toString();
+            widths << qMax(64, grid.columnWidth(c));
+            columns << c;
+        }
+    if (columns.size() > 256) return false;
+    QList<QVariantList> rows;
+    rows.reserve(model->rowCount());
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QVariantList row;
+        for (int c : columns) {
+            const QModelIndex index = model->index(r, c);
+            QVariant v = index.data(Qt::EditRole);
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::Double:
+            case QMetaType::Float:
+            case QMetaType::QDate:
+            case QMetaType::QDateTime:
+                break;
+            default:
+                if (!v.isNull()) v = index.data(Qt::DisplayRole).toString();
+            }
+            row << v;
+        }
+        rows << row;
+    }
+    return sheet::saveXlsFile(sheet::tableWorkbook(QStringLiteral("Sayfa1"), captions, rows, widths),
+                              fileName);
 }
 
 void DataGrid::exportWithDialog()

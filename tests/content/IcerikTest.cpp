@@ -153,7 +153,7 @@ TEST(EditorProtokolu, ModesTablesAndClosing)
     EXPECT_TRUE(adimKarari(2, 0, iptal).kendisiKaydeder);
     EXPECT_FALSE(adimKarari(2, 7, iptal).kapanir); // a PDF stays open
     EXPECT_FALSE(adimKarari(2, 7, iptal).kendisiKaydeder);
-    for (int format : {2, 4}) { // a picture or a video stays open and keeps the change
+    for (int format : {2, 4, 5}) { // a picture, a video or a workbook stays open and keeps the change
         EXPECT_FALSE(adimKarari(1, format, iptal).kapanir);
         EXPECT_TRUE(adimKarari(1, format, iptal).kendisiKaydeder);
         EXPECT_FALSE(adimKarari(4, format, onay).kendisiKaydeder);
@@ -696,7 +696,11 @@ TEST_F(IcerikTest, Screenshots)
     dmo_->ui().showModal(bagla);
 
     dokumanEkle(42, QStringLiteral("PR-042"), {}, 5);
-    QDialog* pdf = qobject_cast<QDialog*>(dmo_->formlar().instance(QStringLiteral("TfrmExcel1")));
+    // The plain content window of a kind without an editor of its own.
+    dmo_->formlar().add(QStringLiteral("IcerikDosyasi"), [] {
+        return new TfrmIcerikDosyasi(5, QStringLiteral("IcerikDosyasi"), QStringLiteral("Tablo Formatı"));
+    });
+    QDialog* pdf = qobject_cast<QDialog*>(dmo_->formlar().instance(QStringLiteral("IcerikDosyasi")));
     pdf->setProperty("GirisModu", 2);
     pdf->setProperty("KayitID", 42);
     ui_->ekran(QStringLiteral("TfrmIcerikDosyasi"), [&](QDialog* p) {
@@ -744,7 +748,10 @@ TEST_F(IcerikTest, PlainContentWindowCarriesAFileThroughItsColumn)
         f.write(pdf);
     }
     dokumanEkle(51, QStringLiteral("PR-051"), {}, 5);
-    auto* w = qobject_cast<TfrmIcerikDosyasi*>(dmo_->formlar().instance(QStringLiteral("TfrmExcel1")));
+    dmo_->formlar().add(QStringLiteral("IcerikDosyasi"), [] {
+        return new TfrmIcerikDosyasi(5, QStringLiteral("IcerikDosyasi"), QStringLiteral("Tablo Formatı"));
+    });
+    auto* w = qobject_cast<TfrmIcerikDosyasi*>(dmo_->formlar().instance(QStringLiteral("IcerikDosyasi")));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->format(), 5);
     w->GirisModu = 3; // view: nothing can be taken in

@@ -4,6 +4,8 @@
 #include "platform/report/Report.h"
 #include "tests/support/PdfText.h"
 
+#include "platform/sheet/Biff8.h"
+#include "platform/sheet/Formula.h"
 #include <QAction>
 #include <QBuffer>
 #include <QDate>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+
 #include <gtest/gtest.h>
 
 using namespace kivra::report;
@@ -210,6 +213,21 @@ TEST(ReportRender, GroupsSumsAndPagesReachThePdf)
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("r.xlsx"))).size(), 1000);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("r_1.png"))));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("r_2.jpg"))));
+
+    // The older workbook format: the lines of the pages as rows, numbers as numbers.
+    const QString xls = dir.filePath(QStringLiteral("r.xls"));
+    ASSERT_TRUE(Report::exportPrepared(prepared, Report::Export::Xls, xls, &error)) << error.toStdString();
+    kivra::sheet::Workbook book;
+    ASSERT_TRUE(kivra::sheet::loadXlsFile(xls, &book, &error)) << error.toStdString();
+    QStringList cells;
+    int numbers = 0;
+    for (const auto& c : book.sheets.first().cells()) {
+        cells << kivra::sheet::displayText(c);
+        if (c.value.typeId() == QMetaType::Double) ++numbers;
+    }
+    EXPECT_TRUE(cells.contains(QStringLiteral("Genel toplam 1.200,00")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("Cihaz Listesi KYT-7")));
+    EXPECT_GE(numbers, 120); // every amount
 }
 
 TEST(ReportRender, DetailBandsFollowTheirMaster)

@@ -65,8 +65,9 @@ AdimKarari adimKarari(int girisModu, int format, const dokuman::DevirSonucu& son
 {
     if (sonuc.onaylandi) return {true, false};
     if (girisModu == 2 && format == dokuman::Metin) return {true, true};
-    // A picture or a video keeps what the user changed even when the dialog was not confirmed.
-    if (format == dokuman::Resim || format == dokuman::Video) return {false, true};
+    // A picture, a video or a workbook keeps what the user changed even when the dialog was not confirmed.
+    if (format == dokuman::Resim || format == dokuman::Video || format == dokuman::Tablo)
+        return {false, true};
     return {false, false};
 }
 
