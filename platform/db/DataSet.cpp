@@ -265,7 +265,14 @@ bool DataSet::open()
     for (const QString& p : selectOrder_)
         values << params_.value(p);
     std::vector<QVector<QVariant>> rows;
-    if (!select_->fetchAll(values, [&rows](QVector<QVariant>&& row) { rows.push_back(std::move(row)); })) {
+    std::function<bool()> keepGoing;
+    if (fetchProgress_)
+        keepGoing = [this, &rows] {
+            const int n = int(rows.size());
+            return n % fetchEvery_ != 0 || fetchProgress_(n);
+        };
+    if (!select_->fetchAll(
+            values, [&rows](QVector<QVariant>&& row) { rows.push_back(std::move(row)); }, keepGoing)) {
         const QString text = select_->lastError();
         return fail(QSqlError(QString(), text, QSqlError::StatementError), text);
     }
