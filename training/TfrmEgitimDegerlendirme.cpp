@@ -45,6 +45,7 @@ TfrmEgitimDegerlendirme::TfrmEgitimDegerlendirme(QWidget* parent) : KivraForm(Fo
     setObjectName(QStringLiteral("frmEgitimDegerlendirme"));
     setWindowTitle(QStringLiteral("Eğitmen,Personel Değerlendirme Kriterleri"));
     yalnizCikistaSor();
+    araCubugu(); // "Yardım..." and "Çıkış..."
 
     dtKriter = liste(this, QStringLiteral("SELECT ID, KRITER FROM EGITIMDEGKRITERI ORDER BY KRITER"),
                      QStringLiteral("EGITIMDEGKRITERI"), QStringLiteral("ID"));

@@ -11,6 +11,7 @@ TfrmEgitimListesi::TfrmEgitimListesi(QWidget* parent) : KivraListeForm(0, parent
     setWindowTitle(QStringLiteral("Eğitim Listesi"));
     konumSaklanmaz();
     yetkiDenetimiYok();
+    araCubugu(); // "Yardım..." and "Çıkış..."
     liste()->setSelectSql(QStringLiteral(
         "SELECT EGITIMKODU, TEMELEGITIMTANIMI, EGITIMTANIMI FROM EGITIMTANIMLARI ORDER BY EGITIMKODU"));
     izgara()->setColumns({{QStringLiteral("EGITIMKODU"), QStringLiteral("Eğitim Kodu")},

@@ -1,6 +1,7 @@
 #include "TfrmEgitimLokasyonBazli.h"
 #include "TfrmEgitimTalebi.h"
 
+#include "platform/db/FetchProgress.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
@@ -57,7 +58,8 @@ TfrmEgitimLokasyonBazli::TfrmEgitimLokasyonBazli(QWidget* parent) : KivraForm(Fo
         "L.GELECEKTARIH, (SELECT S.SONPLANLAMA FROM PR_EGITIMSONPLANTARIHI(L.MAXID) S) AS SONPLANLAMA, "
         "L.KALANGUN, L.MAXID FROM SP_LOKASYONEGITIM_LISTESI(:LOKKODU, :EGKODU) L"));
     dtListe->setReadOnly(true);
-    dtListe->setFetchProgress(
+    kivra::db::setFetchProgress(
+        dtListe,
         [this](int n) {
             Alinan = n;
             if (ilerlemeNoktasi) ilerlemeNoktasi(n);

@@ -422,7 +422,7 @@ bool TfrmEgitimTalebi::islemeIzinVar(DataSet* dataSet, DataSet::Operation operat
         if (operation == DataSet::Operation::Insert && !talepKaydet()) return false;
         // Persons already taken into a plan, or of a completed request, stay as they are.
         const bool planli =
-            operation != DataSet::Operation::Insert && dtListe->value(QStringLiteral("EGITIMID")).toInt() > 0;
+            dtListe->currentRow() >= 0 && dtListe->value(QStringLiteral("EGITIMID")).toInt() > 0;
         if (planli || tamamlanmis()) {
             Dmo->Mesaj(kPlanli);
             return false;

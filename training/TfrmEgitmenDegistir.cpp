@@ -30,6 +30,7 @@ TfrmEgitmenDegistir::TfrmEgitmenDegistir(QWidget* parent) : KivraForm(0, parent)
     setWindowTitle(QStringLiteral("Eğitimi Plana Aktar..."));
     konumSaklanmaz();
     yalnizCikistaSor();
+    araCubugu(); // "Yardım..." and "Çıkış..."
 
     const QString sql = QStringLiteral(
         "SELECT P.*, E.EGITIMTANIMI, T.ADI AS EGITMENADI, T.SOYADI AS EGITMENSOYADI, R.ADI AS TALEPADI, "

@@ -12,6 +12,7 @@ TfrmEgitmenEgitimPlani::TfrmEgitmenEgitimPlani(QWidget* parent) : KivraListeForm
     setWindowTitle(QStringLiteral("Eğitmen Eğitim Planı"));
     konumSaklanmaz();
     yetkiDenetimiYok();
+    araCubugu(); // "Yardım..." and "Çıkış..."
     govde()->insertWidget(
         0, new QLabel(QStringLiteral("Eğitim Verilmesi Planlanan Haftanın Eğitmenin Eğitim Planı"), this));
     liste()->setSelectSql(QStringLiteral("SELECT * FROM SP_EGITMENEGITIMPLANI(:SICILNO, :T1, :T2) "

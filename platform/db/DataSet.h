@@ -80,13 +80,6 @@ public:
     // Called before the current record changes, a record is appended or the rows are re-read; false
     // stays where it is (a card posts its detail lists here).
     void setBeforeMove(std::function<bool()> hook) { beforeMove_ = std::move(hook); }
-    // Asked every `every` rows while open() fetches (a long list shows its progress and may be stopped
-    // there); false stops the fetch, and the rows fetched so far are the dataset's rows.
-    void setFetchProgress(std::function<bool(int rows)> hook, int every = 100)
-    {
-        fetchProgress_ = std::move(hook);
-        fetchEvery_ = every > 0 ? every : 1;
-    }
     // When set, the dataset re-opens with the master's current field values as its parameters.
     void setMaster(DataSet* master, const QHash<QString, QString>& paramToMasterField);
 
@@ -184,8 +177,6 @@ private:
     Guard guard_;
     std::function<bool()> validator_;
     std::function<bool()> beforeMove_;
-    std::function<bool(int)> fetchProgress_;
-    int fetchEvery_ = 100;
     DataSet* master_ = nullptr;
     QHash<QString, QString> masterParams_;
 
