@@ -35,7 +35,7 @@ TfrmKatilimciAktar::TfrmKatilimciAktar(QWidget* parent) : KivraForm(0, parent)
     setWindowTitle(QStringLiteral("Excel'den Veri Al..."));
     konumSaklanmaz();
     yetkiDenetimiYok(); // writes only through the checked, bound inserts of the import
-    araCubugu(); // "Yardım..." and "Çıkış..."
+    araCubugu();        // "Yardım..." and "Çıkış..."
 
     auto* dosya = new QHBoxLayout;
     edDosya = new QLineEdit(this);
