@@ -8,11 +8,13 @@
 #include "production/ProductionKayit.h"
 #include "quality/QualityKayit.h"
 #include "shell/KabukKayit.h"
+#include "training/EgitimKayit.h"
 
 void altSistemleriKaydet(AltSistemKaydi& kayit)
 {
     kabukKaydet(kayit);
     organizasyonKaydet(kayit);
+    egitimKaydet(kayit);
     isAkisiKaydet(kayit);
     icerikKaydet(kayit);
     kayitlarKaydet(kayit);

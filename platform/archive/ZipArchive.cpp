@@ -161,4 +161,32 @@ bool listZip(const QString& path, QList<ZipItem>& items, QString* error)
     return true;
 }
 
+bool readZipEntry(const QString& path, const QString& name, QByteArray& data, QString* error)
+{
+    data.clear();
+    int code = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!zip) {
+        if (error) *error = zipErrorText(code);
+        return false;
+    }
+    const QByteArray entry = name.toUtf8();
+    zip_stat_t st;
+    zip_stat_init(&st);
+    zip_file_t* file = nullptr;
+    bool ok = zip_stat(zip, entry.constData(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+              (file = zip_fopen(zip, entry.constData(), 0)) != nullptr;
+    if (ok) {
+        data.resize(qsizetype(st.size));
+        ok = zip_fread(file, data.data(), st.size) == zip_int64_t(st.size);
+        zip_fclose(file);
+    }
+    if (!ok) {
+        if (error) *error = QString::fromUtf8(zip_strerror(zip));
+        data.clear();
+    }
+    zip_discard(zip);
+    return ok;
+}
+
 } // namespace kivra::archive

@@ -37,6 +37,9 @@ using ZipProgress = std::function<bool(int item, double itemDone, double allDone
 ZipResult writeZip(const QString& path, const QList<ZipSource>& sources, const QStringList& emptyFolders = {},
                    const ZipProgress& progress = {});
 
+// The bytes of one item of an archive; false with `error` set when the archive or the item cannot be read.
+bool readZipEntry(const QString& path, const QString& name, QByteArray& data, QString* error = nullptr);
+
 // The items of an archive; false with `error` set when it cannot be read.
 bool listZip(const QString& path, QList<ZipItem>& items, QString* error = nullptr);
 

@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "DbErrors.h"
 #include "FbStatement.h"
+#include "FetchProgress.h"
 #include "TransactionScope.h"
 
 #include <QPointer>
@@ -11,6 +12,31 @@
 
 namespace kivra::db
 {
+
+namespace
+{
+// Progress hooks of the datasets that have one (a few long lists), kept beside the class.
+struct FetchHook {
+    std::function<bool(int)> hook;
+    int every = 100;
+};
+QHash<const DataSet*, FetchHook>& fetchHooks()
+{
+    static QHash<const DataSet*, FetchHook> hooks;
+    return hooks;
+}
+} // namespace
+
+void setFetchProgress(DataSet* dataSet, std::function<bool(int rows)> hook, int every)
+{
+    if (!dataSet) return;
+    if (!hook) {
+        fetchHooks().remove(dataSet);
+        return;
+    }
+    fetchHooks().insert(dataSet, FetchHook{std::move(hook), every > 0 ? every : 1});
+    QObject::connect(dataSet, &QObject::destroyed, [dataSet] { fetchHooks().remove(dataSet); });
+}
 
 struct DataSet::TableInfo {
     QStringList columns;  // every column, in table order
@@ -265,7 +291,16 @@ bool DataSet::open()
     for (const QString& p : selectOrder_)
         values << params_.value(p);
     std::vector<QVector<QVariant>> rows;
-    if (!select_->fetchAll(values, [&rows](QVector<QVariant>&& row) { rows.push_back(std::move(row)); })) {
+    std::function<bool()> keepGoing;
+    if (const auto hook = fetchHooks().constFind(this); hook != fetchHooks().constEnd()) {
+        const FetchHook h = *hook;
+        keepGoing = [h, &rows] {
+            const int n = int(rows.size());
+            return n % h.every != 0 || h.hook(n);
+        };
+    }
+    if (!select_->fetchAll(
+            values, [&rows](QVector<QVariant>&& row) { rows.push_back(std::move(row)); }, keepGoing)) {
         const QString text = select_->lastError();
         return fail(QSqlError(QString(), text, QSqlError::StatementError), text);
     }

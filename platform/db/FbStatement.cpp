@@ -527,7 +527,8 @@ bool FbStatement::execute(const QVector<QVariant>& params)
 }
 
 bool FbStatement::fetchAll(const QVector<QVariant>& params,
-                           const std::function<void(QVector<QVariant>&&)>& row)
+                           const std::function<void(QVector<QVariant>&&)>& row,
+                           const std::function<bool()>& keepGoing)
 {
     if (!begin(params)) return false;
     Impl& d = *d_;
@@ -552,6 +553,7 @@ bool FbStatement::fetchAll(const QVector<QVariant>& params,
         for (int i = 0; i < columns; ++i)
             values[i] = readOutput(d.out->sqlvar[i], &d.db, tr.handle, &lastError_);
         row(std::move(values));
+        if (keepGoing && !keepGoing()) break;
     }
     isc_dsql_free_statement(status, &d.stmt, DSQL_close);
     tr.finish(&lastError_);

@@ -29,8 +29,10 @@ public:
     // available through value() afterwards.
     bool execute(const QVector<QVariant>& params);
     // Runs a select and hands every row to `row`, in column order (text blobs as QString, others as
-    // QByteArray).
-    bool fetchAll(const QVector<QVariant>& params, const std::function<void(QVector<QVariant>&&)>& row);
+    // QByteArray). When `keepGoing` is given it is asked after each row; false ends the fetch there,
+    // keeping what was handed over (a success).
+    bool fetchAll(const QVector<QVariant>& params, const std::function<void(QVector<QVariant>&&)>& row,
+                  const std::function<bool()>& keepGoing = {});
     int columnCount() const;
     QMetaType columnType(int i) const;
     // Characters a text column holds; 0 for other types.

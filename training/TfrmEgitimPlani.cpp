@@ -1,0 +1,299 @@
+#include "TfrmEgitimPlani.h"
+#include "EgitimAraclari.h"
+#include "TfrmEgitimLokasyonBazli.h"
+#include "TfrmEgitimTanimlari.h"
+
+#include "organisation/TfrmPersonelListe.h"
+#include "platform/db/TransactionScope.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
+#include "platform/widgets/GridEditors.h"
+#include "shell/Dmo.h"
+#include "shell/RaporMenusu.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using kivra::db::DataSet;
+using kivra::widgets::DataGrid;
+
+namespace
+{
+QPair<QString, QString> s(const char* f, const char* c)
+{
+    return qMakePair(QString::fromLatin1(f), QString::fromUtf8(c));
+}
+
+DataGrid* izgara(QWidget* parent, DataSet* veri, const QList<QPair<QString, QString>>& sutunlar)
+{
+    auto* g = new DataGrid(parent);
+    g->setDataSet(veri);
+    g->setColumns(sutunlar);
+    return g;
+}
+
+QGroupBox* kutu(const QString& baslik, QWidget* parent, QWidget* ust, QWidget* alt)
+{
+    auto* k = new QGroupBox(baslik, parent);
+    auto* l = new QVBoxLayout(k);
+    if (ust) l->addWidget(ust);
+    l->addWidget(alt, 1);
+    return k;
+}
+} // namespace
+
+TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
+{
+    setObjectName(QStringLiteral("frmEgitimPlani"));
+    setWindowTitle(QStringLiteral("Eğitim Planlama"));
+    yalnizCikistaSor();
+
+    const QString planSql = QStringLiteral(
+        "SELECT P.*, CAST(SUBSTRING(E.EGITIMTANIMI FROM 1 FOR 50) AS VARCHAR(50)) AS EGITIMTANIMI, "
+        "CAST(SUBSTRING(TRIM(K.ADI) || ' ' || TRIM(K.SOYADI) FROM 1 FOR 35) AS VARCHAR(35)) AS ADISOYADI "
+        "FROM EGITIMPLANI P LEFT JOIN EGITIMTANIMLARI E ON E.EGITIMKODU = P.EGITIMKODU "
+        "LEFT JOIN PERSONEL K ON K.SICILNO = P.SICILNO");
+    dtPlan = new DataSet(this);
+    dtPlan->setSelectSql(planSql + QStringLiteral(" ORDER BY P.ID"));
+    dtPlan->setRefreshSql(planSql + QStringLiteral(" WHERE P.ID = :ID"));
+    dtPlan->setUpdateTable(QStringLiteral("EGITIMPLANI"), {QStringLiteral("ID")});
+    dtPlan->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_EGITIMPLANI_ID"));
+    connect(dtPlan, &DataSet::newRecord, this, [this] {
+        dtPlan->setValue(QStringLiteral("EGITIMYILI"), Dmo->SunucuZamani().date().year());
+        dtPlan->setValue(QStringLiteral("OK"), 0);
+    });
+
+    const QString katilimciSql = QStringLiteral(
+        "SELECT K.*, P.ADI, P.SOYADI FROM EGITIMPERSONEL K LEFT JOIN PERSONEL P ON P.SICILNO = K.SICILNO");
+    dtKatilimci = new DataSet(this);
+    dtKatilimci->setSelectSql(katilimciSql + QStringLiteral(" WHERE K.EGITIMID = :ID ORDER BY K.ID"));
+    dtKatilimci->setRefreshSql(katilimciSql + QStringLiteral(" WHERE K.ID = :ID"));
+    dtKatilimci->setUpdateTable(QStringLiteral("EGITIMPERSONEL"), {QStringLiteral("ID")});
+    dtKatilimci->setMaster(dtPlan, {{QStringLiteral("ID"), QStringLiteral("ID")}});
+    connect(dtKatilimci, &DataSet::newRecord, this, [this] {
+        dtKatilimci->setValue(QStringLiteral("EGITIMID"), dtPlan->value(QStringLiteral("ID")));
+        dtKatilimci->setValue(QStringLiteral("EGITMENDEGKRITERI"),
+                              dtPlan->value(QStringLiteral("EGITMENDEGKRITERI")));
+        dtKatilimci->setValue(QStringLiteral("PERSONELDEGKRITERI"),
+                              dtPlan->value(QStringLiteral("PERSONELDEGKRITERI")));
+    });
+
+    dtKriter = new DataSet(this);
+    dtKriter->setSelectSql(QStringLiteral("SELECT KRITER FROM EGITIMDEGKRITERI ORDER BY KRITER"));
+    dtKriter->setReadOnly(true);
+    dtSonuc = new DataSet(this);
+    dtSonuc->setSelectSql(QStringLiteral("SELECT ID, SONUCTANIMI FROM EGITIMSONUCLARI ORDER BY ID"));
+    dtSonuc->setReadOnly(true);
+    auto kriterListesi = [this](DataGrid* g, const char* alan) {
+        g->setFieldDelegate(QString::fromLatin1(alan),
+                            new kivra::widgets::LookupComboDelegate(dtKriter, QStringLiteral("KRITER"),
+                                                                    QStringLiteral("KRITER"), g));
+    };
+    auto sonucListesi = [this](DataGrid* g, const char* alan) {
+        g->setFieldDelegate(QString::fromLatin1(alan),
+                            new kivra::widgets::LookupComboDelegate(dtSonuc, QStringLiteral("SONUCTANIMI"),
+                                                                    QStringLiteral("SONUCTANIMI"), g));
+    };
+    auto elips = [](DataGrid* g, const char* alan, std::function<QString()> secici) {
+        g->setFieldDelegate(
+            QString::fromLatin1(alan),
+            new kivra::widgets::EllipsisDelegate([secici](const QModelIndex&) { return secici(); }, g));
+    };
+
+    raporMenusu = yaziciEkle({dtPlan, dtKatilimci});
+    tazelemeDugmesi = dugmeEkle(QStringLiteral("Tazeleme Eğitimleri..."));
+    connect(tazelemeDugmesi, &QAction::triggered, this,
+            [] { Dmo->ui().showModal(Dmo->form<TfrmEgitimLokasyonBazli>()); });
+
+    planGezgini = kayitGezgini(this, dtPlan);
+    govde()->addWidget(planGezgini);
+    sayfalar = new QTabWidget(this);
+
+    // Tab "Eğitim Planı".
+    auto* planSayfasi = new QWidget(sayfalar);
+    auto* planDuzen = new QHBoxLayout(planSayfasi);
+    auto* sol = new QSplitter(Qt::Vertical, planSayfasi);
+    planIzgara =
+        izgara(sol, dtPlan,
+               {s("EGITIMKODU", "Egitim Kodu"), s("EGITIMTANIMI", "Eğitim Tanımı"), s("SICILNO", "Sicil No"),
+                s("ADISOYADI", "Adı Soyadı"), s("EGITIMIVERECEK", "veya / Eğitimi Veren Firma"),
+                s("EGITIMYILI", "Eğitim Yılı"), s("EGITIMBASLAMA", "Eğitim Başlama"),
+                s("EGITIMBITIS", "Eğitim Bitiş"), s("EGITIMSURE", "Süre (Saat)"), s("ACIKLAMA", "Açıklama"),
+                s("PERSONELDEGKRITERI", "Personel Değ.Kriteri"),
+                s("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"), s("OK", "OK")});
+    planIzgara->setEditable(true);
+    planIzgara->setCheckFields({QStringLiteral("OK")});
+    planIzgara->setReadOnlyFields({QStringLiteral("EGITIMTANIMI"), QStringLiteral("ADISOYADI")});
+    elips(planIzgara, "EGITIMKODU", [this] { return egitimSec(); });
+    elips(planIzgara, "SICILNO", [this] { return egitmenSec(); });
+    kriterListesi(planIzgara, "PERSONELDEGKRITERI");
+    kriterListesi(planIzgara, "EGITMENDEGKRITERI");
+    egitim::notAlani(planIzgara, QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"));
+    devamIzgara = izgara(sol, dtKatilimci,
+                         {s("SICILNO", "Sicil No"), s("ADI", "Adı"), s("SOYADI", "Soyadı"),
+                          s("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"),
+                          s("PERSONELDEGKRITERI", "Personel Değ. Kriteri"),
+                          s("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"),
+                          s("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"), s("ACIKLAMA", "Açıklama")});
+    devamIzgara->setEditable(true);
+    devamIzgara->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI"),
+                                    QStringLiteral("EGITMENDEGKRITERI"),
+                                    QStringLiteral("PERSONELDEGKRITERI")});
+    elips(devamIzgara, "SICILNO", [this] { return katilimciSec(); });
+    egitim::notAlani(devamIzgara, QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"));
+    sol->addWidget(kutu(QStringLiteral("Eğitim Planı"), sol, nullptr, planIzgara));
+    sol->addWidget(kutu(QStringLiteral("Personel Devam-Devamsızlık Durumu"), sol, nullptr, devamIzgara));
+    sol->setStretchFactor(0, 3);
+    sol->setStretchFactor(1, 2);
+    katilanGezgini = kayitGezgini(planSayfasi, dtKatilimci);
+    katilanIzgara =
+        izgara(planSayfasi, dtKatilimci, {s("SICILNO", "Sicil No"), s("ADI", "Adı"), s("SOYADI", "Soyadı")});
+    katilanIzgara->setEditable(true);
+    katilanIzgara->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
+    elips(katilanIzgara, "SICILNO", [this] { return katilimcilarSec(); });
+    planDuzen->addWidget(sol, 3);
+    auto* katilanlar = kutu(QStringLiteral("Eğitime Katılanlar"), planSayfasi, katilanGezgini, katilanIzgara);
+    katilanlar->setMinimumWidth(380);
+    planDuzen->addWidget(katilanlar, 1);
+    sayfalar->addTab(planSayfasi, QStringLiteral("Eğitim Planı"));
+
+    // Tab "Değerlendirme".
+    auto* degerSayfasi = new QSplitter(Qt::Vertical, sayfalar);
+    degerPlanIzgara = izgara(degerSayfasi, dtPlan,
+                             {s("EGITIMKODU", "Egitim Kodu"), s("EGITIMTANIMI", "Eğitim Tanımı"),
+                              s("EGITIMIVERECEK", "Eğitimi Veren"), s("EGITIMYILI", "Eğitim Yılı"),
+                              s("EGITIMBASLAMA", "Eğitim Başlama"), s("EGITIMBITIS", "Eğitim Bitiş"),
+                              s("EGITIMSURE", "Süre (Saat)"), s("ACIKLAMA", "Açıklama"), s("OK", "OK")});
+    degerPlanIzgara->setCheckFields({QStringLiteral("OK")});
+    degerPlanIzgara->setSelectionBehavior(QAbstractItemView::SelectRows);
+    degerlendirmeIzgara =
+        izgara(degerSayfasi, dtKatilimci,
+               {s("SICILNO", "Sicil No"), s("ADI", "Adı"), s("SOYADI", "Soyadı"),
+                s("EGITMENDEGKRITERI", "Eğitmen Değerlendirme Kriteri"),
+                s("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"),
+                s("PERSONELDEGKRITERI", "Personel Değerlendirme Kriteri"),
+                s("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"), s("ACIKLAMA", "Açıklama")});
+    degerlendirmeIzgara->setEditable(true);
+    degerlendirmeIzgara->setReadOnlyFields(
+        {QStringLiteral("SICILNO"), QStringLiteral("ADI"), QStringLiteral("SOYADI")});
+    kriterListesi(degerlendirmeIzgara, "EGITMENDEGKRITERI");
+    kriterListesi(degerlendirmeIzgara, "PERSONELDEGKRITERI");
+    sonucListesi(degerlendirmeIzgara, "EGITMENDEGERSONUC");
+    sonucListesi(degerlendirmeIzgara, "PERSONELDEGERSONUC");
+    egitim::notAlani(degerlendirmeIzgara, QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"));
+    degerSayfasi->addWidget(
+        kutu(QStringLiteral("Eğitime Katılan Personel"), degerSayfasi, nullptr, degerPlanIzgara));
+    degerSayfasi->addWidget(
+        kutu(QStringLiteral("Eğitime Katılan Personel ve Eğitimi Veren Kişinin Değerlendirilmesi"),
+             degerSayfasi, nullptr, degerlendirmeIzgara));
+    sayfalar->addTab(degerSayfasi, QStringLiteral("Değerlendirme"));
+
+    araVeBulEkle(planIzgara);
+    govde()->addWidget(sayfalar, 1);
+    resize(1280, 700);
+}
+
+void TfrmEgitimPlani::gosterilirken()
+{
+    Dmo->YetkiMenu(raporMenusu, FormKodu);
+    dtPlan->open();
+    dtKatilimci->open();
+    dtKriter->open();
+    dtSonuc->open();
+    sayfalar->setCurrentIndex(0);
+}
+
+void TfrmEgitimPlani::kapanirken()
+{
+    dtKatilimci->close();
+    dtPlan->close();
+    dtKriter->close();
+    dtSonuc->close();
+}
+
+bool TfrmEgitimPlani::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
+{
+    if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
+    // A participant hangs on a stored plan: a plan being edited is stored first; when that is refused
+    // no participant row is begun.
+    if (dataSet == dtKatilimci && operation == DataSet::Operation::Insert) {
+        if (dtPlan->isEditing() && !dtPlan->post()) return false;
+        if (dtPlan->currentRow() < 0) return false;
+    }
+    return true;
+}
+
+QString TfrmEgitimPlani::egitimSec()
+{
+    if (dtPlan->currentRow() < 0) return {};
+    auto* w = Dmo->form<TfrmEgitimTanimlari>();
+    w->GirisModu = TfrmEgitimTanimlari::Secici;
+    Dmo->ui().showModal(w);
+    if (w->SecimOK != 1) return {};
+    if (!dtPlan->isEditing() && !dtPlan->edit()) return {};
+    const QString kod = w->EgitimKodu.left(15);
+    dtPlan->setValue(QStringLiteral("EGITIMKODU"), kod);
+    return kod;
+}
+
+QString TfrmEgitimPlani::egitmenSec()
+{
+    if (dtPlan->currentRow() < 0) return {};
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 0;
+    Dmo->ui().showModal(picker);
+    if (picker->SecimOK != 1) return {};
+    if (!dtPlan->isEditing() && !dtPlan->edit()) return {};
+    dtPlan->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
+    return picker->SicilNo;
+}
+
+QString TfrmEgitimPlani::katilimciSec()
+{
+    if (dtKatilimci->currentRow() < 0) return {};
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 0;
+    Dmo->ui().showModal(picker);
+    if (picker->SecimOK != 1) return {};
+    if (!dtKatilimci->isEditing() && !dtKatilimci->edit()) return {};
+    dtKatilimci->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
+    return picker->SicilNo;
+}
+
+QString TfrmEgitimPlani::katilimcilarSec()
+{
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 1;
+    Dmo->ui().showModal(picker);
+    picker->CokluSecim = 0;
+    QString tek;
+    if (picker->SecimOK == 1 && picker->CB1->isChecked()) {
+        // One participant row of the current plan per selected person, all or none.
+        if (!dtKatilimci->isEditing() || dtKatilimci->post()) {
+            kivra::db::TransactionScope birim(dtKatilimci->connectionName());
+            bool tamam = true;
+            for (int k = 0; tamam && k <= picker->SonSecilen; ++k) {
+                tamam = dtKatilimci->append();
+                if (!tamam) break;
+                dtKatilimci->setValue(QStringLiteral("SICILNO"), picker->Secilenler[size_t(k)]);
+                tamam = dtKatilimci->post();
+                if (!tamam) dtKatilimci->cancel();
+            }
+            if (tamam) birim.commit();
+        }
+        // A refused row gave the unit up: the rows it had stored come back pending and are dropped.
+        if (dtKatilimci->isEditing()) dtKatilimci->cancel();
+    } else if (picker->SecimOK == 1 && (dtKatilimci->currentRow() >= 0 || dtKatilimci->append()) &&
+               (dtKatilimci->isEditing() || dtKatilimci->edit())) {
+        dtKatilimci->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
+        tek = picker->SicilNo;
+    }
+    // Picked or not: pending changes are stored and the participants read again.
+    if (dtKatilimci->isEditing()) dtKatilimci->post();
+    dtKatilimci->refresh();
+    return tek;
+}
