@@ -1,5 +1,6 @@
 #include "AltSistemler.h"
 
+#include "audits/DenetimKayit.h"
 #include "commercial/CommercialKayit.h"
 #include "documents/content/IcerikKayit.h"
 #include "documents/workflow/WorkflowKayit.h"
@@ -12,6 +13,7 @@ void altSistemleriKaydet(AltSistemKaydi& kayit)
 {
     kabukKaydet(kayit);
     organizasyonKaydet(kayit);
+    denetimKaydet(kayit);
     isAkisiKaydet(kayit);
     icerikKaydet(kayit);
     ticariKaydet(kayit);
