@@ -136,12 +136,14 @@ TfrmSoruBankasi::TfrmSoruBankasi(QWidget* parent) : KivraForm(FormKodu, parent)
     departman->addWidget(soruKutusu);
     departman->setStretchFactor(0, 2);
     departman->setStretchFactor(1, 5);
+    departman->setSizes({420, 760});
     auto* surec = new QSplitter(Qt::Horizontal);
     surec->addWidget(kutu(QStringLiteral("Süreçler"), nullptr, gridSurecler_));
     surec->addWidget(
         kutu(QStringLiteral("Süreç Soruları"), kayitGezgini(this, dtSurecSorulari), gridSurecSorulari_));
     surec->setStretchFactor(0, 2);
     surec->setStretchFactor(1, 5);
+    surec->setSizes({420, 760});
     sekmeler_ = new QTabWidget(this);
     sekmeler_->addTab(departman, QStringLiteral("Departman Bazında Sorular..."));
     sekmeler_->addTab(surec, QStringLiteral("Süreç Bazında Sorular..."));

@@ -148,6 +148,7 @@ TfrmTetkikPlanHazirla::TfrmTetkikPlanHazirla(QWidget* parent) : KivraForm(FormKo
     ust->addWidget(kutu(QStringLiteral("Tetkik Planları"), navPlan_, gridPlan_));
     ust->setStretchFactor(0, 1);
     ust->setStretchFactor(1, 4);
+    ust->setSizes({340, 900});
     auto* sekmeler = new QTabWidget(this);
     sekmeler->addTab(kutu(QStringLiteral("Tetkikçiler"), navTetkikci_, gridTetkikci_),
                      QStringLiteral("Tetkikçiler"));

@@ -12,9 +12,9 @@ KodListesiPenceresi::KodListesiPenceresi(QVector<Liste> listeler, QWidget* paren
     QFont f = kutu_->font();
     f.setBold(true);
     kutu_->setFont(f);
-    govde()->insertWidget(0, kutu_);
     araVeBulEkle();
     gezginEkle();
+    govde()->insertWidget(0, kutu_);
     resize(620, 480);
 }
 
