@@ -87,6 +87,7 @@ TfrmTetkikDOFu::TfrmTetkikDOFu(QWidget* parent) : KivraForm(FormKodu, parent)
     connect(ekle, &QAction::triggered, this, &TfrmTetkikDOFu::dofEkle);
     connect(sil, &QAction::triggered, this, &TfrmTetkikDOFu::dofSil);
     raporMenusu = yaziciEkle({dtDOF, dtTetkikciler});
+    raporMenusu->tasarim()->setText(QStringLiteral("Dizayn"));
 
     kart_ = new kivra::widgets::CardBinding(dtDOF, this);
     auto* sayfa = new QWidget;
