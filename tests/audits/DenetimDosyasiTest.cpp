@@ -327,3 +327,38 @@ TEST_F(DenetimDosyasiTest, TwoConnectionsNumberReportsAndActionsAtOnce)
     EXPECT_EQ(satirlar(QStringLiteral("SELECT DENETIMNO FROM TETKIKDETAYRAPORU")),
               QStringList{QStringLiteral("00001\\") + yil()});
 }
+
+// An action tells only the persons it names: none without a responsible or a follow-up person; a person
+// named later is told then, and a change moves the notice instead of adding one.
+TEST_F(DenetimDosyasiTest, ActionNotificationsFollowThePersonsItNames)
+{
+    const int p = plan(QStringLiteral("URT"), QStringLiteral("P1"));
+    sql(QStringLiteral("UPDATE TETKIKPLANI SET SORUMLUSICILNO = NULL WHERE ID = %1").arg(p));
+    sql(QStringLiteral("INSERT INTO TETKIKBOLUMBAZINDASORULAR (ID, BOLUMIX, SORU) VALUES (801, %1, 'S')")
+            .arg(p));
+    sql(QStringLiteral(
+            "INSERT INTO TETKIKDOF (BOLUMIX, SORUID, ONGORUKAPANMATARIHI) VALUES (%1, 801, '2026-07-01')")
+            .arg(p));
+    const QString sorgu = QStringLiteral("SELECT SICILNO, BILGI, TARIH FROM BILGILENDIRME WHERE "
+                                         "TETKIK_DOF_ID IS NOT NULL OR TETKIK_DOFTAKIP_ID IS NOT "
+                                         "NULL ORDER BY ID");
+    EXPECT_TRUE(satirlar(sorgu).isEmpty());
+    const struct {
+        const char* degisiklik;
+        QStringList sonra;
+    } adimlar[] = {
+        {"TAKIPSICILNO = 'P3'", {QStringLiteral("P3|Tetkik DOF Faaliyeti Takibi|2026-07-01")}},
+        {"TAKIPSICILNO = 'P2', ONGORUKAPANMATARIHI = '2026-08-01'",
+         {QStringLiteral("P2|Tetkik DOF Faaliyeti Takibi|2026-08-01")}},
+        {"SICILNO = 'P1'",
+         {QStringLiteral("P2|Tetkik DOF Faaliyeti Takibi|2026-08-01"),
+          QStringLiteral("P1|Tetkik DOF Faaliyeti Acildi|2026-03-02")}},
+        {"SICILNO = 'P3'",
+         {QStringLiteral("P2|Tetkik DOF Faaliyeti Takibi|2026-08-01"),
+          QStringLiteral("P3|Tetkik DOF Faaliyeti Acildi|2026-03-02")}},
+    };
+    for (const auto& a : adimlar) {
+        sql(QStringLiteral("UPDATE TETKIKDOF SET %1").arg(QLatin1String(a.degisiklik)));
+        EXPECT_EQ(satirlar(sorgu), a.sonra) << a.degisiklik;
+    }
+}
