@@ -82,12 +82,5 @@ QString TfrmDepartmanlar::sorumluSec()
 {
     auto* ds = liste();
     if (ds->isReadOnly() || ds->currentRow() < 0) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    if (!ds->isEditing() && !ds->edit()) return {};
-    ds->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    ds->setValue(QStringLiteral("ADI"), picker->Adi);
-    ds->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    return TfrmPersonelListe::satiraSec(ds);
 }

@@ -245,15 +245,7 @@ void TfrmGorevAtama::grupSec()
 QString TfrmGorevAtama::uyeSec()
 {
     if (dtUyeler->currentRow() < 0 || dtUyeler->isReadOnly()) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    if (!dtUyeler->isEditing() && !dtUyeler->edit()) return {};
-    dtUyeler->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    dtUyeler->setValue(QStringLiteral("ADI"), picker->Adi);
-    dtUyeler->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    return TfrmPersonelListe::satiraSec(dtUyeler);
 }
 
 void TfrmGorevAtama::gruptanAktar()

@@ -113,15 +113,7 @@ bool TfrmGorevYetki::islemeIzinVar(DataSet* dataSet, DataSet::Operation operatio
 QString TfrmGorevYetki::yetkiliSec()
 {
     if (dtYetkili->currentRow() < 0) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    if (!dtYetkili->isEditing() && !dtYetkili->edit()) return {};
-    dtYetkili->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    dtYetkili->setValue(QStringLiteral("ADI"), picker->Adi);
-    dtYetkili->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    return TfrmPersonelListe::satiraSec(dtYetkili);
 }
 
 QString TfrmGorevYetki::erisimSec()

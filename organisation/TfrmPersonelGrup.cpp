@@ -109,13 +109,8 @@ QString TfrmPersonelGrup::uyeSec()
 {
     auto* ds = dtUyeler();
     if (ds->isReadOnly() || ds->currentRow() < 0) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    if (!ds->isEditing() && !ds->edit()) return {};
-    ds->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    ds->setValue(QStringLiteral("ADI"), picker->Adi);
-    ds->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
+    const QString sicil = TfrmPersonelListe::satiraSec(ds);
+    if (sicil.isEmpty()) return {};
     if (ds->post()) ds->refresh();
-    return picker->SicilNo;
+    return sicil;
 }

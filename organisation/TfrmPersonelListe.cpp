@@ -115,3 +115,16 @@ void TfrmPersonelListe::kapanirken()
 {
     CokluSecim = 0;
 }
+
+QString TfrmPersonelListe::satiraSec(kivra::db::DataSet* ds, const QString& sicilAlani)
+{
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = 0;
+    Dmo->ui().showModal(picker);
+    if (picker->SecimOK != 1) return {};
+    if (!ds->isEditing() && !ds->edit()) return {};
+    ds->setValue(sicilAlani, picker->SicilNo);
+    if (ds->hasField(QStringLiteral("ADI"))) ds->setValue(QStringLiteral("ADI"), picker->Adi);
+    if (ds->hasField(QStringLiteral("SOYADI"))) ds->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
+    return picker->SicilNo;
+}

@@ -37,6 +37,11 @@ public:
     // "Çoklu Seçimi Aktar....": takes the selected rows in the order shown.
     void cokluSecimiAktar();
 
+    // Picks one person and writes its sicil number into `sicilAlani` of the current row of `ds`, and
+    // its name into ADI and SOYADI where the row has them. Returns the number; empty when the picker
+    // was cancelled or the row could not be edited.
+    static QString satiraSec(kivra::db::DataSet* ds, const QString& sicilAlani = QStringLiteral("SICILNO"));
+
 protected:
     void gosterilirken() override;
     void kapanirken() override;

@@ -1,6 +1,6 @@
 #include "TfrmToplantiSonuc.h"
-#include "TfrmPersonelListe.h"
 #include "TfrmYGG.h"
+#include "ToplantiKatilanlari.h"
 #include "rules/ToplantiKurallari.h"
 
 #include "platform/widgets/DataGrid.h"
@@ -27,18 +27,6 @@ const QString kGundem = QStringLiteral(
     "SELECT T.ID, T.YGGID, T.SORUMLU, P.ADI, P.SOYADI, T.TARIH, T.KONU, T.ACIKLAMA, T.YAPILACAKISLEM "
     "FROM YGGTOPLANTILARI T JOIN YGG Y ON Y.ID = T.YGGID LEFT JOIN PERSONEL P ON P.SICILNO = T.SORUMLU "
     "WHERE T.YGGID = :YGGID AND %1 ORDER BY T.ID");
-const QString kKatilanlar =
-    QStringLiteral("SELECT K.ID, K.YGGID, K.SICILNO, P.ADI, P.SOYADI, K.ACIKLAMA FROM TOPLANTIKATILANLAR K "
-                   "JOIN YGG Y ON Y.ID = K.YGGID LEFT JOIN PERSONEL P ON P.SICILNO = K.SICILNO");
-// A tab page holding a group box, so that hiding the box leaves the page (and the other tabs) alone.
-QWidget* sayfa(QWidget* kutu)
-{
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(kutu);
-    return w;
-}
 } // namespace
 
 TfrmToplantiSonuc::TfrmToplantiSonuc(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -55,15 +43,7 @@ TfrmToplantiSonuc::TfrmToplantiSonuc(QWidget* parent) : KivraForm(FormKodu, pare
     dtGundem->setMaster(dtYGG, {{QStringLiteral("YGGID"), QStringLiteral("ID")}});
     TDmo::SaltOkunur(dtGundem);
 
-    dtKatilanlar = new DataSet(this);
-    dtKatilanlar->setSelectSql(kKatilanlar + QStringLiteral(" WHERE K.YGGID = :YGGID AND ") +
-                               toplanti::yetkiKosulu(QStringLiteral("Y")) + QStringLiteral(" ORDER BY K.ID"));
-    dtKatilanlar->setRefreshSql(kKatilanlar + QStringLiteral(" WHERE K.ID = :ID"));
-    dtKatilanlar->setUpdateTable(QStringLiteral("TOPLANTIKATILANLAR"), {QStringLiteral("ID")});
-    dtKatilanlar->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_TOPLANTIKATILANLAR_ID"));
-    dtKatilanlar->setMaster(dtYGG, {{QStringLiteral("YGGID"), QStringLiteral("ID")}});
-    connect(dtKatilanlar, &DataSet::newRecord, this,
-            [this] { dtKatilanlar->setValue(QStringLiteral("YGGID"), dtYGG->value(QStringLiteral("ID"))); });
+    dtKatilanlar = toplanti::katilanlarVeriSeti(this, dtYGG, toplanti::yetkiKosulu(QStringLiteral("Y")));
 
     raporMenusu = yaziciEkle({dtYGG, dtGundem});
 
@@ -101,24 +81,14 @@ TfrmToplantiSonuc::TfrmToplantiSonuc(QWidget* parent) : KivraForm(FormKodu, pare
                              {QStringLiteral("YAPILACAKISLEM"), QStringLiteral("Yapılacak İşlemler")}});
     gridGundem_->setEditable(false);
     gunDuzen->addWidget(gridGundem_);
-    sekmeler->addTab(sayfa(gbGundem_), QStringLiteral("Toplantı Sonuçları"));
+    sekmeler->addTab(toplanti::sekmeSayfasi(gbGundem_), QStringLiteral("Toplantı Sonuçları"));
 
-    gbKatilanlar_ = new QGroupBox(QStringLiteral("Toplantıya Katılanlar"));
-    auto* katDuzen = new QVBoxLayout(gbKatilanlar_);
-    navKatilanlar_ = KivraForm::kayitGezgini(gbKatilanlar_, dtKatilanlar);
-    gridKatilanlar_ = new DataGrid(gbKatilanlar_);
-    gridKatilanlar_->setDataSet(dtKatilanlar);
-    gridKatilanlar_->setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
-                                 {QStringLiteral("ADI"), QStringLiteral("Adı")},
-                                 {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
-                                 {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")}});
-    gridKatilanlar_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
-    gridKatilanlar_->setFieldDelegate(
-        QStringLiteral("SICILNO"), new kivra::widgets::EllipsisDelegate(
-                                       [this](const QModelIndex&) { return katilanSec(); }, gridKatilanlar_));
-    katDuzen->addWidget(navKatilanlar_);
-    katDuzen->addWidget(gridKatilanlar_);
-    sekmeler->addTab(sayfa(gbKatilanlar_), QStringLiteral("Toplantıya Katılanlar"));
+    const auto katilan = toplanti::katilanKutusu(QStringLiteral("Toplantıya Katılanlar"), dtKatilanlar,
+                                                 [this] { return katilanSec(); });
+    gbKatilanlar_ = katilan.kutu;
+    navKatilanlar_ = katilan.gezgin;
+    gridKatilanlar_ = katilan.izgara;
+    sekmeler->addTab(toplanti::sekmeSayfasi(gbKatilanlar_), QStringLiteral("Toplantıya Katılanlar"));
 
     auto* dikey = new QSplitter(Qt::Vertical, this);
     dikey->addWidget(liste);
@@ -188,14 +158,5 @@ void TfrmToplantiSonuc::toplantiAc()
 
 QString TfrmToplantiSonuc::katilanSec()
 {
-    if (dtKatilanlar->currentRow() < 0 || dtKatilanlar->isReadOnly()) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    if (!dtKatilanlar->isEditing() && !dtKatilanlar->edit()) return {};
-    dtKatilanlar->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    dtKatilanlar->setValue(QStringLiteral("ADI"), picker->Adi);
-    dtKatilanlar->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    return toplanti::katilanSec(dtKatilanlar);
 }

@@ -128,15 +128,7 @@ bool TfrmToplantiYetkilendirme::islemeIzinVar(DataSet* dataSet, DataSet::Operati
 QString TfrmToplantiYetkilendirme::yetkiliSec()
 {
     if (GirisModu == Secici || dtYetkililer->currentRow() < 0) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    if (!dtYetkililer->isEditing() && !dtYetkililer->edit()) return {};
-    dtYetkililer->setValue(QStringLiteral("TOPLANTIYETKISICILNO"), picker->SicilNo);
-    dtYetkililer->setValue(QStringLiteral("ADI"), picker->Adi);
-    dtYetkililer->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    return TfrmPersonelListe::satiraSec(dtYetkililer, QStringLiteral("TOPLANTIYETKISICILNO"));
 }
 
 void TfrmToplantiYetkilendirme::grupSec()

@@ -1,6 +1,7 @@
 #include "TfrmYGG.h"
 #include "TfrmPersonelListe.h"
 #include "TfrmToplantiYetkilendirme.h"
+#include "ToplantiKatilanlari.h"
 #include "rules/ToplantiKurallari.h"
 
 #include "platform/widgets/CardBinding.h"
@@ -34,9 +35,6 @@ const QString kGundem = QStringLiteral(
     "T.ACIKLAMA, T.YAPILACAKISLEM FROM YGGTOPLANTILARI T JOIN YGG Y ON Y.ID = T.YGGID "
     "LEFT JOIN PERSONEL P ON P.SICILNO = T.SORUMLU "
     "LEFT JOIN POZISYONTANIMLARI Z ON Z.POZISYONKODU = P.POZISYONKODU");
-const QString kKatilanlar =
-    QStringLiteral("SELECT K.ID, K.YGGID, K.SICILNO, P.ADI, P.SOYADI, K.ACIKLAMA FROM TOPLANTIKATILANLAR K "
-                   "JOIN YGG Y ON Y.ID = K.YGGID LEFT JOIN PERSONEL P ON P.SICILNO = K.SICILNO");
 
 QString gorebilirMi()
 {
@@ -48,15 +46,6 @@ QToolButton* ucNokta(QWidget* parent)
     auto* b = new QToolButton(parent);
     b->setText(QStringLiteral("..."));
     return b;
-}
-// A tab page holding a group box, so that hiding the box leaves the page (and the other tabs) alone.
-QWidget* sayfa(QWidget* kutu)
-{
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(kutu);
-    return w;
 }
 } // namespace
 
@@ -91,15 +80,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     connect(dtGundem, &DataSet::newRecord, this,
             [this] { dtGundem->setValue(QStringLiteral("YGGID"), dtYGG->value(QStringLiteral("ID"))); });
 
-    dtKatilanlar = new DataSet(this);
-    dtKatilanlar->setSelectSql(kKatilanlar + QStringLiteral(" WHERE K.YGGID = :YGGID AND ") + gorebilirMi() +
-                               QStringLiteral(" ORDER BY K.ID"));
-    dtKatilanlar->setRefreshSql(kKatilanlar + QStringLiteral(" WHERE K.ID = :ID"));
-    dtKatilanlar->setUpdateTable(QStringLiteral("TOPLANTIKATILANLAR"), {QStringLiteral("ID")});
-    dtKatilanlar->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_TOPLANTIKATILANLAR_ID"));
-    dtKatilanlar->setMaster(dtYGG, {{QStringLiteral("YGGID"), QStringLiteral("ID")}});
-    connect(dtKatilanlar, &DataSet::newRecord, this,
-            [this] { dtKatilanlar->setValue(QStringLiteral("YGGID"), dtYGG->value(QStringLiteral("ID"))); });
+    dtKatilanlar = toplanti::katilanlarVeriSeti(this, dtYGG, gorebilirMi());
 
     raporMenusu = yaziciEkle({dtYGG, dtGundem});
 
@@ -163,24 +144,14 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     satir(QStringLiteral("Değerlendirme"), degerlendirme);
     satir(QStringLiteral("Açıklama"), aciklama);
     form->setColumnStretch(1, 1);
-    sekmeler->addTab(sayfa(gbKart_), QStringLiteral("Toplantı"));
+    sekmeler->addTab(toplanti::sekmeSayfasi(gbKart_), QStringLiteral("Toplantı"));
 
-    gbKatilanlar_ = new QGroupBox(QStringLiteral("Toplantıya Katılanlar..."));
-    auto* katDuzen = new QVBoxLayout(gbKatilanlar_);
-    navKatilanlar_ = KivraForm::kayitGezgini(gbKatilanlar_, dtKatilanlar);
-    gridKatilanlar_ = new DataGrid(gbKatilanlar_);
-    gridKatilanlar_->setDataSet(dtKatilanlar);
-    gridKatilanlar_->setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
-                                 {QStringLiteral("ADI"), QStringLiteral("Adı")},
-                                 {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
-                                 {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")}});
-    gridKatilanlar_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
-    gridKatilanlar_->setFieldDelegate(
-        QStringLiteral("SICILNO"), new kivra::widgets::EllipsisDelegate(
-                                       [this](const QModelIndex&) { return katilanSec(); }, gridKatilanlar_));
-    katDuzen->addWidget(navKatilanlar_);
-    katDuzen->addWidget(gridKatilanlar_);
-    sekmeler->addTab(sayfa(gbKatilanlar_), QStringLiteral("Toplantıya Katılanlar"));
+    const auto katilan = toplanti::katilanKutusu(QStringLiteral("Toplantıya Katılanlar..."), dtKatilanlar,
+                                                 [this] { return katilanSec(); });
+    gbKatilanlar_ = katilan.kutu;
+    navKatilanlar_ = katilan.gezgin;
+    gridKatilanlar_ = katilan.izgara;
+    sekmeler->addTab(toplanti::sekmeSayfasi(gbKatilanlar_), QStringLiteral("Toplantıya Katılanlar"));
     ust->setStretchFactor(0, 2);
     ust->setStretchFactor(1, 3);
 
@@ -310,15 +281,7 @@ bool TfrmYGG::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
 void TfrmYGG::baskanSec()
 {
     if (dtYGG->isReadOnly() || (dtYGG->currentRow() < 0 && !dtYGG->isEditing())) return;
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return;
-    if (!dtYGG->isEditing() && !dtYGG->edit()) return;
-    dtYGG->setValue(QStringLiteral("BASKAN"), picker->SicilNo);
-    dtYGG->setValue(QStringLiteral("ADI"), picker->Adi);
-    dtYGG->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    kart_->setModified(true);
+    if (!TfrmPersonelListe::satiraSec(dtYGG, QStringLiteral("BASKAN")).isEmpty()) kart_->setModified(true);
 }
 
 void TfrmYGG::grupSec()
@@ -336,29 +299,12 @@ void TfrmYGG::grupSec()
 QString TfrmYGG::sorumluSec()
 {
     if (dtGundem->currentRow() < 0 || dtGundem->isReadOnly()) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    if (!dtGundem->isEditing() && !dtGundem->edit()) return {};
-    dtGundem->setValue(QStringLiteral("SORUMLU"), picker->SicilNo);
-    dtGundem->setValue(QStringLiteral("ADI"), picker->Adi);
-    dtGundem->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    return TfrmPersonelListe::satiraSec(dtGundem, QStringLiteral("SORUMLU"));
 }
 
 QString TfrmYGG::katilanSec()
 {
-    if (dtKatilanlar->currentRow() < 0 || dtKatilanlar->isReadOnly()) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    if (!dtKatilanlar->isEditing() && !dtKatilanlar->edit()) return {};
-    dtKatilanlar->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    dtKatilanlar->setValue(QStringLiteral("ADI"), picker->Adi);
-    dtKatilanlar->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    return toplanti::katilanSec(dtKatilanlar);
 }
 
 void TfrmYGG::metinDuzenle(DataSet* ds, int row, const QString& alan, const QString& baslik)

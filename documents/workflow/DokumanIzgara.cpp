@@ -49,16 +49,7 @@ bool duzenlemeyeAl(kivra::db::DataSet* dataSet)
 QString personelSec(kivra::db::DataSet* dataSet)
 {
     if (!dataSet->isOpen() || dataSet->isReadOnly() || dataSet->currentRow() < 0) return {};
-    auto* secici = Dmo->form<TfrmPersonelListe>();
-    secici->CokluSecim = 0;
-    Dmo->ui().showModal(secici);
-    if (secici->SecimOK != 1) return {};
-    if (!duzenlemeyeAl(dataSet)) return {};
-    dataSet->setValue(QStringLiteral("SICILNO"), secici->SicilNo);
-    if (dataSet->hasField(QStringLiteral("ADI"))) dataSet->setValue(QStringLiteral("ADI"), secici->Adi);
-    if (dataSet->hasField(QStringLiteral("SOYADI")))
-        dataSet->setValue(QStringLiteral("SOYADI"), secici->Soyadi);
-    return secici->SicilNo;
+    return TfrmPersonelListe::satiraSec(dataSet);
 }
 
 kivra::db::DataSet* varyasyonVeriKumesi(QObject* parent)
