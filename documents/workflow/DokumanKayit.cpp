@@ -1,19 +1,26 @@
 #include "DokumanKayit.h"
 #include "TfrmBekleyen1.h"
+#include "TfrmDokumanArsivListesi.h"
 #include "TfrmDokumanGrup.h"
 #include "TfrmDokumanImza.h"
+#include "TfrmDokumanIptalListesi.h"
 #include "TfrmDokumanServisi1.h"
+#include "TfrmDokumanSilmeIptal1.h"
 #include "TfrmDokumanTip.h"
 #include "TfrmDokumanTipGrupVaryasyon.h"
+#include "TfrmDokumanYazici.h"
+#include "TfrmDokumanYaziciListesi.h"
 #include "TfrmDokumanYetki.h"
 #include "TfrmDokumanYetki1.h"
 #include "TfrmDokumanYururluk.h"
+#include "TfrmDokumanlar1.h"
 #include "TfrmDokumnRevizyonSureci.h"
 #include "TfrmGecmisSurec.h"
 #include "TfrmGrupSec.h"
 #include "TfrmHistory.h"
 #include "TfrmKontrol.h"
 #include "TfrmOnayliListe.h"
+#include "TfrmRevizeDokuman1.h"
 #include "TfrmRevizyonNo.h"
 #include "TfrmRevizyonTalep.h"
 #include "TfrmTipSec.h"
@@ -43,4 +50,11 @@ void dokumanPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmBekleyen1"), [] { return new TfrmBekleyen1; });
     registry.add(QStringLiteral("TfrmDokumnRevizyonSureci"), [] { return new TfrmDokumnRevizyonSureci; });
     registry.add(QStringLiteral("TfrmRevizyonNo"), [] { return new TfrmRevizyonNo; });
+    registry.add(QStringLiteral("TfrmDokumanArsivListesi"), [] { return new TfrmDokumanArsivListesi; });
+    registry.add(QStringLiteral("TfrmDokumanlar1"), [] { return new TfrmDokumanlar1; });
+    registry.add(QStringLiteral("TfrmRevizeDokuman1"), [] { return new TfrmRevizeDokuman1; });
+    registry.add(QStringLiteral("TfrmDokumanSilmeIptal1"), [] { return new TfrmDokumanSilmeIptal1; });
+    registry.add(QStringLiteral("TfrmDokumanIptalListesi"), [] { return new TfrmDokumanIptalListesi; });
+    registry.add(QStringLiteral("TfrmDokumanYazici"), [] { return new TfrmDokumanYazici; });
+    registry.add(QStringLiteral("TfrmDokumanYaziciListesi"), [] { return new TfrmDokumanYaziciListesi; });
 }

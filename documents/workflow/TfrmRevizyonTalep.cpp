@@ -149,10 +149,7 @@ void TfrmRevizyonTalep::tamam()
         Dmo->Mesaj(QStringLiteral("Bu Formattaki Dokumanlar İçin Revizyon Talebi Yapılamaz..."));
         return;
     }
-    if (Dmo->Oturum.SuperKullanici != 1 && yetki().EKLE == 0) {
-        Dmo->Mesaj(QStringLiteral("Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz...."));
-        return;
-    }
+    if (!Dmo->Ekleme(nullptr, yetki().EKLE)) return;
     RevizyonTalebi t;
     t.dokumanId = KayitID;
     t.sicilNo = Dmo->Oturum.KullaniciSicilNo;

@@ -1,5 +1,6 @@
 #include "WorkflowKayit.h"
 #include "DokumanKayit.h"
+#include "TfrmDokumanYazici.h"
 #include "TfrmDokumanYururluk.h"
 
 #include "shell/AltSistemKaydi.h"
@@ -8,6 +9,7 @@ void isAkisiKaydet(AltSistemKaydi& k)
 {
     dokumanPencereleriniKaydet(k.pencereler);
     gecerlilikAdimlariniKur(); // the editors hand controlled documents to the validity step dialog
+    yazdirmaKapisiniKurulu();  // and every print to the print log
 
     auto& t = k.formKodlari;
     t.ekle(1100, "TfrmYeniDokuman1", {{"GirisModu", 1}});

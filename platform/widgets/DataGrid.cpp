@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyledItemDelegate>
 
 #include <xlsxwriter.h>
@@ -219,9 +220,12 @@ void DataGrid::setDataSet(db::DataSet* dataSet)
     model_ = new db::DataSetModel(dataSet, this);
     filter_->setSourceModel(model_);
     connect(dataSet, &db::DataSet::currentRowChanged, this, &DataGrid::followDataSet);
+    // A reload resets the columns: what the user changed is kept first and comes back after it.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &DataGrid::saveLayout);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         placeDelegates();
         fitColumns();
+        restoreLayout();
         followDataSet(this->dataSet()->currentRow());
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -323,6 +327,49 @@ void DataGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     if (isVisible()) refitIfUntouched();
+}
+
+namespace
+{
+QString layoutSetting(const QString& key)
+{
+    return QStringLiteral("GridLayouts/") + key;
+}
+} // namespace
+
+void DataGrid::setLayoutKey(const QString& key)
+{
+    if (key == layoutKey_) return;
+    if (isVisible()) saveLayout(); // what the previous key's user left
+    layoutKey_ = key;
+    if (!restoreLayout() && model_) fitColumns(); // nothing kept for this key: the grid's own widths
+}
+
+bool DataGrid::restoreLayout()
+{
+    if (layoutKey_.isEmpty()) return false;
+    const QByteArray state = QSettings().value(layoutSetting(layoutKey_)).toByteArray();
+    if (state.isEmpty() || !horizontalHeader()->restoreState(state)) return false;
+    fittedWidths_.clear(); // widths the user chose are not fitted again
+    return true;
+}
+
+void DataGrid::saveLayout() const
+{
+    if (layoutKey_.isEmpty() || !model_ || horizontalHeader()->count() == 0) return;
+    // A layout the grid fitted itself and nobody changed is not kept: it is fitted again next time.
+    bool untouched = fittedWidths_.size() == horizontalHeader()->count();
+    for (int c = 0; untouched && c < fittedWidths_.size(); ++c)
+        untouched = horizontalHeader()->visualIndex(c) == c &&
+                    (c + 1 == fittedWidths_.size() || columnWidth(c) == fittedWidths_[c]);
+    if (untouched) return;
+    QSettings().setValue(layoutSetting(layoutKey_), horizontalHeader()->saveState());
+}
+
+void DataGrid::hideEvent(QHideEvent* event)
+{
+    saveLayout();
+    QTableView::hideEvent(event);
 }
 
 void DataGrid::setCheckFields(const QStringList& fields)

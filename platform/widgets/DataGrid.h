@@ -88,6 +88,13 @@ public:
     // Asks for a file name and writes the workbook there.
     void exportExcelWithDialog();
 
+    // Keeps the order and widths of the columns in the application's settings under a key (a list's
+    // name with the user's, for a layout per user): setting the key restores what was kept under it, a
+    // reload of the rows keeps it, and hiding the grid stores it. An empty key keeps nothing.
+    void setLayoutKey(const QString& key);
+    QString layoutKey() const { return layoutKey_; }
+    void saveLayout() const;
+
 signals:
     // A double click or Enter on a row, with the dataset row it shows.
     void rowActivated(int dataSetRow);
@@ -98,8 +105,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    bool restoreLayout();
     void setupHeader();
     void followDataSet(int row);
     void fitColumns();
@@ -113,6 +122,7 @@ private:
     bool syncing_ = false;
     QString emptyText_;
     QList<int> fittedWidths_;
+    QString layoutKey_;
     QList<QPair<QString, QAbstractItemDelegate*>> fieldDelegates_;
 };
 

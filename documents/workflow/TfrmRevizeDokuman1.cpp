@@ -1,0 +1,228 @@
+#include "TfrmRevizeDokuman1.h"
+#include "TfrmGrupSec.h"
+#include "TfrmTipSec.h"
+
+#include "documents/workflow/rules/DokumanFormati.h"
+#include "documents/workflow/rules/RevizyonIslemleri.h"
+#include "platform/db/TransactionScope.h"
+#include "platform/widgets/CardBinding.h"
+#include "shell/Dmo.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+using namespace dokuman;
+
+TfrmRevizeDokuman1::TfrmRevizeDokuman1(QWidget* parent)
+    : KivraForm(25009, parent), dtDokuman_(new kivra::db::DataSet(this))
+{
+    setObjectName(QStringLiteral("frmRevizeDokuman1"));
+    setWindowTitle(QStringLiteral("Dokuman Revizyonları"));
+    konumSaklanmaz();
+    araCubugu(); // "Yardım..." and "Çıkış..."
+    dtDokuman_->setSelectSql(QStringLiteral("SELECT * FROM DOKUMANLAR WHERE ID = :ID"));
+    dtDokuman_->setUpdateTable(QStringLiteral("DOKUMANLAR"), {QStringLiteral("ID")});
+    kart_ = new kivra::widgets::CardBinding(dtDokuman_, this);
+
+    auto* kutu = new QGroupBox(QStringLiteral("Dokuman Revizyonları"), this);
+    auto* izgara = new QGridLayout(kutu);
+    int satir = 0;
+    const auto etiket = [&](const QString& metin, bool zorunlu) {
+        izgara->addWidget(new QLabel(metin + (zorunlu ? QStringLiteral(" *") : QString()), kutu), satir, 0);
+    };
+    const auto secmeli = [&](const QString& metin, const char* sutun, void (TfrmRevizeDokuman1::*secici)()) {
+        etiket(metin, true);
+        auto* e = kart_->bind(new QLineEdit(kutu), QLatin1String(sutun));
+        e->setObjectName(QLatin1String(sutun));
+        e->setReadOnly(true);
+        auto* b = new QToolButton(kutu);
+        b->setText(QStringLiteral("..."));
+        b->setObjectName(QStringLiteral("sec") + QLatin1String(sutun));
+        connect(b, &QToolButton::clicked, this, secici);
+        izgara->addWidget(e, satir, 1);
+        izgara->addWidget(b, satir, 2);
+        ++satir;
+    };
+    const auto yazili = [&](const QString& metin, const char* sutun, bool zorunlu) {
+        etiket(metin, zorunlu);
+        auto* e = kart_->bind(new QLineEdit(kutu), QLatin1String(sutun));
+        e->setObjectName(QLatin1String(sutun));
+        izgara->addWidget(e, satir++, 1, 1, 3);
+    };
+    const auto tarih = [&](const QString& metin, const char* sutun, bool zorunlu) {
+        etiket(metin, zorunlu);
+        auto* d = kart_->bind(new QDateEdit(kutu), QLatin1String(sutun));
+        d->setObjectName(QLatin1String(sutun));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        izgara->addWidget(d, satir++, 1);
+    };
+    secmeli(QStringLiteral("Dokuman Tipi"), "DOKUMANTIPI", &TfrmRevizeDokuman1::tipSec);
+    secmeli(QStringLiteral("Dokuman Grubu"), "DOKUMANGRUBU", &TfrmRevizeDokuman1::grupSec);
+    yazili(QStringLiteral("Dokuman Kodu"), "DOKUMANKODU", true);
+    yazili(QStringLiteral("Dokuman Adı"), "DOKUMANADI", false);
+    tarih(QStringLiteral("Yayın Tarihi"), "YAYINTARIHI", true);
+    tarih(QStringLiteral("Revizyon Tarihi"), "REVIZYONTARIHI", false);
+    etiket(QStringLiteral("Revizyon No"), false);
+    auto* no = kart_->bind(new QSpinBox(kutu), QStringLiteral("REVIZYONNO"));
+    no->setObjectName(QStringLiteral("REVIZYONNO"));
+    no->setRange(0, 9999);
+    izgara->addWidget(no, satir++, 1);
+    yazili(QStringLiteral("Ozel Dokuman Kodu I"), "OZELKODI", false);
+    yazili(QStringLiteral("Ozel Dokuman Kodu II"), "OZELKODII", false);
+    etiket(QStringLiteral("Dokuman-Revizyon İle İlgili Açıklama"), false);
+    auto* aciklama = kart_->bind(new QPlainTextEdit(kutu), QStringLiteral("ACIKLAMA"));
+    aciklama->setObjectName(QStringLiteral("ACIKLAMA"));
+    aciklama->setMaximumHeight(80);
+    izgara->addWidget(aciklama, satir++, 1, 1, 3);
+    auto* isagoDokuman =
+        kart_->bind(new QCheckBox(QStringLiteral("ISAGO Dokumanı"), kutu), QStringLiteral("ISAGODOKUMANI"));
+    auto* isagoAkis =
+        kart_->bind(new QCheckBox(QStringLiteral("ISAGO İş Akışı"), kutu), QStringLiteral("ISAGOISAKISI"));
+    izgara->addWidget(isagoDokuman, satir, 1);
+    izgara->addWidget(isagoAkis, satir++, 2, 1, 2);
+
+    // The format is shown, not changed: the content stays of its kind.
+    auto* formatKutusu = new QGroupBox(QStringLiteral("Format"), kutu);
+    auto* formatIzgara = new QGridLayout(formatKutusu);
+    format_ = new QButtonGroup(this);
+    const QStringList adlar{QStringLiteral("Dokuman"), QStringLiteral("Diagram"), QStringLiteral("Resim"),
+                            QStringLiteral("Teknik"),  QStringLiteral("Video"),   QStringLiteral("Tablo"),
+                            QStringLiteral("Flow"),    QStringLiteral("PDF"),     QStringLiteral("OLE Form")};
+    for (int i = 0; i < adlar.size(); ++i) {
+        auto* r = new QRadioButton(adlar.at(i), formatKutusu);
+        r->setEnabled(false);
+        format_->addButton(r, i);
+        formatIzgara->addWidget(r, i / 3, i % 3);
+    }
+    izgara->addWidget(formatKutusu, satir++, 0, 1, 4);
+    izgara->addWidget(new QLabel(QStringLiteral("* Bu bölümlerin doldurulması zorunludur"), kutu), satir++, 0,
+                      1, 4);
+    izgara->setColumnStretch(1, 1);
+    govde()->addWidget(kutu, 1);
+
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    tamam_ = new QPushButton(QStringLiteral("Tamam"), this);
+    tamam_->setObjectName(QStringLiteral("btnTamam"));
+    tamam_->setAutoDefault(false);
+    connect(tamam_, &QPushButton::clicked, this, &TfrmRevizeDokuman1::tamam);
+    auto* iptal = new QPushButton(QStringLiteral("İptal"), this);
+    iptal->setObjectName(QStringLiteral("btnIptal"));
+    iptal->setAutoDefault(false);
+    connect(iptal, &QPushButton::clicked, this, &TfrmRevizeDokuman1::reject);
+    dugmeler->addWidget(tamam_);
+    dugmeler->addWidget(iptal);
+    govde()->addLayout(dugmeler);
+    resize(620, 560);
+}
+
+void TfrmRevizeDokuman1::gosterilirken()
+{
+    OnayOK = 0;
+    dtDokuman_->close();
+    dtDokuman_->setParam(QStringLiteral("ID"), KayitID);
+    if (!dtDokuman_->open() || dtDokuman_->isEmpty()) {
+        Dmo->Mesaj(QStringLiteral("İlgili Dokuman Bulunamadı..."));
+        dtDokuman_->close();
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+    const QVariant f = dtDokuman_->value(QStringLiteral("FORMAT"));
+    if (auto* b = f.isNull() ? nullptr : format_->button(f.toInt())) {
+        b->setChecked(true);
+    } else {
+        format_->setExclusive(false);
+        for (auto* r : format_->buttons())
+            r->setChecked(false);
+        format_->setExclusive(true);
+    }
+}
+
+void TfrmRevizeDokuman1::kapanirken()
+{
+    if (dtDokuman_->isEditing()) dtDokuman_->cancel();
+    dtDokuman_->close();
+}
+
+void TfrmRevizeDokuman1::reject()
+{
+    // "İptal", "Çıkış..." and Esc drop what was typed.
+    if (dtDokuman_->isEditing()) dtDokuman_->cancel();
+    KivraForm::reject();
+}
+
+void TfrmRevizeDokuman1::cikis()
+{
+    reject();
+}
+
+void TfrmRevizeDokuman1::tipSec()
+{
+    auto* secici = Dmo->form<TfrmTipSec>();
+    Dmo->ui().showModal(secici);
+    if (secici->SecimOK != 1) return;
+    if (!dtDokuman_->isEditing() && !dtDokuman_->edit()) return;
+    dtDokuman_->setValue(QStringLiteral("DOKUMANTIPI"), secici->DokumanTipi.trimmed());
+}
+
+void TfrmRevizeDokuman1::grupSec()
+{
+    auto* secici = Dmo->form<TfrmGrupSec>();
+    Dmo->ui().showModal(secici);
+    if (secici->SecimOK != 1) return;
+    if (!dtDokuman_->isEditing() && !dtDokuman_->edit()) return;
+    dtDokuman_->setValue(QStringLiteral("DOKUMANGRUBU"), secici->DokumanGrup.trimmed());
+}
+
+void TfrmRevizeDokuman1::tamam()
+{
+    if (!dtDokuman_->isOpen() || dtDokuman_->isEmpty()) return;
+    const QVariant f = dtDokuman_->value(QStringLiteral("FORMAT"));
+    bool eksik = f.isNull() || f.toInt() < 0 || f.toInt() > 8;
+    for (const char* alan : {"DOKUMANTIPI", "DOKUMANGRUBU", "YAYINTARIHI", "DOKUMANKODU"})
+        eksik = eksik || dtDokuman_->value(QLatin1String(alan)).toString().trimmed().isEmpty();
+    if (eksik) {
+        Dmo->Mesaj(QStringLiteral("Doldurulmamış Bölümler Mevcut.Eksik Bölümleri Lütfen Doldurunuz."));
+        return;
+    }
+    // A free revision changes the document: the edit right of the free-revision code, also when only the
+    // content is to change.
+    if (!dtDokuman_->isEditing() && !dtDokuman_->edit()) return;
+    const int id = dtDokuman_->value(QStringLiteral("ID")).toInt();
+    {
+        // The row as it was goes to the archive together with the edited header, or neither.
+        kivra::db::TransactionScope birim;
+        const IslemSonucu arsiv = serbestRevizyonArsivle(id);
+        if (!arsiv.tamam) {
+            Dmo->Mesaj(arsiv.mesaj);
+            return;
+        }
+        if (!dtDokuman_->post() || !birim.commit()) {
+            if (!dtDokuman_->isEditing()) dtDokuman_->edit();
+            return;
+        }
+    }
+    const int format = f.toInt();
+    const QString editor = format <= 7 ? formatBilgisi(format).editor : QString();
+    if (!editor.isEmpty() && Dmo->formlar().contains(editor)) {
+        if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(editor))) {
+            w->setProperty("GirisModu", 8);
+            w->setProperty("KayitID", id);
+            Dmo->ui().showModal(w);
+        }
+    }
+    OnayOK = 1;
+    KivraForm::accept();
+}
