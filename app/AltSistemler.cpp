@@ -1,5 +1,6 @@
 #include "AltSistemler.h"
 
+#include "audits/DenetimKayit.h"
 #include "commercial/CommercialKayit.h"
 #include "documents/content/IcerikKayit.h"
 #include "documents/registers/KayitlarKayit.h"
@@ -15,6 +16,7 @@ void altSistemleriKaydet(AltSistemKaydi& kayit)
     kabukKaydet(kayit);
     organizasyonKaydet(kayit);
     egitimKaydet(kayit);
+    denetimKaydet(kayit);
     isAkisiKaydet(kayit);
     icerikKaydet(kayit);
     kayitlarKaydet(kayit);

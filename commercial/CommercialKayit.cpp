@@ -1,9 +1,14 @@
 #include "CommercialKayit.h"
+#include "TfrmCariListe.h"
+#include "TfrmStokListesi.h"
 
 #include "shell/AltSistemKaydi.h"
 
 void ticariKaydet(AltSistemKaydi& k)
 {
+    k.pencereler.add(QStringLiteral("TfrmCariListe"), [] { return new TfrmCariListe; });
+    k.pencereler.add(QStringLiteral("TfrmStokListesi"), [] { return new TfrmStokListesi; });
+
     auto& t = k.formKodlari;
     t.ekle(100, "TfrmSiparis", {{"GirisModu", 1}});
     t.ekle(110, "TfrmSiparisListesi");

@@ -1,9 +1,16 @@
 #include "QualityKayit.h"
+#include "TfrmDuzelticiServis.h"
+#include "TfrmHizmet_Tanim.h"
+#include "TfrmServisGirisleri.h"
 
 #include "shell/AltSistemKaydi.h"
 
 void kaliteKaydet(AltSistemKaydi& k)
 {
+    k.pencereler.add(QStringLiteral("TfrmDuzelticiServis"), [] { return new TfrmDuzelticiServis; });
+    k.pencereler.add(QStringLiteral("TfrmServisGirisleri"), [] { return new TfrmServisGirisleri; });
+    k.pencereler.add(QStringLiteral("TfrmHizmet_Tanim"), [] { return new TfrmHizmet_Tanim; });
+
     auto& t = k.formKodlari;
     t.ekle(150, "TfrmDuzelticiServis", {{"GirisModu", 10}});
     t.ekle(900, "TfrmArizaTalep");

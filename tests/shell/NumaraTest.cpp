@@ -140,9 +140,13 @@ TEST_F(NumaraTest, TheDatabaseBuildsTheSameNumbersAsThePreview)
     }
 }
 
-TEST_F(NumaraTest, SeedHoldsTheNineteenSeries)
+TEST_F(NumaraTest, SeedHoldsTheTwentySeries)
 {
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA WHERE SONNO = 0")).toInt(), 19);
+    // Nineteen series of the numbering definitions and the audit numbers (105).
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA WHERE SONNO = 0")).toInt(), 20);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT ACIKLAMA FROM OTOMATIKSAYILANDIRMA WHERE FILEID = 105")).toString(),
+        QStringLiteral("Denetim No"));
     EXPECT_EQ(deger(QStringLiteral("SELECT CHAR_LENGTH(ACIKLAMA) FROM OTOMATIKSAYILANDIRMA WHERE FILEID = 4"))
                   .toInt(),
               35);

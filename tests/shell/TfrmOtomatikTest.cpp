@@ -67,7 +67,7 @@ TEST_F(TfrmOtomatikTest, ListsTheSeriesWithTheirNextNumber)
     ac([&](TfrmOtomatik* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Otomatik Rapor No"));
         auto* grid = w->izgara();
-        ASSERT_EQ(grid->model()->rowCount(), 19);
+        ASSERT_EQ(grid->model()->rowCount(), 20); // the audit numbers (105) last
         const QDate bugun = QDate::currentDate();
         const QString tarih =
             QStringLiteral(".%1.%2.%3").arg(bugun.year()).arg(bugun.month()).arg(bugun.day());
@@ -81,7 +81,7 @@ TEST_F(TfrmOtomatikTest, ListsTheSeriesWithTheirNextNumber)
         w->dtOtomatik()->setCurrentRow(4);
         dugme(w, QStringLiteral("İşaretle"))->trigger();
         dugme(w, QStringLiteral("Son"))->trigger();
-        EXPECT_EQ(w->dtOtomatik()->currentRow(), 18);
+        EXPECT_EQ(w->dtOtomatik()->currentRow(), 19);
         dugme(w, QStringLiteral("İşarete Git"))->trigger();
         EXPECT_EQ(w->dtOtomatik()->value(QStringLiteral("FILEID")).toInt(), 8);
     });
@@ -167,5 +167,5 @@ TEST_F(TfrmOtomatikTest, RecordGuardsOfTheWindowApply)
         QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
     EXPECT_TRUE(
         ui_->gosterilenler.contains(QStringLiteral("mesaj: Kayıt Silme Hakkına Sahip Değilsiniz....||")));
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA")).toInt(), 19);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA")).toInt(), 20);
 }

@@ -1,0 +1,68 @@
+#include "DenetimSecimleri.h"
+
+#include "organisation/TfrmDepartmanlar.h"
+#include "organisation/TfrmKodSec.h"
+#include "organisation/TfrmPersonelListe.h"
+#include "platform/db/DataSet.h"
+#include "shell/Dmo.h"
+
+namespace denetim
+{
+
+Secim adlaSec(const QString& sinif, int girisModu, const char* alan, const char* ikinciAlan)
+{
+    auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(sinif));
+    if (!w) return {};
+    w->setProperty("GirisModu", girisModu);
+    Dmo->ui().showModal(w);
+    if (w->property("SecimOK").toInt() != 1) return {};
+    Secim s;
+    s.kod = w->property(alan).toString().trimmed();
+    if (ikinciAlan) s.ikinci = w->property(ikinciAlan).toString().trimmed();
+    s.secildi = !s.kod.isEmpty();
+    return s;
+}
+
+Secim kodListesi(int listeKodu, const char* alan)
+{
+    return adlaSec(QStringLiteral("TfrmDuzelticiServis"), listeKodu, alan);
+}
+
+Secim lokasyon()
+{
+    if (Dmo->formlar().contains(QStringLiteral("TfrmServisGirisleri")))
+        return adlaSec(QStringLiteral("TfrmServisGirisleri"), 11, "SecilenKod");
+    auto* w = Dmo->form<TfrmKodSec>();
+    w->GirisModu = TfrmKodSec::Lokasyonlar;
+    Dmo->ui().showModal(w);
+    if (w->SecimOK != 1) return {};
+    return {true, w->SecilenKod.trimmed(), {}};
+}
+
+Secim departman()
+{
+    auto* w = Dmo->form<TfrmDepartmanlar>();
+    w->GirisModu = TfrmDepartmanlar::Secici;
+    Dmo->ui().showModal(w);
+    if (w->SecimOK != 1) return {};
+    return {true, w->DepartmanKodu.trimmed(), w->SicilNo.trimmed()};
+}
+
+Secim personel()
+{
+    auto* w = Dmo->form<TfrmPersonelListe>();
+    w->CokluSecim = 0;
+    Dmo->ui().showModal(w);
+    if (w->SecimOK != 1) return {};
+    return {true, w->SicilNo.trimmed(), w->Adi.trimmed() + QLatin1Char(' ') + w->Soyadi.trimmed()};
+}
+
+bool duzenlemeyeAl(kivra::db::DataSet* ds)
+{
+    if (!ds || ds->isReadOnly()) return false;
+    if (ds->isEditing()) return true;
+    if (ds->currentRow() < 0) return false;
+    return ds->edit();
+}
+
+} // namespace denetim

@@ -1,0 +1,106 @@
+#include "TfrmHizmet_Tanim.h"
+
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
+#include "shell/Dmo.h"
+
+#include <QGroupBox>
+#include <QSplitter>
+
+using kivra::db::DataSet;
+using kivra::widgets::DataGrid;
+
+TfrmHizmet_Tanim::TfrmHizmet_Tanim(QWidget* parent) : KivraForm(2310, parent)
+{
+    setObjectName(QStringLiteral("frmHizmet_Tanim"));
+    setWindowTitle(QStringLiteral("Hizmet Tanımları"));
+    dtAna = new DataSet(this);
+    dtAna->setSelectSql(
+        QStringLiteral("SELECT ANAHIZMETKODU, ANAHIZMETTANIMI, ACIKLAMA FROM HIZMETANA ORDER BY "
+                       "ANAHIZMETKODU"));
+    dtAna->setUpdateTable(QStringLiteral("HIZMETANA"), {QStringLiteral("ANAHIZMETKODU")});
+    dtDetay = new DataSet(this);
+    dtDetay->setSelectSql(
+        QStringLiteral("SELECT ID, ANAHIZMETKODU, DETAYHIZMETKODU, DETAYHIZMETTANIMI, ACIKLAMA FROM "
+                       "HIZMETDETAY WHERE ANAHIZMETKODU = :ANAHIZMETKODU ORDER BY DETAYHIZMETKODU"));
+    dtDetay->setUpdateTable(QStringLiteral("HIZMETDETAY"), {QStringLiteral("ID")});
+    dtDetay->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_HIZMETDETAY_ID"));
+    dtDetay->setMaster(dtAna, {{QStringLiteral("ANAHIZMETKODU"), QStringLiteral("ANAHIZMETKODU")}});
+    connect(dtDetay, &DataSet::newRecord, this, [this] {
+        dtDetay->setValue(QStringLiteral("ANAHIZMETKODU"), dtAna->value(QStringLiteral("ANAHIZMETKODU")));
+    });
+
+    auto* bolme = new QSplitter(Qt::Horizontal, this);
+    auto* sol = new QGroupBox(QStringLiteral("Hizmet Ana Grupları"), bolme);
+    auto* solDuzen = new QVBoxLayout(sol);
+    navAna_ = kayitGezgini(sol, dtAna);
+    gridAna_ = new DataGrid(sol);
+    gridAna_->setDataSet(dtAna);
+    gridAna_->setColumns({{QStringLiteral("ANAHIZMETKODU"), QStringLiteral("Ana Hizmet Kodu")},
+                          {QStringLiteral("ANAHIZMETTANIMI"), QStringLiteral("Ana Hizmet Tanımı")}});
+    solDuzen->addWidget(navAna_);
+    solDuzen->addWidget(gridAna_, 1);
+    auto* sag = new QGroupBox(QStringLiteral("Hizmet Detay Grupları"), bolme);
+    auto* sagDuzen = new QVBoxLayout(sag);
+    navDetay_ = kayitGezgini(sag, dtDetay);
+    gridDetay_ = new DataGrid(sag);
+    gridDetay_->setDataSet(dtDetay);
+    gridDetay_->setColumns({{QStringLiteral("DETAYHIZMETKODU"), QStringLiteral("Detay Kodu")},
+                            {QStringLiteral("DETAYHIZMETTANIMI"), QStringLiteral("Detay Tanımı")}});
+    sagDuzen->addWidget(navDetay_);
+    sagDuzen->addWidget(gridDetay_, 1);
+    govde()->addWidget(bolme, 1);
+    connect(gridAna_, &DataGrid::rowActivated, this, [this](int r) {
+        if (GirisModu == Secici && dtAna->setCurrentRow(r)) sec(false);
+    });
+    connect(gridDetay_, &DataGrid::rowActivated, this, [this](int r) {
+        if (GirisModu == Secici && dtDetay->setCurrentRow(r)) sec(true);
+    });
+    resize(900, 520);
+}
+
+void TfrmHizmet_Tanim::showEvent(QShowEvent* event)
+{
+    // Rights and position follow the entry: 2310 edits, 2300 lists.
+    formKoduDegistir(GirisModu == Duzenleme ? 2310 : 2300);
+    KivraForm::showEvent(event);
+}
+
+void TfrmHizmet_Tanim::gosterilirken()
+{
+    const bool salt = GirisModu != Duzenleme;
+    for (DataSet* ds : {dtAna, dtDetay})
+        ds->setReadOnly(salt);
+    for (DataGrid* g : {gridAna_, gridDetay_}) {
+        g->setEditable(!salt);
+        g->setSelectionBehavior(salt ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    }
+    navAna_->setDataSet(dtAna);
+    navDetay_->setDataSet(dtDetay);
+    dtAna->open();
+    dtDetay->open();
+}
+
+void TfrmHizmet_Tanim::kapanirken()
+{
+    dtDetay->close();
+    dtAna->close();
+}
+
+bool TfrmHizmet_Tanim::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
+{
+    if (GirisModu != Duzenleme) return false;
+    if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
+    if (dataSet == dtDetay && operation == DataSet::Operation::Insert) {
+        if (dtAna->isEditing() && !dtAna->post()) return false;
+        if (dtAna->currentRow() < 0) return false;
+    }
+    return true;
+}
+
+void TfrmHizmet_Tanim::sec(bool detay)
+{
+    AnaHizmetKodu = dtAna->text(QStringLiteral("ANAHIZMETKODU")).trimmed().left(25);
+    DetayHizmetKodu = detay ? dtDetay->text(QStringLiteral("DETAYHIZMETKODU")).trimmed().left(25) : QString();
+    secimTamam();
+}
