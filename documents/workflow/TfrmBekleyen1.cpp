@@ -1,14 +1,13 @@
 #include "TfrmBekleyen1.h"
 #include "DokumanSurecSorgulari.h"
+#include "EditorAcma.h"
 #include "TfrmGecmisSurec.h"
 
-#include "documents/workflow/rules/DokumanFormati.h"
 #include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/widgets/BandedHeader.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
 
-#include <QFileInfo>
 #include <QStyle>
 
 TfrmBekleyen1::TfrmBekleyen1(QWidget* parent) : KivraListeForm(25008, parent)
@@ -87,25 +86,8 @@ void TfrmBekleyen1::kapanirken()
 
 void TfrmBekleyen1::talepAc()
 {
-    if (liste()->isEmpty() || liste()->currentRow() < 0) return;
-    if (liste()->text(QStringLiteral("SONRAKISICILNO")).trimmed() != Dmo->Oturum.KullaniciSicilNo) {
-        Dmo->Mesaj(QStringLiteral("Süreç Sorumlusu Tarafından İşleme Alınabilir..."));
-        return;
-    }
-    const int format = liste()->value(QStringLiteral("FORMAT")).toInt();
-    const QString editor =
-        dokuman::kontrolluFormat(format) ? dokuman::formatBilgisi(format).editor : QString();
-    if (editor.isEmpty() || !Dmo->formlar().contains(editor)) return;
-    // A video opens only while its file is there.
-    if (format == dokuman::Video &&
-        !QFileInfo::exists(liste()->text(QStringLiteral("DOKUMANYOLU")).trimmed()))
-        return;
-    auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(editor));
-    if (!w) return;
-    w->setProperty("GirisModu", 6);
-    w->setProperty("KayitID", liste()->value(QStringLiteral("ID")).toInt());
-    Dmo->ui().showModal(w);
-    liste()->refresh();
+    // The working copy in the revision-approval mode of its editor.
+    dokuman::bekleyenSatiriAc(liste(), 6, true);
 }
 
 void TfrmBekleyen1::gecmisSurec()

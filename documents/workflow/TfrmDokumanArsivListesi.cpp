@@ -1,5 +1,6 @@
 #include "TfrmDokumanArsivListesi.h"
 #include "DokumanSurecSorgulari.h"
+#include "ListeKutusu.h"
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
@@ -10,6 +11,7 @@ TfrmDokumanArsivListesi::TfrmDokumanArsivListesi(QWidget* parent) : KivraListeFo
     setWindowTitle(QStringLiteral("Dokuman Arşiv Listesi"));
     yaziciEkle();
     araVeBulEkle();
+    izgarayiKutula(govde(), izgara(), QStringLiteral("Dokuman Arşiv Listesi"));
     liste()->setReadOnly(true);
     liste()->setSelectSql(
         // OK: the login's read right on the version's variation, as in the list of documents in force.

@@ -1,5 +1,6 @@
 #include "TfrmDokumanIptalListesi.h"
 #include "DokumanSurecSorgulari.h"
+#include "ListeKutusu.h"
 
 #include "platform/widgets/DataGrid.h"
 
@@ -9,6 +10,7 @@ TfrmDokumanIptalListesi::TfrmDokumanIptalListesi(QWidget* parent) : KivraListeFo
     setWindowTitle(QStringLiteral("Silinen/İptal Edilen Dokuman Listesi"));
     yaziciEkle();
     araVeBulEkle();
+    izgarayiKutula(govde(), izgara(), QStringLiteral("Silinen veya İptal Edilen Dokumanların Listesi"));
     liste()->setReadOnly(true);
     liste()->setSelectSql(
         QStringLiteral(

@@ -15,6 +15,8 @@ TfrmDokumanSilmeIptal1::TfrmDokumanSilmeIptal1(QWidget* parent) : KivraForm(2502
 {
     setObjectName(QStringLiteral("frmDokumanSilmeIptal1"));
     setWindowTitle(QStringLiteral("Dokuman Silme/İptal Sebebi"));
+    // The list of documents in force keeps its place under the same code; this dialog keeps none.
+    konumSaklanmaz();
     araCubugu(); // "Yardım..." and "Çıkış..."
     auto* kutu = new QGroupBox(QStringLiteral("Dokuman Silme/İptal İşlemi"), this);
     auto* duzen = new QVBoxLayout(kutu);

@@ -1,5 +1,6 @@
 #include "TfrmDokumanYazici.h"
 
+#include "documents/workflow/rules/DokumanFormati.h"
 #include "documents/workflow/rules/EditorDevri.h"
 #include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "shell/Dmo.h"
@@ -139,7 +140,11 @@ void TfrmDokumanYazici::gosterilirken()
     alanlar_[QStringLiteral("DOKUMANTIPI")]->setText(DokumanTipi);
     alanlar_[QStringLiteral("DOKUMANGRUBU")]->setText(DokumanGrubu);
     alanlar_[QStringLiteral("DOKUMANKODU")]->setText(DokumanKodu.left(20));
-    alanlar_[QStringLiteral("FORMAT")]->setText(Format);
+    // The code with its name ("0 - Dokuman").
+    bool sayi = false;
+    const QString formatAdi = formatMetni(Format.toInt(&sayi));
+    alanlar_[QStringLiteral("FORMAT")]->setText(
+        sayi && !formatAdi.isEmpty() ? Format + QStringLiteral(" - ") + formatAdi : Format);
     alanlar_[QStringLiteral("TARIH")]->setText(tarih(Tarih));
     alanlar_[QStringLiteral("YAYINTARIHI")]->setText(tarih(YayinTarihi));
     alanlar_[QStringLiteral("REVTARIHI")]->setText(tarih(RevTarihi));

@@ -1,6 +1,7 @@
 #include "TfrmDokumanYaziciListesi.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/GridEditors.h"
 
 TfrmDokumanYaziciListesi::TfrmDokumanYaziciListesi(QWidget* parent) : KivraListeForm(25015, parent)
 {
@@ -38,6 +39,9 @@ TfrmDokumanYaziciListesi::TfrmDokumanYaziciListesi(QWidget* parent) : KivraListe
          {QStringLiteral("YAZDIRMANEDENI"), QStringLiteral("Yazdırma Nedeni")},
          {QStringLiteral("YAZDIRMANEDENIACIKLAMA"), QStringLiteral("Yazdırma Nedeni Açıklama")}});
     izgara()->setEditable(false);
+    // The remarks open whole in a drop-down under their cell.
+    izgara()->setFieldDelegate(QStringLiteral("ACIKLAMA"),
+                               new kivra::widgets::MemoDropDownDelegate(izgara()));
     izgara()->setSelectionBehavior(QAbstractItemView::SelectRows);
     resize(1200, 560);
     setWindowState(windowState() | Qt::WindowMaximized);

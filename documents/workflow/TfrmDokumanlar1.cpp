@@ -1,4 +1,6 @@
 #include "TfrmDokumanlar1.h"
+#include "EditorAcma.h"
+#include "ListeKutusu.h"
 #include "TfrmDokumanSilmeIptal1.h"
 #include "TfrmRevizeDokuman1.h"
 
@@ -44,6 +46,7 @@ TfrmDokumanlar1::TfrmDokumanlar1(QWidget* parent) : KivraListeForm(kGoruntule, p
             &QAction::triggered, this, [this] { silIptal(true); });
     govde()->insertWidget(0, silme_);
 
+    izgarayiKutula(govde(), izgara(), QStringLiteral("Dokuman Listesi"));
     liste()->setReadOnly(true);
     // The read right of the login on each document is computed by the database with the rows.
     liste()->setSelectSql(QStringLiteral("SELECT * FROM SP_DOKUMANAKTIFLISTE(:SICIL)"));
@@ -111,17 +114,14 @@ void TfrmDokumanlar1::dokumanAc()
     }
     if (GirisModu != 1) return;
     const int format = liste()->value(QStringLiteral("FORMAT")).toInt();
-    QString pencere;
-    QHash<QByteArray, QVariant> alanlar;
-    if (format >= 0 && format <= 7) {
-        pencere = formatBilgisi(format).editor;
-        alanlar = {{"GirisModu", 3}, {"KayitID", id}};
+    if (kontrolluFormat(format)) {
+        if (editoruAc(format, 3, id) && format == Pdf) liste()->refresh();
     } else if (format == SurecHaritasi) {
-        pencere = QStringLiteral("TfrmFlowHyper");
-        alanlar = {{"GirisModu", 3}, {"DokumanKodu", liste()->text(QStringLiteral("DOKUMANKODU")).trimmed()}};
+        pencereAc(
+            QStringLiteral("TfrmFlowHyper"),
+            {{"GirisModu", 3}, {"DokumanKodu", liste()->text(QStringLiteral("DOKUMANKODU")).trimmed()}});
     } else if (format == OleExcel || format == OleWord) {
-        pencere = formatBilgisi(format).editor;
-        alanlar = {{"GirisModu", 1}, {"KayitID", id}};
+        pencereAc(formatBilgisi(format).editor, {{"GirisModu", 1}, {"KayitID", id}});
     } else if (format == Rapor) {
         // The procedure returns its values without a row set: it is executed, not selected from.
         kivra::db::StoredProc p(QStringLiteral("pData"), QStringLiteral("SP_RAPORBUL"),
@@ -129,15 +129,7 @@ void TfrmDokumanlar1::dokumanAc()
         p.setParam(QStringLiteral("IDX"), liste()->value(QStringLiteral("RAPORID")));
         if (p.exec() && p.out(QStringLiteral("RAPORIDD")).toInt() != 0)
             Dmo->FormAc(p.out(QStringLiteral("RAPORIDD")).toInt());
-        return;
     }
-    if (pencere.isEmpty() || !Dmo->formlar().contains(pencere)) return;
-    auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(pencere));
-    if (!w) return;
-    for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
-        w->setProperty(it.key().constData(), it.value());
-    Dmo->ui().showModal(w);
-    if (format == Pdf) liste()->refresh();
 }
 
 void TfrmDokumanlar1::silIptal(bool iptal)

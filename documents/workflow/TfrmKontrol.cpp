@@ -1,8 +1,8 @@
 #include "TfrmKontrol.h"
 #include "DokumanSurecSorgulari.h"
+#include "EditorAcma.h"
 #include "TfrmGecmisSurec.h"
 
-#include "documents/workflow/rules/DokumanFormati.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
 
@@ -82,21 +82,8 @@ void TfrmKontrol::kapanirken()
 
 void TfrmKontrol::dokumanAc()
 {
-    if (liste()->isEmpty() || liste()->currentRow() < 0) return;
-    if (liste()->text(QStringLiteral("SONRAKISICILNO")).trimmed() != Dmo->Oturum.KullaniciSicilNo) {
-        Dmo->Mesaj(QStringLiteral("Süreç Sorumlusu Tarafından İşleme Alınabilir..."));
-        return;
-    }
-    const int format = liste()->value(QStringLiteral("FORMAT")).toInt();
-    const QString editor =
-        dokuman::kontrolluFormat(format) ? dokuman::formatBilgisi(format).editor : QString();
-    if (editor.isEmpty() || !Dmo->formlar().contains(editor)) return;
-    auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(editor));
-    if (!w) return;
-    w->setProperty("GirisModu", 2);
-    w->setProperty("KayitID", liste()->value(QStringLiteral("ID")).toInt());
-    Dmo->ui().showModal(w);
-    liste()->refresh();
+    // The document in the approval mode of its editor.
+    dokuman::bekleyenSatiriAc(liste(), 2, false);
 }
 
 void TfrmKontrol::gecmisSurec()

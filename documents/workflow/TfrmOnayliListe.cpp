@@ -1,5 +1,6 @@
 #include "TfrmOnayliListe.h"
 #include "DokumanSurecSorgulari.h"
+#include "EditorAcma.h"
 #include "TfrmRevizyonTalep.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
@@ -144,14 +145,7 @@ void TfrmOnayliListe::arsivAc(int satir)
 {
     if (GirisModu != 1 || satir < 0 || satir >= dtArsiv_->rowCount()) return;
     dtArsiv_->setCurrentRow(satir);
-    const int format = dtArsiv_->value(QStringLiteral("FORMAT")).toInt();
-    const QString editor = format >= 0 && format <= 7 && !dtArsiv_->value(QStringLiteral("FORMAT")).isNull()
-                               ? dokuman::formatBilgisi(format).editor
-                               : QString();
-    if (editor.isEmpty() || !Dmo->formlar().contains(editor)) return;
-    auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(editor));
-    if (!w) return;
-    w->setProperty("GirisModu", 7);
-    w->setProperty("KayitID", dtArsiv_->value(QStringLiteral("ID")).toInt());
-    Dmo->ui().showModal(w);
+    const QVariant format = dtArsiv_->value(QStringLiteral("FORMAT"));
+    if (format.isNull()) return;
+    dokuman::editoruAc(format.toInt(), 7, dtArsiv_->value(QStringLiteral("ID")).toInt());
 }

@@ -1,4 +1,5 @@
 #include "TfrmRevizeDokuman1.h"
+#include "EditorAcma.h"
 #include "TfrmGrupSec.h"
 #include "TfrmTipSec.h"
 
@@ -66,7 +67,8 @@ TfrmRevizeDokuman1::TfrmRevizeDokuman1(QWidget* parent)
         d->setObjectName(QLatin1String(sutun));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        izgara->addWidget(d, satir++, 1);
+        d->setMinimumWidth(130);
+        izgara->addWidget(d, satir++, 1, Qt::AlignLeft);
     };
     secmeli(QStringLiteral("Dokuman Tipi"), "DOKUMANTIPI", &TfrmRevizeDokuman1::tipSec);
     secmeli(QStringLiteral("Dokuman Grubu"), "DOKUMANGRUBU", &TfrmRevizeDokuman1::grupSec);
@@ -78,7 +80,8 @@ TfrmRevizeDokuman1::TfrmRevizeDokuman1(QWidget* parent)
     auto* no = kart_->bind(new QSpinBox(kutu), QStringLiteral("REVIZYONNO"));
     no->setObjectName(QStringLiteral("REVIZYONNO"));
     no->setRange(0, 9999);
-    izgara->addWidget(no, satir++, 1);
+    no->setMinimumWidth(90);
+    izgara->addWidget(no, satir++, 1, Qt::AlignLeft);
     yazili(QStringLiteral("Ozel Dokuman Kodu I"), "OZELKODI", false);
     yazili(QStringLiteral("Ozel Dokuman Kodu II"), "OZELKODII", false);
     etiket(QStringLiteral("Dokuman-Revizyon İle İlgili Açıklama"), false);
@@ -102,7 +105,9 @@ TfrmRevizeDokuman1::TfrmRevizeDokuman1(QWidget* parent)
                             QStringLiteral("Flow"),    QStringLiteral("PDF"),     QStringLiteral("OLE Form")};
     for (int i = 0; i < adlar.size(); ++i) {
         auto* r = new QRadioButton(adlar.at(i), formatKutusu);
-        r->setEnabled(false);
+        // Shown as it is, readable, but not changed by a click or a key.
+        r->setAttribute(Qt::WA_TransparentForMouseEvents);
+        r->setFocusPolicy(Qt::NoFocus);
         format_->addButton(r, i);
         formatIzgara->addWidget(r, i / 3, i % 3);
     }
@@ -214,15 +219,8 @@ void TfrmRevizeDokuman1::tamam()
             return;
         }
     }
-    const int format = f.toInt();
-    const QString editor = format <= 7 ? formatBilgisi(format).editor : QString();
-    if (!editor.isEmpty() && Dmo->formlar().contains(editor)) {
-        if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(editor))) {
-            w->setProperty("GirisModu", 8);
-            w->setProperty("KayitID", id);
-            Dmo->ui().showModal(w);
-        }
-    }
+    // The content in the free-revision mode of its editor (a process form has none).
+    editoruAc(f.toInt(), 8, id);
     OnayOK = 1;
     KivraForm::accept();
 }

@@ -4,9 +4,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace kivra::widgets
 {
@@ -112,6 +116,71 @@ QWidget* ActionDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, con
         if (persistent.isValid()) action(persistent);
     });
     return nullptr;
+}
+
+QRect MemoDropDownDelegate::buttonRect(const QRect& cell)
+{
+    const int w = qMin(cell.height(), 18);
+    return QRect(cell.right() - w + 1, cell.top(), w, cell.height());
+}
+
+void MemoDropDownDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = index.data().toString();
+    if (text.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The first line, and a mark that there is more.
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    opt.text = end < 0 ? text : text.left(end).trimmed() + QStringLiteral(" …");
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : nullptr;
+    if (!style) return;
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    QStyleOption arrow;
+    arrow.rect = buttonRect(option.rect).adjusted(4, 5, -4, -5);
+    arrow.palette = option.palette;
+    arrow.state = QStyle::State_Enabled;
+    style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, widget);
+}
+
+bool MemoDropDownDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                       const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QString text = index.data().toString();
+        if (mouse->button() == Qt::LeftButton && !text.isEmpty() &&
+            buttonRect(option.rect).contains(mouse->position().toPoint())) {
+            auto* view = qobject_cast<QAbstractItemView*>(parent());
+            QWidget* area = view ? view->viewport() : const_cast<QWidget*>(option.widget);
+            if (area) showText(area, option.rect, text);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+QWidget* MemoDropDownDelegate::showText(QWidget* view, const QRect& cell, const QString& text)
+{
+    auto* box = new QFrame(view, Qt::Popup);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("memoKutusu"));
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(1, 1, 1, 1);
+    auto* memo = new QPlainTextEdit(box);
+    memo->setReadOnly(true);
+    memo->setPlainText(text);
+    layout->addWidget(memo);
+    box->resize(qMax(cell.width(), 320), 160);
+    box->move(view->mapToGlobal(cell.bottomLeft()));
+    box->show();
+    return box;
 }
 
 } // namespace kivra::widgets

@@ -60,4 +60,23 @@ private:
     Action action_;
 };
 
+// A memo column: the cell shows the first line of its text with a drop-down button at its end, which
+// opens the whole text, read-only, in a box under the cell.
+class MemoDropDownDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+    // The drop-down box of a cell's text, shown under `cell` (in `view`'s coordinates).
+    static QWidget* showText(QWidget* view, const QRect& cell, const QString& text);
+
+private:
+    static QRect buttonRect(const QRect& cell);
+};
+
 } // namespace kivra::widgets

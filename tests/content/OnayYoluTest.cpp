@@ -1,9 +1,15 @@
 #include "IcerikTest.h"
 
 #include "documents/content/MetinBelgesi.h"
+#include "documents/content/MetinEditoru.h"
+#include "documents/content/MetinPenceresi.h"
 #include "documents/content/rules/IcerikFormati.h"
 #include "documents/workflow/TfrmBekleyen1.h"
+#include "documents/workflow/TfrmDokumanArsivListesi.h"
+#include "documents/workflow/TfrmDokumanYazici.h"
+#include "documents/workflow/TfrmDokumanYaziciListesi.h"
 #include "documents/workflow/TfrmDokumanYururluk.h"
+#include "documents/workflow/TfrmDokumanlar1.h"
 #include "documents/workflow/TfrmDokumnRevizyonSureci.h"
 #include "documents/workflow/TfrmHistory.h"
 #include "documents/workflow/TfrmKontrol.h"
@@ -17,6 +23,7 @@
 
 #include <QBuffer>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,6 +59,7 @@ protected:
     void TearDown() override
     {
         dokuman::adimDiyaloglariniKur(nullptr);
+        dokuman::yazdirmaKapisiniKur({});
         IcerikTest::TearDown();
     }
     // The step dialog answers with an action and a note.
@@ -98,6 +106,7 @@ protected:
         return QImage::fromData(b.resim(imzaAdi(adim))).pixelColor(1, 1);
     }
     void revizyonYolu();
+    void arsivVeYazdirma();
     QStringList sonMesaj()
     {
         QStringList m;
@@ -220,6 +229,7 @@ TEST_F(OnayYoluTest, ThreeUsersThroughTheRealWindows)
     // The revision road. Before it, the second step changes hands (P4 signs in yellow); the version in
     // force carries P2's red signature at step 20.
     revizyonYolu();
+    arsivVeYazdirma();
 }
 
 // A revision of the document in force: P2 (who holds the request right but is no first step's person)
@@ -352,4 +362,84 @@ void OnayYoluTest::revizyonYolu()
         EXPECT_EQ(tarihce->dtRevizyonGecmisi()->rowCount(), 6);
     });
     dmo_->ui().showModal(tarihce);
+}
+
+// After the revision: the archive list shows the old version; the document in force is opened from the
+// list of documents in force and printed through the print gate, which refuses a user without the print
+// right and logs the print of one who holds it.
+void OnayYoluTest::arsivVeYazdirma()
+{
+    auto* arsiv = dmo_->form<TfrmDokumanArsivListesi>();
+    ui_->ekran(QStringLiteral("TfrmDokumanArsivListesi"), [arsiv](QDialog*) {
+        ASSERT_EQ(arsiv->liste()->rowCount(), 1);
+        EXPECT_EQ(arsiv->liste()->text(QStringLiteral("DOKUMANKODU")).trimmed(), QStringLiteral("PR-100"));
+        EXPECT_EQ(arsiv->liste()->value(QStringLiteral("REVIZYONNO")).toInt(), 0);
+        EXPECT_EQ(arsiv->liste()->text(QStringLiteral("FORMATTANIMI")).trimmed(), QStringLiteral("Dokuman"));
+    });
+    dmo_->ui().showModal(arsiv);
+
+    yazdirmaKapisiniKurulu();
+    dmo_->Oturum.SuperKullanici = 0;
+    sql(QStringLiteral("INSERT INTO DOKUMANYETKILERI (DOKUMANTIPI, DOKUMANGRUP, SICILNO, OKUMA, YAZDIR) "
+                       "VALUES ('PR', 'KAL', 'P3', 1, 1)"));
+    sql(QStringLiteral("INSERT INTO DOKUMANTOPLUYETKILERI (SICILNO, OKUMA, YAZDIR) VALUES ('P1', 1, 0)"));
+    const QString pdf = evKlasoru() + QStringLiteral("/PR-100.pdf");
+    // Opens PR-100 read-only from the list of documents in force and tries to print it to a PDF file.
+    const auto yazdir = [&](const QString& kim) {
+        dmo_->Oturum.KullaniciSicilNo = kim;
+        QFile::remove(pdf);
+        auto* editor = dmo_->form<TEditForm1>();
+        ui_->ekran(QStringLiteral("TEditForm1"), [editor, &pdf](QDialog*) {
+            EXPECT_EQ(editor->GirisModu, 3);
+            if (editor->editor()->yazdirmaOnayi()) editor->editor()->pdfeAktar(pdf);
+        });
+        auto* liste = dmo_->form<TfrmDokumanlar1>();
+        liste->GirisModu = 1;
+        ui_->ekran(QStringLiteral("TfrmDokumanlar1"),
+                   [liste](QDialog*) { enter(liste->izgara(), QStringLiteral("PR-100"), 1); });
+        dmo_->ui().showModal(liste);
+    };
+    const auto satirlar = [this] {
+        return deger(QStringLiteral("SELECT COUNT(*) FROM DOKUMANYAZICI")).toInt();
+    };
+
+    // P1 reads every document but prints none: refused before the dialog, nothing printed.
+    ui_->temizle();
+    yazdir(QStringLiteral("P1"));
+    EXPECT_FALSE(ui_->gosterilenler.contains(QStringLiteral("pencere: TfrmDokumanYazici")));
+    EXPECT_EQ(sonMesaj(), QStringList{QStringLiteral("Bu Dokumanı Yazdırma Yetkiniz Bulunmamaktadır...")});
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(satirlar(), 0);
+
+    // P3 cancels the print dialog once (nothing printed, nothing logged), then prints for signing.
+    ui_->ekran(QStringLiteral("TfrmDokumanYazici"),
+               [](QDialog* d) { static_cast<TfrmDokumanYazici*>(d)->iptalDugmesi()->click(); });
+    yazdir(QStringLiteral("P3"));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(satirlar(), 0);
+    ui_->ekran(QStringLiteral("TfrmDokumanYazici"), [](QDialog* d) {
+        auto* w = static_cast<TfrmDokumanYazici*>(d);
+        EXPECT_EQ(w->gosterilen(QStringLiteral("REVNO")), QStringLiteral("1"));
+        w->neden()->button(2)->setChecked(true);
+        w->tamamDugmesi()->click();
+    });
+    yazdir(QStringLiteral("P3"));
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANKODU || '/' || REVNO || '/' || SICILNO || '/' || "
+                                   "YAZDIRMANEDENI || '/' || KAYNAK FROM DOKUMANYAZICI"))
+                  .toString(),
+              QStringLiteral("PR-100/1/P3/2/Metin Tip Dokuman"));
+
+    // The print log lists it with the document's name and the person's.
+    dmo_->Oturum.SuperKullanici = 1;
+    auto* kayit = dmo_->form<TfrmDokumanYaziciListesi>();
+    ui_->ekran(QStringLiteral("TfrmDokumanYaziciListesi"), [kayit](QDialog*) {
+        ASSERT_EQ(kayit->liste()->rowCount(), 1);
+        EXPECT_EQ(kayit->liste()->text(QStringLiteral("DOKUMANADI")).trimmed(),
+                  QStringLiteral("Satın Alma Prosedürü"));
+        EXPECT_EQ(kayit->liste()->text(QStringLiteral("ADI")).trimmed(), QStringLiteral("Şükrü"));
+        EXPECT_EQ(kayit->liste()->text(QStringLiteral("YAZDIRMANEDENIACIKLAMA")).trimmed(),
+                  QStringLiteral("Orjinal İmza İçin"));
+    });
+    dmo_->ui().showModal(kayit);
 }

@@ -13,6 +13,7 @@
 #include "organisation/OrganisationKayit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -486,6 +487,21 @@ TEST_F(RevizyonListeTest, PrintGate)
         metinler.sort();
         EXPECT_EQ(metinler,
                   (QStringList{QStringLiteral("/Calışma İçin/Gül"), QStringLiteral("Dokuman/Dağıtım/Gül")}));
+        // the remarks drop down whole from the button at the end of their cell
+        auto* g = w->izgara();
+        const int sutunNo = w->izgara()->dataModel()->columnOf(QStringLiteral("ACIKLAMA"));
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            const QModelIndex i = g->model()->index(r, sutunNo);
+            if (i.data().toString().isEmpty()) continue;
+            g->scrollTo(i);
+            const QRect hucre = g->visualRect(i);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                              QPoint(hucre.right() - 4, hucre.center().y()));
+            auto* kutu = QApplication::activePopupWidget();
+            ASSERT_NE(kutu, nullptr);
+            EXPECT_EQ(kutu->findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("şube için"));
+            kutu->close();
+        }
     });
     dokuman::yazdirmaKapisiniKur({});
 }
