@@ -118,7 +118,7 @@ TEST_F(EgitimTanimTest, ParametersAndPersonsPerLocation)
     auto* w = dmo_->form<TfrmEgitimDegerlendirme>();
     ui_->ekran(QStringLiteral("TfrmEgitimDegerlendirme"), [&](QDialog*) {
         EXPECT_EQ(w->dtParametre->state(), DataSet::Insert);
-        QTest::keyClicks(w->edIcFirma, QStringLiteral("KİVRA"));
+        QTest::keyClicks(w->edIcFirma, QStringLiteral("KIVRA"));
         personelSecilecek({QStringLiteral("P3")});
         w->parametreKisisiSec(1);
         ASSERT_TRUE(w->planlayanlar.lokasyon->locate(QStringLiteral("LOKASYONKODU"), QStringLiteral("IST")));
@@ -131,7 +131,7 @@ TEST_F(EgitimTanimTest, ParametersAndPersonsPerLocation)
     EXPECT_EQ(
         deger(QStringLiteral("SELECT ICEGITIMFIRMATANIMI || '/' || EGITIMONAYSICIL FROM EGITIMPARAMETRE"))
             .toString(),
-        QStringLiteral("KİVRA/P3"));
+        QStringLiteral("KIVRA/P3"));
     EXPECT_EQ(deger(QStringLiteral("SELECT LIST(LOKASYONKODU || SICILNO) FROM EGITIMLOKPLANLAM")).toString(),
               QStringLiteral("ISTP2"));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM EGITIMLOKASYONSORUMLU")).toInt(), 0);
