@@ -107,16 +107,10 @@ protected:
     }
     void revizyonYolu();
     void arsivVeYazdirma();
+    // The messages since the last call.
     QStringList sonMesaj()
     {
-        QStringList m;
-        for (const QString& s : ui_->gosterilenler)
-            if (s.startsWith(QLatin1String("mesaj: "))) {
-                QString t = s.mid(7);
-                while (t.endsWith(QLatin1Char('|')))
-                    t.chop(1);
-                m << t;
-            }
+        const QStringList m = mesajlar();
         ui_->temizle();
         return m;
     }

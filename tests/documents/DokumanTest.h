@@ -3,7 +3,9 @@
 
 #include "platform/widgets/DataGrid.h"
 
+#include <QDialog>
 #include <QTest>
+#include <functional>
 
 // Company database with a few persons, types, groups and variations, and helpers to work in the
 // windows as a user.
@@ -61,6 +63,30 @@ protected:
                  QStringLiteral("P2"));
         adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 35, QStringLiteral("Onaylayan"),
                  QStringLiteral("P3"));
+    }
+
+    // Shows a window modally as the program does (with the entry mode, when one is given); `act` works
+    // in it as a user would while it is shown.
+    template <class T> T* ac(std::function<void(T*)> act, int mod = -1)
+    {
+        auto* w = dmo_->form<T>();
+        if (mod >= 0) w->GirisModu = mod;
+        ui_->ekran(QString::fromLatin1(T::staticMetaObject.className()), [w, act](QDialog*) { act(w); });
+        dmo_->ui().showModal(w);
+        return w;
+    }
+    // The texts of the message windows shown so far, one per showing, without trailing empty lines.
+    QStringList mesajlar() const
+    {
+        QStringList m;
+        for (const QString& s : ui_->gosterilenler)
+            if (s.startsWith(QLatin1String("mesaj: "))) {
+                QString t = s.mid(7);
+                while (t.endsWith(QLatin1Char('|')))
+                    t.chop(1);
+                m << t;
+            }
+        return m;
     }
 
     // Puts the grid's cursor on the row showing `text` in a column and presses Enter.

@@ -35,14 +35,6 @@ protected:
                  QStringLiteral("P4"));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
     }
-    template <class T> T* ac(std::function<void(T*)> act, int mod = -1)
-    {
-        auto* w = dmo_->form<T>();
-        if (mod >= 0) w->GirisModu = mod;
-        ui_->ekran(QString::fromLatin1(T::staticMetaObject.className()), [w, act](QDialog*) { act(w); });
-        dmo_->ui().showModal(w);
-        return w;
-    }
     // A document of PR/KAL with the given step fields (SQL literals).
     int dokuman(const QString& kod, const QString& surecNo, const QString& surecSicil,
                 const QString& sonrakiNo, const QString& sonrakiSicil, int yururluk = 0, int iptal = 0)
@@ -56,18 +48,6 @@ protected:
                 .arg(iptal)
                 .arg(surecNo, surecSicil, sonrakiNo, sonrakiSicil));
         return deger(QStringLiteral("SELECT ID FROM DOKUMANLAR WHERE DOKUMANKODU = '%1'").arg(kod)).toInt();
-    }
-    QStringList mesajlar() const
-    {
-        QStringList m;
-        for (const QString& s : ui_->gosterilenler)
-            if (s.startsWith(QLatin1String("mesaj: "))) {
-                QString t = s.mid(7);
-                while (t.endsWith(QLatin1Char('|')))
-                    t.chop(1);
-                m << t;
-            }
-        return m;
     }
 };
 

@@ -47,14 +47,6 @@ protected:
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
         dmo_->Oturum.SuperKullanici = 0;
     }
-    template <class T> T* ac(std::function<void(T*)> act, int mod = -1)
-    {
-        auto* w = dmo_->form<T>();
-        if (mod >= 0) w->GirisModu = mod;
-        ui_->ekran(QString::fromLatin1(T::staticMetaObject.className()), [w, act](QDialog*) { act(w); });
-        dmo_->ui().showModal(w);
-        return w;
-    }
     // The picker of a class answers by pressing Enter on a row, or closes without a pick.
     void secimYap(const QString& sinif, const QString& satir, int sutunNo = 0)
     {

@@ -71,26 +71,6 @@ protected:
         dmo_->Oturum.KullaniciSicilNo = sicil;
         dmo_->Oturum.SuperKullanici = 0;
     }
-    template <class T> T* ac(std::function<void(T*)> act, int mod = -1)
-    {
-        auto* w = dmo_->form<T>();
-        if (mod >= 0) w->GirisModu = mod;
-        ui_->ekran(QString::fromLatin1(T::staticMetaObject.className()), [w, act](QDialog*) { act(w); });
-        dmo_->ui().showModal(w);
-        return w;
-    }
-    QStringList mesajlar() const
-    {
-        QStringList m;
-        for (const QString& s : ui_->gosterilenler)
-            if (s.startsWith(QLatin1String("mesaj: "))) {
-                QString t = s.mid(7);
-                while (t.endsWith(QLatin1Char('|')))
-                    t.chop(1);
-                m << t;
-            }
-        return m;
-    }
     QList<Acilis> acilislar;
 };
 
