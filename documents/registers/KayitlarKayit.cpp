@@ -6,7 +6,6 @@
 #include "TfrmDokumanlar.h"
 #include "TfrmExtraDokuman.h"
 #include "TfrmExtraYeniDokuman.h"
-#include "TfrmKaliteKaydiDosyasi.h"
 #include "TfrmKaliteKaydiTanimlama.h"
 #include "TfrmKaliteKayitlari.h"
 #include "TfrmRevizeDokuman.h"
@@ -29,7 +28,6 @@ void kayitPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmDokumanDagitim1"), [] { return new TfrmDokumanDagitim1; });
     registry.add(QStringLiteral("TfrmKaliteKayitlari"), [] { return new TfrmKaliteKayitlari; });
     registry.add(QStringLiteral("TfrmKaliteKaydiTanimlama"), [] { return new TfrmKaliteKaydiTanimlama; });
-    registry.add(QStringLiteral("TfrmKaliteKaydiDosyasi"), [] { return new TfrmKaliteKaydiDosyasi; });
     registry.add(QStringLiteral("TfrmExtraDokuman"), [] { return new TfrmExtraDokuman; });
     registry.add(QStringLiteral("TfrmExtraYeniDokuman"), [] { return new TfrmExtraYeniDokuman; });
     registry.add(QStringLiteral("TfrmTaslkaGorus"), [] { return new TfrmTaslkaGorus; });

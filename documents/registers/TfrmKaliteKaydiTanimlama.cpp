@@ -1,7 +1,6 @@
 #include "TfrmKaliteKaydiTanimlama.h"
 #include "KartKurucu.h"
 #include "KayitYardimcisi.h"
-#include "TfrmKaliteKaydiDosyasi.h"
 
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
@@ -130,16 +129,9 @@ void TfrmKaliteKaydiTanimlama::tamam()
     dtKayit->refresh();
     OnayOK = 1;
     const bool word = tip.toInt() == 0;
-    // The Office windows keep the object when they are installed; until then the file window stores it.
+    // The Office window keeps the file of the record (mode 10: OLEKAYITLAR under this record's id).
     const QString ofis = word ? QStringLiteral("TfrmOleWordForm") : QStringLiteral("TfrmOleForm");
-    QDialog* w = nullptr;
-    if (Dmo->formlar().contains(ofis)) {
-        w = qobject_cast<QDialog*>(Dmo->formlar().instance(ofis));
-    } else {
-        auto* d = Dmo->form<TfrmKaliteKaydiDosyasi>();
-        d->KayitTipi = tip.toInt();
-        w = d;
-    }
+    auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(ofis));
     if (w) {
         w->setProperty("GirisModu", 10);
         w->setProperty("KayitID", id);

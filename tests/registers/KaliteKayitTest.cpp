@@ -1,6 +1,7 @@
 #include "KayitTest.h"
 
-#include "documents/registers/TfrmKaliteKaydiDosyasi.h"
+#include "documents/content/OlePenceresi.h"
+#include "documents/content/rules/OleAkisi.h"
 #include "documents/registers/TfrmKaliteKaydiTanimlama.h"
 #include "documents/registers/TfrmKaliteKayitlari.h"
 #include "organisation/TfrmDepartmanlar.h"
@@ -107,16 +108,14 @@ TEST_F(KaliteKayitTest, DefinitionStartsOnShowStampsLoginAndServerAndStoresTheFi
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(icerik);
     }
-    ui_->pencereler[QStringLiteral("TfrmKaliteKaydiDosyasi")] = [&](QDialog* d) {
-        auto* w = static_cast<TfrmKaliteKaydiDosyasi*>(d);
+    ui_->pencereler[QStringLiteral("TfrmOleWordForm")] = [&](QDialog* d) {
+        auto* w = static_cast<OlePenceresi*>(d);
         d->show();
-        w->acilacakDosya = [&] { return dosyaYolu; };
         EXPECT_EQ(w->GirisModu, 10);
-        EXPECT_TRUE(w->dosyaEkle());
+        EXPECT_TRUE(w->dosyaEkle(dosyaYolu));
         // A second file replaces the first.
-        EXPECT_TRUE(w->dosyaEkle());
-        w->kaydedilecekDosya = [&] { return evKlasoru() + QStringLiteral("/disari.doc"); };
-        EXPECT_TRUE(w->farkliKaydet());
+        EXPECT_TRUE(w->dosyaEkle(dosyaYolu));
+        EXPECT_TRUE(w->farkliKaydet(evKlasoru() + QStringLiteral("/disari.doc")));
         d->close();
         return 0;
     };
@@ -149,7 +148,9 @@ TEST_F(KaliteKayitTest, DefinitionStartsOnShowStampsLoginAndServerAndStoresTheFi
         1);
     const QByteArray akis = deger(QStringLiteral("SELECT OLE FROM OLEKAYITLAR")).toByteArray();
     EXPECT_EQ(akis.left(4), QByteArray("BDOC"));
-    EXPECT_EQ(TfrmKaliteKaydiDosyasi::ac(akis), icerik);
+    ::icerik::OleAkisi okunan;
+    ASSERT_TRUE(::icerik::oleAkisiOku(akis, true, &okunan));
+    EXPECT_EQ(okunan.dosya, icerik);
     QFile disari(evKlasoru() + QStringLiteral("/disari.doc"));
     ASSERT_TRUE(disari.open(QIODevice::ReadOnly));
     EXPECT_EQ(disari.readAll(), icerik);
@@ -161,7 +162,4 @@ TEST_F(KaliteKayitTest, DefinitionStartsOnShowStampsLoginAndServerAndStoresTheFi
         w->reject();
     });
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KALITEKAYDI")), 1);
-    // The stream forms: a bad length is no object.
-    EXPECT_TRUE(TfrmKaliteKaydiDosyasi::ac(akis.left(akis.size() - 1)).isEmpty());
-    EXPECT_EQ(TfrmKaliteKaydiDosyasi::ac(TfrmKaliteKaydiDosyasi::sarmala("xls", false)), QByteArray("xls"));
 }

@@ -64,13 +64,13 @@ protected:
 
 // The seeded tree (30 sections, 146 windows) and the 40 windows the dispatcher, the report list and the desk
 // tools use besides.
-constexpr int kAgacSatiri = 176 + 75;
+constexpr int kAgacSatiri = 176 + 69;
 
 TEST_F(YetkiTest, CatalogueHoldsSectionsAndWindowsAsATree)
 {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID")), kAgacSatiri);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE FORMID IS NULL AND IMAGEID = 2")), 30);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT FORMID) FROM FORMID")), 146 + 75);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT FORMID) FROM FORMID")), 146 + 69);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE YETKI = 1")), 69);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT IDD) FROM FORMID")), kAgacSatiri);
     // Every window hangs under a section, every section under one of the six areas.
