@@ -7,6 +7,7 @@
 #include "platform/diagram/DiagramView.h"
 #include "platform/imaging/PictureView.h"
 #include "platform/pdf/PdfView.h"
+#include "platform/sheet/SheetView.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
 #include "shell/TfrmBulveDegistir.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -67,8 +69,13 @@ TfrmToplamDokumanListesi::TfrmToplamDokumanListesi(QWidget* parent)
     for (QWidget* b :
          {(QWidget*)pdf_->openButton(), (QWidget*)pdf_->storeButton(), (QWidget*)pdf_->printButton()})
         b->hide();
-    // The spreadsheet viewer comes with the spreadsheet engine; until then the page stays empty.
-    auto* tablo = new QLabel(this);
+    // The spreadsheet is shown only: nothing can be typed, and no cell can be selected.
+    tablo_ = new kivra::sheet::SheetView(this);
+    tablo_->setReadOnly(true);
+    tablo_->setCursorFixed(true);
+    tablo_->table()->setSelectionMode(QAbstractItemView::NoSelection);
+    tablo_->table()->clearSelection();
+    tablo_->table()->setFocusPolicy(Qt::NoFocus);
     auto* cad = new QLabel(this);
 
     sayfalar_->addTab(detayKutusu(metin_), QStringLiteral("Dokuman"));
@@ -76,7 +83,7 @@ TfrmToplamDokumanListesi::TfrmToplamDokumanListesi(QWidget* parent)
     sayfalar_->addTab(detayKutusu(akisGorunum), QStringLiteral("Diagram"));
     sayfalar_->addTab(detayKutusu(resim_), QStringLiteral("Resim"));
     sayfalar_->addTab(detayKutusu(pdf_), QStringLiteral("PDF"));
-    sayfalar_->addTab(detayKutusu(tablo), QStringLiteral("Tablo"));
+    sayfalar_->addTab(detayKutusu(tablo_), QStringLiteral("Tablo"));
     sayfalar_->addTab(detayKutusu(cad), QStringLiteral("CAD"));
 
     auto* listeKutusu = new QGroupBox(QStringLiteral("Dokuman Listesi"), this);
@@ -149,6 +156,9 @@ void TfrmToplamDokumanListesi::onizle()
         sayfalar_->setCurrentIndex(SekmeResim);
         break;
     case 5:
+        // Content that is not a workbook leaves the sheet empty, as an empty one does.
+        tablo_->resetWorkbook();
+        if (!veri.isEmpty()) tablo_->fromXls(veri);
         sayfalar_->setCurrentIndex(SekmeTablo);
         break;
     case 6:

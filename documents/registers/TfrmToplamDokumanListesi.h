@@ -17,6 +17,10 @@ namespace kivra::pdf
 {
 class PdfView;
 }
+namespace kivra::sheet
+{
+class SheetView;
+}
 namespace kivra::imaging
 {
 class PictureView;
@@ -49,6 +53,7 @@ public:
     kivra::diagram::DiagramScene* blokSemasi() const { return blok_; }
     kivra::imaging::PictureView* resim() const { return resim_; }
     kivra::pdf::PdfView* pdf() const { return pdf_; }
+    kivra::sheet::SheetView* tablo() const { return tablo_; }
 
 protected:
     void gosterilirken() override;
@@ -64,5 +69,6 @@ private:
     kivra::diagram::DiagramScene* blok_;
     kivra::imaging::PictureView* resim_;
     kivra::pdf::PdfView* pdf_;
+    kivra::sheet::SheetView* tablo_;
     std::unique_ptr<kivra::db::FbStatement> icerikOku_;
 };

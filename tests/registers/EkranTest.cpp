@@ -13,6 +13,7 @@
 #include "documents/registers/TfrmTaslkaGorus.h"
 #include "documents/registers/TfrmToplamDokumanListesi.h"
 #include "documents/registers/TfrmYeniDokuman.h"
+#include "platform/sheet/Biff8.h"
 #include "tests/content/EkranGoruntusu.h"
 #include "tests/support/OrnekPdf.h"
 
@@ -24,6 +25,11 @@ TEST_F(KayitTest, EveryWindowAsTheUserSeesIt)
     belgeEkle(1, QStringLiteral("PR-KAL-001"), 0,
               QStringLiteral("Kalite el kitabı: kalite politikası ve hedefleri"));
     belgeEkle(2, QStringLiteral("PR-KAL-002"), 7, {}, ornekPdf(2));
+    belgeEkle(3, QStringLiteral("PR-KAL-003"), 5, {},
+              kivra::sheet::writeXls(kivra::sheet::tableWorkbook(
+                  QStringLiteral("Hedefler"), {QStringLiteral("Hedef"), QStringLiteral("Gerçekleşen")},
+                  {{QStringLiteral("Müşteri şikâyeti ≤ 5"), 3}, {QStringLiteral("Zamanında teslim %"), 97}},
+                  {170, 110})));
     okumaYetkisi(QStringLiteral("P1"));
     kullanici(QStringLiteral("P1"));
     sql(QStringLiteral(
@@ -47,6 +53,8 @@ TEST_F(KayitTest, EveryWindowAsTheUserSeesIt)
     };
     auto* arama = dmo_->form<TfrmToplamDokumanListesi>();
     resim(arama, QStringLiteral("kayit-arama"));
+    resim(arama, QStringLiteral("kayit-arama-tablo"),
+          [&] { satiraGit(arama->izgara(), QStringLiteral("PR-KAL-003"), 3); });
     auto* sonuc = dmo_->form<TfrmDokumanIslemleri>();
     sonuc->sonuclariYaz({{{1, QStringLiteral("PR"), QStringLiteral("KAL"), QStringLiteral("PR-KAL-001"),
                            QStringLiteral("Kalite El Kitabı"), QDate(2026, 1, 5), QDate(), 2, 0},

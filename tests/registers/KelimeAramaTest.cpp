@@ -5,6 +5,8 @@
 #include "documents/registers/rules/KelimeArama.h"
 #include "platform/diagram/Diagram.h"
 #include "platform/pdf/PdfView.h"
+#include "platform/sheet/Biff8.h"
+#include "platform/sheet/SheetView.h"
 #include "shell/TfrmBulveDegistir.h"
 #include "shell/TfrmProgress.h"
 #include "tests/support/OrnekPdf.h"
@@ -226,25 +228,52 @@ TEST_F(KelimeAramaTest, CancelledFindDialogOrProgressShowsNothingAndChangesNothi
 
 TEST_F(KelimeAramaTest, PreviewFollowsTheRowAndAHitOpensItsViewer)
 {
+    // Spreadsheets: one workbook, one empty, one whose content is not a workbook.
+    belgeEkle(8, QStringLiteral("C-01"), 5, {},
+              kivra::sheet::writeXls(kivra::sheet::tableWorkbook(
+                  QStringLiteral("Plan"), {QStringLiteral("Kalite Planı")}, {{QStringLiteral("Ölçüm")}})));
+    belgeEkle(9, QStringLiteral("C-02"), 5);
+    belgeEkle(10, QStringLiteral("C-03"), 5, {}, QByteArray("bu bir tablo değil"));
     girisYap(QStringLiteral("P1"));
     auto* w = dmo_->form<TfrmToplamDokumanListesi>();
     QList<int> sekmeler;
     int pdfSayfa = 0;
     int blokSayisi = 0;
+    QStringList tablolar;
+    auto tabloOzeti = [w] {
+        const auto& sayfa = w->tablo()->activeSheet();
+        QStringList hucreler;
+        for (int r = 0; r < sayfa.rowCount(); ++r)
+            hucreler << sayfa.cellOrDefault(r, 0).value.toString();
+        return sayfa.name + QLatin1Char(':') + hucreler.join(QLatin1Char('/'));
+    };
     ui_->ekran(QStringLiteral("TfrmToplamDokumanListesi"), [&](QDialog*) {
         for (const QString& kod : {QStringLiteral("A-01"), QStringLiteral("A-02"), QStringLiteral("A-03"),
-                                   QStringLiteral("A-04")}) {
+                                   QStringLiteral("A-04"), QStringLiteral("C-01")}) {
             satiraGit(w->izgara(), kod, 3);
             sekmeler << w->sayfalar()->currentIndex();
         }
         pdfSayfa = w->pdf()->pageCount();
         blokSayisi = int(w->blokSemasi()->blocks().size());
+        for (const QString& kod : {QStringLiteral("C-01"), QStringLiteral("C-02"), QStringLiteral("C-01"),
+                                   QStringLiteral("C-03")}) {
+            satiraGit(w->izgara(), kod, 3);
+            tablolar << tabloOzeti();
+        }
+        // Shown only: nothing is typed into it and no cell is selected.
+        EXPECT_TRUE(w->tablo()->isReadOnly());
+        EXPECT_EQ(w->tablo()->table()->selectionMode(), QAbstractItemView::NoSelection);
+        EXPECT_FALSE(w->tablo()->table()->selectionModel()->hasSelection());
+        EXPECT_FALSE(w->tablo()->setCellInput(0, 0, QStringLiteral("x")));
         ara(w, QStringLiteral("kalite"));
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(sekmeler,
               (QList<int>{TfrmToplamDokumanListesi::SekmeDokuman, TfrmToplamDokumanListesi::SekmeDiagram,
-                          TfrmToplamDokumanListesi::SekmeFlow, TfrmToplamDokumanListesi::SekmePdf}));
+                          TfrmToplamDokumanListesi::SekmeFlow, TfrmToplamDokumanListesi::SekmePdf,
+                          TfrmToplamDokumanListesi::SekmeTablo}));
+    EXPECT_EQ(tablolar, (QStringList{QStringLiteral("Plan:Kalite Planı/Ölçüm"), QStringLiteral("Sayfa1:"),
+                                     QStringLiteral("Plan:Kalite Planı/Ölçüm"), QStringLiteral("Sayfa1:")}));
     EXPECT_EQ(pdfSayfa, 2);
     EXPECT_EQ(blokSayisi, 2);
     EXPECT_EQ(w->sayfalar()->tabText(1), QStringLiteral("Flow"));
