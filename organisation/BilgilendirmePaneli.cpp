@@ -3,6 +3,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
@@ -23,11 +24,7 @@ BilgilendirmePaneli::BilgilendirmePaneli(QWidget* parent)
     auto* icerik = new QWidget(this);
     auto* layout = new QVBoxLayout(icerik);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* baslik = new QLabel(QStringLiteral("Sistem Bilgilendirmeleri"), icerik);
-    QFont f = baslik->font();
-    f.setBold(true);
-    baslik->setFont(f);
-    layout->addWidget(baslik);
+    layout->addWidget(kalinBaslik(QStringLiteral("Sistem Bilgilendirmeleri"), icerik));
     auto* bar = new QToolBar(icerik);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tumunuOku_ = bar->addAction(QStringLiteral("Tümünü Okunmuş olarak İşaretle"));

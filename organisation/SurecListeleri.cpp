@@ -192,4 +192,12 @@ QString surecSql()
                           "LEFT JOIN SURECTANIMLARI G ON G.SURECKODU = S.SURECGRUPKODU");
 }
 
+const QList<QPair<QString, QString>>& dokumanSutunlari()
+{
+    static const Sutunlar sutunlar = {
+        s("DOKUMANGRUBU", "Dokuman Grubu"),     s("DOKUMANTIPI", "Dokuman Tipi"),
+        s("DOKUMANADI", "Dokuman Adı"),         s("YAYINTARIHI", "Yayın Tarihi"),
+        s("REVIZYONTARIHI", "Revizyon Tarihi"), s("REVIZYONNO", "Revizyon No")};
+    return sutunlar;
+}
 } // namespace surec

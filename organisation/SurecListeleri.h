@@ -50,4 +50,6 @@ kivra::db::DataSet* listeVerisi(const SurecListesi& l, kivra::db::DataSet* surec
                                 QObject* parent);
 // The columns of the process row's query (with the group's name).
 QString surecSql();
+// The process's document columns, last in the process pickers' grids.
+const QList<QPair<QString, QString>>& dokumanSutunlari();
 } // namespace surec

@@ -5,6 +5,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 namespace
 {
@@ -20,11 +21,7 @@ TfrmDepartmanlar::TfrmDepartmanlar(QWidget* parent) : KivraListeForm(FormKodu, p
     araVeBulEkle();
     excelEkle();
     gezginEkle();
-    auto* baslik = new QLabel(QStringLiteral("Departmanlar-Bölümler"), this);
-    QFont f = baslik->font();
-    f.setBold(true);
-    baslik->setFont(f);
-    govde()->insertWidget(0, baslik);
+    govde()->insertWidget(0, kalinBaslik(QStringLiteral("Departmanlar-Bölümler"), this));
 
     auto* ds = liste();
     ds->setSelectSql(kSelect + QStringLiteral(" ORDER BY D.DEPARTMANKODU"));

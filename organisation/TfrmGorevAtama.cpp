@@ -8,10 +8,10 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -27,13 +27,6 @@ const QString kIsler =
     QStringLiteral("SELECT I.*, P.ADI, P.SOYADI FROM ISLER I LEFT JOIN PERSONEL P ON P.SICILNO = I.SICILNO");
 const QString kUyeler = QStringLiteral(
     "SELECT D.*, P.ADI, P.SOYADI FROM ISDETAYLARI D LEFT JOIN PERSONEL P ON P.SICILNO = D.SICILNO");
-
-QToolButton* ucNokta(QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(QStringLiteral("..."));
-    return b;
-}
 } // namespace
 
 TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -89,12 +82,12 @@ TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* tanim = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("ISTANIMI"));
     auto* grup = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("GRUPKODU"));
     grup->setReadOnly(true);
-    auto* grupSec = ucNokta(kartKutu);
+    auto* grupSec = ucNoktaDugmesi(kartKutu);
     connect(grupSec, &QToolButton::clicked, this, &TfrmGorevAtama::grupSec);
     // Who assigns the job is the logged-in user, written when the job is created.
     auto* sicil = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("SICILNO"));
     sicil->setReadOnly(true);
-    sicilSec_ = ucNokta(kartKutu);
+    sicilSec_ = ucNoktaDugmesi(kartKutu);
     sicilSec_->setEnabled(false);
     sicilSec_->setToolTip(QStringLiteral("İşi Atayan Oturumdaki Kullanıcıdır"));
     auto* adi = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("ADI"));
@@ -158,7 +151,10 @@ TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
         new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return uyeSec(); }, gridUyeler_));
     gridUyeler_->setItemDelegateForColumn(
         4, new kivra::widgets::ActionDelegate(
-               [this](const QModelIndex& index) { aciklamaDuzenle(gridUyeler_->dataSetRow(index.row())); },
+               [this](const QModelIndex& index) {
+                   metinDuzenle(this, dtUyeler, gridUyeler_->dataSetRow(index.row()),
+                                QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"));
+               },
                gridUyeler_));
     uyeDuzen->addLayout(uyeBar);
     uyeDuzen->addWidget(gridUyeler_);
@@ -193,11 +189,7 @@ bool TfrmGorevAtama::islemeIzinVar(DataSet* dataSet, DataSet::Operation operatio
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
     if (dataSet == dtUyeler && operation == DataSet::Operation::Insert) {
         // A member never hangs on an unsaved job.
-        if (dtIsler->isEditing() && !dtIsler->post()) return false;
-        if (dtIsler->currentRow() < 0) {
-            Dmo->Mesaj(QStringLiteral("Önce İşi Kaydediniz..."));
-            return false;
-        }
+        if (!ustKayitHazir(dtIsler, QStringLiteral("Önce İşi Kaydediniz..."))) return false;
     }
     if (dataSet == dtIsler && dtUyeler->isEditing() && !dtUyeler->post()) return false;
     return true;
@@ -284,25 +276,4 @@ void TfrmGorevAtama::gruptanAktar()
     }
     // The list shows what the database holds now (nothing of a unit that was given up).
     dtUyeler->refresh();
-}
-
-void TfrmGorevAtama::aciklamaDuzenle(int row)
-{
-    if (row < 0 || !dtUyeler->setCurrentRow(row)) return;
-    QDialog d(this);
-    d.setWindowTitle(QStringLiteral("Açıklama"));
-    auto* l = new QVBoxLayout(&d);
-    auto* metin = new QPlainTextEdit(dtUyeler->text(QStringLiteral("ACIKLAMA")), &d);
-    metin->setReadOnly(dtUyeler->isReadOnly());
-    l->addWidget(metin);
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
-    b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Vazgeç"));
-    connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    l->addWidget(b);
-    d.resize(420, 260);
-    if (Dmo->ui().showModal(&d) != QDialog::Accepted || dtUyeler->isReadOnly()) return;
-    if (!dtUyeler->isEditing() && !dtUyeler->edit()) return;
-    dtUyeler->setValue(QStringLiteral("ACIKLAMA"), metin->toPlainText());
 }

@@ -43,7 +43,6 @@ protected:
 private:
     void yeniIs();
     void yeniUye();
-    void aciklamaDuzenle(int row);
 
     kivra::widgets::CardBinding* kart_;
     kivra::widgets::DataGrid* gridIsler_;

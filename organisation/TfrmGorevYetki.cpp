@@ -6,6 +6,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QCheckBox>
@@ -101,11 +102,7 @@ bool TfrmGorevYetki::islemeIzinVar(DataSet* dataSet, DataSet::Operation operatio
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
     // An access row never hangs on an unsaved follower.
     if (dataSet == dtErisim && operation == DataSet::Operation::Insert) {
-        if (dtYetkili->isEditing() && !dtYetkili->post()) return false;
-        if (dtYetkili->currentRow() < 0) {
-            Dmo->Mesaj(QStringLiteral("Önce Yetkili Personeli Seçiniz..."));
-            return false;
-        }
+        if (!ustKayitHazir(dtYetkili, QStringLiteral("Önce Yetkili Personeli Seçiniz..."))) return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QLocale>
@@ -33,11 +34,7 @@ TfrmGorevim::TfrmGorevim(QWidget* parent) : KivraListeForm(FormKodu, parent)
     gorevlerim_->setMenu(menu);
     gezgin->addSeparator();
     gezgin->addWidget(gorevlerim_);
-    auto* baslik = new QLabel(QStringLiteral("Görevlerimin Listesi"), this);
-    QFont f = baslik->font();
-    f.setBold(true);
-    baslik->setFont(f);
-    govde()->insertWidget(0, baslik);
+    govde()->insertWidget(0, kalinBaslik(QStringLiteral("Görevlerimin Listesi"), this));
 
     auto* ds = liste();
     ds->setSelectSql(bildirim::suzgecSorgusu(0));

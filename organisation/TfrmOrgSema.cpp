@@ -7,6 +7,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
 #include "shell/FormRegistry.h"
+#include "shell/PencereParcalari.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -131,11 +132,7 @@ TfrmOrgSema::TfrmOrgSema(QWidget* parent) : KivraForm(FormKodu, parent)
     sema = new kivra::diagram::TreeDiagram(bolme);
     auto* panel = new QWidget(bolme);
     auto* pl = new QVBoxLayout(panel);
-    auto* baslik = new QLabel(QStringLiteral("Personel Bilgileri"), panel);
-    QFont f = baslik->font();
-    f.setBold(true);
-    baslik->setFont(f);
-    pl->addWidget(baslik);
+    pl->addWidget(kalinBaslik(QStringLiteral("Personel Bilgileri"), panel));
     auto* form = new QFormLayout;
     lbPozisyon = new QLabel(panel);
     lbSicilNo = new QLabel(panel);

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -24,11 +25,7 @@ TfrmPersonelListe::TfrmPersonelListe(QWidget* parent) : KivraListeForm(0, parent
     araCubugu()->insertWidget(araCubugu()->actions().value(1), cbPasif);
     connect(cbPasif, &QCheckBox::clicked, this, &TfrmPersonelListe::listeyiAc);
 
-    auto* baslik = new QLabel(QStringLiteral("Personel Listesi"), this);
-    QFont f = baslik->font();
-    f.setBold(true);
-    baslik->setFont(f);
-    govde()->insertWidget(0, baslik);
+    govde()->insertWidget(0, kalinBaslik(QStringLiteral("Personel Listesi"), this));
 
     cokluPanel_ = new QWidget(this);
     auto* panel = new QHBoxLayout(cokluPanel_);

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 #include <QLabel>
 
@@ -64,10 +65,7 @@ TfrmSurecSec::TfrmSurecSec(QWidget* parent) : KivraListeForm(0, parent)
     konumSaklanmaz();
     yetkiDenetimiYok();
     gezginEkle();
-    cerceve = new QLabel(this);
-    QFont f = cerceve->font();
-    f.setBold(true);
-    cerceve->setFont(f);
+    cerceve = kalinBaslik({}, this);
     govde()->insertWidget(0, cerceve);
     seciciModu(true);
     resize(560, 460);

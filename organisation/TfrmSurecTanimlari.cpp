@@ -3,6 +3,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QPushButton>
@@ -87,11 +88,7 @@ TfrmSurecTanimlari::TfrmSurecTanimlari(QWidget* parent) : KivraForm(FormKodu, pa
         if (i == 0) ds->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_SURECTANIMLARI_ID"));
         auto* sayfa = new IzgaraSayfasi(ds, s.sutunlar, sayfalar_);
         if (i == 0) {
-            auto* baslik = new QLabel(QStringLiteral("Süreç Grup Tanımları"), sayfa);
-            QFont f = baslik->font();
-            f.setBold(true);
-            baslik->setFont(f);
-            sayfa->duzen()->insertWidget(0, baslik);
+            sayfa->duzen()->insertWidget(0, kalinBaslik(QStringLiteral("Süreç Grup Tanımları"), sayfa));
         }
         auto* kapat = new QPushButton(QStringLiteral("Çıkış..."), sayfa);
         connect(kapat, &QPushButton::clicked, this, [this] { cikis(); });

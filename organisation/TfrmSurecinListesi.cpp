@@ -1,9 +1,11 @@
 #include "TfrmSurecinListesi.h"
 
+#include "SurecListeleri.h"
+
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
-#include <QLabel>
 #include <QMenu>
 
 TfrmSurecinListesi::TfrmSurecinListesi(QWidget* parent) : KivraListeForm(0, parent)
@@ -18,27 +20,19 @@ TfrmSurecinListesi::TfrmSurecinListesi(QWidget* parent) : KivraListeForm(0, pare
     for (const char* t : {"Yazdır", "Rapor Tasarımı", "Rapor Seçimi", "Yeni Rapor Tanımlama"})
         menu->addAction(QString::fromUtf8(t));
     yazici->setMenu(menu);
-    auto* baslik = new QLabel(QStringLiteral("Tanımlı Süreç Listesi"), this);
-    QFont f = baslik->font();
-    f.setBold(true);
-    baslik->setFont(f);
-    govde()->insertWidget(0, baslik);
+    govde()->insertWidget(0, kalinBaslik(QStringLiteral("Tanımlı Süreç Listesi"), this));
     liste()->setSelectSql(
         QStringLiteral("SELECT ID, SURECKODU, SURECGRUPKODU, DOKUMANGRUBU, DOKUMANTIPI, DOKUMANADI, "
                        "YAYINTARIHI, REVIZYONTARIHI, "
                        "REVIZYONNO, SURECSORUMLU, SURECTANIMI, CAST(NULL AS VARCHAR(1)) AS ACIKLAMA, "
                        "CAST(NULL AS VARCHAR(1)) AS SURECGRUPTANIMI FROM SURECLER ORDER BY ID"));
-    izgara()->setColumns({{QStringLiteral("SURECKODU"), QStringLiteral("Süreç Kodu")},
-                          {QStringLiteral("SURECTANIMI"), QStringLiteral("Süreç Tanımı")},
-                          {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
-                          {QStringLiteral("SURECGRUPKODU"), QStringLiteral("Süreç Grup Kodu")},
-                          {QStringLiteral("SURECGRUPTANIMI"), QStringLiteral("Süreç Grup Tanımı")},
-                          {QStringLiteral("DOKUMANGRUBU"), QStringLiteral("Dokuman Grubu")},
-                          {QStringLiteral("DOKUMANTIPI"), QStringLiteral("Dokuman Tipi")},
-                          {QStringLiteral("DOKUMANADI"), QStringLiteral("Dokuman Adı")},
-                          {QStringLiteral("YAYINTARIHI"), QStringLiteral("Yayın Tarihi")},
-                          {QStringLiteral("REVIZYONTARIHI"), QStringLiteral("Revizyon Tarihi")},
-                          {QStringLiteral("REVIZYONNO"), QStringLiteral("Revizyon No")}});
+    izgara()->setColumns(QList<QPair<QString, QString>>{
+                             {QStringLiteral("SURECKODU"), QStringLiteral("Süreç Kodu")},
+                             {QStringLiteral("SURECTANIMI"), QStringLiteral("Süreç Tanımı")},
+                             {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
+                             {QStringLiteral("SURECGRUPKODU"), QStringLiteral("Süreç Grup Kodu")},
+                             {QStringLiteral("SURECGRUPTANIMI"), QStringLiteral("Süreç Grup Tanımı")}} +
+                         surec::dokumanSutunlari());
     seciciModu(true);
     resize(980, 480);
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
 #include "shell/KivraListeForm.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QGroupBox>
@@ -116,11 +117,7 @@ bool TfrmToplantiYetkilendirme::islemeIzinVar(DataSet* dataSet, DataSet::Operati
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
     // An authorised person never hangs on an unsaved group.
     if (dataSet == dtYetkililer && operation == DataSet::Operation::Insert) {
-        if (dtGruplar->isEditing() && !dtGruplar->post()) return false;
-        if (dtGruplar->currentRow() < 0) {
-            Dmo->Mesaj(QStringLiteral("Önce Toplantı Grubunu Kaydediniz..."));
-            return false;
-        }
+        if (!ustKayitHazir(dtGruplar, QStringLiteral("Önce Toplantı Grubunu Kaydediniz..."))) return false;
     }
     return true;
 }

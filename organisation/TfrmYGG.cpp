@@ -9,10 +9,10 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -39,13 +39,6 @@ const QString kGundem = QStringLiteral(
 QString gorebilirMi()
 {
     return QStringLiteral("(%1 OR Y.ID = :YENI)").arg(toplanti::yetkiKosulu(QStringLiteral("Y")));
-}
-
-QToolButton* ucNokta(QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(QStringLiteral("..."));
-    return b;
 }
 } // namespace
 
@@ -107,7 +100,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     kart_ = new kivra::widgets::CardBinding(dtYGG, this);
     auto* baskan = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("BASKAN"));
     baskan->setReadOnly(true);
-    auto* baskanDugme = ucNokta(gbKart_);
+    auto* baskanDugme = ucNoktaDugmesi(gbKart_);
     connect(baskanDugme, &QToolButton::clicked, this, &TfrmYGG::baskanSec);
     auto* adi = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("ADI"));
     adi->setReadOnly(true);
@@ -118,7 +111,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     auto* grup = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("TOPLANTIGRUP"));
     grup->setReadOnly(true);
-    auto* grupDugme = ucNokta(gbKart_);
+    auto* grupDugme = ucNoktaDugmesi(gbKart_);
     connect(grupDugme, &QToolButton::clicked, this, &TfrmYGG::grupSec);
     auto* ozel1 = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("OZELKODI"));
     auto* ozel2 = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("OZELKODII"));
@@ -179,7 +172,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     gridGundem_->setFieldDelegate(QStringLiteral("ACIKLAMA"),
                                   new kivra::widgets::ActionDelegate(
                                       [this](const QModelIndex& i) {
-                                          metinDuzenle(dtGundem, gridGundem_->dataSetRow(i.row()),
+                                          metinDuzenle(this, dtGundem, gridGundem_->dataSetRow(i.row()),
                                                        QStringLiteral("ACIKLAMA"),
                                                        QStringLiteral("Açıklama"));
                                       },
@@ -187,7 +180,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     gridGundem_->setFieldDelegate(QStringLiteral("YAPILACAKISLEM"),
                                   new kivra::widgets::ActionDelegate(
                                       [this](const QModelIndex& i) {
-                                          metinDuzenle(dtGundem, gridGundem_->dataSetRow(i.row()),
+                                          metinDuzenle(this, dtGundem, gridGundem_->dataSetRow(i.row()),
                                                        QStringLiteral("YAPILACAKISLEM"),
                                                        QStringLiteral("Yapılan Yapılacak İşlemler"));
                                       },
@@ -265,11 +258,7 @@ bool TfrmYGG::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
     if (dataSet != dtYGG && operation == DataSet::Operation::Insert) {
         // Items and attendees never hang on an unsaved meeting: it is posted first.
-        if (dtYGG->isEditing() && !dtYGG->post()) return false;
-        if (dtYGG->currentRow() < 0) {
-            Dmo->Mesaj(QStringLiteral("Önce Toplantıyı Kaydediniz..."));
-            return false;
-        }
+        if (!ustKayitHazir(dtYGG, QStringLiteral("Önce Toplantıyı Kaydediniz..."))) return false;
     }
     if (dataSet == dtYGG && operation == DataSet::Operation::Insert) {
         for (DataSet* ds : {dtGundem, dtKatilanlar})
@@ -305,25 +294,4 @@ QString TfrmYGG::sorumluSec()
 QString TfrmYGG::katilanSec()
 {
     return toplanti::katilanSec(dtKatilanlar);
-}
-
-void TfrmYGG::metinDuzenle(DataSet* ds, int row, const QString& alan, const QString& baslik)
-{
-    if (row < 0 || !ds->setCurrentRow(row)) return;
-    QDialog d(this);
-    d.setWindowTitle(baslik);
-    auto* l = new QVBoxLayout(&d);
-    auto* metin = new QPlainTextEdit(ds->text(alan), &d);
-    metin->setReadOnly(ds->isReadOnly());
-    l->addWidget(metin);
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
-    b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Vazgeç"));
-    connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    l->addWidget(b);
-    d.resize(420, 260);
-    if (Dmo->ui().showModal(&d) != QDialog::Accepted || ds->isReadOnly()) return;
-    if (!ds->isEditing() && !ds->edit()) return;
-    ds->setValue(alan, metin->toPlainText());
 }

@@ -52,7 +52,6 @@ protected:
 
 private:
     void Yetkilendirme();
-    void metinDuzenle(kivra::db::DataSet* ds, int row, const QString& alan, const QString& baslik);
 
     kivra::widgets::CardBinding* kart_;
     kivra::widgets::DataGrid* gridToplantilar_;

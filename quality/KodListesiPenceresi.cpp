@@ -2,16 +2,14 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 #include <QLabel>
 
 KodListesiPenceresi::KodListesiPenceresi(QVector<Liste> listeler, QWidget* parent)
     : KivraListeForm(0, parent), listeler_(std::move(listeler))
 {
-    kutu_ = new QLabel(this);
-    QFont f = kutu_->font();
-    f.setBold(true);
-    kutu_->setFont(f);
+    kutu_ = kalinBaslik({}, this);
     araVeBulEkle();
     gezginEkle();
     govde()->insertWidget(0, kutu_);

@@ -3,6 +3,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 #include <QGroupBox>
 #include <QSplitter>
@@ -92,8 +93,7 @@ bool TfrmHizmet_Tanim::islemeIzinVar(DataSet* dataSet, DataSet::Operation operat
     if (GirisModu != Duzenleme) return false;
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
     if (dataSet == dtDetay && operation == DataSet::Operation::Insert) {
-        if (dtAna->isEditing() && !dtAna->post()) return false;
-        if (dtAna->currentRow() < 0) return false;
+        if (!ustKayitHazir(dtAna)) return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "TfrmKivraLogin.h"
 #include "Dmo.h"
 #include "GeciciAnaPencere.h"
+#include "PencereParcalari.h"
 #include "TfrmSirket.h"
 #include "TfrmSuperKullaniciTanimla.h"
 #include "TfrmUserList.h"
@@ -44,13 +45,6 @@ QLineEdit* salt(QWidget* parent, int width)
     return e;
 }
 
-QToolButton* ucNokta(QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(QStringLiteral("..."));
-    return b;
-}
-
 const QString kSuperYanlis = QStringLiteral("Dikkat.. Süper Kullanıcı Adı/Parola Yanlış...");
 const QString kKullaniciYanlis = QStringLiteral("Dikkat.. Kullanıcı Adı/Parola Yanlış...");
 
@@ -66,7 +60,7 @@ TfrmKivraLogin::TfrmKivraLogin(QWidget* parent) : QDialog(parent)
     auto* sirketForm = new QFormLayout(sirketGrup);
     auto* sirketSatiri = new QHBoxLayout;
     sirket_ = salt(sirketGrup, 50);
-    auto* sirketDugme = ucNokta(sirketGrup);
+    auto* sirketDugme = ucNoktaDugmesi(sirketGrup);
     sirketSatiri->addWidget(sirket_);
     sirketSatiri->addWidget(sirketDugme);
     sirketForm->addRow(QStringLiteral("Şirket"), sirketSatiri);
@@ -89,7 +83,7 @@ TfrmKivraLogin::TfrmKivraLogin(QWidget* parent) : QDialog(parent)
     auto* kullaniciForm = new QFormLayout(kullaniciGrup);
     auto* sicilSatiri = new QHBoxLayout;
     sicilNo_ = salt(kullaniciGrup, 15);
-    auto* sicilDugme = ucNokta(kullaniciGrup);
+    auto* sicilDugme = ucNoktaDugmesi(kullaniciGrup);
     sicilSatiri->addWidget(sicilNo_);
     sicilSatiri->addWidget(sicilDugme);
     adi_ = salt(kullaniciGrup, 20);

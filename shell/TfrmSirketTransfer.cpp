@@ -1,5 +1,6 @@
 #include "TfrmSirketTransfer.h"
 #include "Dmo.h"
+#include "PencereParcalari.h"
 #include "PersonelSecimi.h"
 #include "TfrmSirket.h"
 
@@ -127,8 +128,7 @@ TfrmSirketTransfer::TfrmSirketTransfer(QWidget* parent) : KivraForm(FormKodu, pa
             aralik->addWidget(new QLabel(QString::fromUtf8(etiket), sayfa), satir, 0);
             alan = new QLineEdit(sayfa);
             aralik->addWidget(alan, satir, 1);
-            dugme = new QToolButton(sayfa);
-            dugme->setText(QStringLiteral("..."));
+            dugme = ucNoktaDugmesi(sayfa);
             aralik->addWidget(dugme, satir, 2);
             const transfer::Sekme sekme = t.sekme;
             connect(dugme, &QToolButton::clicked, this, [this, sekme, bas] { aralikSec(sekme, bas); });

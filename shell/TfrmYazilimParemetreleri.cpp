@@ -1,5 +1,6 @@
 #include "TfrmYazilimParemetreleri.h"
 #include "Dmo.h"
+#include "PencereParcalari.h"
 #include "PersonelSecimi.h"
 #include "TfrmUserList.h"
 #include "rules/TekSatir.h"
@@ -109,8 +110,7 @@ TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(
     auto* sicilSatiri = new QHBoxLayout;
     traySicilNo_ = new QLineEdit(tray);
     traySicilNo_->setMaxLength(15);
-    auto* traySec = new QToolButton(tray);
-    traySec->setText(QStringLiteral("..."));
+    auto* traySec = ucNoktaDugmesi(tray);
     sicilSatiri->addWidget(traySicilNo_, 1);
     sicilSatiri->addWidget(traySec);
     traySure_ = new QSpinBox(tray);
@@ -266,8 +266,7 @@ TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(
             auto* e = new QLineEdit(w);
             e->setReadOnly(true);
             kart(dtDOD)->bind(e, column);
-            auto* b = new QToolButton(w);
-            b->setText(QStringLiteral("..."));
+            auto* b = ucNoktaDugmesi(w);
             b->setObjectName(column);
             connect(b, &QToolButton::clicked, this, [this, column] { sicilSec(dtDOD, column); });
             satir->addWidget(e, 1);

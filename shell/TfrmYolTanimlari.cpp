@@ -1,5 +1,6 @@
 #include "TfrmYolTanimlari.h"
 #include "Dmo.h"
+#include "PencereParcalari.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -84,8 +85,7 @@ TfrmYolTanimlari::TfrmYolTanimlari(QWidget* parent) : KivraForm(FormKodu, parent
         if (key == QLatin1String("BACKUPPATH") || key == QLatin1String("TEMA")) {
             auto* row = new QHBoxLayout;
             row->addWidget(edit, 1);
-            auto* browse = new QToolButton(group);
-            browse->setText(QStringLiteral("..."));
+            auto* browse = ucNoktaDugmesi(group);
             connect(browse, &QToolButton::clicked, this,
                     key == QLatin1String("TEMA") ? &TfrmYolTanimlari::temaSec : &TfrmYolTanimlari::klasorSec);
             row->addWidget(browse);

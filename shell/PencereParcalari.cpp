@@ -1,0 +1,54 @@
+#include "PencereParcalari.h"
+#include "Dmo.h"
+
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+QToolButton* ucNoktaDugmesi(QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+QLabel* kalinBaslik(const QString& metin, QWidget* parent)
+{
+    auto* l = new QLabel(metin, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+bool ustKayitHazir(kivra::db::DataSet* ust, const QString& mesaj)
+{
+    if (ust->isEditing() && !ust->post()) return false;
+    if (ust->currentRow() < 0) {
+        if (!mesaj.isEmpty()) Dmo->Mesaj(mesaj);
+        return false;
+    }
+    return true;
+}
+
+void metinDuzenle(QWidget* parent, kivra::db::DataSet* ds, int row, const QString& alan,
+                  const QString& baslik)
+{
+    if (row < 0 || !ds->setCurrentRow(row)) return;
+    QDialog d(parent);
+    d.setWindowTitle(baslik);
+    auto* l = new QVBoxLayout(&d);
+    auto* metin = new QPlainTextEdit(ds->text(alan), &d);
+    metin->setReadOnly(ds->isReadOnly());
+    l->addWidget(metin);
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
+    b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Vazgeç"));
+    QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    l->addWidget(b);
+    d.resize(420, 260);
+    if (Dmo->ui().showModal(&d) != QDialog::Accepted || ds->isReadOnly()) return;
+    if (!ds->isEditing() && !ds->edit()) return;
+    ds->setValue(alan, metin->toPlainText());
+}

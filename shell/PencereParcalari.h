@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/db/DataSet.h"
+
+#include <QString>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+// Small pieces that many windows build the same way.
+
+// The "..." button beside a field that opens a picker.
+QToolButton* ucNoktaDugmesi(QWidget* parent);
+
+// A caption in the bold face of its parent's font.
+QLabel* kalinBaslik(const QString& metin, QWidget* parent);
+
+// Before a detail row is inserted: the master row being typed in is saved first, and without a current
+// master row nothing is inserted (`mesaj`, when given, tells the user why).
+bool ustKayitHazir(kivra::db::DataSet* ust, const QString& mesaj = {});
+
+// Opens the long text `alan` of row `row` of a dataset in a dialog titled `baslik` ("Tamam" / "Vazgeç");
+// a read-only dataset only shows it.
+void metinDuzenle(QWidget* parent, kivra::db::DataSet* ds, int row, const QString& alan,
+                  const QString& baslik);
