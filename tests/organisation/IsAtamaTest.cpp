@@ -4,15 +4,12 @@
 #include "organisation/TfrmGorevAtama.h"
 #include "organisation/TfrmPersonelGrup.h"
 #include "organisation/TfrmPersonelListe.h"
-#include "platform/db/Connection.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataNavigator.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <thread>
 
 using IsAtamaTest = BildirimTest;
 using kivra::widgets::DataNavigator;
@@ -110,25 +107,8 @@ TEST_F(IsAtamaTest, TwoConnectionsNumberingJobsAtOnceNeverShareANumber)
         return q.value(0).toString();
     };
     QString birinci, ikinci;
-    {
-        auto a = kivra::db::openConnection(QStringLiteral("istasyonA"), dmo_->pDataAyarlari);
-        ASSERT_TRUE(a.isOpen());
-        ASSERT_TRUE(a.transaction());
-        birinci = isEkle(a);
-        std::thread b([&] {
-            {
-                auto db = kivra::db::openConnection(QStringLiteral("istasyonB"), dmo_->pDataAyarlari);
-                ikinci = isEkle(db);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("istasyonB"));
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_TRUE(a.commit());
-        b.join();
-        a.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("istasyonA"));
+    ASSERT_NO_FATAL_FAILURE(ikiIstasyon([&](QSqlDatabase a) { birinci = isEkle(a); },
+                                        [&](QSqlDatabase b) { ikinci = isEkle(b); }));
     EXPECT_FALSE(birinci.isEmpty() || birinci.startsWith(QLatin1String("hata:"))) << birinci.toStdString();
     EXPECT_TRUE(ikinci.startsWith(QLatin1String("hata:"))) << ikinci.toStdString();
     const QString ucuncu = isEkle(dmo_->pData());

@@ -21,6 +21,14 @@ protected:
                                         : QLatin1Char('\'') + lokasyon + QLatin1Char('\'')));
     }
 
+    // Two active persons, P001 and P002, and a passive one, P003.
+    void ucKisiEkle()
+    {
+        kisiEkle(QStringLiteral("P001"), QStringLiteral("Mehmet"), QStringLiteral("Öztürk"));
+        kisiEkle(QStringLiteral("P002"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
+        kisiEkle(QStringLiteral("P003"), QStringLiteral("Şükrü"), QStringLiteral("Güneş"), 1);
+    }
+
     // Puts the grid's cursor on the row showing `text` in its first column and presses Enter.
     static void enter(kivra::widgets::DataGrid* grid, const QString& text)
     {

@@ -16,9 +16,7 @@ protected:
     void SetUp() override
     {
         OrgTest::SetUp();
-        kisiEkle(QStringLiteral("P001"), QStringLiteral("Mehmet"), QStringLiteral("Öztürk"));
-        kisiEkle(QStringLiteral("P002"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
-        kisiEkle(QStringLiteral("P003"), QStringLiteral("Şükrü"), QStringLiteral("Güneş"), 1);
+        ucKisiEkle();
         sql(QStringLiteral(
             "INSERT INTO PERSONELGRUP (GRUPKODU, GRUPTANIMI) VALUES ('BAKIM', 'Bakım Ekibi')"));
         sql(QStringLiteral("INSERT INTO PERSONELGRUP (GRUPKODU, GRUPTANIMI) VALUES ('BOS', 'Boş Grup')"));

@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         OrgTest::SetUp();
-        kisiEkle(QStringLiteral("P001"), QStringLiteral("Mehmet"), QStringLiteral("Öztürk"));
-        kisiEkle(QStringLiteral("P002"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
-        kisiEkle(QStringLiteral("P003"), QStringLiteral("Şükrü"), QStringLiteral("Güneş"), 1);
+        ucKisiEkle();
         w = dmo_->form<TfrmPersonelKarti01>();
     }
     void ac(const QString& sicil, std::function<void()> act)

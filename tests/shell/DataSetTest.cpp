@@ -1,4 +1,4 @@
-#include "tests/support/TestDb.h"
+#include "LokasyonTest.h"
 
 #include "platform/db/DataSetModel.h"
 #include "platform/db/StoredProc.h"
@@ -11,20 +11,7 @@
 
 using kivra::db::DataSet;
 
-class DataSetTest : public DbTest
-{
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        ds = new DataSet(dmo_.get());
-        ds->setSelectSql(QStringLiteral("SELECT * FROM LOKASYON ORDER BY LOKASYONKODU"));
-        ds->setUpdateTable(QStringLiteral("LOKASYON"));
-        ds->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_LOKASYON_ID"));
-        ASSERT_TRUE(ds->open());
-    }
-    DataSet* ds = nullptr;
-};
+using DataSetTest = LokasyonTest;
 
 TEST_F(DataSetTest, InsertEditDeleteRoundTrip)
 {

@@ -7,7 +7,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <thread>
 
 namespace
 {
@@ -203,27 +202,10 @@ TEST_F(NumaraTest, TwoWorkstationsSavingAtOnceNeverShareANumber)
 {
     QString birinci;
     QString ikinci;
-    {
-        auto a = kivra::db::openConnection(QStringLiteral("istasyonA"), dmo_->pDataAyarlari);
-        ASSERT_TRUE(a.isOpen());
-        ASSERT_TRUE(a.transaction());
-        birinci = siparisEkle(a); // the series stays taken until this transaction ends
-
-        // The second workstation saves meanwhile: it waits for the first one and is then refused.
-        std::thread b([&] {
-            {
-                auto db = kivra::db::openConnection(QStringLiteral("istasyonB"), dmo_->pDataAyarlari);
-                ikinci = siparisEkle(db);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("istasyonB"));
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_TRUE(a.commit());
-        b.join();
-        a.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("istasyonA"));
+    // The series stays taken until the first workstation's transaction ends; the second one saves
+    // meanwhile: it waits for the first one and is then refused.
+    ASSERT_NO_FATAL_FAILURE(ikiIstasyon([&](QSqlDatabase a) { birinci = siparisEkle(a); },
+                                        [&](QSqlDatabase b) { ikinci = siparisEkle(b); }));
 
     EXPECT_EQ(birinci, QStringLiteral("00001\\") + yil());
     EXPECT_TRUE(ikinci.startsWith(QLatin1String("hata:"))) << ikinci.toStdString();

@@ -1,4 +1,4 @@
-#include "tests/support/TestDb.h"
+#include "LokasyonTest.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/FbStatement.h"
@@ -13,17 +13,13 @@ using kivra::db::TransactionScope;
 
 // Units of work: datasets, procedure calls and statements join the open scope; it commits when told and
 // rolls back otherwise; a second user sees nothing until the commit.
-class TransactionScopeTest : public DbTest
+class TransactionScopeTest : public LokasyonTest
 {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        ds = new DataSet(dmo_.get());
-        ds->setSelectSql(QStringLiteral("SELECT * FROM LOKASYON ORDER BY LOKASYONKODU"));
-        ds->setUpdateTable(QStringLiteral("LOKASYON"));
-        ds->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_LOKASYON_ID"));
-        ASSERT_TRUE(ds->open());
+        LokasyonTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(kivra::db::openConnection(QStringLiteral("ikinci"), dmo_->pDataAyarlari).isOpen());
     }
     void TearDown() override
@@ -44,7 +40,6 @@ protected:
         if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + tablo) || !q.next()) return -1;
         return q.value(0).toInt();
     }
-    DataSet* ds = nullptr;
 };
 
 TEST_F(TransactionScopeTest, CommittedUnitIsSeenWholeAndOnlyAfterTheCommit)

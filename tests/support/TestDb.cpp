@@ -1,5 +1,6 @@
 #include "TestDb.h"
 
+#include "platform/db/Connection.h"
 #include "platform/security/GizliDepo.h"
 
 #include <QCryptographicHash>
@@ -8,6 +9,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QSqlQuery>
+#include <thread>
 
 namespace testdb
 {
@@ -98,4 +100,29 @@ QVariant DbTest::deger(const QString& query)
         return {};
     }
     return q.value(0);
+}
+
+void DbTest::ikiIstasyon(const std::function<void(QSqlDatabase)>& birinci,
+                         const std::function<void(QSqlDatabase)>& ikinci)
+{
+    {
+        auto a = kivra::db::openConnection(QStringLiteral("istasyonA"), dmo_->pDataAyarlari);
+        ASSERT_TRUE(a.isOpen());
+        ASSERT_TRUE(a.transaction());
+        birinci(a);
+        std::thread b([&] {
+            {
+                auto db = kivra::db::openConnection(QStringLiteral("istasyonB"), dmo_->pDataAyarlari);
+                ikinci(db);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("istasyonB"));
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const bool kaydedildi = a.commit();
+        b.join();
+        ASSERT_TRUE(kaydedildi);
+        a.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("istasyonA"));
 }

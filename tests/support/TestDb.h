@@ -39,6 +39,11 @@ protected:
     void sql(const QString& statement);
     // First column of the first row of a query on the company database.
     QVariant deger(const QString& query);
+    // Two workstations on the company database at once: `birinci` runs on workstation A inside a
+    // transaction it leaves open, `ikinci` meanwhile on workstation B on a thread of its own; A commits
+    // after a pause, so B meets A's uncommitted work. Fails fatally when A cannot open or commit.
+    void ikiIstasyon(const std::function<void(QSqlDatabase)>& birinci,
+                     const std::function<void(QSqlDatabase)>& ikinci);
 
     QString sirketYolu() const { return home_.path() + QStringLiteral("/db/SIRKET.FDB"); }
     QString configYolu() const { return home_.path() + QStringLiteral("/db/CONFIG.FDB"); }
