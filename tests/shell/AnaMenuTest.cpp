@@ -1,6 +1,6 @@
 // Main window: form-code dispatcher, ribbon handlers and sub-menu rights, look settings and shutdown.
 #include "platform/desktop/QuitSignals.h"
-#include "tests/support/TestDb.h"
+#include "tests/shell/YetkiliHesapTest.h"
 #include <csignal>
 
 #include "app/AltSistemler.h"
@@ -227,12 +227,12 @@ struct Acilis {
     int IslemKaynagi;
 };
 
-class AnaMenuTest : public DbTest
+class AnaMenuTest : public YetkiliHesapTest
 {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        YetkiliHesapTest::SetUp();
         if (HasFatalFailure()) return;
         // Every subsystem's form codes and ribbon entries; the test puts stand-ins for the windows.
         FormRegistry pencereYok;
@@ -267,27 +267,6 @@ protected:
     TestPencere* pencere(const QString& name)
     {
         return static_cast<TestPencere*>(dmo_->formlar().existing(name));
-    }
-
-    // A user whose entry rights are the given ones and 0 elsewhere.
-    void yetkiVer(const QString& sicil, const QList<std::pair<int, int>>& haklar)
-    {
-        if (deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS WHERE SICILNO = '%1'").arg(sicil))
-                .toInt() == 0) {
-            sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) "
-                               "VALUES ('1980-01-01', '%1', 'Ad', "
-                               "'Soyad', CURRENT_DATE)")
-                    .arg(sicil));
-            sql(QStringLiteral(
-                    "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('%1', 'k', 'x')")
-                    .arg(sicil));
-        }
-        sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 0 WHERE SICILNO = '%1'").arg(sicil));
-        for (const auto& [kod, ok] : haklar)
-            sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = %3 WHERE SICILNO = '%1' AND FORMID = %2")
-                    .arg(sicil)
-                    .arg(kod)
-                    .arg(ok));
     }
 
     QList<Acilis> acilislar;

@@ -1,7 +1,7 @@
 // Desk: macro menu, shortcuts, recently used, function keys and the desk tools.
 #include "documents/workflow/WorkflowKayit.h"
 #include "shell/AltSistemKaydi.h"
-#include "tests/support/TestDb.h"
+#include "tests/shell/YetkiliHesapTest.h"
 
 #include "platform/db/DataTreeModel.h"
 #include "platform/units/UnitConverter.h"
@@ -39,12 +39,12 @@
 namespace
 {
 
-class MasaTest : public DbTest
+class MasaTest : public YetkiliHesapTest
 {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        YetkiliHesapTest::SetUp();
         if (HasFatalFailure()) return;
         AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
         kabukKaydet(kayit);
@@ -63,21 +63,10 @@ protected:
     // An ordinary user with the entry right of the given codes only.
     void kullanici(const QString& sicil, const QList<int>& kodlar)
     {
-        if (deger(QStringLiteral("SELECT COUNT(*) FROM KIVRAUSERS WHERE SICILNO = '%1'").arg(sicil))
-                .toInt() == 0) {
-            sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) "
-                               "VALUES ('1980-01-01', '%1', 'Ad', "
-                               "'Soyad', CURRENT_DATE)")
-                    .arg(sicil));
-            sql(QStringLiteral(
-                    "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('%1', 'k%1', 'x')")
-                    .arg(sicil));
-        }
-        sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 0 WHERE SICILNO = '%1'").arg(sicil));
+        QList<std::pair<int, int>> haklar;
         for (int kod : kodlar)
-            sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1 WHERE SICILNO = '%1' AND FORMID = %2")
-                    .arg(sicil)
-                    .arg(kod));
+            haklar.append({kod, 1});
+        yetkiVer(sicil, haklar, QStringLiteral("k") + sicil);
         dmo_->Oturum.SuperKullanici = 0;
         dmo_->Oturum.KullaniciSicilNo = sicil;
     }
