@@ -59,18 +59,15 @@ TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
 
     // The job list on the left, "Ara ve Bul" filters it; the card of the current job on the right.
     auto* bolucu = new QSplitter(Qt::Horizontal, this);
-    auto* sol = new QGroupBox(QStringLiteral("İşler"), bolucu);
-    auto* solDuzen = new QVBoxLayout(sol);
-    navIsler_ = KivraForm::kayitGezgini(sol, dtIsler);
-    gridIsler_ = new DataGrid(sol);
-    gridIsler_->setDataSet(dtIsler);
-    gridIsler_->setColumns({{QStringLiteral("ISKODU"), QStringLiteral("iş No")},
-                            {QStringLiteral("ISTANIMI"), QStringLiteral("iş Tanımı")},
-                            {QStringLiteral("TARIH"), QStringLiteral("Tarih")}});
+    const auto isler = gezginliIzgara(QStringLiteral("İşler"), dtIsler,
+                                      {{QStringLiteral("ISKODU"), QStringLiteral("iş No")},
+                                       {QStringLiteral("ISTANIMI"), QStringLiteral("iş Tanımı")},
+                                       {QStringLiteral("TARIH"), QStringLiteral("Tarih")}},
+                                      bolucu);
+    navIsler_ = isler.gezgin;
+    gridIsler_ = isler.izgara;
     gridIsler_->setEditable(false);
     gridIsler_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    solDuzen->addWidget(navIsler_);
-    solDuzen->addWidget(gridIsler_);
     araVeBulEkle(gridIsler_);
 
     auto* kartKutu = new QGroupBox(QStringLiteral("İşin Tanımı"), bolucu);

@@ -52,35 +52,26 @@ TfrmGorevYetki::TfrmGorevYetki(QWidget* parent) : KivraForm(FormKodu, parent)
 
     raporMenusu = yaziciEkle({dtYetkili, dtErisim});
 
-    auto* ust = new QGroupBox(QStringLiteral("Yetkili Personel"), this);
-    auto* ustDuzen = new QVBoxLayout(ust);
-    navYetkili_ = KivraForm::kayitGezgini(ust, dtYetkili);
-    gridYetkili_ = new DataGrid(ust);
-    gridYetkili_->setDataSet(dtYetkili);
-    gridYetkili_->setColumns(kSutunlar);
+    const auto ust = gezginliIzgara(QStringLiteral("Yetkili Personel"), dtYetkili, kSutunlar, this);
+    navYetkili_ = ust.gezgin;
+    gridYetkili_ = ust.izgara;
     gridYetkili_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     gridYetkili_->setItemDelegateForColumn(
         0, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return yetkiliSec(); },
                                                 gridYetkili_));
-    ustDuzen->addWidget(navYetkili_);
-    ustDuzen->addWidget(gridYetkili_);
 
-    auto* alt = new QGroupBox(QStringLiteral("Erişebileceği Personel Tanımı"), this);
-    auto* altDuzen = new QVBoxLayout(alt);
-    navErisim_ = KivraForm::kayitGezgini(alt, dtErisim);
-    gridErisim_ = new DataGrid(alt);
-    gridErisim_->setDataSet(dtErisim);
-    gridErisim_->setColumns(kSutunlar);
+    const auto alt =
+        gezginliIzgara(QStringLiteral("Erişebileceği Personel Tanımı"), dtErisim, kSutunlar, this);
+    navErisim_ = alt.gezgin;
+    gridErisim_ = alt.izgara;
     gridErisim_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     gridErisim_->setItemDelegateForColumn(
         0, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return erisimSec(); },
                                                 gridErisim_));
-    altDuzen->addWidget(navErisim_);
-    altDuzen->addWidget(gridErisim_);
 
     araVeBulEkle(gridYetkili_);
-    govde()->addWidget(ust, 1);
-    govde()->addWidget(alt, 1);
+    govde()->addWidget(ust.kutu, 1);
+    govde()->addWidget(alt.kutu, 1);
     resize(760, 620);
 }
 

@@ -48,37 +48,31 @@ TfrmToplantiYetkilendirme::TfrmToplantiYetkilendirme(QWidget* parent) : KivraFor
 
     raporMenusu = yaziciEkle({dtGruplar, dtYetkililer}, false);
 
-    auto* ust = new QGroupBox(QStringLiteral("Toplantı Grup"), this);
-    auto* ustDuzen = new QVBoxLayout(ust);
-    navGruplar_ = KivraForm::kayitGezgini(ust, dtGruplar);
-    gridGruplar_ = new DataGrid(ust);
-    gridGruplar_->setDataSet(dtGruplar);
-    gridGruplar_->setColumns({{QStringLiteral("TOPLANTIGRUP"), QStringLiteral("Toplantı Grup Kodu")},
-                              {QStringLiteral("TOPLANTITANIM"), QStringLiteral("Toplantı Grup Tanımı")}});
-    ustDuzen->addWidget(navGruplar_);
-    ustDuzen->addWidget(gridGruplar_);
+    const auto ust =
+        gezginliIzgara(QStringLiteral("Toplantı Grup"), dtGruplar,
+                       {{QStringLiteral("TOPLANTIGRUP"), QStringLiteral("Toplantı Grup Kodu")},
+                        {QStringLiteral("TOPLANTITANIM"), QStringLiteral("Toplantı Grup Tanımı")}},
+                       this);
+    navGruplar_ = ust.gezgin;
+    gridGruplar_ = ust.izgara;
 
-    auto* alt = new QGroupBox(QStringLiteral("Toplantı Sonuçlarına Erişim Hakkı"), this);
-    auto* altDuzen = new QVBoxLayout(alt);
-    navYetkililer_ = KivraForm::kayitGezgini(alt, dtYetkililer);
-    gridYetkililer_ = new DataGrid(alt);
-    gridYetkililer_->setDataSet(dtYetkililer);
-    gridYetkililer_->setColumns({{QStringLiteral("TOPLANTIYETKISICILNO"), QStringLiteral("Sicil No")},
-                                 {QStringLiteral("ADI"), QStringLiteral("Adı")},
-                                 {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}});
+    const auto alt = gezginliIzgara(QStringLiteral("Toplantı Sonuçlarına Erişim Hakkı"), dtYetkililer,
+                                    {{QStringLiteral("TOPLANTIYETKISICILNO"), QStringLiteral("Sicil No")},
+                                     {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                                     {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}},
+                                    this);
+    navYetkililer_ = alt.gezgin;
+    gridYetkililer_ = alt.izgara;
     gridYetkililer_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     gridYetkililer_->setItemDelegateForColumn(
         0, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return yetkiliSec(); },
                                                 gridYetkililer_));
-    altDuzen->addWidget(navYetkililer_);
-    altDuzen->addWidget(gridYetkililer_);
-
     connect(gridGruplar_, &DataGrid::rowActivated, this, &TfrmToplantiYetkilendirme::grupSec);
     connect(gridYetkililer_, &DataGrid::rowActivated, this, &TfrmToplantiYetkilendirme::grupSec);
 
     araVeBulEkle(gridGruplar_);
-    govde()->addWidget(ust, 1);
-    govde()->addWidget(alt, 1);
+    govde()->addWidget(ust.kutu, 1);
+    govde()->addWidget(alt.kutu, 1);
     resize(640, 600);
 }
 

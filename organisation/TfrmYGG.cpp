@@ -79,19 +79,17 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
 
     // Meetings on the left ("Ara ve Bul" filters them), the meeting's card and attendees on the right.
     auto* ust = new QSplitter(Qt::Horizontal, this);
-    auto* sol = new QGroupBox(QStringLiteral("Toplantılar"), ust);
-    auto* solDuzen = new QVBoxLayout(sol);
-    navYGG_ = KivraForm::kayitGezgini(sol, dtYGG);
-    gridToplantilar_ = new DataGrid(sol);
-    gridToplantilar_->setDataSet(dtYGG);
-    gridToplantilar_->setColumns({{QStringLiteral("TARIH"), QStringLiteral("Tarih")},
-                                  {QStringLiteral("TOPLANTIGRUP"), QStringLiteral("Toplantı Grup")},
-                                  {QStringLiteral("ADI"), QStringLiteral("Adı")},
-                                  {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}});
+    const auto toplantilar =
+        gezginliIzgara(QStringLiteral("Toplantılar"), dtYGG,
+                       {{QStringLiteral("TARIH"), QStringLiteral("Tarih")},
+                        {QStringLiteral("TOPLANTIGRUP"), QStringLiteral("Toplantı Grup")},
+                        {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                        {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}},
+                       ust);
+    navYGG_ = toplantilar.gezgin;
+    gridToplantilar_ = toplantilar.izgara;
     gridToplantilar_->setEditable(false);
     gridToplantilar_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    solDuzen->addWidget(navYGG_);
-    solDuzen->addWidget(gridToplantilar_);
     araVeBulEkle(gridToplantilar_);
 
     auto* sekmeler = new QTabWidget(ust);
@@ -148,21 +146,21 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     ust->setStretchFactor(0, 2);
     ust->setStretchFactor(1, 3);
 
-    gbGundem_ = new QGroupBox(QStringLiteral("Toplantı Gündemi ve Toplantı Sonuçları"), this);
-    auto* gunDuzen = new QVBoxLayout(gbGundem_);
-    navGundem_ = KivraForm::kayitGezgini(gbGundem_, dtGundem);
-    gridGundem_ = new DataGrid(gbGundem_);
-    gridGundem_->setDataSet(dtGundem);
-    gridGundem_->setColumns(
-        {{QStringLiteral("IMZAOK"), QStringLiteral("İmza")},
-         {QStringLiteral("SORUMLU"), QStringLiteral("Sorumlu")},
-         {QStringLiteral("POZISYONTANIMI"), QStringLiteral("Pozisyon Tanımı")},
-         {QStringLiteral("ADI"), QStringLiteral("Adı")},
-         {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
-         {QStringLiteral("TARIH"), QStringLiteral("Tarih")},
-         {QStringLiteral("KONU"), QStringLiteral("Konu")},
-         {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
-         {QStringLiteral("YAPILACAKISLEM"), QStringLiteral("Yapılan Yapılacak İşlemler")}});
+    const auto gundem =
+        gezginliIzgara(QStringLiteral("Toplantı Gündemi ve Toplantı Sonuçları"), dtGundem,
+                       {{QStringLiteral("IMZAOK"), QStringLiteral("İmza")},
+                        {QStringLiteral("SORUMLU"), QStringLiteral("Sorumlu")},
+                        {QStringLiteral("POZISYONTANIMI"), QStringLiteral("Pozisyon Tanımı")},
+                        {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                        {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
+                        {QStringLiteral("TARIH"), QStringLiteral("Tarih")},
+                        {QStringLiteral("KONU"), QStringLiteral("Konu")},
+                        {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
+                        {QStringLiteral("YAPILACAKISLEM"), QStringLiteral("Yapılan Yapılacak İşlemler")}},
+                       this);
+    gbGundem_ = gundem.kutu;
+    navGundem_ = gundem.gezgin;
+    gridGundem_ = gundem.izgara;
     gridGundem_->setCheckFields({QStringLiteral("IMZAOK")});
     gridGundem_->setReadOnlyFields({QStringLiteral("IMZAOK"), QStringLiteral("POZISYONTANIMI"),
                                     QStringLiteral("ADI"), QStringLiteral("SOYADI")});
@@ -185,8 +183,6 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
                                                        QStringLiteral("Yapılan Yapılacak İşlemler"));
                                       },
                                       gridGundem_));
-    gunDuzen->addWidget(navGundem_);
-    gunDuzen->addWidget(gridGundem_);
 
     auto* dikey = new QSplitter(Qt::Vertical, this);
     dikey->addWidget(ust);

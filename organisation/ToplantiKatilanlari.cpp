@@ -2,12 +2,8 @@
 #include "TfrmPersonelListe.h"
 
 #include "platform/widgets/DataGrid.h"
-#include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
-#include "shell/KivraForm.h"
-
-#include <QGroupBox>
 
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
@@ -34,22 +30,17 @@ DataSet* katilanlarVeriSeti(QObject* sahip, DataSet* dtYGG, const QString& gorun
 
 KatilanKutusu katilanKutusu(const QString& baslik, DataSet* dtKatilanlar, std::function<QString()> sec)
 {
-    auto* kutu = new QGroupBox(baslik);
-    auto* duzen = new QVBoxLayout(kutu);
-    auto* gezgin = KivraForm::kayitGezgini(kutu, dtKatilanlar);
-    auto* izgara = new DataGrid(kutu);
-    izgara->setDataSet(dtKatilanlar);
-    izgara->setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
-                        {QStringLiteral("ADI"), QStringLiteral("Adı")},
-                        {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
-                        {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")}});
+    const auto katilan = gezginliIzgara(baslik, dtKatilanlar,
+                                        {{QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
+                                         {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                                         {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")},
+                                         {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")}});
+    auto* izgara = katilan.izgara;
     izgara->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     izgara->setFieldDelegate(QStringLiteral("SICILNO"),
                              new kivra::widgets::EllipsisDelegate(
                                  [sec = std::move(sec)](const QModelIndex&) { return sec(); }, izgara));
-    duzen->addWidget(gezgin);
-    duzen->addWidget(izgara);
-    return {kutu, gezgin, izgara};
+    return katilan;
 }
 
 QString katilanSec(DataSet* dtKatilanlar)

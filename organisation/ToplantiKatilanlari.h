@@ -1,13 +1,6 @@
 #pragma once
 #include "platform/db/DataSet.h"
-
-class QGroupBox;
-class QWidget;
-namespace kivra::widgets
-{
-class DataGrid;
-class DataNavigator;
-} // namespace kivra::widgets
+#include "shell/PencereParcalari.h"
 
 // The attendees of a meeting as the meeting window and the results list both show them.
 namespace toplanti
@@ -16,11 +9,7 @@ namespace toplanti
 // meeting "Y") holds; a new row belongs to the current meeting.
 kivra::db::DataSet* katilanlarVeriSeti(QObject* sahip, kivra::db::DataSet* dtYGG, const QString& gorunurluk);
 
-struct KatilanKutusu {
-    QGroupBox* kutu;
-    kivra::widgets::DataNavigator* gezgin;
-    kivra::widgets::DataGrid* izgara;
-};
+using KatilanKutusu = GezginliIzgara;
 // A group box with the navigator and the grid of the attendees; the "..." of the sicil number runs
 // `sec` (which returns the chosen number, empty for none).
 KatilanKutusu katilanKutusu(const QString& baslik, kivra::db::DataSet* dtKatilanlar,

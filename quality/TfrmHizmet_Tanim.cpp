@@ -5,7 +5,6 @@
 #include "shell/Dmo.h"
 #include "shell/PencereParcalari.h"
 
-#include <QGroupBox>
 #include <QSplitter>
 
 using kivra::db::DataSet;
@@ -32,24 +31,19 @@ TfrmHizmet_Tanim::TfrmHizmet_Tanim(QWidget* parent) : KivraForm(2310, parent)
     });
 
     auto* bolme = new QSplitter(Qt::Horizontal, this);
-    auto* sol = new QGroupBox(QStringLiteral("Hizmet Ana Grupları"), bolme);
-    auto* solDuzen = new QVBoxLayout(sol);
-    navAna_ = kayitGezgini(sol, dtAna);
-    gridAna_ = new DataGrid(sol);
-    gridAna_->setDataSet(dtAna);
-    gridAna_->setColumns({{QStringLiteral("ANAHIZMETKODU"), QStringLiteral("Ana Hizmet Kodu")},
-                          {QStringLiteral("ANAHIZMETTANIMI"), QStringLiteral("Ana Hizmet Tanımı")}});
-    solDuzen->addWidget(navAna_);
-    solDuzen->addWidget(gridAna_, 1);
-    auto* sag = new QGroupBox(QStringLiteral("Hizmet Detay Grupları"), bolme);
-    auto* sagDuzen = new QVBoxLayout(sag);
-    navDetay_ = kayitGezgini(sag, dtDetay);
-    gridDetay_ = new DataGrid(sag);
-    gridDetay_->setDataSet(dtDetay);
-    gridDetay_->setColumns({{QStringLiteral("DETAYHIZMETKODU"), QStringLiteral("Detay Kodu")},
-                            {QStringLiteral("DETAYHIZMETTANIMI"), QStringLiteral("Detay Tanımı")}});
-    sagDuzen->addWidget(navDetay_);
-    sagDuzen->addWidget(gridDetay_, 1);
+    const auto ana =
+        gezginliIzgara(QStringLiteral("Hizmet Ana Grupları"), dtAna,
+                       {{QStringLiteral("ANAHIZMETKODU"), QStringLiteral("Ana Hizmet Kodu")},
+                        {QStringLiteral("ANAHIZMETTANIMI"), QStringLiteral("Ana Hizmet Tanımı")}},
+                       bolme, 1);
+    navAna_ = ana.gezgin;
+    gridAna_ = ana.izgara;
+    const auto detay = gezginliIzgara(QStringLiteral("Hizmet Detay Grupları"), dtDetay,
+                                      {{QStringLiteral("DETAYHIZMETKODU"), QStringLiteral("Detay Kodu")},
+                                       {QStringLiteral("DETAYHIZMETTANIMI"), QStringLiteral("Detay Tanımı")}},
+                                      bolme, 1);
+    navDetay_ = detay.gezgin;
+    gridDetay_ = detay.izgara;
     govde()->addWidget(bolme, 1);
     connect(gridAna_, &DataGrid::rowActivated, this, [this](int r) {
         if (GirisModu == Secici && dtAna->setCurrentRow(r)) sec(false);

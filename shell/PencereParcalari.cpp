@@ -1,7 +1,12 @@
 #include "PencereParcalari.h"
 #include "Dmo.h"
+#include "KivraForm.h"
+
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
 
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -51,4 +56,19 @@ void metinDuzenle(QWidget* parent, kivra::db::DataSet* ds, int row, const QStrin
     if (Dmo->ui().showModal(&d) != QDialog::Accepted || ds->isReadOnly()) return;
     if (!ds->isEditing() && !ds->edit()) return;
     ds->setValue(alan, metin->toPlainText());
+}
+
+GezginliIzgara gezginliIzgara(const QString& baslik, kivra::db::DataSet* ds,
+                              const QList<QPair<QString, QString>>& sutunlar, QWidget* parent,
+                              int izgaraEsnekligi)
+{
+    auto* kutu = new QGroupBox(baslik, parent);
+    auto* duzen = new QVBoxLayout(kutu);
+    auto* gezgin = KivraForm::kayitGezgini(kutu, ds);
+    auto* izgara = new kivra::widgets::DataGrid(kutu);
+    izgara->setDataSet(ds);
+    izgara->setColumns(sutunlar);
+    duzen->addWidget(gezgin);
+    duzen->addWidget(izgara, izgaraEsnekligi);
+    return {kutu, gezgin, izgara};
 }

@@ -3,9 +3,15 @@
 
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QToolButton;
 class QWidget;
+namespace kivra::widgets
+{
+class DataGrid;
+class DataNavigator;
+} // namespace kivra::widgets
 
 // Small pieces that many windows build the same way.
 
@@ -23,3 +29,13 @@ bool ustKayitHazir(kivra::db::DataSet* ust, const QString& mesaj = {});
 // a read-only dataset only shows it.
 void metinDuzenle(QWidget* parent, kivra::db::DataSet* ds, int row, const QString& alan,
                   const QString& baslik);
+
+// A group box titled `baslik` with the record buttons of a dataset above a grid of its columns.
+struct GezginliIzgara {
+    QGroupBox* kutu;
+    kivra::widgets::DataNavigator* gezgin;
+    kivra::widgets::DataGrid* izgara;
+};
+GezginliIzgara gezginliIzgara(const QString& baslik, kivra::db::DataSet* ds,
+                              const QList<QPair<QString, QString>>& sutunlar, QWidget* parent = nullptr,
+                              int izgaraEsnekligi = 0);
