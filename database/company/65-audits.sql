@@ -808,26 +808,12 @@ INSERT INTO OTOMATIKSAYILANDIRMA (FILEID, ACIKLAMA, BOYUT, SONNO, YIL, PREFIXIAY
   VALUES (105, 'Denetim No', 5, 0, 1, '\', '\', '\', '\', '\', '\', 0, 'DN');
 
 -- Rights-tree rows of the audit windows the seeded tree lacks.
-SET TERM ^ ;
-
-EXECUTE BLOCK AS
-    DECLARE S VARCHAR(600);
-BEGIN
-    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FORMID')) THEN
-        EXIT;
-    S = 'INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, FORMID, IMAGEID, YETKI) '
-     || 'SELECT (SELECT MAX(IDD) FROM FORMID) + 1, K.PARENTID, K.GRUP, :CAP, :FID, 0, 0 '
-     || 'FROM FORMID K WHERE K.FORMID = :KARDES '
-     || 'AND NOT EXISTS (SELECT 1 FROM FORMID F WHERE F.FORMID = :FID)';
-    EXECUTE STATEMENT (S) (FID := 1320, CAP := 'Tetkik DÖF Kaydı', KARDES := 1300);
-    EXECUTE STATEMENT (S) (FID := 13101, CAP := 'Süreç Bazında Tetkik Soruları', KARDES := 1300);
-    EXECUTE STATEMENT (S) (FID := 1335, CAP := 'Denetim Kapsam Tanımları', KARDES := 1300);
-    EXECUTE STATEMENT (S) (FID := 1336, CAP := 'Tetkik Tip Tanımları', KARDES := 1300);
-    EXECUTE STATEMENT (S) (FID := 1337, CAP := 'Denetim Standart Grup Tanımları', KARDES := 1300);
-    EXECUTE STATEMENT (S) (FID := 1338, CAP := 'Tetkik Değerlendirme Tanımları', KARDES := 1300);
-END^
-
-SET TERM ; ^
+EXECUTE PROCEDURE SP_FORMID_EKLE (1320, 'Tetkik DÖF Kaydı', 1300);
+EXECUTE PROCEDURE SP_FORMID_EKLE (13101, 'Süreç Bazında Tetkik Soruları', 1300);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1335, 'Denetim Kapsam Tanımları', 1300);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1336, 'Tetkik Tip Tanımları', 1300);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1337, 'Denetim Standart Grup Tanımları', 1300);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1338, 'Tetkik Değerlendirme Tanımları', 1300);
 
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('PK_TETKIKTIPTANIMLARI',
   'Tetkik Tip Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Kod Seçiniz.', 'PRIMARY KEY');
