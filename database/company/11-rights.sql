@@ -193,6 +193,18 @@ BEGIN
     INTO :MAIL, :HOST, :GIRIS, :SIFRE, :PORT, :ADSOYAD, :SIRKETTANIMI, :IMZA;
 END^
 
+-- Adds a window the seeded catalogue lacks (form code FID, caption CAP) to the section of a sibling
+-- window (form code KARDES), after the last entry. A form code already in the catalogue is left alone.
+-- The later scripts add their windows through it.
+CREATE PROCEDURE SP_FORMID_EKLE (FID INTEGER, CAP TYPE OF COLUMN FORMID.BOLUM, KARDES INTEGER)
+AS
+BEGIN
+    INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, FORMID, IMAGEID, YETKI)
+    SELECT (SELECT MAX(IDD) FROM FORMID) + 1, K.PARENTID, K.GRUP, :CAP, :FID, 0, 0
+      FROM FORMID K WHERE K.FORMID = :KARDES
+       AND NOT EXISTS (SELECT 1 FROM FORMID F WHERE F.FORMID = :FID);
+END^
+
 SET TERM ; ^
 
 -- The window catalogue: 30 sections and 146 windows.

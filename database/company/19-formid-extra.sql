@@ -2,61 +2,47 @@
 -- their rights can be granted. Each row goes under the section of a sibling window; a code that is
 -- already in the tree is left alone.
 
-SET TERM ^ ;
-
-EXECUTE BLOCK AS
-    DECLARE S VARCHAR(600);
-BEGIN
-    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FORMID')) THEN
-        EXIT;
-    S = 'INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, FORMID, IMAGEID, YETKI) '
-     || 'SELECT (SELECT MAX(IDD) FROM FORMID) + 1, K.PARENTID, K.GRUP, :CAP, :FID, 0, 0 '
-     || 'FROM FORMID K WHERE K.FORMID = :KARDES '
-     || 'AND NOT EXISTS (SELECT 1 FROM FORMID F WHERE F.FORMID = :FID)';
-    EXECUTE STATEMENT (S) (FID := -11, CAP := 'Organizasyon Şeması (Bağlantı)', KARDES := 2510);
-    EXECUTE STATEMENT (S) (FID := 2512, CAP := 'Lokasyon Tanımları', KARDES := 2510);
-    EXECUTE STATEMENT (S) (FID := 29006, CAP := 'Pozisyon Tanımları', KARDES := 2510);
-    EXECUTE STATEMENT (S) (FID := 801, CAP := 'Stok Kartı Yeni Kayıt', KARDES := 800);
-    EXECUTE STATEMENT (S) (FID := 882, CAP := 'Depolar Arası Transfer', KARDES := 800);
-    EXECUTE STATEMENT (S) (FID := 885, CAP := 'Depo Tanımları', KARDES := 800);
-    EXECUTE STATEMENT (S) (FID := 1006, CAP := 'Personel Devam Takip Listesi', KARDES := 1005);
-    EXECUTE STATEMENT (S) (FID := 1066, CAP := 'Personel Grup Tanımları', KARDES := 1005);
-    EXECUTE STATEMENT (S) (FID := 1255, CAP := 'DÖF Kayıt Yetkilendirme', KARDES := 1200);
-    EXECUTE STATEMENT (S) (FID := 1315, CAP := 'Yetkili Tetkikçi Listesi', KARDES := 1300);
-    EXECUTE STATEMENT (S) (FID := 1440, CAP := 'Proses Parametre Tanımları', KARDES := 1400);
-    EXECUTE STATEMENT (S) (FID := 1611, CAP := 'Toplantı Yetkilendirme', KARDES := 1600);
-    EXECUTE STATEMENT (S) (FID := 22004, CAP := 'Müşteri Şikayet Kaydı', KARDES := 5004);
-    EXECUTE STATEMENT (S) (FID := 22005, CAP := 'Müşteri Şikayet Listesi', KARDES := 5004);
-    EXECUTE STATEMENT (S) (FID := 22006, CAP := 'Müşteri Servis Tanımları', KARDES := 5004);
-    EXECUTE STATEMENT (S) (FID := 22007, CAP := 'Müşteri Şikayet Kayıt Yetkilendirme', KARDES := 5004);
-    EXECUTE STATEMENT (S) (FID := 25001, CAP := 'Dokuman Listesi (Onaylı)', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25002, CAP := 'Kalite Kayıtları Listesi', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25003, CAP := 'Dokuman Dağıtım Listesi (Onaylı)', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25004, CAP := 'İlave Dokuman Listesi', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25005, CAP := 'Yeni Dokuman Hazırlama', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25006, CAP := 'Kontrol/Onay Aşamasındaki Dokumanlar', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25007, CAP := 'Dokuman Revizyon Talebi', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25008, CAP := 'Revizyon Bekleyen Dokuman Listesi', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25009, CAP := 'Serbest Dokuman Revizyonu', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25010, CAP := 'Dokuman Arşivi', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25011, CAP := 'Dokuman Arşiv Listesi', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25014, CAP := 'Dokuman Hikayesi', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25015, CAP := 'Dokuman Yazıcı Listesi', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25017, CAP := 'Dokuman Servisi', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25018, CAP := 'Dokuman Yetkilendirme', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25019, CAP := 'Extra Dokuman Tanımları', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25020, CAP := 'Serbest Dokuman Hazırlama', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25022, CAP := 'İptal Edilen/Silinen Dokumanlar', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25023, CAP := 'Dokuman İptali/Silme', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 25033, CAP := 'Dokumanlar İçinde Arama', KARDES := 1110);
-    EXECUTE STATEMENT (S) (FID := 10045, CAP := 'Rapor Listesi (Rapor Tanımlama)', KARDES := 1880);
-    EXECUTE STATEMENT (S) (FID := 10027, CAP := 'Kullanıcı Yetkileri', KARDES := 3200);
-    EXECUTE STATEMENT (S) (FID := 10032, CAP := 'Makro Menu', KARDES := 1840);
-    EXECUTE STATEMENT (S) (FID := 10059, CAP := 'Tarih Aralığı', KARDES := 1840);
-    EXECUTE STATEMENT (S) (FID := 10013, CAP := 'Dokuman Tip-Grup Varyasyon Listesi', KARDES := 1130);
-    EXECUTE STATEMENT (S) (FID := 10041, CAP := 'Personel Planı', KARDES := 2730);
-    EXECUTE STATEMENT (S) (FID := 10056, CAP := 'Süreç Listesi (Seçim)', KARDES := 2900);
-    EXECUTE STATEMENT (S) (FID := 10003, CAP := 'Organizasyon Bölüm Ekle', KARDES := 2510);
-END^
-
-SET TERM ; ^
+EXECUTE PROCEDURE SP_FORMID_EKLE (-11, 'Organizasyon Şeması (Bağlantı)', 2510);
+EXECUTE PROCEDURE SP_FORMID_EKLE (2512, 'Lokasyon Tanımları', 2510);
+EXECUTE PROCEDURE SP_FORMID_EKLE (29006, 'Pozisyon Tanımları', 2510);
+EXECUTE PROCEDURE SP_FORMID_EKLE (801, 'Stok Kartı Yeni Kayıt', 800);
+EXECUTE PROCEDURE SP_FORMID_EKLE (882, 'Depolar Arası Transfer', 800);
+EXECUTE PROCEDURE SP_FORMID_EKLE (885, 'Depo Tanımları', 800);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1006, 'Personel Devam Takip Listesi', 1005);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1066, 'Personel Grup Tanımları', 1005);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1255, 'DÖF Kayıt Yetkilendirme', 1200);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1315, 'Yetkili Tetkikçi Listesi', 1300);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1440, 'Proses Parametre Tanımları', 1400);
+EXECUTE PROCEDURE SP_FORMID_EKLE (1611, 'Toplantı Yetkilendirme', 1600);
+EXECUTE PROCEDURE SP_FORMID_EKLE (22004, 'Müşteri Şikayet Kaydı', 5004);
+EXECUTE PROCEDURE SP_FORMID_EKLE (22005, 'Müşteri Şikayet Listesi', 5004);
+EXECUTE PROCEDURE SP_FORMID_EKLE (22006, 'Müşteri Servis Tanımları', 5004);
+EXECUTE PROCEDURE SP_FORMID_EKLE (22007, 'Müşteri Şikayet Kayıt Yetkilendirme', 5004);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25001, 'Dokuman Listesi (Onaylı)', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25002, 'Kalite Kayıtları Listesi', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25003, 'Dokuman Dağıtım Listesi (Onaylı)', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25004, 'İlave Dokuman Listesi', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25005, 'Yeni Dokuman Hazırlama', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25006, 'Kontrol/Onay Aşamasındaki Dokumanlar', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25007, 'Dokuman Revizyon Talebi', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25008, 'Revizyon Bekleyen Dokuman Listesi', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25009, 'Serbest Dokuman Revizyonu', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25010, 'Dokuman Arşivi', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25011, 'Dokuman Arşiv Listesi', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25014, 'Dokuman Hikayesi', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25015, 'Dokuman Yazıcı Listesi', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25017, 'Dokuman Servisi', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25018, 'Dokuman Yetkilendirme', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25019, 'Extra Dokuman Tanımları', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25020, 'Serbest Dokuman Hazırlama', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25022, 'İptal Edilen/Silinen Dokumanlar', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25023, 'Dokuman İptali/Silme', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (25033, 'Dokumanlar İçinde Arama', 1110);
+EXECUTE PROCEDURE SP_FORMID_EKLE (10045, 'Rapor Listesi (Rapor Tanımlama)', 1880);
+EXECUTE PROCEDURE SP_FORMID_EKLE (10027, 'Kullanıcı Yetkileri', 3200);
+EXECUTE PROCEDURE SP_FORMID_EKLE (10032, 'Makro Menu', 1840);
+EXECUTE PROCEDURE SP_FORMID_EKLE (10059, 'Tarih Aralığı', 1840);
+EXECUTE PROCEDURE SP_FORMID_EKLE (10013, 'Dokuman Tip-Grup Varyasyon Listesi', 1130);
+EXECUTE PROCEDURE SP_FORMID_EKLE (10041, 'Personel Planı', 2730);
+EXECUTE PROCEDURE SP_FORMID_EKLE (10056, 'Süreç Listesi (Seçim)', 2900);
+EXECUTE PROCEDURE SP_FORMID_EKLE (10003, 'Organizasyon Bölüm Ekle', 2510);

@@ -223,18 +223,10 @@ BEGIN
     IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_EXTRADOKUMANEKLERI_ID, 1);
 END^
 
--- The rights-tree row of the first-generation edit and revise window.
-EXECUTE BLOCK AS
-    DECLARE S VARCHAR(600);
-BEGIN
-    S = 'INSERT INTO FORMID (IDD, PARENTID, GRUP, BOLUM, FORMID, IMAGEID, YETKI) '
-     || 'SELECT (SELECT MAX(IDD) FROM FORMID) + 1, K.PARENTID, K.GRUP, :CAP, :FID, 0, 0 '
-     || 'FROM FORMID K WHERE K.FORMID = :KARDES '
-     || 'AND NOT EXISTS (SELECT 1 FROM FORMID F WHERE F.FORMID = :FID)';
-    EXECUTE STATEMENT (S) (FID := 10012, CAP := 'Dokuman Düzenleme/Revizyon', KARDES := 1110);
-END^
-
 SET TERM ; ^
+
+-- The rights-tree row of the first-generation edit and revise window.
+EXECUTE PROCEDURE SP_FORMID_EKLE (10012, 'Dokuman Düzenleme/Revizyon', 1110);
 
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK1_DOKUMANDISKAYNAK',
   'Dokuman Kodu için Geçerli Bir Değer Tanımlayınız...', 'CHECK');
