@@ -179,6 +179,15 @@ bool writeBlob(isc_db_handle* db, isc_tr_handle* tr, const QByteArray& bytes, IS
 // Text longer than this cannot travel as a string parameter; a blob parameter takes any length.
 constexpr qsizetype kMaxStringBytes = 32765;
 
+// A number sent in its native form, unscaled.
+template <typename T> void bindNumber(XSQLVAR& v, QByteArray& data, T x, short type)
+{
+    data = QByteArray(reinterpret_cast<const char*>(&x), sizeof x);
+    v.sqltype = short(type | 1);
+    v.sqlscale = 0;
+    v.sqllen = sizeof x;
+}
+
 // Puts one input value into its slot: NULL as a true NULL, whole numbers and doubles natively, bytes and
 // long text into a blob when the parameter is one, everything else as text that the server converts to
 // the parameter's type. False (with the reason) when the value cannot be sent whole.
@@ -200,23 +209,13 @@ bool bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value,
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::Short:
-    case QMetaType::Bool: {
-        const ISC_INT64 n = value.toLongLong();
-        data = QByteArray(reinterpret_cast<const char*>(&n), sizeof n);
-        v.sqltype = short(SQL_INT64 | 1);
-        v.sqlscale = 0;
-        v.sqllen = sizeof n;
+    case QMetaType::Bool:
+        bindNumber<ISC_INT64>(v, data, value.toLongLong(), SQL_INT64);
         break;
-    }
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double x = value.toDouble();
-        data = QByteArray(reinterpret_cast<const char*>(&x), sizeof x);
-        v.sqltype = short(SQL_DOUBLE | 1);
-        v.sqlscale = 0;
-        v.sqllen = sizeof x;
+    case QMetaType::Float:
+        bindNumber<double>(v, data, value.toDouble(), SQL_DOUBLE);
         break;
-    }
     default: {
         QByteArray text;
         if (value.typeId() == QMetaType::QDate)
