@@ -111,8 +111,10 @@ private:
         const char* token;
         const char* name;
     };
+    // A level of the grammar.
+    using Rule = std::unique_ptr<Node> (Parser::*)();
     // One left-associative level: operands from `next`, joined by any of `ops`.
-    std::unique_ptr<Node> chain(std::initializer_list<Op> ops, std::unique_ptr<Node> (Parser::*next)())
+    std::unique_ptr<Node> chain(std::initializer_list<Op> ops, Rule next)
     {
         auto left = (this->*next)();
         for (;;) {
@@ -126,6 +128,17 @@ private:
             left = binary(QString::fromLatin1(found->name), std::move(left), (this->*next)());
         }
     }
+    // A prefix operator level: `token` takes an operand of this same level, else the level below reads on.
+    std::unique_ptr<Node> prefix(const char* token, const char* name, Rule same, Rule below)
+    {
+        if (eat(QString::fromLatin1(token))) {
+            const Level level(*this);
+            auto n = make(Node::Unary, QString::fromLatin1(name));
+            if (level.ok()) adopt(*n, (this->*same)());
+            return n;
+        }
+        return (this->*below)();
+    }
     std::unique_ptr<Node> orExpr()
     {
         const Level level(*this);
@@ -133,16 +146,7 @@ private:
         return chain({{"or", "OR"}}, &Parser::andExpr);
     }
     std::unique_ptr<Node> andExpr() { return chain({{"and", "AND"}}, &Parser::notExpr); }
-    std::unique_ptr<Node> notExpr()
-    {
-        if (eat(QStringLiteral("not"))) {
-            const Level level(*this);
-            auto n = make(Node::Unary, QStringLiteral("NOT"));
-            if (level.ok()) adopt(*n, notExpr());
-            return n;
-        }
-        return compare();
-    }
+    std::unique_ptr<Node> notExpr() { return prefix("not", "NOT", &Parser::notExpr, &Parser::compare); }
     std::unique_ptr<Node> compare()
     {
         auto left = additive();
@@ -157,16 +161,7 @@ private:
     {
         return chain({{"*", "*"}, {"/", "/"}, {"mod", "MOD"}}, &Parser::unary);
     }
-    std::unique_ptr<Node> unary()
-    {
-        if (eat(QStringLiteral("-"))) {
-            const Level level(*this);
-            auto n = make(Node::Unary, QStringLiteral("-"));
-            if (level.ok()) adopt(*n, unary());
-            return n;
-        }
-        return primary();
-    }
+    std::unique_ptr<Node> unary() { return prefix("-", "-", &Parser::unary, &Parser::primary); }
     std::unique_ptr<Node> primary()
     {
         skip();
