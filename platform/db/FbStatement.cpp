@@ -347,6 +347,14 @@ QVariant readBlobById(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id, bool te
     return text ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes);
 }
 
+// A value of the output buffer, which need not be aligned for its type.
+template <typename T> T load(const char* p)
+{
+    T x;
+    memcpy(&x, p, sizeof x);
+    return x;
+}
+
 QVariant readOutput(const XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr, QString* error)
 {
     if (v.sqlind && *v.sqlind < 0) return {};
@@ -359,65 +367,41 @@ QVariant readOutput(const XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr, QStr
         return x;
     };
     switch (v.sqltype & ~1) {
-    case SQL_VARYING: {
-        quint16 len;
-        memcpy(&len, p, 2);
-        return QString::fromUtf8(p + 2, len);
-    }
+    case SQL_VARYING:
+        return QString::fromUtf8(p + 2, load<quint16>(p));
     case SQL_TEXT:
         return QString::fromUtf8(p, v.sqllen);
-    case SQL_SHORT: {
-        short n;
-        memcpy(&n, p, sizeof n);
-        return scaled(n);
-    }
-    case SQL_LONG: {
-        ISC_LONG n;
-        memcpy(&n, p, sizeof n);
-        return scaled(n);
-    }
+    case SQL_SHORT:
+        return scaled(load<short>(p));
+    case SQL_LONG:
+        return scaled(load<ISC_LONG>(p));
     case SQL_INT64: {
-        ISC_INT64 n;
-        memcpy(&n, p, sizeof n);
+        const auto n = load<ISC_INT64>(p);
         return v.sqlscale == 0 ? QVariant(qlonglong(n)) : scaled(n);
     }
-    case SQL_FLOAT: {
-        float x;
-        memcpy(&x, p, sizeof x);
-        return double(x);
-    }
-    case SQL_DOUBLE: {
-        double x;
-        memcpy(&x, p, sizeof x);
-        return x;
-    }
+    case SQL_FLOAT:
+        return double(load<float>(p));
+    case SQL_DOUBLE:
+        return load<double>(p);
     case SQL_BOOLEAN:
         return bool(*p);
     case SQL_TYPE_DATE: {
-        ISC_DATE date;
-        memcpy(&date, p, sizeof date);
+        const auto date = load<ISC_DATE>(p);
         tm t{};
         isc_decode_sql_date(&date, &t);
         return QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
     }
-    case SQL_TYPE_TIME: {
-        ISC_TIME time;
-        memcpy(&time, p, sizeof time);
-        return QTime::fromMSecsSinceStartOfDay(int(time / 10));
-    }
+    case SQL_TYPE_TIME:
+        return QTime::fromMSecsSinceStartOfDay(int(load<ISC_TIME>(p) / 10));
     case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP ts;
-        memcpy(&ts, p, sizeof ts);
+        const auto ts = load<ISC_TIMESTAMP>(p);
         tm t{};
         isc_decode_sql_date(&ts.timestamp_date, &t);
         return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday),
                          QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
     }
-    case SQL_BLOB: {
-        ISC_QUAD id;
-        memcpy(&id, p, sizeof id);
-        return readBlobById(db, tr, id, v.sqlsubtype == 1, error);
-    }
+    case SQL_BLOB:
+        return readBlobById(db, tr, load<ISC_QUAD>(p), v.sqlsubtype == 1, error);
     default:
         return {};
     }
