@@ -6,6 +6,8 @@
 #include "platform/db/DataSet.h"
 #include "shell/Dmo.h"
 
+#include <QGroupBox>
+
 namespace denetim
 {
 
@@ -63,6 +65,16 @@ bool duzenlemeyeAl(kivra::db::DataSet* ds)
     if (ds->isEditing()) return true;
     if (ds->currentRow() < 0) return false;
     return ds->edit();
+}
+
+QGroupBox* kutu(const QString& baslik, QWidget* ust, QWidget* ic)
+{
+    auto* k = new QGroupBox(baslik);
+    auto* l = new QVBoxLayout(k);
+    l->setContentsMargins(4, 4, 4, 4);
+    if (ust) l->addWidget(ust);
+    l->addWidget(ic, 1);
+    return k;
 }
 
 } // namespace denetim

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QGroupBox;
+class QWidget;
 namespace kivra::db
 {
 class DataSet;
@@ -31,4 +33,7 @@ Secim adlaSec(const QString& sinif, int girisModu, const char* alan, const char*
 
 // Puts the current row of a dataset into edit state unless it is being inserted or edited.
 bool duzenlemeyeAl(kivra::db::DataSet* ds);
+
+// A titled box around a grid or editor, with an optional bar (a navigator) above it.
+QGroupBox* kutu(const QString& baslik, QWidget* ust, QWidget* ic);
 } // namespace denetim

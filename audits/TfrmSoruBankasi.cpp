@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+using denetim::kutu;
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
 
@@ -22,16 +23,6 @@ namespace
 const QString kSetler =
     QStringLiteral("SELECT S.ID, S.DEPARTMANKODU, D.DEPARTMANTANIMI, S.ACIKLAMA FROM "
                    "TETKIKBOLUMSORU S LEFT JOIN DEPARTMAN D ON D.DEPARTMANKODU = S.DEPARTMANKODU");
-
-QGroupBox* kutu(const QString& baslik, QWidget* nav, DataGrid* grid)
-{
-    auto* k = new QGroupBox(baslik);
-    auto* l = new QVBoxLayout(k);
-    l->setContentsMargins(4, 4, 4, 4);
-    if (nav) l->addWidget(nav);
-    l->addWidget(grid, 1);
-    return k;
-}
 } // namespace
 
 TfrmSoruBankasi::TfrmSoruBankasi(QWidget* parent) : KivraForm(FormKodu, parent)

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using denetim::kutu;
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
 
@@ -52,16 +53,6 @@ DataSet* detay(QObject* sahip, DataSet* planlar, const QString& tablo, const QSt
     QObject::connect(ds, &DataSet::newRecord, sahip,
                      [ds, planlar, bag] { ds->setValue(bag, planlar->value(QStringLiteral("ID"))); });
     return ds;
-}
-
-QGroupBox* kutu(const QString& baslik, QWidget* ic, QWidget* ust = nullptr)
-{
-    auto* k = new QGroupBox(baslik);
-    auto* l = new QVBoxLayout(k);
-    l->setContentsMargins(4, 4, 4, 4);
-    if (ust) l->addWidget(ust);
-    l->addWidget(ic, 1);
-    return k;
 }
 
 DataGrid* izgara(DataSet* ds, const QList<QPair<QString, QString>>& sutunlar, bool duzenlenir = true)
@@ -198,14 +189,14 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
                                            {QStringLiteral("MADDEDETAYI"), QStringLiteral("Madde Detayı")}});
     auto* detaySayfa = new QSplitter(Qt::Vertical);
     detaySayfa->addWidget(
-        kutu(QStringLiteral("Detay Denetim Planı"), detayIzgara, kayitGezgini(this, dtDetayPlan)));
+        kutu(QStringLiteral("Detay Denetim Planı"), kayitGezgini(this, dtDetayPlan), detayIzgara));
     auto* kapsamUst = new QWidget;
     auto* kapsamUstDuzen = new QHBoxLayout(kapsamUst);
     kapsamUstDuzen->setContentsMargins(0, 0, 0, 0);
     kapsamUstDuzen->addWidget(kayitGezgini(this, dtKapsam));
     kapsamUstDuzen->addWidget(kapsamDugme);
     kapsamUstDuzen->addStretch(1);
-    detaySayfa->addWidget(kutu(QStringLiteral("Detay Denetim Kapsamı"), kapsamIzgara, kapsamUst));
+    detaySayfa->addWidget(kutu(QStringLiteral("Detay Denetim Kapsamı"), kapsamUst, kapsamIzgara));
     sekmeler_->addTab(detaySayfa, QStringLiteral("Denetim Detay Planı"));
 
     // Summary report.
@@ -302,7 +293,7 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
             if (ds->isEditing()) ds->post();
         });
         auto* sag = new QVBoxLayout;
-        sag->addWidget(kutu(kutuBasligi, resim), 1);
+        sag->addWidget(kutu(kutuBasligi, nullptr, resim), 1);
         sag->addWidget(yukle);
         sag->addWidget(kaydetDugme);
         l->addLayout(sag, 1);
@@ -318,10 +309,10 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
     memo(QStringLiteral("ONCEKIUYGUNSUZLUKLAR"), QStringLiteral("Önceki Denetim. 7"));
     auto* tavsiye = new QWidget;
     auto* tavsiyeDuzen = new QVBoxLayout(tavsiye);
-    tavsiyeDuzen->addWidget(kutu(QStringLiteral("İyileştirmeye Açık Alanlar"),
+    tavsiyeDuzen->addWidget(kutu(QStringLiteral("İyileştirmeye Açık Alanlar"), nullptr,
                                  kart_->bind(new QPlainTextEdit, QStringLiteral("IYLESTIRMELER"))));
-    tavsiyeDuzen->addWidget(
-        kutu(QStringLiteral("Tavsiyeler"), kart_->bind(new QPlainTextEdit, QStringLiteral("TAVSIYELER"))));
+    tavsiyeDuzen->addWidget(kutu(QStringLiteral("Tavsiyeler"), nullptr,
+                                 kart_->bind(new QPlainTextEdit, QStringLiteral("TAVSIYELER"))));
     ic->addTab(tavsiye, QStringLiteral("Tavsiyeler. 8"));
     kanit(dtGucluYonler, QStringLiteral("GUCLUYONTANIMI"), QStringLiteral("GUCLUYONKANITI"),
           QStringLiteral("Güçlü Yönler. 9"), QStringLiteral("Güçlü Yönler İle İlgili Kanıtlar"));
@@ -363,11 +354,11 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
                                     new kivra::widgets::EllipsisDelegate(
                                         [this](const QModelIndex&) { return dagitimSec(); }, dagitimIzgara));
     hDuzen->addWidget(
-        kutu(QStringLiteral("Denetlenen Bölümler"), bolumIzgara, kayitGezgini(this, dtBolumler)), 0, 0);
+        kutu(QStringLiteral("Denetlenen Bölümler"), kayitGezgini(this, dtBolumler), bolumIzgara), 0, 0);
     hDuzen->addWidget(
-        kutu(QStringLiteral("Görüşülen Kişiler"), gorusulenIzgara, kayitGezgini(this, dtGorusulenler)), 0, 1);
-    hDuzen->addWidget(kutu(QStringLiteral("Denetim Ekibi"), ekipIzgara), 1, 0);
-    hDuzen->addWidget(kutu(QStringLiteral("Dağıtım"), dagitimIzgara, kayitGezgini(this, dtDagitim)), 1, 1);
+        kutu(QStringLiteral("Görüşülen Kişiler"), kayitGezgini(this, dtGorusulenler), gorusulenIzgara), 0, 1);
+    hDuzen->addWidget(kutu(QStringLiteral("Denetim Ekibi"), nullptr, ekipIzgara), 1, 0);
+    hDuzen->addWidget(kutu(QStringLiteral("Dağıtım"), kayitGezgini(this, dtDagitim), dagitimIzgara), 1, 1);
     sekmeler_->addTab(hakkinda, QStringLiteral("Denetim Hakkında..."));
 
     // Checklist.
@@ -415,7 +406,7 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
     soruUstDuzen->addWidget(dofAc);
     soruUstDuzen->addStretch(1);
     sekmeler_->addTab(kutu(QStringLiteral("Tetkik Esnasında Bölüme/Departmana Sorulacak Tetkik Soruları"),
-                           gridSorular_, soruUst),
+                           soruUst, gridSorular_),
                       QStringLiteral("Tetkik Sorular"));
 
     // Actions raised in this audit.
@@ -434,7 +425,7 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
                 {QStringLiteral("OK"), QStringLiteral("OK")}},
                false);
     dofIzgara->setCheckFields({QStringLiteral("OK")});
-    sekmeler_->addTab(kutu(QStringLiteral("Açılan Uygunsuzluklar"), dofIzgara),
+    sekmeler_->addTab(kutu(QStringLiteral("Açılan Uygunsuzluklar"), nullptr, dofIzgara),
                       QStringLiteral("Açılan Uygunsuzluklar"));
 
     // Attachments.
@@ -450,7 +441,7 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
     sekmeler_->addTab(ekSayfa, QStringLiteral("Denetim Rapor Ekleri"));
 
     auto* bolme = new QSplitter(Qt::Vertical, this);
-    bolme->addWidget(kutu(QStringLiteral("Denetim Planları"), gridPlanlar_));
+    bolme->addWidget(kutu(QStringLiteral("Denetim Planları"), nullptr, gridPlanlar_));
     bolme->addWidget(sekmeler_);
     bolme->setStretchFactor(0, 1);
     bolme->setStretchFactor(1, 3);

@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+using denetim::kutu;
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
 using kivra::widgets::EllipsisDelegate;
@@ -29,16 +30,6 @@ const QString kTetkikciler = QStringLiteral(
     "SELECT C.ID, C.TETKIKPLANID, C.SICILNO, CAST(TRIM(P.ADI) || ' ' || TRIM(P.SOYADI) AS VARCHAR(36)) AS "
     "ADISOYADI, C.GOREVI, C.GOREVTARIHI, C.GERCEKLESMETARIHI, C.BASLAMA, C.BITIS FROM TETKIKCILER C "
     "LEFT JOIN PERSONEL P ON P.SICILNO = C.SICILNO");
-
-QGroupBox* kutu(const QString& baslik, kivra::widgets::DataNavigator* nav, DataGrid* grid)
-{
-    auto* k = new QGroupBox(baslik);
-    auto* l = new QVBoxLayout(k);
-    l->setContentsMargins(4, 4, 4, 4);
-    l->addWidget(nav);
-    l->addWidget(grid, 1);
-    return k;
-}
 } // namespace
 
 TfrmTetkikPlanHazirla::TfrmTetkikPlanHazirla(QWidget* parent) : KivraForm(FormKodu, parent)

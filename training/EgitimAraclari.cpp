@@ -1,5 +1,7 @@
 #include "EgitimAraclari.h"
 
+#include "organisation/TfrmPersonelListe.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
@@ -19,6 +21,11 @@ using kivra::db::DataSet;
 
 namespace egitim
 {
+
+QPair<QString, QString> sutun(const char* alan, const char* baslik)
+{
+    return qMakePair(QString::fromLatin1(alan), QString::fromUtf8(baslik));
+}
 
 namespace
 {
@@ -126,6 +133,51 @@ void resimAlani(kivra::widgets::DataGrid* grid, const QString& field)
                        yaz(ds, field, veri.isEmpty() ? QVariant() : QVariant(veri));
                    },
                    grid));
+}
+
+TfrmPersonelListe* personelSec(bool coklu)
+{
+    auto* picker = Dmo->form<TfrmPersonelListe>();
+    picker->CokluSecim = coklu ? 1 : 0;
+    Dmo->ui().showModal(picker);
+    picker->CokluSecim = 0;
+    return picker->SecimOK == 1 ? picker : nullptr;
+}
+
+QString kisiyiYaz(DataSet* ds, const TfrmPersonelListe& picker)
+{
+    if (ds->currentRow() < 0 && !ds->append()) return {};
+    if (!ds->isEditing() && !ds->edit()) return {};
+    ds->setValue(QStringLiteral("SICILNO"), picker.SicilNo);
+    ds->setValue(QStringLiteral("ADI"), picker.Adi);
+    ds->setValue(QStringLiteral("SOYADI"), picker.Soyadi);
+    return picker.SicilNo;
+}
+
+void sicilleriEkle(DataSet* ds, const QStringList& siciller)
+{
+    {
+        kivra::db::TransactionScope birim(ds->connectionName());
+        bool tamam = true;
+        for (const QString& sicil : siciller) {
+            tamam = ds->append();
+            if (!tamam) break;
+            ds->setValue(QStringLiteral("SICILNO"), sicil);
+            tamam = ds->post();
+            if (!tamam) {
+                ds->cancel();
+                break;
+            }
+        }
+        if (tamam) birim.commit();
+    }
+    // A refused row gave the unit up: the rows it had stored come back pending and are dropped.
+    if (ds->isEditing()) ds->cancel();
+}
+
+QStringList secilenSiciller(const TfrmPersonelListe& picker)
+{
+    return QStringList(picker.Secilenler.cbegin(), picker.Secilenler.cbegin() + (picker.SonSecilen + 1));
 }
 
 } // namespace egitim

@@ -20,15 +20,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using egitim::sutun;
 using kivra::db::DataSet;
 
 namespace
 {
-QPair<QString, QString> s(const char* f, const char* c)
-{
-    return qMakePair(QString::fromLatin1(f), QString::fromUtf8(c));
-}
-
 DataSet* liste(QObject* sahip, const QString& select, const QString& tablo, const QString& anahtar)
 {
     auto* d = new DataSet(sahip);
@@ -74,12 +70,14 @@ TfrmEgitimDegerlendirme::TfrmEgitimDegerlendirme(QWidget* parent) : KivraForm(Fo
     dtOzelTakip->setRefreshSql(takipSql + QStringLiteral(" WHERE T.EGITIMKODU = :EGITIMKODU"));
 
     sayfalar = new QTabWidget(this);
-    kriterSayfasi = new IzgaraSayfasi(dtKriter, {s("KRITER", "Personel Değerlendirme Kriteri")}, sayfalar);
+    kriterSayfasi =
+        new IzgaraSayfasi(dtKriter, {sutun("KRITER", "Personel Değerlendirme Kriteri")}, sayfalar);
     sayfalar->addTab(kriterSayfasi, QStringLiteral("1.Eğitim Değerlendirme Kriterleri"));
-    sayfalar->addTab(new IzgaraSayfasi(dtSonuc, {s("SONUCTANIMI", "Eğitim Değerlendirme Sonucu")}, sayfalar),
-                     QStringLiteral("2.Eğitim Değerlendirme Sonuçları"));
     sayfalar->addTab(
-        new IzgaraSayfasi(dtBasari, {s("BASARIKRITER", "Eğitim için Minumum Başarı Kriteri")}, sayfalar),
+        new IzgaraSayfasi(dtSonuc, {sutun("SONUCTANIMI", "Eğitim Değerlendirme Sonucu")}, sayfalar),
+        QStringLiteral("2.Eğitim Değerlendirme Sonuçları"));
+    sayfalar->addTab(
+        new IzgaraSayfasi(dtBasari, {sutun("BASARIKRITER", "Eğitim için Minumum Başarı Kriteri")}, sayfalar),
         QStringLiteral("3.Eğitim Başarı Kriteri"));
 
     // 4: the parameter row.
@@ -133,16 +131,17 @@ TfrmEgitimDegerlendirme::TfrmEgitimDegerlendirme(QWidget* parent) : KivraForm(Fo
     auto* aciklamaDuzen = new QVBoxLayout(aciklama);
     aciklamaDuzen->addWidget(egitim::baslik(QStringLiteral("Eğitime Özel Açıklama Kodları"), aciklama));
     aciklamaDuzen->addWidget(new IzgaraSayfasi(dtAciklama,
-                                               {s("OZELACIKLAMAKODU", "Özel Açıklama Kodu"),
-                                                s("OZELACIKLAMATANIMI", "Özel Açıklama Tanımı")},
+                                               {sutun("OZELACIKLAMAKODU", "Özel Açıklama Kodu"),
+                                                sutun("OZELACIKLAMATANIMI", "Özel Açıklama Tanımı")},
                                                aciklama),
                              1);
     sayfalar->addTab(aciklama, QStringLiteral("8. Eğitime Özel Açıklamalar"));
 
-    ozelTakipSayfasi = new IzgaraSayfasi(
-        dtOzelTakip,
-        {s("TEMELEGITIM", "Tazeleme"), s("EGITIMKODU", "Eğitim Kodu"), s("EGITIMTANIMI", "Eğitim Tanımı")},
-        sayfalar);
+    ozelTakipSayfasi =
+        new IzgaraSayfasi(dtOzelTakip,
+                          {sutun("TEMELEGITIM", "Tazeleme"), sutun("EGITIMKODU", "Eğitim Kodu"),
+                           sutun("EGITIMTANIMI", "Eğitim Tanımı")},
+                          sayfalar);
     ozelTakipSayfasi->izgara()->setCheckFields({QStringLiteral("TEMELEGITIM")});
     ozelTakipSayfasi->izgara()->setReadOnlyFields({QStringLiteral("EGITIMTANIMI")});
     ozelTakipSayfasi->izgara()->setFieldDelegate(
@@ -182,10 +181,10 @@ TfrmEgitimDegerlendirme::LokasyonSayfasi TfrmEgitimDegerlendirme::lokasyonSayfas
     sayfa.lokasyonIzgara = new kivra::widgets::DataGrid(bolucu);
     sayfa.lokasyonIzgara->setDataSet(lok);
     sayfa.lokasyonIzgara->setColumns(
-        {s("LOKASYONKODU", "Lokasyon Kodu"), s("LOKASYONTANIMI", "Lokasyon Tanımı")});
+        {sutun("LOKASYONKODU", "Lokasyon Kodu"), sutun("LOKASYONTANIMI", "Lokasyon Tanımı")});
     sayfa.lokasyonIzgara->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sayfa.kisiSayfasi =
-        new IzgaraSayfasi(kisi, {s("SICILNO", "Sicil No"), s("ADI", "Adı"), s("SOYADI", "Soyadı")}, bolucu);
+    sayfa.kisiSayfasi = new IzgaraSayfasi(
+        kisi, {sutun("SICILNO", "Sicil No"), sutun("ADI", "Adı"), sutun("SOYADI", "Soyadı")}, bolucu);
     sayfa.kisiSayfasi->izgara()->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     LokasyonSayfasi* hedef = &onaylayanlar;
     if (tablo == QLatin1String("EGITIMLOKPLANLAM"))
@@ -257,11 +256,8 @@ bool TfrmEgitimDegerlendirme::islemeIzinVar(DataSet* dataSet, DataSet::Operation
 void TfrmEgitimDegerlendirme::parametreKisisiSec(int hangisi)
 {
     if (hangisi < 0 || hangisi > 2) return;
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 1;
-    Dmo->ui().showModal(picker);
-    picker->CokluSecim = 0;
-    if (picker->SecimOK != 1 || picker->SicilNo.isEmpty()) return;
+    const TfrmPersonelListe* picker = egitim::personelSec(true);
+    if (!picker || picker->SicilNo.isEmpty()) return;
     if (!dtParametre->isEditing() && !dtParametre->edit()) return;
     const char* const adlar[][2] = {
         {"TALEPADI", "TALEPSOYADI"}, {"ONAYADI", "ONAYSOYADI"}, {"SERTIFIKAADI", "SERTIFIKASOYADI"}};
@@ -274,17 +270,8 @@ void TfrmEgitimDegerlendirme::parametreKisisiSec(int hangisi)
 QString TfrmEgitimDegerlendirme::lokasyonKisisiSec(LokasyonSayfasi& sayfa)
 {
     if (sayfa.lokasyon->currentRow() < 0) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    DataSet* kisi = sayfa.kisi;
-    if (kisi->currentRow() < 0 && !kisi->append()) return {};
-    if (!kisi->isEditing() && !kisi->edit()) return {};
-    kisi->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    kisi->setValue(QStringLiteral("ADI"), picker->Adi);
-    kisi->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    const TfrmPersonelListe* picker = egitim::personelSec(false);
+    return picker ? egitim::kisiyiYaz(sayfa.kisi, *picker) : QString();
 }
 
 QString TfrmEgitimDegerlendirme::ozelTakipEgitimiSec()

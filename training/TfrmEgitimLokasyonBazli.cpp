@@ -1,4 +1,5 @@
 #include "TfrmEgitimLokasyonBazli.h"
+#include "EgitimAraclari.h"
 #include "TfrmEgitimTalebi.h"
 
 #include "platform/db/FetchProgress.h"
@@ -18,16 +19,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using egitim::sutun;
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
 
 namespace
 {
-QPair<QString, QString> s(const char* f, const char* c)
-{
-    return qMakePair(QString::fromLatin1(f), QString::fromUtf8(c));
-}
-
 QGroupBox* kutu(const QString& baslik, QWidget* parent, QWidget* icerik)
 {
     auto* k = new QGroupBox(baslik, parent);
@@ -79,21 +76,23 @@ TfrmEgitimLokasyonBazli::TfrmEgitimLokasyonBazli(QWidget* parent) : KivraForm(Fo
     auto* ust = new QSplitter(Qt::Horizontal, this);
     lokasyonIzgara = new DataGrid(ust);
     lokasyonIzgara->setDataSet(dtLokasyon);
-    lokasyonIzgara->setColumns({s("LOKASYONKODU", "Lokasyon Kodu"), s("LOKASYONTANIMI", "Lokasyon Tanımı")});
+    lokasyonIzgara->setColumns(
+        {sutun("LOKASYONKODU", "Lokasyon Kodu"), sutun("LOKASYONTANIMI", "Lokasyon Tanımı")});
     egitimIzgara = new DataGrid(ust);
     egitimIzgara->setDataSet(dtEgitim);
-    egitimIzgara->setColumns({s("TAZELEMEEGITIMI", "Tazeleme"), s("EGITIMKODU", "Eğitim Kodu"),
-                              s("EGITIMTANIMI", "Eğitim Tanımı")});
+    egitimIzgara->setColumns({sutun("TAZELEMEEGITIMI", "Tazeleme"), sutun("EGITIMKODU", "Eğitim Kodu"),
+                              sutun("EGITIMTANIMI", "Eğitim Tanımı")});
     egitimIzgara->setCheckFields({QStringLiteral("TAZELEMEEGITIMI")});
     ust->addWidget(kutu(QStringLiteral("Lokasyon Tanımları"), ust, lokasyonIzgara));
     ust->addWidget(kutu(QStringLiteral("Eğitim Tanımları"), ust, egitimIzgara));
     listeIzgara = new DataGrid(this);
     listeIzgara->setDataSet(dtListe);
     listeIzgara->setColumns(
-        {s("LOKASYONKODU", "Lokasyon Kodu"), s("SICILNO", "Sicil No"), s("ADISOYADI", "Adı Soyadı"),
-         s("POZISYONTANIMI", "Pozisyon Tanımı"), s("EGITIMKODU", "Eğitim Kodu"),
-         s("SONEGITIMTARIHI", "Son Eğitim Tarihi"), s("GELECEKTARIH", "Gelecek Eğitim Tarihi"),
-         s("SONPLANLAMA", "Son Planlanan Egitim Tarihi"), s("KALANGUN", "Eğitim için Kalan Gün")});
+        {sutun("LOKASYONKODU", "Lokasyon Kodu"), sutun("SICILNO", "Sicil No"),
+         sutun("ADISOYADI", "Adı Soyadı"), sutun("POZISYONTANIMI", "Pozisyon Tanımı"),
+         sutun("EGITIMKODU", "Eğitim Kodu"), sutun("SONEGITIMTARIHI", "Son Eğitim Tarihi"),
+         sutun("GELECEKTARIH", "Gelecek Eğitim Tarihi"), sutun("SONPLANLAMA", "Son Planlanan Egitim Tarihi"),
+         sutun("KALANGUN", "Eğitim için Kalan Gün")});
     for (DataGrid* g : {lokasyonIzgara, egitimIzgara, listeIzgara})
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* excel = dugmeEkle(QStringLiteral("Excel"), style()->standardIcon(QStyle::SP_DialogSaveButton));

@@ -1,4 +1,5 @@
 #include "TfrmEgitimPlanListesi.h"
+#include "EgitimAraclari.h"
 
 #include "platform/widgets/TwoLevelGrid.h"
 #include "shell/Dmo.h"
@@ -8,15 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using egitim::sutun;
 using kivra::db::DataSet;
-
-namespace
-{
-QPair<QString, QString> s(const char* f, const char* c)
-{
-    return qMakePair(QString::fromLatin1(f), QString::fromUtf8(c));
-}
-} // namespace
 
 TfrmEgitimPlanListesi::TfrmEgitimPlanListesi(QWidget* parent) : KivraForm(FormKodu, parent)
 {
@@ -49,17 +43,18 @@ TfrmEgitimPlanListesi::TfrmEgitimPlanListesi(QWidget* parent) : KivraForm(FormKo
     izgara = new kivra::widgets::TwoLevelGrid(kutu);
     model = new kivra::widgets::TwoLevelModel(dtPlan, dtTum, QStringLiteral("ID"), QStringLiteral("EGITIMID"),
                                               this);
-    model->setMasterColumns({s("EGITIMKODU", "Egitim Kodu"), s("EGITIMTANIMI", "Eğitim Tanımı"),
-                             s("EGITIMIVEREN", "Eğitimi Veren"), s("EGITIMYILI", "Eğitim Yılı"),
-                             s("EGITIMBASLAMA", "Eğitim Başlama"), s("EGITIMBITIS", "Eğitim Bitiş"),
-                             s("EGITIMSURE", "Süre (Saat)"), s("ACIKLAMA", "Açıklama"),
-                             s("PERSONELDEGKRITERI", "Personel Değ.Kriteri"),
-                             s("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"), s("OK", "OK")});
-    model->setDetailColumns(
-        {s("SICILNO", "Sicil No"), s("ADI", "Adı"), s("SOYADI", "Soyadı"),
-         s("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"), s("PERSONELDEGKRITERI", "Personel Değ. Kriteri"),
-         s("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"),
-         s("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"), s("ACIKLAMA", "Açıklama")});
+    model->setMasterColumns({sutun("EGITIMKODU", "Egitim Kodu"), sutun("EGITIMTANIMI", "Eğitim Tanımı"),
+                             sutun("EGITIMIVEREN", "Eğitimi Veren"), sutun("EGITIMYILI", "Eğitim Yılı"),
+                             sutun("EGITIMBASLAMA", "Eğitim Başlama"), sutun("EGITIMBITIS", "Eğitim Bitiş"),
+                             sutun("EGITIMSURE", "Süre (Saat)"), sutun("ACIKLAMA", "Açıklama"),
+                             sutun("PERSONELDEGKRITERI", "Personel Değ.Kriteri"),
+                             sutun("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"), sutun("OK", "OK")});
+    model->setDetailColumns({sutun("SICILNO", "Sicil No"), sutun("ADI", "Adı"), sutun("SOYADI", "Soyadı"),
+                             sutun("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"),
+                             sutun("PERSONELDEGKRITERI", "Personel Değ. Kriteri"),
+                             sutun("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"),
+                             sutun("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"),
+                             sutun("ACIKLAMA", "Açıklama")});
     izgara->setModel(model);
     izgara->setToolTip(QStringLiteral("Personel Devam-Devamsızlık Durumu"));
     duzen->addWidget(izgara);

@@ -4,7 +4,6 @@
 #include "TfrmEgitimTanimlari.h"
 
 #include "organisation/TfrmPersonelListe.h"
-#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
@@ -18,16 +17,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using egitim::sutun;
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
 
 namespace
 {
-QPair<QString, QString> s(const char* f, const char* c)
-{
-    return qMakePair(QString::fromLatin1(f), QString::fromUtf8(c));
-}
-
 DataGrid* izgara(QWidget* parent, DataSet* veri, const QList<QPair<QString, QString>>& sutunlar)
 {
     auto* g = new DataGrid(parent);
@@ -117,14 +112,14 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* planSayfasi = new QWidget(sayfalar);
     auto* planDuzen = new QHBoxLayout(planSayfasi);
     auto* sol = new QSplitter(Qt::Vertical, planSayfasi);
-    planIzgara =
-        izgara(sol, dtPlan,
-               {s("EGITIMKODU", "Egitim Kodu"), s("EGITIMTANIMI", "Eğitim Tanımı"), s("SICILNO", "Sicil No"),
-                s("ADISOYADI", "Adı Soyadı"), s("EGITIMIVERECEK", "veya / Eğitimi Veren Firma"),
-                s("EGITIMYILI", "Eğitim Yılı"), s("EGITIMBASLAMA", "Eğitim Başlama"),
-                s("EGITIMBITIS", "Eğitim Bitiş"), s("EGITIMSURE", "Süre (Saat)"), s("ACIKLAMA", "Açıklama"),
-                s("PERSONELDEGKRITERI", "Personel Değ.Kriteri"),
-                s("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"), s("OK", "OK")});
+    planIzgara = izgara(sol, dtPlan,
+                        {sutun("EGITIMKODU", "Egitim Kodu"), sutun("EGITIMTANIMI", "Eğitim Tanımı"),
+                         sutun("SICILNO", "Sicil No"), sutun("ADISOYADI", "Adı Soyadı"),
+                         sutun("EGITIMIVERECEK", "veya / Eğitimi Veren Firma"),
+                         sutun("EGITIMYILI", "Eğitim Yılı"), sutun("EGITIMBASLAMA", "Eğitim Başlama"),
+                         sutun("EGITIMBITIS", "Eğitim Bitiş"), sutun("EGITIMSURE", "Süre (Saat)"),
+                         sutun("ACIKLAMA", "Açıklama"), sutun("PERSONELDEGKRITERI", "Personel Değ.Kriteri"),
+                         sutun("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"), sutun("OK", "OK")});
     planIzgara->setEditable(true);
     planIzgara->setCheckFields({QStringLiteral("OK")});
     planIzgara->setReadOnlyFields({QStringLiteral("EGITIMTANIMI"), QStringLiteral("ADISOYADI")});
@@ -133,12 +128,13 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
     kriterListesi(planIzgara, "PERSONELDEGKRITERI");
     kriterListesi(planIzgara, "EGITMENDEGKRITERI");
     egitim::notAlani(planIzgara, QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"));
-    devamIzgara = izgara(sol, dtKatilimci,
-                         {s("SICILNO", "Sicil No"), s("ADI", "Adı"), s("SOYADI", "Soyadı"),
-                          s("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"),
-                          s("PERSONELDEGKRITERI", "Personel Değ. Kriteri"),
-                          s("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"),
-                          s("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"), s("ACIKLAMA", "Açıklama")});
+    devamIzgara =
+        izgara(sol, dtKatilimci,
+               {sutun("SICILNO", "Sicil No"), sutun("ADI", "Adı"), sutun("SOYADI", "Soyadı"),
+                sutun("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"),
+                sutun("PERSONELDEGKRITERI", "Personel Değ. Kriteri"),
+                sutun("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"),
+                sutun("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"), sutun("ACIKLAMA", "Açıklama")});
     devamIzgara->setEditable(true);
     devamIzgara->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI"),
                                     QStringLiteral("EGITMENDEGKRITERI"),
@@ -150,8 +146,8 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
     sol->setStretchFactor(0, 3);
     sol->setStretchFactor(1, 2);
     katilanGezgini = kayitGezgini(planSayfasi, dtKatilimci);
-    katilanIzgara =
-        izgara(planSayfasi, dtKatilimci, {s("SICILNO", "Sicil No"), s("ADI", "Adı"), s("SOYADI", "Soyadı")});
+    katilanIzgara = izgara(planSayfasi, dtKatilimci,
+                           {sutun("SICILNO", "Sicil No"), sutun("ADI", "Adı"), sutun("SOYADI", "Soyadı")});
     katilanIzgara->setEditable(true);
     katilanIzgara->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     elips(katilanIzgara, "SICILNO", [this] { return katilimcilarSec(); });
@@ -163,20 +159,21 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
 
     // Tab "Değerlendirme".
     auto* degerSayfasi = new QSplitter(Qt::Vertical, sayfalar);
-    degerPlanIzgara = izgara(degerSayfasi, dtPlan,
-                             {s("EGITIMKODU", "Egitim Kodu"), s("EGITIMTANIMI", "Eğitim Tanımı"),
-                              s("EGITIMIVERECEK", "Eğitimi Veren"), s("EGITIMYILI", "Eğitim Yılı"),
-                              s("EGITIMBASLAMA", "Eğitim Başlama"), s("EGITIMBITIS", "Eğitim Bitiş"),
-                              s("EGITIMSURE", "Süre (Saat)"), s("ACIKLAMA", "Açıklama"), s("OK", "OK")});
+    degerPlanIzgara =
+        izgara(degerSayfasi, dtPlan,
+               {sutun("EGITIMKODU", "Egitim Kodu"), sutun("EGITIMTANIMI", "Eğitim Tanımı"),
+                sutun("EGITIMIVERECEK", "Eğitimi Veren"), sutun("EGITIMYILI", "Eğitim Yılı"),
+                sutun("EGITIMBASLAMA", "Eğitim Başlama"), sutun("EGITIMBITIS", "Eğitim Bitiş"),
+                sutun("EGITIMSURE", "Süre (Saat)"), sutun("ACIKLAMA", "Açıklama"), sutun("OK", "OK")});
     degerPlanIzgara->setCheckFields({QStringLiteral("OK")});
     degerPlanIzgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     degerlendirmeIzgara =
         izgara(degerSayfasi, dtKatilimci,
-               {s("SICILNO", "Sicil No"), s("ADI", "Adı"), s("SOYADI", "Soyadı"),
-                s("EGITMENDEGKRITERI", "Eğitmen Değerlendirme Kriteri"),
-                s("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"),
-                s("PERSONELDEGKRITERI", "Personel Değerlendirme Kriteri"),
-                s("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"), s("ACIKLAMA", "Açıklama")});
+               {sutun("SICILNO", "Sicil No"), sutun("ADI", "Adı"), sutun("SOYADI", "Soyadı"),
+                sutun("EGITMENDEGKRITERI", "Eğitmen Değerlendirme Kriteri"),
+                sutun("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"),
+                sutun("PERSONELDEGKRITERI", "Personel Değerlendirme Kriteri"),
+                sutun("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"), sutun("ACIKLAMA", "Açıklama")});
     degerlendirmeIzgara->setEditable(true);
     degerlendirmeIzgara->setReadOnlyFields(
         {QStringLiteral("SICILNO"), QStringLiteral("ADI"), QStringLiteral("SOYADI")});
@@ -243,22 +240,14 @@ QString TfrmEgitimPlani::egitimSec()
 QString TfrmEgitimPlani::egitmenSec()
 {
     if (dtPlan->currentRow() < 0) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
-    if (!dtPlan->isEditing() && !dtPlan->edit()) return {};
-    dtPlan->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    return picker->SicilNo;
+    return TfrmPersonelListe::satiraSec(dtPlan);
 }
 
 QString TfrmEgitimPlani::katilimciSec()
 {
     if (dtKatilimci->currentRow() < 0) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
+    const TfrmPersonelListe* picker = egitim::personelSec(false);
+    if (!picker) return {};
     if (!dtKatilimci->isEditing() && !dtKatilimci->edit()) return {};
     dtKatilimci->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
     return picker->SicilNo;
@@ -266,28 +255,15 @@ QString TfrmEgitimPlani::katilimciSec()
 
 QString TfrmEgitimPlani::katilimcilarSec()
 {
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 1;
-    Dmo->ui().showModal(picker);
-    picker->CokluSecim = 0;
+    const TfrmPersonelListe* picker = egitim::personelSec(true);
     QString tek;
-    if (picker->SecimOK == 1 && picker->CB1->isChecked()) {
+    if (picker && picker->CB1->isChecked()) {
         // One participant row of the current plan per selected person, all or none.
-        if (!dtKatilimci->isEditing() || dtKatilimci->post()) {
-            kivra::db::TransactionScope birim(dtKatilimci->connectionName());
-            bool tamam = true;
-            for (int k = 0; tamam && k <= picker->SonSecilen; ++k) {
-                tamam = dtKatilimci->append();
-                if (!tamam) break;
-                dtKatilimci->setValue(QStringLiteral("SICILNO"), picker->Secilenler[size_t(k)]);
-                tamam = dtKatilimci->post();
-                if (!tamam) dtKatilimci->cancel();
-            }
-            if (tamam) birim.commit();
-        }
-        // A refused row gave the unit up: the rows it had stored come back pending and are dropped.
-        if (dtKatilimci->isEditing()) dtKatilimci->cancel();
-    } else if (picker->SecimOK == 1 && (dtKatilimci->currentRow() >= 0 || dtKatilimci->append()) &&
+        if (dtKatilimci->isEditing() && !dtKatilimci->post())
+            dtKatilimci->cancel();
+        else
+            egitim::sicilleriEkle(dtKatilimci, egitim::secilenSiciller(*picker));
+    } else if (picker && (dtKatilimci->currentRow() >= 0 || dtKatilimci->append()) &&
                (dtKatilimci->isEditing() || dtKatilimci->edit())) {
         dtKatilimci->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
         tek = picker->SicilNo;

@@ -1,4 +1,5 @@
 #include "TfrmEgitimTalebi.h"
+#include "EgitimAraclari.h"
 #include "TfrmEgitimKlonlama.h"
 #include "TfrmEgitimTanimlari.h"
 #include "TfrmEgitmenDegistir.h"
@@ -467,58 +468,43 @@ QString TfrmEgitimTalebi::lokasyonSec()
 
 QString TfrmEgitimTalebi::katilimciSec()
 {
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 1;
-    Dmo->ui().showModal(picker);
-    picker->CokluSecim = 0;
-    if (picker->SecimOK != 1) return {};
+    const TfrmPersonelListe* picker = egitim::personelSec(true);
+    if (!picker) return {};
     if (picker->CB1->isChecked()) {
         // One participant per selected person, all or none.
         if (dtListe->isEditing() && !dtListe->post()) return {};
-        {
-            kivra::db::TransactionScope birim(dtListe->connectionName());
-            bool tamam = true;
-            for (int k = 0; tamam && k <= picker->SonSecilen; ++k) {
-                tamam = dtListe->append();
-                if (!tamam) break;
-                dtListe->setValue(QStringLiteral("SICILNO"), picker->Secilenler[size_t(k)]);
-                tamam = dtListe->post();
-                if (!tamam) dtListe->cancel();
-            }
-            if (tamam) birim.commit();
-        }
-        // A refused row gave the unit up: the rows it had stored come back pending and are dropped.
-        if (dtListe->isEditing()) dtListe->cancel();
+        egitim::sicilleriEkle(dtListe, egitim::secilenSiciller(*picker));
         dtListe->refresh();
         return {};
     }
-    if (dtListe->currentRow() < 0 && !dtListe->append()) return {};
-    if (!dtListe->isEditing() && !dtListe->edit()) return {};
-    dtListe->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    dtListe->setValue(QStringLiteral("ADI"), picker->Adi);
-    dtListe->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    return egitim::kisiyiYaz(dtListe, *picker);
 }
 
-void TfrmEgitimTalebi::onayla()
+bool TfrmEgitimTalebi::karariBaslat()
 {
-    if (dtTalep->currentRow() < 0) return;
+    if (dtTalep->currentRow() < 0) return false;
     switch (
         egitim::talepKarari(tamamlanmis(), egitim::talepYetkisi(Dmo->Oturum.KullaniciSicilNo,
                                                                 dtTalep->text(QStringLiteral("LOKASYONKODU")),
                                                                 dtTalep->connectionName()))) {
     case egitim::TalepKarari::Tamamlanmis:
         Dmo->Mesaj(kTamamlanmis);
-        return;
+        return false;
     case egitim::TalepKarari::YetkiYok:
         Dmo->Mesaj(kYetkiYok);
-        return;
+        return false;
     case egitim::TalepKarari::Izin:
         break;
     }
-    if (!dtTalep->isEditing() && !dtTalep->edit()) return;
+    if (!dtTalep->isEditing() && !dtTalep->edit()) return false;
     dtTalep->setValue(QStringLiteral("ONAYTARIHI"), Dmo->SunucuZamani().date());
     dtTalep->setValue(QStringLiteral("ONAYSICILNO"), Dmo->Oturum.KullaniciSicilNo);
+    return true;
+}
+
+void TfrmEgitimTalebi::onayla()
+{
+    if (!karariBaslat()) return;
     dtTalep->setValue(QStringLiteral("ONAY"), 1);
     dtTalep->setValue(QStringLiteral("IPTAL"), 0);
     dtTalep->setValue(QStringLiteral("PLANBASLAMATARIHI"),
@@ -529,23 +515,7 @@ void TfrmEgitimTalebi::onayla()
 
 void TfrmEgitimTalebi::iptalEt()
 {
-    if (dtTalep->currentRow() < 0) return;
-    switch (
-        egitim::talepKarari(tamamlanmis(), egitim::talepYetkisi(Dmo->Oturum.KullaniciSicilNo,
-                                                                dtTalep->text(QStringLiteral("LOKASYONKODU")),
-                                                                dtTalep->connectionName()))) {
-    case egitim::TalepKarari::Tamamlanmis:
-        Dmo->Mesaj(kTamamlanmis);
-        return;
-    case egitim::TalepKarari::YetkiYok:
-        Dmo->Mesaj(kYetkiYok);
-        return;
-    case egitim::TalepKarari::Izin:
-        break;
-    }
-    if (!dtTalep->isEditing() && !dtTalep->edit()) return;
-    dtTalep->setValue(QStringLiteral("ONAYTARIHI"), Dmo->SunucuZamani().date());
-    dtTalep->setValue(QStringLiteral("ONAYSICILNO"), Dmo->Oturum.KullaniciSicilNo);
+    if (!karariBaslat()) return;
     dtTalep->setValue(QStringLiteral("IPTAL"), 1);
     dtTalep->setValue(QStringLiteral("ONAY"), 0);
     if (talepKaydet()) dtTalep->refresh();
@@ -585,22 +555,7 @@ void TfrmEgitimTalebi::tekrarPersoneliniAktar()
         return;
     }
     if (dtListe->isEditing() && !dtListe->post()) return;
-    {
-        kivra::db::TransactionScope birim(dtListe->connectionName());
-        bool tamam = true;
-        for (const QString& sicil : std::as_const(TekrarSiciller)) {
-            tamam = dtListe->append();
-            if (!tamam) break;
-            dtListe->setValue(QStringLiteral("SICILNO"), sicil);
-            tamam = dtListe->post();
-            if (!tamam) {
-                dtListe->cancel();
-                break;
-            }
-        }
-        if (tamam) birim.commit();
-    }
-    if (dtListe->isEditing()) dtListe->cancel();
+    egitim::sicilleriEkle(dtListe, TekrarSiciller);
     dtListe->refresh();
 }
 

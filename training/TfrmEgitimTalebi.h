@@ -79,6 +79,9 @@ private:
     bool kapanisKurali();
     bool talepKaydet();
     bool tamamlanmis() const;
+    // Approval and cancellation alike: refused for a completed request or a user who may not decide
+    // on its location; else the request is opened, stamped with the decider and the server's date.
+    bool karariBaslat();
     void alanDegisti(const QString& alan);
     void alanDuzenlendi(const QString& alan);
     void durumuGoster();

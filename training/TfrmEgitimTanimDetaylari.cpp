@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using egitim::sutun;
 using kivra::db::DataSet;
 
 TfrmEgitimTanimDetaylari::TfrmEgitimTanimDetaylari(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -43,14 +44,11 @@ TfrmEgitimTanimDetaylari::TfrmEgitimTanimDetaylari(QWidget* parent) : KivraForm(
     raporMenusu = yaziciEkle({dtSoru, dtEgitmen}, false);
 
     sayfalar = new QTabWidget(this);
-    auto s = [](const char* f, const char* c) {
-        return qMakePair(QString::fromLatin1(f), QString::fromUtf8(c));
-    };
     soruSayfasi = new IzgaraSayfasi(
         dtSoru,
-        {s("SORUTIPI", "Soru Tipi"), s("SORUGRUP", "Soru Grup"), s("SORUNO", "Soru No"), s("SORU", "Soru"),
-         s("AGIRLIK", "Soru Ağırlığı / Puan"), s("SECENEK", "Seçenekler"), s("RESIM_1", "Resim 1"),
-         s("RESIM_2", "Resim 2"), s("RESIM_3", "Resim 3")},
+        {sutun("SORUTIPI", "Soru Tipi"), sutun("SORUGRUP", "Soru Grup"), sutun("SORUNO", "Soru No"),
+         sutun("SORU", "Soru"), sutun("AGIRLIK", "Soru Ağırlığı / Puan"), sutun("SECENEK", "Seçenekler"),
+         sutun("RESIM_1", "Resim 1"), sutun("RESIM_2", "Resim 2"), sutun("RESIM_3", "Resim 3")},
         sayfalar);
     auto* soruKutusu = new QWidget(sayfalar);
     auto* soruDuzen = new QVBoxLayout(soruKutusu);
@@ -75,7 +73,7 @@ TfrmEgitimTanimDetaylari::TfrmEgitimTanimDetaylari(QWidget* parent) : KivraForm(
     sayfalar->addTab(ekSayfasi, QStringLiteral("Eğitim ile İlgili Dokumanları"));
 
     egitmenSayfasi = new IzgaraSayfasi(
-        dtEgitmen, {s("SICILNO", "Sicil No"), s("ADI", "Adı"), s("SOYADI", "Soyadı")}, sayfalar);
+        dtEgitmen, {sutun("SICILNO", "Sicil No"), sutun("ADI", "Adı"), sutun("SOYADI", "Soyadı")}, sayfalar);
     egitmenSayfasi->izgara()->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     egitmenSayfasi->izgara()->setFieldDelegate(
         QStringLiteral("SICILNO"),
@@ -121,15 +119,7 @@ void TfrmEgitimTanimDetaylari::ekleriAc()
 
 QString TfrmEgitimTanimDetaylari::egitmenSec()
 {
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 1;
-    Dmo->ui().showModal(picker);
-    picker->CokluSecim = 0;
-    if (picker->SecimOK != 1 || picker->SicilNo.isEmpty()) return {};
-    if (dtEgitmen->currentRow() < 0 && !dtEgitmen->append()) return {};
-    if (!dtEgitmen->isEditing() && !dtEgitmen->edit()) return {};
-    dtEgitmen->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
-    dtEgitmen->setValue(QStringLiteral("ADI"), picker->Adi);
-    dtEgitmen->setValue(QStringLiteral("SOYADI"), picker->Soyadi);
-    return picker->SicilNo;
+    const TfrmPersonelListe* picker = egitim::personelSec(true);
+    if (!picker || picker->SicilNo.isEmpty()) return {};
+    return egitim::kisiyiYaz(dtEgitmen, *picker);
 }

@@ -1,4 +1,5 @@
 #include "TfrmEgitimTanimlari.h"
+#include "EgitimAraclari.h"
 #include "EgitimRaporKaynagi.h"
 #include "TfrmEgitimTanimDetaylari.h"
 
@@ -10,6 +11,7 @@
 
 #include <QMessageBox>
 
+using egitim::sutun;
 using kivra::db::DataSet;
 
 TfrmEgitimTanimlari::TfrmEgitimTanimlari(QWidget* parent) : KivraListeForm(FormKodu, parent)
@@ -36,20 +38,18 @@ TfrmEgitimTanimlari::TfrmEgitimTanimlari(QWidget* parent) : KivraListeForm(FormK
         QStringLiteral("SELECT BASARIKRITER FROM EGITIMBASARIKRITER ORDER BY BASARIKRITER"));
     dtBasari->setReadOnly(true);
 
-    auto s = [](const char* f, const char* c) {
-        return qMakePair(QString::fromLatin1(f), QString::fromUtf8(c));
-    };
     izgara()->setColumns(
-        {s("EGITIMKODU", "Eğitim Kodu"), s("EGITIMTANIMI", "Eğitim Tanımı"),
-         s("TEMELEGITIMTANIMI", "Temel Eğitim Tanımı"),
-         s("KATILANDEGERLENDIRME", "Eğitime Katılanları Değerlendirme Kriteri"),
-         s("EGITIMDEGERLENDIRME", "Eğitimi Değerlendirme Kriteri"),
-         s("EGITMENDEGERLENDIRME", "Eğitmeni Değerlendirme Kriteri"), s("BASARIKRITER", "Başarı Kriteri ?"),
-         s("MINBASARIKRITERI", "Minumum Başarı Kriteri"), s("TAZELEMEEGITIMI", "Tazeleme Eğitimi"),
-         s("TAZELEMESURESI", "Tazeleme Süresi (gün)"), s("EGITIMSURESI", "Eğitim Süresi (saat)"),
-         s("TEMELEGITIMSURESI", "Temel Eğitim Süresi"), s("SERTIFIKA", "Sertifika"),
-         s("TRAININGNAME", "Trainning Name"), s("REFRESHTRAININGNAME", "Refresher Training Name"),
-         s("OZELSONNO", "Eğitime Özel Son No"), s("BOYUT", "Boyut")});
+        {sutun("EGITIMKODU", "Eğitim Kodu"), sutun("EGITIMTANIMI", "Eğitim Tanımı"),
+         sutun("TEMELEGITIMTANIMI", "Temel Eğitim Tanımı"),
+         sutun("KATILANDEGERLENDIRME", "Eğitime Katılanları Değerlendirme Kriteri"),
+         sutun("EGITIMDEGERLENDIRME", "Eğitimi Değerlendirme Kriteri"),
+         sutun("EGITMENDEGERLENDIRME", "Eğitmeni Değerlendirme Kriteri"),
+         sutun("BASARIKRITER", "Başarı Kriteri ?"), sutun("MINBASARIKRITERI", "Minumum Başarı Kriteri"),
+         sutun("TAZELEMEEGITIMI", "Tazeleme Eğitimi"), sutun("TAZELEMESURESI", "Tazeleme Süresi (gün)"),
+         sutun("EGITIMSURESI", "Eğitim Süresi (saat)"), sutun("TEMELEGITIMSURESI", "Temel Eğitim Süresi"),
+         sutun("SERTIFIKA", "Sertifika"), sutun("TRAININGNAME", "Trainning Name"),
+         sutun("REFRESHTRAININGNAME", "Refresher Training Name"), sutun("OZELSONNO", "Eğitime Özel Son No"),
+         sutun("BOYUT", "Boyut")});
     izgara()->setCheckFields(
         {QStringLiteral("BASARIKRITER"), QStringLiteral("TAZELEMEEGITIMI"), QStringLiteral("SERTIFIKA")});
     for (const char* f : {"KATILANDEGERLENDIRME", "EGITIMDEGERLENDIRME", "EGITMENDEGERLENDIRME"})

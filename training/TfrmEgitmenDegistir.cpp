@@ -1,4 +1,5 @@
 #include "TfrmEgitmenDegistir.h"
+#include "EgitimAraclari.h"
 #include "TfrmEgitmenEgitimPlani.h"
 #include "TfrmEgitmenListesi.h"
 #include "rules/EgitimKurallari.h"
@@ -182,10 +183,8 @@ QString TfrmEgitmenDegistir::egitmenSec()
 QString TfrmEgitmenDegistir::sicilSec()
 {
     if (dtPlan->currentRow() < 0) return {};
-    auto* picker = Dmo->form<TfrmPersonelListe>();
-    picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
-    if (picker->SecimOK != 1) return {};
+    const TfrmPersonelListe* picker = egitim::personelSec(false);
+    if (!picker) return {};
     egitmenYaz(picker->SicilNo);
     return picker->SicilNo;
 }

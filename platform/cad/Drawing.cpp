@@ -83,6 +83,15 @@ Layer* Drawing::layer(const QString& name)
     return it == layers.end() ? nullptr : &it.value();
 }
 
+void Drawing::addDefaultLayer()
+{
+    if (layers.contains(QStringLiteral("0"))) return;
+    Layer l;
+    l.name = QStringLiteral("0");
+    layers.insert(l.name, l);
+    layerOrder.prepend(l.name);
+}
+
 const Layer* Drawing::layer(const QString& name) const
 {
     auto it = layers.constFind(name);

@@ -140,6 +140,8 @@ public:
     QString unitName() const;
     Layer* layer(const QString& name);
     const Layer* layer(const QString& name) const;
+    // Layer "0" is in every drawing: a file that does not declare it gets it first, with the default look.
+    void addDefaultLayer();
     int entityCount() const;
 };
 

@@ -260,12 +260,7 @@ public:
             *error = QStringLiteral("Aktarım iptal edildi.");
             return false;
         }
-        if (!d_.layers.contains(QStringLiteral("0"))) {
-            Layer l;
-            l.name = QStringLiteral("0");
-            d_.layers.insert(l.name, l);
-            d_.layerOrder.prepend(l.name);
-        }
+        d_.addDefaultLayer();
         // Layers used by entities but not declared get the default look.
         if (d_.layouts.isEmpty() ||
             !std::any_of(d_.layouts.cbegin(), d_.layouts.cend(), [](const Layout& l) { return l.model; })) {

@@ -187,12 +187,7 @@ bool readHpgl(const QByteArray& data, Drawing& drawing, QString* error)
         *error = QStringLiteral("HPGL dosyasında çizilecek bir şey bulunamadı.");
         return false;
     }
-    if (!drawing.layers.contains(QStringLiteral("0"))) {
-        Layer l;
-        l.name = QStringLiteral("0");
-        drawing.layers.insert(l.name, l);
-        drawing.layerOrder.prepend(l.name);
-    }
+    drawing.addDefaultLayer();
     drawing.layouts = {Layout{QStringLiteral("Model"), true, {}, 0}};
     return true;
 }

@@ -1,9 +1,8 @@
 #include "DatabaseBackup.h"
+#include "FbClient.h"
 
 #include <QFile>
 #include <QIODevice>
-
-#include <ibase.h>
 
 namespace kivra::db
 {
@@ -25,17 +24,7 @@ bool isDatabaseFile(const QString& path)
 namespace
 {
 
-QString statusText(const ISC_STATUS* status)
-{
-    QString text;
-    char buffer[1024];
-    const ISC_STATUS* vector = status;
-    while (fb_interpret(buffer, sizeof buffer, &vector)) {
-        if (!text.isEmpty()) text += QLatin1Char(' ');
-        text += QString::fromUtf8(buffer);
-    }
-    return text;
-}
+using fb::statusText;
 
 void addShortItem(QByteArray& spb, char tag, const QByteArray& value)
 {

@@ -179,6 +179,15 @@ bool writeBlob(isc_db_handle* db, isc_tr_handle* tr, const QByteArray& bytes, IS
 // Text longer than this cannot travel as a string parameter; a blob parameter takes any length.
 constexpr qsizetype kMaxStringBytes = 32765;
 
+// A number sent in its native form, unscaled.
+template <typename T> void bindNumber(XSQLVAR& v, QByteArray& data, T x, short type)
+{
+    data = QByteArray(reinterpret_cast<const char*>(&x), sizeof x);
+    v.sqltype = short(type | 1);
+    v.sqlscale = 0;
+    v.sqllen = sizeof x;
+}
+
 // Puts one input value into its slot: NULL as a true NULL, whole numbers and doubles natively, bytes and
 // long text into a blob when the parameter is one, everything else as text that the server converts to
 // the parameter's type. False (with the reason) when the value cannot be sent whole.
@@ -200,23 +209,13 @@ bool bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value,
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::Short:
-    case QMetaType::Bool: {
-        const ISC_INT64 n = value.toLongLong();
-        data = QByteArray(reinterpret_cast<const char*>(&n), sizeof n);
-        v.sqltype = short(SQL_INT64 | 1);
-        v.sqlscale = 0;
-        v.sqllen = sizeof n;
+    case QMetaType::Bool:
+        bindNumber<ISC_INT64>(v, data, value.toLongLong(), SQL_INT64);
         break;
-    }
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double x = value.toDouble();
-        data = QByteArray(reinterpret_cast<const char*>(&x), sizeof x);
-        v.sqltype = short(SQL_DOUBLE | 1);
-        v.sqlscale = 0;
-        v.sqllen = sizeof x;
+    case QMetaType::Float:
+        bindNumber<double>(v, data, value.toDouble(), SQL_DOUBLE);
         break;
-    }
     default: {
         QByteArray text;
         if (value.typeId() == QMetaType::QDate)
@@ -348,6 +347,14 @@ QVariant readBlobById(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id, bool te
     return text ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes);
 }
 
+// A value of the output buffer, which need not be aligned for its type.
+template <typename T> T load(const char* p)
+{
+    T x;
+    memcpy(&x, p, sizeof x);
+    return x;
+}
+
 QVariant readOutput(const XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr, QString* error)
 {
     if (v.sqlind && *v.sqlind < 0) return {};
@@ -360,65 +367,41 @@ QVariant readOutput(const XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr, QStr
         return x;
     };
     switch (v.sqltype & ~1) {
-    case SQL_VARYING: {
-        quint16 len;
-        memcpy(&len, p, 2);
-        return QString::fromUtf8(p + 2, len);
-    }
+    case SQL_VARYING:
+        return QString::fromUtf8(p + 2, load<quint16>(p));
     case SQL_TEXT:
         return QString::fromUtf8(p, v.sqllen);
-    case SQL_SHORT: {
-        short n;
-        memcpy(&n, p, sizeof n);
-        return scaled(n);
-    }
-    case SQL_LONG: {
-        ISC_LONG n;
-        memcpy(&n, p, sizeof n);
-        return scaled(n);
-    }
+    case SQL_SHORT:
+        return scaled(load<short>(p));
+    case SQL_LONG:
+        return scaled(load<ISC_LONG>(p));
     case SQL_INT64: {
-        ISC_INT64 n;
-        memcpy(&n, p, sizeof n);
+        const auto n = load<ISC_INT64>(p);
         return v.sqlscale == 0 ? QVariant(qlonglong(n)) : scaled(n);
     }
-    case SQL_FLOAT: {
-        float x;
-        memcpy(&x, p, sizeof x);
-        return double(x);
-    }
-    case SQL_DOUBLE: {
-        double x;
-        memcpy(&x, p, sizeof x);
-        return x;
-    }
+    case SQL_FLOAT:
+        return double(load<float>(p));
+    case SQL_DOUBLE:
+        return load<double>(p);
     case SQL_BOOLEAN:
         return bool(*p);
     case SQL_TYPE_DATE: {
-        ISC_DATE date;
-        memcpy(&date, p, sizeof date);
+        const auto date = load<ISC_DATE>(p);
         tm t{};
         isc_decode_sql_date(&date, &t);
         return QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
     }
-    case SQL_TYPE_TIME: {
-        ISC_TIME time;
-        memcpy(&time, p, sizeof time);
-        return QTime::fromMSecsSinceStartOfDay(int(time / 10));
-    }
+    case SQL_TYPE_TIME:
+        return QTime::fromMSecsSinceStartOfDay(int(load<ISC_TIME>(p) / 10));
     case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP ts;
-        memcpy(&ts, p, sizeof ts);
+        const auto ts = load<ISC_TIMESTAMP>(p);
         tm t{};
         isc_decode_sql_date(&ts.timestamp_date, &t);
         return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday),
                          QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
     }
-    case SQL_BLOB: {
-        ISC_QUAD id;
-        memcpy(&id, p, sizeof id);
-        return readBlobById(db, tr, id, v.sqlsubtype == 1, error);
-    }
+    case SQL_BLOB:
+        return readBlobById(db, tr, load<ISC_QUAD>(p), v.sqlsubtype == 1, error);
     default:
         return {};
     }

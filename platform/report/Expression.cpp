@@ -106,32 +106,47 @@ private:
         adopt(*n, std::move(r));
         return n;
     }
+    // An operator of a left-associative level: the text it is written as and the name it is kept under.
+    struct Op {
+        const char* token;
+        const char* name;
+    };
+    // A level of the grammar.
+    using Rule = std::unique_ptr<Node> (Parser::*)();
+    // One left-associative level: operands from `next`, joined by any of `ops`.
+    std::unique_ptr<Node> chain(std::initializer_list<Op> ops, Rule next)
+    {
+        auto left = (this->*next)();
+        for (;;) {
+            const Op* found = nullptr;
+            for (const Op& op : ops)
+                if (eat(QString::fromLatin1(op.token))) {
+                    found = &op;
+                    break;
+                }
+            if (!found) return left;
+            left = binary(QString::fromLatin1(found->name), std::move(left), (this->*next)());
+        }
+    }
+    // A prefix operator level: `token` takes an operand of this same level, else the level below reads on.
+    std::unique_ptr<Node> prefix(const char* token, const char* name, Rule same, Rule below)
+    {
+        if (eat(QString::fromLatin1(token))) {
+            const Level level(*this);
+            auto n = make(Node::Unary, QString::fromLatin1(name));
+            if (level.ok()) adopt(*n, (this->*same)());
+            return n;
+        }
+        return (this->*below)();
+    }
     std::unique_ptr<Node> orExpr()
     {
         const Level level(*this);
         if (!level.ok()) return make(Node::Literal);
-        auto left = andExpr();
-        while (eat(QStringLiteral("or")))
-            left = binary(QStringLiteral("OR"), std::move(left), andExpr());
-        return left;
+        return chain({{"or", "OR"}}, &Parser::andExpr);
     }
-    std::unique_ptr<Node> andExpr()
-    {
-        auto left = notExpr();
-        while (eat(QStringLiteral("and")))
-            left = binary(QStringLiteral("AND"), std::move(left), notExpr());
-        return left;
-    }
-    std::unique_ptr<Node> notExpr()
-    {
-        if (eat(QStringLiteral("not"))) {
-            const Level level(*this);
-            auto n = make(Node::Unary, QStringLiteral("NOT"));
-            if (level.ok()) adopt(*n, notExpr());
-            return n;
-        }
-        return compare();
-    }
+    std::unique_ptr<Node> andExpr() { return chain({{"and", "AND"}}, &Parser::notExpr); }
+    std::unique_ptr<Node> notExpr() { return prefix("not", "NOT", &Parser::notExpr, &Parser::compare); }
     std::unique_ptr<Node> compare()
     {
         auto left = additive();
@@ -141,42 +156,12 @@ private:
             if (eat(op)) return binary(op, std::move(left), additive());
         return left;
     }
-    std::unique_ptr<Node> additive()
-    {
-        auto left = multiplicative();
-        for (;;) {
-            if (eat(QStringLiteral("+")))
-                left = binary(QStringLiteral("+"), std::move(left), multiplicative());
-            else if (eat(QStringLiteral("-")))
-                left = binary(QStringLiteral("-"), std::move(left), multiplicative());
-            else
-                return left;
-        }
-    }
+    std::unique_ptr<Node> additive() { return chain({{"+", "+"}, {"-", "-"}}, &Parser::multiplicative); }
     std::unique_ptr<Node> multiplicative()
     {
-        auto left = unary();
-        for (;;) {
-            if (eat(QStringLiteral("*")))
-                left = binary(QStringLiteral("*"), std::move(left), unary());
-            else if (eat(QStringLiteral("/")))
-                left = binary(QStringLiteral("/"), std::move(left), unary());
-            else if (eat(QStringLiteral("mod")))
-                left = binary(QStringLiteral("MOD"), std::move(left), unary());
-            else
-                return left;
-        }
+        return chain({{"*", "*"}, {"/", "/"}, {"mod", "MOD"}}, &Parser::unary);
     }
-    std::unique_ptr<Node> unary()
-    {
-        if (eat(QStringLiteral("-"))) {
-            const Level level(*this);
-            auto n = make(Node::Unary, QStringLiteral("-"));
-            if (level.ok()) adopt(*n, unary());
-            return n;
-        }
-        return primary();
-    }
+    std::unique_ptr<Node> unary() { return prefix("-", "-", &Parser::unary, &Parser::primary); }
     std::unique_ptr<Node> primary()
     {
         skip();

@@ -549,27 +549,17 @@ public:
         if (!has(1)) return ok = false, 0;
         return uchar(d.at(pos++));
     }
-    int u16()
+    // A little-endian value; zero, and the reader no longer ok, past the end.
+    template <typename T> T next()
     {
-        if (!has(2)) return ok = false, 0;
-        const int v = qFromLittleEndian<quint16>(d.constData() + pos);
-        pos += 2;
+        if (!has(sizeof(T))) return ok = false, T(0);
+        const T v = qFromLittleEndian<T>(d.constData() + pos);
+        pos += sizeof(T);
         return v;
     }
-    quint32 u32()
-    {
-        if (!has(4)) return ok = false, 0;
-        const quint32 v = qFromLittleEndian<quint32>(d.constData() + pos);
-        pos += 4;
-        return v;
-    }
-    double f64()
-    {
-        if (!has(8)) return ok = false, 0;
-        const double v = qFromLittleEndian<double>(d.constData() + pos);
-        pos += 8;
-        return v;
-    }
+    int u16() { return next<quint16>(); }
+    quint32 u32() { return next<quint32>(); }
+    double f64() { return next<double>(); }
     void skip(int n) { pos = qMin(int(d.size()), pos + n); }
     // A string of the format: length (8 or 16 bits), flags, then rich-text and extension sizes where the
     // flags say, the characters (which may go on after a record break with new flags), then the skipped
