@@ -1,4 +1,5 @@
 #include "IcerikTest.h"
+#include "EkranGoruntusu.h"
 
 #include "documents/content/MetinBelgesi.h"
 #include "documents/content/MetinEditoru.h"
@@ -18,11 +19,9 @@
 #include "tests/support/PdfText.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QProcess>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -611,20 +610,7 @@ TEST_F(IcerikTest, TemplatesEditCopyAndPlacePlaceholders)
 TEST_F(IcerikTest, Screenshots)
 {
     uygulamayiHazirla(*qApp); // icons and Turkish texts as in the program
-    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
-    QDir().mkpath(dir);
-    auto kaydet = [&](QWidget* w, const char* ad) {
-        QTest::qWait(80);
-        EXPECT_TRUE(
-            w->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-        const QString ekran = qEnvironmentVariable("KIVRA_EKRAN_GORUNTUSU");
-        if (!ekran.isEmpty()) {
-            QTest::qWait(400);
-            QProcess::execute(QStringLiteral("import"),
-                              {QStringLiteral("-window"), QStringLiteral("root"),
-                               ekran + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")});
-        }
-    };
+    auto kaydet = [](QWidget* w, const char* ad) { ekranVeGoruntusu(w, ad, 80); };
     MetinBelgesi b;
     QTextCursor c(b.govde());
     QTextCharFormat baslik;
