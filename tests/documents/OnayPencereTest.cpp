@@ -167,12 +167,7 @@ TEST_F(OnayPencereTest, NewDocumentRefusalsLeaveNoRow)
 TEST_F(OnayPencereTest, NewDocumentsAndTheirEditor)
 {
     int editorModu = -1, editorKaydi = -1;
-    dmo_->formlar().add(QStringLiteral("TEditForm1"), [] { return new KivraForm(0); });
-    ui_->pencereler[QStringLiteral("KivraForm")] = [&](QDialog* d) {
-        editorModu = d->property("GirisModu").toInt();
-        editorKaydi = d->property("KayitID").toInt();
-        return 0;
-    };
+    editorYerine(editorModu, editorKaydi);
     for (int mod : {0, 1}) {
         SCOPED_TRACE(mod);
         ac<TfrmYeniDokuman1>(
@@ -213,12 +208,7 @@ TEST_F(OnayPencereTest, InboxFilterAndWhoMayOpen)
     dokuman(QStringLiteral("DONE"), "35", "'P3'", "-1", "NULL", 1);
     dokuman(QStringLiteral("CANC"), "10", "'P1'", "20", "'P2'", 0, 1);
     int editorModu = -1, editorKaydi = -1;
-    dmo_->formlar().add(QStringLiteral("TEditForm1"), [] { return new KivraForm(0); });
-    ui_->pencereler[QStringLiteral("KivraForm")] = [&](QDialog* d) {
-        editorModu = d->property("GirisModu").toInt();
-        editorKaydi = d->property("KayitID").toInt();
-        return 0;
-    };
+    editorYerine(editorModu, editorKaydi);
 
     ac<TfrmKontrol>([&](TfrmKontrol* w) {
         EXPECT_EQ(sutun(w->izgara(), 0), (QStringList{QStringLiteral("HELD"), QStringLiteral("PEND")}));
