@@ -122,6 +122,14 @@ kivra::widgets::DataGrid* izgaraKutusu(QWidget* parent, const QString& baslik, k
     return g;
 }
 
+QList<QPair<int, QString>> formatSecenekleri()
+{
+    QList<QPair<int, QString>> secenekler;
+    for (int kod = dokuman::Metin; kod <= dokuman::Pdf; ++kod)
+        secenekler.append({kod, dokuman::formatMetni(kod)});
+    return secenekler;
+}
+
 bool ilkNesilEditorAc(int format, int mod, int id)
 {
     return dokuman::pencereAc(dokuman::formatBilgisi(format).ilkNesilEditor,

@@ -56,6 +56,9 @@ QString hesapSec();
 kivra::widgets::DataGrid* izgaraKutusu(QWidget* parent, const QString& baslik, kivra::db::DataSet* d,
                                        const QList<QPair<QString, QString>>& sutunlar, QWidget** kutu);
 
+// The choices of a card's format box: the workflow formats with their list texts.
+QList<QPair<int, QString>> formatSecenekleri();
+
 // The first-generation editor of a format, shown modally with a mode and a row id; false when the
 // format has none.
 bool ilkNesilEditorAc(int format, int mod, int id);

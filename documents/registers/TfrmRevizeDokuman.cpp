@@ -15,14 +15,6 @@
 
 using kivra::db::DataSet;
 
-namespace
-{
-const QList<QPair<int, QString>> kFormatlar{{0, QStringLiteral("Dokuman")}, {1, QStringLiteral("Diagram")},
-                                            {2, QStringLiteral("Resim")},   {3, QStringLiteral("Teknik")},
-                                            {4, QStringLiteral("Video")},   {5, QStringLiteral("Tablo")},
-                                            {6, QStringLiteral("Flow")},    {7, QStringLiteral("PDF")}};
-} // namespace
-
 TfrmRevizeDokuman::TfrmRevizeDokuman(QWidget* parent)
     : KivraForm(FormKodu, parent), dtDokuman(new DataSet(this))
 {
@@ -48,7 +40,8 @@ TfrmRevizeDokuman::TfrmRevizeDokuman(QWidget* parent)
     k.yazi(QStringLiteral("Ozel Dokuman Kodu II"), QStringLiteral("OZELKODII"));
     k.not_(QStringLiteral("Dokuman-Revizyon İle İlgili Açıklama"), QStringLiteral("ACIKLAMA"));
     QGroupBox* formatKutusu = nullptr;
-    format = k.secenekler(QStringLiteral("Format"), QStringLiteral("FORMAT"), kFormatlar, 4, &formatKutusu);
+    format = k.secenekler(QStringLiteral("Format"), QStringLiteral("FORMAT"), kayitlar::formatSecenekleri(),
+                          4, &formatKutusu);
     formatKutusu->setEnabled(false); // the kind of a document does not change here
     k.zorunluNotu();
 

@@ -45,16 +45,8 @@ TfrmYeniDokuman::TfrmYeniDokuman(QWidget* parent) : KivraForm(FormKodu, parent),
     k.yazi(QStringLiteral("Ozel Dokuman Kodu II"), QStringLiteral("OZELKODII"));
     k.not_(QStringLiteral("Dokuman İle İlgili Açıklama"), QStringLiteral("ACIKLAMA"));
     QGroupBox* formatKutusu = nullptr;
-    k.secenekler(QStringLiteral("Format"), QStringLiteral("FORMAT"),
-                 {{0, QStringLiteral("Dokuman")},
-                  {1, QStringLiteral("Diagram")},
-                  {2, QStringLiteral("Resim")},
-                  {3, QStringLiteral("Teknik")},
-                  {4, QStringLiteral("Video")},
-                  {5, QStringLiteral("Tablo")},
-                  {6, QStringLiteral("Flow")},
-                  {7, QStringLiteral("PDF")}},
-                 4, &formatKutusu);
+    k.secenekler(QStringLiteral("Format"), QStringLiteral("FORMAT"), kayitlar::formatSecenekleri(), 4,
+                 &formatKutusu);
     formatKutusu->setEnabled(false);
     k.zorunluNotu();
 
