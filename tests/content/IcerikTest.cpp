@@ -34,17 +34,6 @@ using namespace icerik;
 namespace
 {
 
-QByteArray png(QColor renk, QSize boyut = QSize(40, 20))
-{
-    QImage im(boyut, QImage::Format_RGB32);
-    im.fill(renk);
-    QByteArray veri;
-    QBuffer b(&veri);
-    b.open(QIODevice::WriteOnly);
-    im.save(&b, "PNG");
-    return veri;
-}
-
 // A page holding every kind of content: text with letters outside the code page, formatting, a list, a
 // table with merged cells, a picture, a merge field, the date object, a bookmark, a link, a header and a
 // footer with signature placeholders.

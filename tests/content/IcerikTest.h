@@ -5,8 +5,22 @@
 #include "documents/workflow/DokumanKayit.h"
 #include "documents/workflow/rules/EditorDevri.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSqlError>
 #include <QSqlQuery>
+
+// A plain picture of one colour, as PNG bytes.
+inline QByteArray png(QColor renk, QSize boyut = QSize(40, 20))
+{
+    QImage im(boyut, QImage::Format_RGB32);
+    im.fill(renk);
+    QByteArray veri;
+    QBuffer b(&veri);
+    b.open(QIODevice::WriteOnly);
+    im.save(&b, "PNG");
+    return veri;
+}
 
 // The step dialogs of the workflow, standing in while alive: they record each handover and answer as told.
 class AdimYerine : public dokuman::AdimDiyaloglari
