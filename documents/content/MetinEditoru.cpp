@@ -151,6 +151,29 @@ QString t(const char* s)
 {
     return QString::fromUtf8(s);
 }
+
+// Puts "Tamam" and "İptal" under a small dialog's form and shows it; true when confirmed.
+bool onaylandi(QDialog& d, QFormLayout* form)
+{
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    b->button(QDialogButtonBox::Ok)->setText(t("Tamam"));
+    b->button(QDialogButtonBox::Cancel)->setText(t("İptal"));
+    form->addRow(b);
+    QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    return d.exec() == QDialog::Accepted;
+}
+
+// A length box of one decimal from 0 to `enFazla`, in `birim`.
+QDoubleSpinBox* olcuKutusu(QDialog* d, double deger, double enFazla, const QString& birim)
+{
+    auto* k = new QDoubleSpinBox(d);
+    k->setRange(0, enFazla);
+    k->setDecimals(1);
+    k->setSuffix(birim);
+    k->setValue(deger);
+    return k;
+}
 } // namespace
 
 MetinEditoru::MetinEditoru(QWidget* parent, QToolBar* arac, QAction* once)
@@ -768,13 +791,7 @@ void MetinEditoru::tabloSor()
     sutun->setValue(3);
     form->addRow(t("Satır Sayısı:"), satir);
     form->addRow(t("Sütun Sayısı:"), sutun);
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    b->button(QDialogButtonBox::Ok)->setText(t("Tamam"));
-    b->button(QDialogButtonBox::Cancel)->setText(t("İptal"));
-    form->addRow(b);
-    connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    if (d.exec() == QDialog::Accepted) tabloEkle(satir->value(), sutun->value());
+    if (onaylandi(d, form)) tabloEkle(satir->value(), sutun->value());
 }
 
 void MetinEditoru::resimDosyasiEkle(const QString& dosya)
@@ -887,14 +904,7 @@ void MetinEditoru::paragraf()
     QDialog d(this);
     d.setWindowTitle(t("Paragraf"));
     auto* form = new QFormLayout(&d);
-    auto kutu = [&d](double v) {
-        auto* s = new QDoubleSpinBox(&d);
-        s->setRange(0, 500);
-        s->setDecimals(1);
-        s->setSuffix(QStringLiteral(" pt"));
-        s->setValue(v);
-        return s;
-    };
+    auto kutu = [&d](double v) { return olcuKutusu(&d, v, 500, QStringLiteral(" pt")); };
     auto* sol = kutu(bf.leftMargin());
     auto* sag = kutu(bf.rightMargin());
     auto* ilk = kutu(bf.textIndent());
@@ -910,13 +920,7 @@ void MetinEditoru::paragraf()
     form->addRow(t("Önce:"), once);
     form->addRow(t("Sonra:"), sonra);
     form->addRow(t("Satır Aralığı:"), aralik);
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    b->button(QDialogButtonBox::Ok)->setText(t("Tamam"));
-    b->button(QDialogButtonBox::Cancel)->setText(t("İptal"));
-    form->addRow(b);
-    connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    if (d.exec() != QDialog::Accepted) return;
+    if (!onaylandi(d, form)) return;
     bf.setLeftMargin(sol->value());
     bf.setRightMargin(sag->value());
     bf.setTextIndent(ilk->value());
@@ -943,14 +947,7 @@ void MetinEditoru::sayfaYapisi()
     auto* yon = new QComboBox(&d);
     yon->addItems({t("Dikey"), t("Yatay")});
     yon->setCurrentIndex(s.genislik > s.yukseklik ? 1 : 0);
-    auto kutu = [&d](double v) {
-        auto* k = new QDoubleSpinBox(&d);
-        k->setRange(0, 100);
-        k->setDecimals(1);
-        k->setSuffix(QStringLiteral(" mm"));
-        k->setValue(v);
-        return k;
-    };
+    auto kutu = [&d](double v) { return olcuKutusu(&d, v, 100, QStringLiteral(" mm")); };
     auto* sol = kutu(s.sol);
     auto* sag = kutu(s.sag);
     auto* ust = kutu(s.ust);
@@ -968,13 +965,7 @@ void MetinEditoru::sayfaYapisi()
     form->addRow(t("Üst Bilgi Uzaklığı:"), ustB);
     form->addRow(t("Alt Bilgi Uzaklığı:"), altB);
     form->addRow(ayna);
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    b->button(QDialogButtonBox::Ok)->setText(t("Tamam"));
-    b->button(QDialogButtonBox::Cancel)->setText(t("İptal"));
-    form->addRow(b);
-    connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    if (d.exec() != QDialog::Accepted) return;
+    if (!onaylandi(d, form)) return;
     QSizeF boyut = boyutlar.at(kagit->currentIndex());
     if (yon->currentIndex() == 1) boyut.transpose();
     s.genislik = boyut.width();

@@ -4,12 +4,14 @@
 
 #include <QButtonGroup>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -52,6 +54,13 @@ QLineEdit* KartKurucu::secmeli(const QString& metin, const QString& alan, std::f
     izgara_->addWidget(b, satir_++, 2);
     if (dugme) *dugme = b;
     return e;
+}
+
+void KartKurucu::tipGrupKodu(std::function<void()> tipSec, std::function<void()> grupSec)
+{
+    secmeli(QStringLiteral("Dokuman Tipi"), QStringLiteral("DOKUMANTIPI"), std::move(tipSec), true);
+    secmeli(QStringLiteral("Dokuman Grubu"), QStringLiteral("DOKUMANGRUBU"), std::move(grupSec), true);
+    yazi(QStringLiteral("Dokuman Kodu"), QStringLiteral("DOKUMANKODU"), true);
 }
 
 QDateEdit* KartKurucu::tarih(const QString& metin, const QString& alan, bool zorunlu)
@@ -163,4 +172,14 @@ void KartKurucu::zorunluNotu()
         new QLabel(QStringLiteral("<span style='color:red'>*</span> Bu bölümlerin doldurulması zorunludur"),
                    kutu_),
         satir_++, 0, 1, 4);
+}
+
+QWidget* KartKurucu::tamamIptal(QWidget* pencere, std::function<void()> tamam, std::function<void()> iptal)
+{
+    auto* dugmeler = new QDialogButtonBox(pencere);
+    QObject::connect(dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole),
+                     &QPushButton::clicked, dugmeler, std::move(tamam));
+    QObject::connect(dugmeler->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole),
+                     &QPushButton::clicked, dugmeler, std::move(iptal));
+    return dugmeler;
 }

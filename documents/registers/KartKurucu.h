@@ -27,6 +27,8 @@ public:
     QLineEdit* yazi(const QString& etiket, const QString& alan, bool zorunlu = false);
     QLineEdit* secmeli(const QString& etiket, const QString& alan, std::function<void()> secici,
                        bool zorunlu = false, QToolButton** dugme = nullptr);
+    // The required rows of a document's type and group, each with its picker, and of its code.
+    void tipGrupKodu(std::function<void()> tipSec, std::function<void()> grupSec);
     QDateEdit* tarih(const QString& etiket, const QString& alan, bool zorunlu = false);
     QSpinBox* sayi(const QString& etiket, const QString& alan);
     QPlainTextEdit* not_(const QString& etiket, const QString& alan);
@@ -40,6 +42,8 @@ public:
     void satirEkle(const QString& etiket, QWidget* kontrol);
     void zorunluNotu();
     QGridLayout* izgara() const { return izgara_; }
+    // "Tamam" and "İptal" in a button box of a card window, each running its handler.
+    static QWidget* tamamIptal(QWidget* pencere, std::function<void()> tamam, std::function<void()> iptal);
     int satir() const { return satir_; }
 
 private:

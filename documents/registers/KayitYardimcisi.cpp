@@ -1,13 +1,14 @@
 #include "KayitYardimcisi.h"
 
 #include "documents/content/TfrmBagla.h"
+#include "documents/workflow/EditorAcma.h"
+#include "documents/workflow/KartParcalari.h"
 #include "documents/workflow/TfrmDokumanGrup.h"
 #include "documents/workflow/TfrmDokumanTip.h"
-#include "documents/workflow/TfrmGrupSec.h"
-#include "documents/workflow/TfrmTipSec.h"
 #include "documents/workflow/rules/DokumanFormati.h"
 #include "organisation/TfrmDepartmanlar.h"
 #include "organisation/TfrmPersonelListe.h"
+#include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
 
@@ -23,6 +24,15 @@ bool duzenlemeyeAl(kivra::db::DataSet* d)
     if (d->isEditing()) return true;
     if (d->currentRow() < 0) return false;
     return d->edit();
+}
+
+bool secileniYaz(kivra::db::DataSet* d, kivra::widgets::CardBinding* kart, const QString& alan,
+                 const QString& secilen)
+{
+    if (secilen.isEmpty() || !duzenlemeyeAl(d)) return false;
+    d->setValue(alan, secilen);
+    kart->setModified(true);
+    return true;
 }
 
 SecilenBelge belgeSec()
@@ -41,18 +51,12 @@ SecilenBelge belgeSec()
     return s;
 }
 
-SecilenKisi kisiSec()
+QString kisiSec()
 {
-    SecilenKisi s;
     auto* w = Dmo->form<TfrmPersonelListe>();
     w->CokluSecim = 0;
     Dmo->ui().showModal(w);
-    if (w->SecimOK != 1) return s;
-    s.secildi = true;
-    s.sicilNo = w->SicilNo;
-    s.adi = w->Adi;
-    s.soyadi = w->Soyadi;
-    return s;
+    return w->SecimOK == 1 ? w->SicilNo : QString();
 }
 
 SecilenDepartman departmanSec()
@@ -89,16 +93,12 @@ QString grupListesindenSec()
 
 QString tipSec()
 {
-    auto* w = Dmo->form<TfrmTipSec>();
-    Dmo->ui().showModal(w);
-    return w->SecimOK == 1 ? w->DokumanTipi : QString();
+    return dokuman::tipSec().value_or(QString());
 }
 
 QString grupSec()
 {
-    auto* w = Dmo->form<TfrmGrupSec>();
-    Dmo->ui().showModal(w);
-    return w->SecimOK == 1 ? w->property("DokumanGrup").toString() : QString();
+    return dokuman::grupSec().value_or(QString());
 }
 
 QString hesapSec()
@@ -122,16 +122,18 @@ kivra::widgets::DataGrid* izgaraKutusu(QWidget* parent, const QString& baslik, k
     return g;
 }
 
+QList<QPair<int, QString>> formatSecenekleri()
+{
+    QList<QPair<int, QString>> secenekler;
+    for (int kod = dokuman::Metin; kod <= dokuman::Pdf; ++kod)
+        secenekler.append({kod, dokuman::formatMetni(kod)});
+    return secenekler;
+}
+
 bool ilkNesilEditorAc(int format, int mod, int id)
 {
-    const QString editor = dokuman::formatBilgisi(format).ilkNesilEditor;
-    if (editor.isEmpty() || !Dmo->formlar().contains(editor)) return false;
-    auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(editor));
-    if (!w) return false;
-    w->setProperty("GirisModu", mod);
-    w->setProperty("KayitID", id);
-    Dmo->ui().showModal(w);
-    return true;
+    return dokuman::pencereAc(dokuman::formatBilgisi(format).ilkNesilEditor,
+                              {{"GirisModu", mod}, {"KayitID", id}});
 }
 
 } // namespace kayitlar

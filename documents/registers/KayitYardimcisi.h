@@ -7,8 +7,9 @@
 class QWidget;
 namespace kivra::widgets
 {
+class CardBinding;
 class DataGrid;
-}
+} // namespace kivra::widgets
 
 // Small pieces the register windows share: pickers reached by name and a few dataset moves.
 namespace kayitlar
@@ -17,6 +18,11 @@ namespace kayitlar
 // Puts a record into edit state unless it is already being inserted or edited; false when the guards
 // (or the dataset) refuse.
 bool duzenlemeyeAl(kivra::db::DataSet* d);
+
+// Writes a value a picker returned into a field of a card's record (put into edit state first) and marks
+// the card changed; false when nothing was picked or the record may not be edited.
+bool secileniYaz(kivra::db::DataSet* d, kivra::widgets::CardBinding* kart, const QString& alan,
+                 const QString& secilen);
 
 // A document picked in the document picker (document mode); `secildi` false when nothing was picked.
 struct SecilenBelge {
@@ -27,12 +33,8 @@ struct SecilenBelge {
 };
 SecilenBelge belgeSec();
 
-// The single-selection personnel picker; empty when nothing was picked.
-struct SecilenKisi {
-    bool secildi = false;
-    QString sicilNo, adi, soyadi;
-};
-SecilenKisi kisiSec();
+// The single-selection personnel picker: the sicil number, empty when nothing was picked.
+QString kisiSec();
 
 // The department picker: the code and the department's responsible person.
 struct SecilenDepartman {
@@ -53,6 +55,9 @@ QString hesapSec();
 // A grid of a dataset inside a captioned box, returned with its box.
 kivra::widgets::DataGrid* izgaraKutusu(QWidget* parent, const QString& baslik, kivra::db::DataSet* d,
                                        const QList<QPair<QString, QString>>& sutunlar, QWidget** kutu);
+
+// The choices of a card's format box: the workflow formats with their list texts.
+QList<QPair<int, QString>> formatSecenekleri();
 
 // The first-generation editor of a format, shown modally with a mode and a row id; false when the
 // format has none.

@@ -1,6 +1,6 @@
 #include "TfrmDisKaynak.h"
-#include "KayitYardimcisi.h"
 
+#include "organisation/TfrmPersonelListe.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
@@ -76,9 +76,5 @@ void TfrmDisKaynak::kapanirken()
 void TfrmDisKaynak::sorumluSec()
 {
     if (!liste()->isOpen()) return;
-    const kayitlar::SecilenKisi k = kayitlar::kisiSec();
-    if (!k.secildi || !kayitlar::duzenlemeyeAl(liste())) return;
-    liste()->setValue(QStringLiteral("TAKIPSORUMLUSU"), k.sicilNo);
-    liste()->setValue(QStringLiteral("ADI"), k.adi);
-    liste()->setValue(QStringLiteral("SOYADI"), k.soyadi);
+    TfrmPersonelListe::satiraSec(liste(), QStringLiteral("TAKIPSORUMLUSU"));
 }

@@ -127,8 +127,8 @@ void TfrmDokumanDagitim::personelListesindenAktar()
 {
     if (dtPersonel->currentRow() < 0) return;
     const QString hedef = dtPersonel->text(QStringLiteral("SICILNO"));
-    const kayitlar::SecilenKisi kaynak = kayitlar::kisiSec();
-    if (!kaynak.secildi) return;
+    const QString kaynak = kayitlar::kisiSec();
+    if (kaynak.isEmpty()) return;
     if (dtDagitim->isEditing() && !dtDagitim->post()) return;
     if (!islemeIzinVar(dtDagitim, DataSet::Operation::Insert)) return;
     // The whole copy is one statement: every row or none.
@@ -139,7 +139,7 @@ void TfrmDokumanDagitim::personelListesindenAktar()
             "INSERT INTO DOKUMANDAGITIMLISTESI (DOKUMANKODU, DAGITIMTARIHI, REVIZYONNO, REVIZYONTARIHI, "
             "YAYINTARIHI, SICILNO) SELECT DOKUMANKODU, DAGITIMTARIHI, REVIZYONNO, REVIZYONTARIHI, "
             "YAYINTARIHI, ? FROM DOKUMANDAGITIMLISTESI WHERE SICILNO = ? ORDER BY ID"));
-    if (!kopya.execute({hedef, kaynak.sicilNo})) {
+    if (!kopya.execute({hedef, kaynak})) {
         const QString hata = kopya.lastUserMessage();
         birim.rollback();
         Dmo->ui().error(hata);

@@ -68,11 +68,7 @@ TfrmExtraYeniDokuman::TfrmExtraYeniDokuman(QWidget* parent)
     s1->addWidget(gezgin, 0, Qt::AlignHCenter);
     auto* kutu = new QGroupBox(QStringLiteral("İlave Kayıt-Dokuman Tanimlari"), sayfa1);
     KartKurucu k(kutu, kart);
-    k.secmeli(
-        QStringLiteral("Dokuman Tipi"), QStringLiteral("DOKUMANTIPI"), [this] { tipSec(); }, true);
-    k.secmeli(
-        QStringLiteral("Dokuman Grubu"), QStringLiteral("DOKUMANGRUBU"), [this] { grupSec(); }, true);
-    k.yazi(QStringLiteral("Dokuman Kodu"), QStringLiteral("DOKUMANKODU"), true);
+    k.tipGrupKodu([this] { tipSec(); }, [this] { grupSec(); });
     k.yazi(QStringLiteral("Ozel Dokuman Kodu I"), QStringLiteral("OZELKODI"));
     k.yazi(QStringLiteral("Ozel Dokuman Kodu II"), QStringLiteral("OZELKODII"));
     k.tarih(QStringLiteral("Yayın Tarihi"), QStringLiteral("YAYINTARIHI"), true);
@@ -191,36 +187,23 @@ void TfrmExtraYeniDokuman::adlariGoster()
 
 void TfrmExtraYeniDokuman::tipSec()
 {
-    const QString tip = kayitlar::tipSec();
-    if (tip.isEmpty() || !kayitlar::duzenlemeyeAl(dtExtra)) return;
-    dtExtra->setValue(QStringLiteral("DOKUMANTIPI"), tip);
-    kart->setModified(true);
+    kayitlar::secileniYaz(dtExtra, kart, QStringLiteral("DOKUMANTIPI"), kayitlar::tipSec());
 }
 
 void TfrmExtraYeniDokuman::grupSec()
 {
-    const QString grup = kayitlar::grupSec();
-    if (grup.isEmpty() || !kayitlar::duzenlemeyeAl(dtExtra)) return;
-    dtExtra->setValue(QStringLiteral("DOKUMANGRUBU"), grup);
-    kart->setModified(true);
+    kayitlar::secileniYaz(dtExtra, kart, QStringLiteral("DOKUMANGRUBU"), kayitlar::grupSec());
 }
 
 void TfrmExtraYeniDokuman::sorumluSec()
 {
-    const kayitlar::SecilenKisi k = kayitlar::kisiSec();
-    if (!k.secildi || !kayitlar::duzenlemeyeAl(dtExtra)) return;
-    dtExtra->setValue(QStringLiteral("SORUMLU"), k.sicilNo);
-    kart->setModified(true);
-    adlariGoster();
+    if (kayitlar::secileniYaz(dtExtra, kart, QStringLiteral("SORUMLU"), kayitlar::kisiSec())) adlariGoster();
 }
 
 void TfrmExtraYeniDokuman::hesapSec()
 {
-    const QString kod = kayitlar::hesapSec();
-    if (kod.isEmpty() || !kayitlar::duzenlemeyeAl(dtExtra)) return;
-    dtExtra->setValue(QStringLiteral("MUSTERIKODU"), kod);
-    kart->setModified(true);
-    adlariGoster();
+    if (kayitlar::secileniYaz(dtExtra, kart, QStringLiteral("MUSTERIKODU"), kayitlar::hesapSec()))
+        adlariGoster();
 }
 
 void TfrmExtraYeniDokuman::ekleriAc()

@@ -8,12 +8,10 @@
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QDateTimeEdit>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 using kivra::db::DataSet;
 
@@ -58,13 +56,9 @@ TfrmKaliteKaydiTanimlama::TfrmKaliteKaydiTanimlama(QWidget* parent)
         if (f == QLatin1String("MUSTERIKODU")) unvanGoster();
     });
 
-    auto* dugmeler = new QDialogButtonBox(this);
-    connect(dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole), &QPushButton::clicked,
-            this, [this] { tamam(); });
-    connect(dugmeler->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole), &QPushButton::clicked,
-            this, &QDialog::reject);
     govde()->addWidget(kutu);
-    govde()->addWidget(dugmeler);
+    govde()->addWidget(KartKurucu::tamamIptal(
+        this, [this] { tamam(); }, [this] { reject(); }));
     resize(820, 560);
 }
 
@@ -92,27 +86,18 @@ void TfrmKaliteKaydiTanimlama::unvanGoster()
 
 void TfrmKaliteKaydiTanimlama::tipSec()
 {
-    const QString tip = kayitlar::tipSec();
-    if (tip.isEmpty() || !kayitlar::duzenlemeyeAl(dtKayit)) return;
-    dtKayit->setValue(QStringLiteral("DOKUMANTIPI"), tip);
-    kart->setModified(true);
+    kayitlar::secileniYaz(dtKayit, kart, QStringLiteral("DOKUMANTIPI"), kayitlar::tipSec());
 }
 
 void TfrmKaliteKaydiTanimlama::grupSec()
 {
-    const QString grup = kayitlar::grupListesindenSec();
-    if (grup.isEmpty() || !kayitlar::duzenlemeyeAl(dtKayit)) return;
-    dtKayit->setValue(QStringLiteral("DOKUMANGRUBU"), grup);
-    kart->setModified(true);
+    kayitlar::secileniYaz(dtKayit, kart, QStringLiteral("DOKUMANGRUBU"), kayitlar::grupListesindenSec());
 }
 
 void TfrmKaliteKaydiTanimlama::hesapSec()
 {
-    const QString kod = kayitlar::hesapSec();
-    if (kod.isEmpty() || !kayitlar::duzenlemeyeAl(dtKayit)) return;
-    dtKayit->setValue(QStringLiteral("MUSTERIKODU"), kod);
-    kart->setModified(true);
-    unvanGoster();
+    if (kayitlar::secileniYaz(dtKayit, kart, QStringLiteral("MUSTERIKODU"), kayitlar::hesapSec()))
+        unvanGoster();
 }
 
 void TfrmKaliteKaydiTanimlama::tamam()

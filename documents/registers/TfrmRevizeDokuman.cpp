@@ -8,22 +8,12 @@
 #include "shell/Dmo.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 using kivra::db::DataSet;
-
-namespace
-{
-const QList<QPair<int, QString>> kFormatlar{{0, QStringLiteral("Dokuman")}, {1, QStringLiteral("Diagram")},
-                                            {2, QStringLiteral("Resim")},   {3, QStringLiteral("Teknik")},
-                                            {4, QStringLiteral("Video")},   {5, QStringLiteral("Tablo")},
-                                            {6, QStringLiteral("Flow")},    {7, QStringLiteral("PDF")}};
-} // namespace
 
 TfrmRevizeDokuman::TfrmRevizeDokuman(QWidget* parent)
     : KivraForm(FormKodu, parent), dtDokuman(new DataSet(this))
@@ -41,11 +31,7 @@ TfrmRevizeDokuman::TfrmRevizeDokuman(QWidget* parent)
 
     auto* kutu = new QGroupBox(QStringLiteral("Dokuman Revizyonları"), this);
     KartKurucu k(kutu, kart);
-    k.secmeli(
-        QStringLiteral("Dokuman Tipi"), QStringLiteral("DOKUMANTIPI"), [this] { tipSec(); }, true);
-    k.secmeli(
-        QStringLiteral("Dokuman Grubu"), QStringLiteral("DOKUMANGRUBU"), [this] { grupSec(); }, true);
-    k.yazi(QStringLiteral("Dokuman Kodu"), QStringLiteral("DOKUMANKODU"), true);
+    k.tipGrupKodu([this] { tipSec(); }, [this] { grupSec(); });
     dokumanAdi = k.yazi(QStringLiteral("Dokuman Adı"), QStringLiteral("DOKUMANADI"));
     k.tarih(QStringLiteral("Yayın Tarihi"), QStringLiteral("YAYINTARIHI"), true);
     k.tarih(QStringLiteral("Revizyon Tarihi"), QStringLiteral("REVIZYONTARIHI"));
@@ -54,17 +40,14 @@ TfrmRevizeDokuman::TfrmRevizeDokuman(QWidget* parent)
     k.yazi(QStringLiteral("Ozel Dokuman Kodu II"), QStringLiteral("OZELKODII"));
     k.not_(QStringLiteral("Dokuman-Revizyon İle İlgili Açıklama"), QStringLiteral("ACIKLAMA"));
     QGroupBox* formatKutusu = nullptr;
-    format = k.secenekler(QStringLiteral("Format"), QStringLiteral("FORMAT"), kFormatlar, 4, &formatKutusu);
+    format = k.secenekler(QStringLiteral("Format"), QStringLiteral("FORMAT"), kayitlar::formatSecenekleri(),
+                          4, &formatKutusu);
     formatKutusu->setEnabled(false); // the kind of a document does not change here
     k.zorunluNotu();
 
-    auto* dugmeler = new QDialogButtonBox(this);
-    connect(dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole), &QPushButton::clicked,
-            this, [this] { tamam(); });
-    connect(dugmeler->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole), &QPushButton::clicked,
-            this, [this] { iptal(); });
     govde()->addWidget(kutu);
-    govde()->addWidget(dugmeler);
+    govde()->addWidget(KartKurucu::tamamIptal(
+        this, [this] { tamam(); }, [this] { iptal(); }));
     resize(720, 560);
 }
 
@@ -96,18 +79,12 @@ void TfrmRevizeDokuman::kapanirken()
 
 void TfrmRevizeDokuman::tipSec()
 {
-    const QString tip = kayitlar::tipListesindenSec();
-    if (tip.isEmpty() || !kayitlar::duzenlemeyeAl(dtDokuman)) return;
-    dtDokuman->setValue(QStringLiteral("DOKUMANTIPI"), tip);
-    kart->setModified(true);
+    kayitlar::secileniYaz(dtDokuman, kart, QStringLiteral("DOKUMANTIPI"), kayitlar::tipListesindenSec());
 }
 
 void TfrmRevizeDokuman::grupSec()
 {
-    const QString grup = kayitlar::grupListesindenSec();
-    if (grup.isEmpty() || !kayitlar::duzenlemeyeAl(dtDokuman)) return;
-    dtDokuman->setValue(QStringLiteral("DOKUMANGRUBU"), grup);
-    kart->setModified(true);
+    kayitlar::secileniYaz(dtDokuman, kart, QStringLiteral("DOKUMANGRUBU"), kayitlar::grupListesindenSec());
 }
 
 bool TfrmRevizeDokuman::kaydet()

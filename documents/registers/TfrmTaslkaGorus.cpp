@@ -7,11 +7,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTimeEdit>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 
 using kivra::db::DataSet;
 
@@ -60,13 +58,9 @@ TfrmTaslkaGorus::TfrmTaslkaGorus(QWidget* parent) : KivraForm(0, parent), dtTasl
         QStringLiteral("TASLAKKONTROLOK"));
     k.izgara()->addWidget(tamamlandi, k.satir(), 0, 1, 4);
 
-    auto* dugmeler = new QDialogButtonBox(this);
-    connect(dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole), &QPushButton::clicked,
-            this, [this] { tamam(); });
-    connect(dugmeler->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole), &QPushButton::clicked,
-            this, &QDialog::reject);
     govde()->addWidget(kutu);
-    govde()->addWidget(dugmeler);
+    govde()->addWidget(KartKurucu::tamamIptal(
+        this, [this] { tamam(); }, [this] { reject(); }));
     resize(720, 620);
 }
 

@@ -8,10 +8,8 @@
 
 #include <QButtonGroup>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSpinBox>
 
 using kivra::db::DataSet;
@@ -38,11 +36,7 @@ TfrmYeniDokuman::TfrmYeniDokuman(QWidget* parent) : KivraForm(FormKodu, parent),
 
     auto* kutu = new QGroupBox(QStringLiteral("Yeni Dokuman Bilgileri"), this);
     KartKurucu k(kutu, kart);
-    k.secmeli(
-        QStringLiteral("Dokuman Tipi"), QStringLiteral("DOKUMANTIPI"), [this] { tipSec(); }, true);
-    k.secmeli(
-        QStringLiteral("Dokuman Grubu"), QStringLiteral("DOKUMANGRUBU"), [this] { grupSec(); }, true);
-    k.yazi(QStringLiteral("Dokuman Kodu"), QStringLiteral("DOKUMANKODU"), true);
+    k.tipGrupKodu([this] { tipSec(); }, [this] { grupSec(); });
     k.yazi(QStringLiteral("Dokuman Adı"), QStringLiteral("DOKUMANADI"));
     k.tarih(QStringLiteral("Yayın Tarihi"), QStringLiteral("YAYINTARIHI"), true);
     k.tarih(QStringLiteral("Revizyon Tarihi"), QStringLiteral("REVIZYONTARIHI"))->setReadOnly(true);
@@ -51,26 +45,14 @@ TfrmYeniDokuman::TfrmYeniDokuman(QWidget* parent) : KivraForm(FormKodu, parent),
     k.yazi(QStringLiteral("Ozel Dokuman Kodu II"), QStringLiteral("OZELKODII"));
     k.not_(QStringLiteral("Dokuman İle İlgili Açıklama"), QStringLiteral("ACIKLAMA"));
     QGroupBox* formatKutusu = nullptr;
-    k.secenekler(QStringLiteral("Format"), QStringLiteral("FORMAT"),
-                 {{0, QStringLiteral("Dokuman")},
-                  {1, QStringLiteral("Diagram")},
-                  {2, QStringLiteral("Resim")},
-                  {3, QStringLiteral("Teknik")},
-                  {4, QStringLiteral("Video")},
-                  {5, QStringLiteral("Tablo")},
-                  {6, QStringLiteral("Flow")},
-                  {7, QStringLiteral("PDF")}},
-                 4, &formatKutusu);
+    k.secenekler(QStringLiteral("Format"), QStringLiteral("FORMAT"), kayitlar::formatSecenekleri(), 4,
+                 &formatKutusu);
     formatKutusu->setEnabled(false);
     k.zorunluNotu();
 
-    auto* dugmeler = new QDialogButtonBox(this);
-    connect(dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole), &QPushButton::clicked,
-            this, [this] { tamam(); });
-    connect(dugmeler->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole), &QPushButton::clicked,
-            this, [this] { iptal(); });
     govde()->addWidget(kutu);
-    govde()->addWidget(dugmeler);
+    govde()->addWidget(KartKurucu::tamamIptal(
+        this, [this] { tamam(); }, [this] { iptal(); }));
     resize(700, 560);
 }
 
@@ -94,11 +76,8 @@ void TfrmYeniDokuman::kapanirken()
 void TfrmYeniDokuman::tipSec()
 {
     const QString tip = kayitlar::tipListesindenSec();
-    if (tip.isEmpty()) return;
     const bool yeni = dtDokuman->state() == DataSet::Insert;
-    if (!kayitlar::duzenlemeyeAl(dtDokuman)) return;
-    dtDokuman->setValue(QStringLiteral("DOKUMANTIPI"), tip);
-    kart->setModified(true);
+    if (!kayitlar::secileniYaz(dtDokuman, kart, QStringLiteral("DOKUMANTIPI"), tip)) return;
     // The type's template page becomes the body of a new row only, and only when the user agrees.
     if (!yeni) return;
     const kayitlar::TipSablonu s = kayitlar::tipSablonuOku(tip);
@@ -114,10 +93,7 @@ void TfrmYeniDokuman::tipSec()
 
 void TfrmYeniDokuman::grupSec()
 {
-    const QString grup = kayitlar::grupListesindenSec();
-    if (grup.isEmpty() || !kayitlar::duzenlemeyeAl(dtDokuman)) return;
-    dtDokuman->setValue(QStringLiteral("DOKUMANGRUBU"), grup);
-    kart->setModified(true);
+    kayitlar::secileniYaz(dtDokuman, kart, QStringLiteral("DOKUMANGRUBU"), kayitlar::grupListesindenSec());
 }
 
 void TfrmYeniDokuman::tamam()

@@ -22,4 +22,18 @@ QString surecGecmisiSql(bool revizyon)
         .arg(revizyon ? QStringLiteral("H.REVIZYONID = :RID") : QStringLiteral("H.DOKUMANID = :DID"));
 }
 
+Sutunlar dokumanSutunlari()
+{
+    return {{QStringLiteral("DOKUMANKODU"), QStringLiteral("Dokuman Kodu")},
+            {QStringLiteral("DOKUMANTIPI"), QStringLiteral("Dokuman Tipi")},
+            {QStringLiteral("DOKUMANGRUBU"), QStringLiteral("Dokuman Grubu")},
+            {QStringLiteral("DOKUMANADI"), QStringLiteral("Dokuman Tanımı-Adı")},
+            {QStringLiteral("FORMATTANIMI"), QStringLiteral("Dokuman Formatı")},
+            {QStringLiteral("YAYINTARIHI"), QStringLiteral("Yayın Tarihi")},
+            {QStringLiteral("REVIZYONTARIHI"), QStringLiteral("Rev. Tarihi")},
+            {QStringLiteral("REVIZYONNO"), QStringLiteral("Rev. No")},
+            {QStringLiteral("OZELKODI"), QStringLiteral("Özel Kod I")},
+            {QStringLiteral("OZELKODII"), QStringLiteral("Özel Kod II")}};
+}
+
 } // namespace dokuman

@@ -24,18 +24,9 @@ TfrmDokumanArsivListesi::TfrmDokumanArsivListesi(QWidget* parent) : KivraListeFo
                        "D.OZELKODII, D.ACIKLAMA, D.FILENAME, D.DOKUMANYOLU, D.DOKUMANID FROM "
                        "DOKUMANLREVIZE D ORDER BY D.DOKUMANKODU, D.REVIZYONNO")
             .arg(dokuman::formatMetniSql()));
-    izgara()->setColumns({{QStringLiteral("OK"), QStringLiteral("OK")},
-                          {QStringLiteral("DOKUMANKODU"), QStringLiteral("Dokuman Kodu")},
-                          {QStringLiteral("DOKUMANTIPI"), QStringLiteral("Dokuman Tipi")},
-                          {QStringLiteral("DOKUMANGRUBU"), QStringLiteral("Dokuman Grubu")},
-                          {QStringLiteral("DOKUMANADI"), QStringLiteral("Dokuman Tanımı-Adı")},
-                          {QStringLiteral("FORMATTANIMI"), QStringLiteral("Dokuman Formatı")},
-                          {QStringLiteral("YAYINTARIHI"), QStringLiteral("Yayın Tarihi")},
-                          {QStringLiteral("REVIZYONTARIHI"), QStringLiteral("Rev. Tarihi")},
-                          {QStringLiteral("REVIZYONNO"), QStringLiteral("Rev. No")},
-                          {QStringLiteral("OZELKODI"), QStringLiteral("Özel Kod I")},
-                          {QStringLiteral("OZELKODII"), QStringLiteral("Özel Kod II")},
-                          {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
+    izgara()->setColumns(
+        dokuman::Sutunlar{{QStringLiteral("OK"), QStringLiteral("OK")}} + dokuman::dokumanSutunlari() +
+        dokuman::Sutunlar{{QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
                           {QStringLiteral("FILENAME"), QStringLiteral("Dokuman Dosya Adı")},
                           {QStringLiteral("DOKUMANYOLU"), QStringLiteral("Dokuman Konumu")}});
     izgara()->setBands({{QStringLiteral("Dokuman"), 6},

@@ -20,17 +20,9 @@ TfrmDokumanIptalListesi::TfrmDokumanIptalListesi(QWidget* parent) : KivraListeFo
             "D.IPTALACIKLAMA, D.NEDENI, D.SICILNO, P.ADI, P.SOYADI FROM DOKUMANIPTAL D LEFT JOIN "
             "PERSONEL P ON P.SICILNO = D.SICILNO ORDER BY D.DOKUMANKODU")
             .arg(dokuman::formatMetniSql()));
-    izgara()->setColumns({{QStringLiteral("DOKUMANKODU"), QStringLiteral("Dokuman Kodu")},
-                          {QStringLiteral("DOKUMANTIPI"), QStringLiteral("Dokuman Tipi")},
-                          {QStringLiteral("DOKUMANGRUBU"), QStringLiteral("Dokuman Grubu")},
-                          {QStringLiteral("DOKUMANADI"), QStringLiteral("Dokuman Tanımı-Adı")},
-                          {QStringLiteral("FORMATTANIMI"), QStringLiteral("Dokuman Formatı")},
-                          {QStringLiteral("YAYINTARIHI"), QStringLiteral("Yayın Tarihi")},
-                          {QStringLiteral("REVIZYONTARIHI"), QStringLiteral("Rev. Tarihi")},
-                          {QStringLiteral("REVIZYONNO"), QStringLiteral("Rev. No")},
-                          {QStringLiteral("OZELKODI"), QStringLiteral("Özel Kod I")},
-                          {QStringLiteral("OZELKODII"), QStringLiteral("Özel Kod II")},
-                          {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
+    izgara()->setColumns(
+        dokuman::dokumanSutunlari() +
+        dokuman::Sutunlar{{QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")},
                           {QStringLiteral("FILENAME"), QStringLiteral("Dokuman Dosya Adı")},
                           {QStringLiteral("DOKUMANYOLU"), QStringLiteral("Dokuman Konumu")},
                           {QStringLiteral("SILME"), QStringLiteral("Silme")},

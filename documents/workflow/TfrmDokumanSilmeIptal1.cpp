@@ -1,11 +1,11 @@
 #include "TfrmDokumanSilmeIptal1.h"
+#include "KartParcalari.h"
 
 #include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "shell/Dmo.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,19 +33,11 @@ TfrmDokumanSilmeIptal1::TfrmDokumanSilmeIptal1(QWidget* parent) : KivraForm(2502
     nedenDuzen->addWidget(neden_);
     duzen->addWidget(nedenKutusu, 1);
     govde()->addWidget(kutu, 1);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    tamam_ = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam_->setObjectName(QStringLiteral("btnTamam"));
-    tamam_->setAutoDefault(false);
+    const dokuman::TamamIptal dugmeler = dokuman::tamamIptalSatiri(this, govde());
+    tamam_ = dugmeler.tamam;
+    iptal_ = dugmeler.iptal;
     connect(tamam_, &QPushButton::clicked, this, &TfrmDokumanSilmeIptal1::tamam);
-    iptal_ = new QPushButton(QStringLiteral("İptal"), this);
-    iptal_->setObjectName(QStringLiteral("btnIptal"));
-    iptal_->setAutoDefault(false);
     connect(iptal_, &QPushButton::clicked, this, &TfrmDokumanSilmeIptal1::reject);
-    dugmeler->addWidget(tamam_);
-    dugmeler->addWidget(iptal_);
-    govde()->addLayout(dugmeler);
     resize(480, 340);
 }
 

@@ -1,4 +1,5 @@
 #include "TfrmDokumanYazici.h"
+#include "KartParcalari.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
 #include "documents/workflow/rules/EditorDevri.h"
@@ -8,7 +9,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,19 +86,11 @@ TfrmDokumanYazici::TfrmDokumanYazici(QWidget* parent) : KivraForm(0, parent)
     aciklamaDuzen->addWidget(aciklama_);
     govde()->addWidget(aciklamaKutusu, 1);
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    tamam_ = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam_->setObjectName(QStringLiteral("btnTamam"));
-    tamam_->setAutoDefault(false);
+    const TamamIptal dugmeler = tamamIptalSatiri(this, govde());
+    tamam_ = dugmeler.tamam;
+    iptal_ = dugmeler.iptal;
     connect(tamam_, &QPushButton::clicked, this, &TfrmDokumanYazici::tamam);
-    iptal_ = new QPushButton(QStringLiteral("İptal"), this);
-    iptal_->setObjectName(QStringLiteral("btnIptal"));
-    iptal_->setAutoDefault(false);
     connect(iptal_, &QPushButton::clicked, this, &TfrmDokumanYazici::reject);
-    dugmeler->addWidget(tamam_);
-    dugmeler->addWidget(iptal_);
-    govde()->addLayout(dugmeler);
     resize(520, 560);
 }
 

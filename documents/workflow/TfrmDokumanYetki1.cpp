@@ -1,8 +1,7 @@
 #include "TfrmDokumanYetki1.h"
 #include "DokumanIzgara.h"
+#include "KartParcalari.h"
 #include "TfrmDokumanTipGrupVaryasyon.h"
-#include "TfrmGrupSec.h"
-#include "TfrmTipSec.h"
 
 #include "organisation/TfrmDepartmanlar.h"
 #include "platform/db/StoredProc.h"
@@ -334,20 +333,18 @@ void TfrmDokumanYetki1::sablonKopyala()
 
 QString TfrmDokumanYetki1::tipSec()
 {
-    auto* secici = Dmo->form<TfrmTipSec>();
-    Dmo->ui().showModal(secici);
-    if (secici->SecimOK != 1 || !duzenlemeyeAl(dtVaryasyon)) return {};
-    dtVaryasyon->setValue(QStringLiteral("DOKUMANTIPI"), secici->DokumanTipi);
-    return secici->DokumanTipi;
+    const auto tip = dokuman::tipSec();
+    if (!tip || !duzenlemeyeAl(dtVaryasyon)) return {};
+    dtVaryasyon->setValue(QStringLiteral("DOKUMANTIPI"), *tip);
+    return *tip;
 }
 
 QString TfrmDokumanYetki1::grupSec()
 {
-    auto* secici = Dmo->form<TfrmGrupSec>();
-    Dmo->ui().showModal(secici);
-    if (secici->SecimOK != 1 || !duzenlemeyeAl(dtVaryasyon)) return {};
-    dtVaryasyon->setValue(QStringLiteral("DOKUMANGRUBU"), secici->DokumanGrup);
-    return secici->DokumanGrup;
+    const auto grup = dokuman::grupSec();
+    if (!grup || !duzenlemeyeAl(dtVaryasyon)) return {};
+    dtVaryasyon->setValue(QStringLiteral("DOKUMANGRUBU"), *grup);
+    return *grup;
 }
 
 QString TfrmDokumanYetki1::departmanSec()

@@ -1,4 +1,5 @@
 #include "TfrmDokumanlar1.h"
+#include "DokumanSurecSorgulari.h"
 #include "EditorAcma.h"
 #include "ListeKutusu.h"
 #include "TfrmDokumanSilmeIptal1.h"
@@ -50,19 +51,9 @@ TfrmDokumanlar1::TfrmDokumanlar1(QWidget* parent) : KivraListeForm(kGoruntule, p
     liste()->setReadOnly(true);
     // The read right of the login on each document is computed by the database with the rows.
     liste()->setSelectSql(QStringLiteral("SELECT * FROM SP_DOKUMANAKTIFLISTE(:SICIL)"));
-    izgara()->setColumns({{QStringLiteral("OK"), QStringLiteral("OK")},
-                          {QStringLiteral("DOKUMANKODU"), QStringLiteral("Dokuman Kodu")},
-                          {QStringLiteral("DOKUMANTIPI"), QStringLiteral("Dokuman Tipi")},
-                          {QStringLiteral("DOKUMANGRUBU"), QStringLiteral("Dokuman Grubu")},
-                          {QStringLiteral("DOKUMANADI"), QStringLiteral("Dokuman Tanımı-Adı")},
-                          {QStringLiteral("FORMATTANIMI"), QStringLiteral("Dokuman Formatı")},
-                          {QStringLiteral("YAYINTARIHI"), QStringLiteral("Yayın Tarihi")},
-                          {QStringLiteral("REVIZYONTARIHI"), QStringLiteral("Rev. Tarihi")},
-                          {QStringLiteral("REVIZYONNO"), QStringLiteral("Rev. No")},
-                          {QStringLiteral("OZELKODI"), QStringLiteral("Özel Kod I")},
-                          {QStringLiteral("OZELKODII"), QStringLiteral("Özel Kod II")},
-                          {QStringLiteral("FILENAME"), QStringLiteral("Dokuman Dosya Adı")},
-                          {QStringLiteral("PATH"), QStringLiteral("Dokuman Konumu")}});
+    izgara()->setColumns(Sutunlar{{QStringLiteral("OK"), QStringLiteral("OK")}} + dokumanSutunlari() +
+                         Sutunlar{{QStringLiteral("FILENAME"), QStringLiteral("Dokuman Dosya Adı")},
+                                  {QStringLiteral("PATH"), QStringLiteral("Dokuman Konumu")}});
     izgara()->setBands({{QStringLiteral("Dokuman"), 6},
                         {QStringLiteral("Yayın-Revizyon"), 3},
                         {QStringLiteral("Açıklama"), 4}});

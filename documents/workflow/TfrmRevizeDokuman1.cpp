@@ -1,7 +1,6 @@
 #include "TfrmRevizeDokuman1.h"
 #include "EditorAcma.h"
-#include "TfrmGrupSec.h"
-#include "TfrmTipSec.h"
+#include "KartParcalari.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
 #include "documents/workflow/rules/RevizyonIslemleri.h"
@@ -14,14 +13,12 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QToolButton>
 
 using namespace dokuman;
 
@@ -39,30 +36,9 @@ TfrmRevizeDokuman1::TfrmRevizeDokuman1(QWidget* parent)
     auto* kutu = new QGroupBox(QStringLiteral("Dokuman Revizyonları"), this);
     auto* izgara = new QGridLayout(kutu);
     int satir = 0;
-    const auto etiket = [&](const QString& metin, bool zorunlu) {
-        izgara->addWidget(new QLabel(metin + (zorunlu ? QStringLiteral(" *") : QString()), kutu), satir, 0);
-    };
-    const auto secmeli = [&](const QString& metin, const char* sutun, void (TfrmRevizeDokuman1::*secici)()) {
-        etiket(metin, true);
-        auto* e = kart_->bind(new QLineEdit(kutu), QLatin1String(sutun));
-        e->setObjectName(QLatin1String(sutun));
-        e->setReadOnly(true);
-        auto* b = new QToolButton(kutu);
-        b->setText(QStringLiteral("..."));
-        b->setObjectName(QStringLiteral("sec") + QLatin1String(sutun));
-        connect(b, &QToolButton::clicked, this, secici);
-        izgara->addWidget(e, satir, 1);
-        izgara->addWidget(b, satir, 2);
-        ++satir;
-    };
-    const auto yazili = [&](const QString& metin, const char* sutun, bool zorunlu) {
-        etiket(metin, zorunlu);
-        auto* e = kart_->bind(new QLineEdit(kutu), QLatin1String(sutun));
-        e->setObjectName(QLatin1String(sutun));
-        izgara->addWidget(e, satir++, 1, 1, 3);
-    };
+    const KartSatirlari satirlar{kutu, izgara, kart_, satir};
     const auto tarih = [&](const QString& metin, const char* sutun, bool zorunlu) {
-        etiket(metin, zorunlu);
+        satirlar.etiket(metin, zorunlu);
         auto* d = kart_->bind(new QDateEdit(kutu), QLatin1String(sutun));
         d->setObjectName(QLatin1String(sutun));
         d->setCalendarPopup(true);
@@ -70,21 +46,21 @@ TfrmRevizeDokuman1::TfrmRevizeDokuman1(QWidget* parent)
         d->setMinimumWidth(130);
         izgara->addWidget(d, satir++, 1, Qt::AlignLeft);
     };
-    secmeli(QStringLiteral("Dokuman Tipi"), "DOKUMANTIPI", &TfrmRevizeDokuman1::tipSec);
-    secmeli(QStringLiteral("Dokuman Grubu"), "DOKUMANGRUBU", &TfrmRevizeDokuman1::grupSec);
-    yazili(QStringLiteral("Dokuman Kodu"), "DOKUMANKODU", true);
-    yazili(QStringLiteral("Dokuman Adı"), "DOKUMANADI", false);
+    satirlar.secmeli(QStringLiteral("Dokuman Tipi"), "DOKUMANTIPI", [this] { tipSec(); });
+    satirlar.secmeli(QStringLiteral("Dokuman Grubu"), "DOKUMANGRUBU", [this] { grupSec(); });
+    satirlar.yazili(QStringLiteral("Dokuman Kodu"), "DOKUMANKODU", true);
+    satirlar.yazili(QStringLiteral("Dokuman Adı"), "DOKUMANADI", false);
     tarih(QStringLiteral("Yayın Tarihi"), "YAYINTARIHI", true);
     tarih(QStringLiteral("Revizyon Tarihi"), "REVIZYONTARIHI", false);
-    etiket(QStringLiteral("Revizyon No"), false);
+    satirlar.etiket(QStringLiteral("Revizyon No"), false);
     auto* no = kart_->bind(new QSpinBox(kutu), QStringLiteral("REVIZYONNO"));
     no->setObjectName(QStringLiteral("REVIZYONNO"));
     no->setRange(0, 9999);
     no->setMinimumWidth(90);
     izgara->addWidget(no, satir++, 1, Qt::AlignLeft);
-    yazili(QStringLiteral("Ozel Dokuman Kodu I"), "OZELKODI", false);
-    yazili(QStringLiteral("Ozel Dokuman Kodu II"), "OZELKODII", false);
-    etiket(QStringLiteral("Dokuman-Revizyon İle İlgili Açıklama"), false);
+    satirlar.yazili(QStringLiteral("Ozel Dokuman Kodu I"), "OZELKODI", false);
+    satirlar.yazili(QStringLiteral("Ozel Dokuman Kodu II"), "OZELKODII", false);
+    satirlar.etiket(QStringLiteral("Dokuman-Revizyon İle İlgili Açıklama"), false);
     auto* aciklama = kart_->bind(new QPlainTextEdit(kutu), QStringLiteral("ACIKLAMA"));
     aciklama->setObjectName(QStringLiteral("ACIKLAMA"));
     aciklama->setMaximumHeight(80);
@@ -117,19 +93,10 @@ TfrmRevizeDokuman1::TfrmRevizeDokuman1(QWidget* parent)
     izgara->setColumnStretch(1, 1);
     govde()->addWidget(kutu, 1);
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    tamam_ = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam_->setObjectName(QStringLiteral("btnTamam"));
-    tamam_->setAutoDefault(false);
+    const TamamIptal dugmeler = tamamIptalSatiri(this, govde());
+    tamam_ = dugmeler.tamam;
     connect(tamam_, &QPushButton::clicked, this, &TfrmRevizeDokuman1::tamam);
-    auto* iptal = new QPushButton(QStringLiteral("İptal"), this);
-    iptal->setObjectName(QStringLiteral("btnIptal"));
-    iptal->setAutoDefault(false);
-    connect(iptal, &QPushButton::clicked, this, &TfrmRevizeDokuman1::reject);
-    dugmeler->addWidget(tamam_);
-    dugmeler->addWidget(iptal);
-    govde()->addLayout(dugmeler);
+    connect(dugmeler.iptal, &QPushButton::clicked, this, &TfrmRevizeDokuman1::reject);
     resize(620, 560);
 }
 
@@ -175,20 +142,12 @@ void TfrmRevizeDokuman1::cikis()
 
 void TfrmRevizeDokuman1::tipSec()
 {
-    auto* secici = Dmo->form<TfrmTipSec>();
-    Dmo->ui().showModal(secici);
-    if (secici->SecimOK != 1) return;
-    if (!dtDokuman_->isEditing() && !dtDokuman_->edit()) return;
-    dtDokuman_->setValue(QStringLiteral("DOKUMANTIPI"), secici->DokumanTipi.trimmed());
+    secileniYaz(dtDokuman_, QStringLiteral("DOKUMANTIPI"), dokuman::tipSec());
 }
 
 void TfrmRevizeDokuman1::grupSec()
 {
-    auto* secici = Dmo->form<TfrmGrupSec>();
-    Dmo->ui().showModal(secici);
-    if (secici->SecimOK != 1) return;
-    if (!dtDokuman_->isEditing() && !dtDokuman_->edit()) return;
-    dtDokuman_->setValue(QStringLiteral("DOKUMANGRUBU"), secici->DokumanGrup.trimmed());
+    secileniYaz(dtDokuman_, QStringLiteral("DOKUMANGRUBU"), dokuman::grupSec());
 }
 
 void TfrmRevizeDokuman1::tamam()

@@ -1,4 +1,5 @@
 #include "TfrmRevizyonTalep.h"
+#include "KartParcalari.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
 #include "documents/workflow/rules/RevizyonIslemleri.h"
@@ -8,7 +9,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,22 +72,14 @@ TfrmRevizyonTalep::TfrmRevizyonTalep(QWidget* parent) : KivraForm(kTalep, parent
     izgara->setColumnStretch(1, 1);
     govde()->addWidget(kutu, 1);
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    tamam_ = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam_->setObjectName(QStringLiteral("btnTamam"));
-    tamam_->setAutoDefault(false);
+    const TamamIptal dugmeler = tamamIptalSatiri(this, govde());
+    tamam_ = dugmeler.tamam;
+    iptal_ = dugmeler.iptal;
     connect(tamam_, &QPushButton::clicked, this, &TfrmRevizyonTalep::tamam);
-    iptal_ = new QPushButton(QStringLiteral("İptal"), this);
-    iptal_->setObjectName(QStringLiteral("btnIptal"));
-    iptal_->setAutoDefault(false);
     connect(iptal_, &QPushButton::clicked, this, [this] {
         sormadan_ = true;
         reject();
     });
-    dugmeler->addWidget(tamam_);
-    dugmeler->addWidget(iptal_);
-    govde()->addLayout(dugmeler);
     resize(560, 560);
 }
 

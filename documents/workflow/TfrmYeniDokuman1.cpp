@@ -1,6 +1,6 @@
 #include "TfrmYeniDokuman1.h"
-#include "TfrmGrupSec.h"
-#include "TfrmTipSec.h"
+#include "EditorAcma.h"
+#include "KartParcalari.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
 #include "documents/workflow/rules/SurecMotoru.h"
@@ -51,51 +51,28 @@ TfrmYeniDokuman1::TfrmYeniDokuman1(QWidget* parent)
     auto* izgara = new QGridLayout(kutu);
     izgara->addWidget(baslik_, 0, 0, 1, 4);
     int satir = 1;
-    const auto etiket = [&](const QString& metin, bool zorunlu) {
-        auto* l = new QLabel(metin + (zorunlu ? QStringLiteral(" *") : QString()), kutu);
-        izgara->addWidget(l, satir, 0);
-    };
-    const auto secmeli = [&](const QString& metin, const char* sutun, void (TfrmYeniDokuman1::*secici)()) {
-        etiket(metin, true);
-        auto* e = kart_->bind(new QLineEdit(kutu), QLatin1String(sutun));
-        e->setObjectName(QLatin1String(sutun));
-        e->setReadOnly(true);
-        auto* b = new QToolButton(kutu);
-        b->setText(QStringLiteral("..."));
-        b->setObjectName(QStringLiteral("sec") + QLatin1String(sutun));
-        connect(b, &QToolButton::clicked, this, secici);
-        izgara->addWidget(e, satir, 1);
-        izgara->addWidget(b, satir, 2);
-        ++satir;
-    };
-    const auto yazili = [&](const QString& metin, const char* sutun, bool zorunlu) {
-        etiket(metin, zorunlu);
-        auto* e = kart_->bind(new QLineEdit(kutu), QLatin1String(sutun));
-        e->setObjectName(QLatin1String(sutun));
-        izgara->addWidget(e, satir++, 1, 1, 3);
-        return e;
-    };
-    secmeli(QStringLiteral("Dokuman Tipi"), "DOKUMANTIPI", &TfrmYeniDokuman1::tipSec);
-    secmeli(QStringLiteral("Dokuman Grubu"), "DOKUMANGRUBU", &TfrmYeniDokuman1::grupSec);
-    yazili(QStringLiteral("Dokuman Kodu"), "DOKUMANKODU", true);
-    yazili(QStringLiteral("Ozel Dokuman Kodu I"), "OZELKODI", false);
-    yazili(QStringLiteral("Ozel Dokuman Kodu II"), "OZELKODII", false);
-    etiket(QStringLiteral("Yayın Tarihi"), true);
+    const KartSatirlari satirlar{kutu, izgara, kart_, satir};
+    satirlar.secmeli(QStringLiteral("Dokuman Tipi"), "DOKUMANTIPI", [this] { tipSec(); });
+    satirlar.secmeli(QStringLiteral("Dokuman Grubu"), "DOKUMANGRUBU", [this] { grupSec(); });
+    satirlar.yazili(QStringLiteral("Dokuman Kodu"), "DOKUMANKODU", true);
+    satirlar.yazili(QStringLiteral("Ozel Dokuman Kodu I"), "OZELKODI", false);
+    satirlar.yazili(QStringLiteral("Ozel Dokuman Kodu II"), "OZELKODII", false);
+    satirlar.etiket(QStringLiteral("Yayın Tarihi"), true);
     auto* yayin = kart_->bind(new QDateEdit(kutu), QStringLiteral("YAYINTARIHI"));
     yayin->setObjectName(QStringLiteral("YAYINTARIHI"));
     yayin->setCalendarPopup(true);
     izgara->addWidget(yayin, satir++, 1);
-    etiket(QStringLiteral("Revizyon Tarihi"), false);
+    satirlar.etiket(QStringLiteral("Revizyon Tarihi"), false);
     auto* revTarih = kart_->bind(new QDateEdit(kutu), QStringLiteral("REVIZYONTARIHI"));
     revTarih->setCalendarPopup(true);
     revizyonTarihi_ = revTarih;
     izgara->addWidget(revTarih, satir++, 1);
-    etiket(QStringLiteral("Revizyon No"), false);
+    satirlar.etiket(QStringLiteral("Revizyon No"), false);
     auto* revNo = kart_->bind(new QSpinBox(kutu), QStringLiteral("REVIZYONNO"));
     revNo->setRange(0, 999);
     revizyonNo_ = revNo;
     izgara->addWidget(revNo, satir++, 1);
-    yazili(QStringLiteral("Dokuman Adı"), "DOKUMANADI", true);
+    satirlar.yazili(QStringLiteral("Dokuman Adı"), "DOKUMANADI", true);
 
     auto* formatKutusu = new QGroupBox(QStringLiteral("Format *"), kutu);
     auto* formatIzgara = new QGridLayout(formatKutusu);
@@ -285,19 +262,8 @@ void TfrmYeniDokuman1::tamam()
     if (!dtDokuman_->post()) return; // the database's message was shown; the row stays being edited
     yeniId_ = dtDokuman_->value(QStringLiteral("ID")).toInt();
     kart_->setModified(false);
-    editorAc(editor, editorModu, yeniId_);
+    dokuman::pencereAc(editor, {{"GirisModu", editorModu}, {"KayitID", yeniId_}});
     accept();
-}
-
-bool TfrmYeniDokuman1::editorAc(const QString& pencere, int mod, int id)
-{
-    if (pencere.isEmpty() || !Dmo->formlar().contains(pencere)) return false;
-    auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(pencere));
-    if (!w) return false;
-    w->setProperty("GirisModu", mod);
-    w->setProperty("KayitID", id);
-    Dmo->ui().showModal(w);
-    return true;
 }
 
 void TfrmYeniDokuman1::iptal()
@@ -310,20 +276,12 @@ void TfrmYeniDokuman1::iptal()
 
 void TfrmYeniDokuman1::tipSec()
 {
-    auto* secici = Dmo->form<TfrmTipSec>();
-    Dmo->ui().showModal(secici);
-    if (secici->SecimOK != 1) return;
-    if (!dtDokuman_->isEditing() && !dtDokuman_->edit()) return;
-    dtDokuman_->setValue(QStringLiteral("DOKUMANTIPI"), secici->DokumanTipi.trimmed());
+    secileniYaz(dtDokuman_, QStringLiteral("DOKUMANTIPI"), dokuman::tipSec());
 }
 
 void TfrmYeniDokuman1::grupSec()
 {
-    auto* secici = Dmo->form<TfrmGrupSec>();
-    Dmo->ui().showModal(secici);
-    if (secici->SecimOK != 1) return;
-    if (!dtDokuman_->isEditing() && !dtDokuman_->edit()) return;
-    dtDokuman_->setValue(QStringLiteral("DOKUMANGRUBU"), secici->DokumanGrup.trimmed());
+    secileniYaz(dtDokuman_, QStringLiteral("DOKUMANGRUBU"), dokuman::grupSec());
 }
 
 void TfrmYeniDokuman1::surecSec()

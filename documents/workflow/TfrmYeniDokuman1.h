@@ -39,7 +39,6 @@ protected:
 private:
     bool zorunlularTamam() const;
     void surecAdiniGoster();
-    bool editorAc(const QString& pencere, int mod, int id);
     kivra::db::DataSet* dtDokuman_;
     kivra::widgets::CardBinding* kart_;
     QButtonGroup* format_;

@@ -31,21 +31,6 @@ QString ornekCizim()
            QStringLiteral("/../platform/data/her-varlik.dxf");
 }
 
-// The step dialogs of the workflow, standing in: they record the handover and answer as told.
-class CadAkisi : public dokuman::AdimDiyaloglari
-{
-public:
-    CadAkisi() { dokuman::adimDiyaloglariniKur(this); }
-    ~CadAkisi() override { dokuman::adimDiyaloglariniKur(nullptr); }
-    dokuman::DevirSonucu sonuc;
-    QList<dokuman::EditorDevri> devirler;
-    dokuman::DevirSonucu devret(const dokuman::EditorDevri& d) override
-    {
-        devirler << d;
-        return sonuc;
-    }
-};
-
 } // namespace
 
 class CadPencereTest : public IcerikTest
@@ -69,7 +54,7 @@ protected:
 
 TEST_F(CadPencereTest, OpeningStoresThePathAtOnceAndTheModesDecideWhatIsShown)
 {
-    CadAkisi akis;
+    AdimYerine akis;
     auto* w = dmo_->form<TfrmCadDokuman1>();
     ASSERT_EQ(dmo_->formlar().instance(QStringLiteral("TfrmCadDokuman1")), w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("AutoCAD Dosyası(*.DWG)"));

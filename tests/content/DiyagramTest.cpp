@@ -1,3 +1,4 @@
+#include "EkranGoruntusu.h"
 #include "IcerikTest.h"
 
 #include "documents/content/AkisPenceresi.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -319,13 +319,7 @@ TEST_F(DiyagramTest, ProcessFormShowsTheProcessChartAndListsOrSaysWhatIsMissing)
 TEST_F(DiyagramTest, Screenshots)
 {
     uygulamayiHazirla(*qApp);
-    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
-    QDir().mkpath(dir);
-    auto kaydet = [&](QWidget* w, const char* ad) {
-        QTest::qWait(80);
-        EXPECT_TRUE(
-            w->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-    };
+    auto kaydet = [](QWidget* w, const char* ad) { EXPECT_TRUE(ekranGoruntusu(w, QLatin1String(ad))); };
     DiagramScene s;
     BlockItem* onceki = nullptr;
     int i = 0;

@@ -1,4 +1,5 @@
 #include "IcerikTest.h"
+#include "EkranGoruntusu.h"
 
 #include "documents/content/MetinBelgesi.h"
 #include "documents/content/MetinEditoru.h"
@@ -18,11 +19,9 @@
 #include "tests/support/PdfText.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QProcess>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -34,17 +33,6 @@ using namespace icerik;
 
 namespace
 {
-
-QByteArray png(QColor renk, QSize boyut = QSize(40, 20))
-{
-    QImage im(boyut, QImage::Format_RGB32);
-    im.fill(renk);
-    QByteArray veri;
-    QBuffer b(&veri);
-    b.open(QIODevice::WriteOnly);
-    im.save(&b, "PNG");
-    return veri;
-}
 
 // A page holding every kind of content: text with letters outside the code page, formatting, a list, a
 // table with merged cells, a picture, a merge field, the date object, a bookmark, a link, a header and a
@@ -611,20 +599,7 @@ TEST_F(IcerikTest, TemplatesEditCopyAndPlacePlaceholders)
 TEST_F(IcerikTest, Screenshots)
 {
     uygulamayiHazirla(*qApp); // icons and Turkish texts as in the program
-    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
-    QDir().mkpath(dir);
-    auto kaydet = [&](QWidget* w, const char* ad) {
-        QTest::qWait(80);
-        EXPECT_TRUE(
-            w->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-        const QString ekran = qEnvironmentVariable("KIVRA_EKRAN_GORUNTUSU");
-        if (!ekran.isEmpty()) {
-            QTest::qWait(400);
-            QProcess::execute(QStringLiteral("import"),
-                              {QStringLiteral("-window"), QStringLiteral("root"),
-                               ekran + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")});
-        }
-    };
+    auto kaydet = [](QWidget* w, const char* ad) { ekranVeGoruntusu(w, ad, 80); };
     MetinBelgesi b;
     QTextCursor c(b.govde());
     QTextCharFormat baslik;

@@ -3,9 +3,39 @@
 
 #include "documents/content/IcerikKayit.h"
 #include "documents/workflow/DokumanKayit.h"
+#include "documents/workflow/rules/EditorDevri.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSqlError>
 #include <QSqlQuery>
+
+// A plain picture of one colour, as PNG bytes.
+inline QByteArray png(QColor renk, QSize boyut = QSize(40, 20))
+{
+    QImage im(boyut, QImage::Format_RGB32);
+    im.fill(renk);
+    QByteArray veri;
+    QBuffer b(&veri);
+    b.open(QIODevice::WriteOnly);
+    im.save(&b, "PNG");
+    return veri;
+}
+
+// The step dialogs of the workflow, standing in while alive: they record each handover and answer as told.
+class AdimYerine : public dokuman::AdimDiyaloglari
+{
+public:
+    AdimYerine() { dokuman::adimDiyaloglariniKur(this); }
+    ~AdimYerine() override { dokuman::adimDiyaloglariniKur(nullptr); }
+    dokuman::DevirSonucu sonuc;
+    QList<dokuman::EditorDevri> devirler;
+    dokuman::DevirSonucu devret(const dokuman::EditorDevri& d) override
+    {
+        devirler << d;
+        return sonuc;
+    }
+};
 
 // The document configuration of the register tests, the content windows registered, and helpers for
 // rows holding content.

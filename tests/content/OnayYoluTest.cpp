@@ -33,20 +33,6 @@
 
 using namespace icerik;
 
-namespace
-{
-QByteArray resim(QColor renk)
-{
-    QImage im(QSize(40, 20), QImage::Format_RGB32);
-    im.fill(renk);
-    QByteArray veri;
-    QBuffer b(&veri);
-    b.open(QIODevice::WriteOnly);
-    im.save(&b, "PNG");
-    return veri;
-}
-} // namespace
-
 class OnayYoluTest : public IcerikTest
 {
 protected:
@@ -121,13 +107,13 @@ protected:
 // then forwards it, the last step puts it in force.
 TEST_F(OnayYoluTest, ThreeUsersThroughTheRealWindows)
 {
-    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P1'"), {resim(Qt::blue)});
-    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P2'"), {resim(Qt::red)});
-    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P3'"), {resim(Qt::green)});
+    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P1'"), {png(Qt::blue)});
+    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P2'"), {png(Qt::red)});
+    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P3'"), {png(Qt::green)});
     MetinBelgesi sayfa;
     QTextCursor(sayfa.govde()).insertText(QStringLiteral("Prosedür gövdesi"));
     for (int adim : {10, 20, 35})
-        sayfa.imzaYeriEkle(imzaAdi(adim), resim(Qt::gray));
+        sayfa.imzaYeriEkle(imzaAdi(adim), png(Qt::gray));
     yaz(QStringLiteral("UPDATE DOKUMANSUREC SET SAYFA = ? WHERE DOKUMANTIPI = 'PR' AND DOKUMANGRUBU = 'KAL'"),
         {sayfa.kaydet()});
     const QColor gri(Qt::gray);
@@ -232,7 +218,7 @@ TEST_F(OnayYoluTest, ThreeUsersThroughTheRealWindows)
 // keeps byte for byte.
 void OnayYoluTest::revizyonYolu()
 {
-    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P4'"), {resim(Qt::yellow)});
+    yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P4'"), {png(Qt::yellow)});
     sql(QStringLiteral(
         "UPDATE DOKUMANSURECLERI SET SICILNO = 'P4' WHERE DOKUMANTIPI = 'PR' AND DOKUMANGRUP = "
         "'KAL' AND SURECNO = 20"));

@@ -18,21 +18,6 @@ using kivra::pdf::PdfDocument;
 
 namespace
 {
-// The workflow's step dialog, answering as told and recording what it was handed.
-class AdimYerine : public dokuman::AdimDiyaloglari
-{
-public:
-    AdimYerine() { dokuman::adimDiyaloglariniKur(this); }
-    ~AdimYerine() override { dokuman::adimDiyaloglariniKur(nullptr); }
-    dokuman::DevirSonucu sonuc;
-    QList<dokuman::EditorDevri> devirler;
-    dokuman::DevirSonucu devret(const dokuman::EditorDevri& d) override
-    {
-        devirler << d;
-        return sonuc;
-    }
-};
-
 QString dosyaYaz(const QString& yol, const QByteArray& veri)
 {
     QFile f(yol);

@@ -29,23 +29,6 @@
 
 using namespace kivra::sheet;
 
-namespace
-{
-class AdimYerine : public dokuman::AdimDiyaloglari
-{
-public:
-    AdimYerine() { dokuman::adimDiyaloglariniKur(this); }
-    ~AdimYerine() override { dokuman::adimDiyaloglariniKur(nullptr); }
-    dokuman::DevirSonucu sonuc;
-    QList<dokuman::EditorDevri> devirler;
-    dokuman::DevirSonucu devret(const dokuman::EditorDevri& d) override
-    {
-        devirler << d;
-        return sonuc;
-    }
-};
-} // namespace
-
 class TabloBelgeTest : public IcerikTest
 {
 protected:

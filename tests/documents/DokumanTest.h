@@ -2,6 +2,7 @@
 #include "tests/support/TestDb.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "shell/KivraForm.h"
 
 #include <QDialog>
 #include <QTest>
@@ -74,6 +75,16 @@ protected:
         ui_->ekran(QString::fromLatin1(T::staticMetaObject.className()), [w, act](QDialog*) { act(w); });
         dmo_->ui().showModal(w);
         return w;
+    }
+    // TEditForm1 stands in as a window that records the mode and the record it was opened with.
+    void editorYerine(int& modu, int& kaydi)
+    {
+        dmo_->formlar().add(QStringLiteral("TEditForm1"), [] { return new KivraForm(0); });
+        ui_->pencereler[QStringLiteral("KivraForm")] = [&modu, &kaydi](QDialog* d) {
+            modu = d->property("GirisModu").toInt();
+            kaydi = d->property("KayitID").toInt();
+            return 0;
+        };
     }
     // The texts of the message windows shown so far, one per showing, without trailing empty lines.
     QStringList mesajlar() const

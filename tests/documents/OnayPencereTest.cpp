@@ -1,38 +1,29 @@
-#include "DokumanTest.h"
+#include "PencereTest.h"
 
-#include "documents/workflow/DokumanKayit.h"
 #include "documents/workflow/TfrmDokumanYururluk.h"
 #include "documents/workflow/TfrmGecmisSurec.h"
 #include "documents/workflow/TfrmHistory.h"
 #include "documents/workflow/TfrmKontrol.h"
 #include "documents/workflow/TfrmYeniDokuman1.h"
-#include "organisation/OrganisationKayit.h"
 #include "platform/widgets/BandedHeader.h"
 #include "platform/widgets/DataGrid.h"
+#include "tests/content/EkranGoruntusu.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QDir>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 
 using kivra::db::DataSet;
 
-class OnayPencereTest : public DokumanTest
+class OnayPencereTest : public PencereTest
 {
 protected:
     void SetUp() override
     {
-        DokumanTest::SetUp();
-        organizasyonPencereleriniKaydet(dmo_->formlar());
-        dokumanPencereleriniKaydet(dmo_->formlar());
-        ornekKur();
-        varyasyonEkle(QStringLiteral("TL"), QStringLiteral("KAL"));
-        adimEkle(QStringLiteral("TL"), QStringLiteral("KAL"), 5, QStringLiteral("Yazan"),
-                 QStringLiteral("P4"));
+        PencereTest::SetUp();
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
     }
     // A document of PR/KAL with the given step fields (SQL literals).
@@ -176,12 +167,7 @@ TEST_F(OnayPencereTest, NewDocumentRefusalsLeaveNoRow)
 TEST_F(OnayPencereTest, NewDocumentsAndTheirEditor)
 {
     int editorModu = -1, editorKaydi = -1;
-    dmo_->formlar().add(QStringLiteral("TEditForm1"), [] { return new KivraForm(0); });
-    ui_->pencereler[QStringLiteral("KivraForm")] = [&](QDialog* d) {
-        editorModu = d->property("GirisModu").toInt();
-        editorKaydi = d->property("KayitID").toInt();
-        return 0;
-    };
+    editorYerine(editorModu, editorKaydi);
     for (int mod : {0, 1}) {
         SCOPED_TRACE(mod);
         ac<TfrmYeniDokuman1>(
@@ -222,12 +208,7 @@ TEST_F(OnayPencereTest, InboxFilterAndWhoMayOpen)
     dokuman(QStringLiteral("DONE"), "35", "'P3'", "-1", "NULL", 1);
     dokuman(QStringLiteral("CANC"), "10", "'P1'", "20", "'P2'", 0, 1);
     int editorModu = -1, editorKaydi = -1;
-    dmo_->formlar().add(QStringLiteral("TEditForm1"), [] { return new KivraForm(0); });
-    ui_->pencereler[QStringLiteral("KivraForm")] = [&](QDialog* d) {
-        editorModu = d->property("GirisModu").toInt();
-        editorKaydi = d->property("KayitID").toInt();
-        return 0;
-    };
+    editorYerine(editorModu, editorKaydi);
 
     ac<TfrmKontrol>([&](TfrmKontrol* w) {
         EXPECT_EQ(sutun(w->izgara(), 0), (QStringList{QStringLiteral("HELD"), QStringLiteral("PEND")}));
@@ -419,20 +400,9 @@ TEST_F(OnayPencereTest, LogsByDocumentOrRevision)
 // Pictures of the windows as a user sees them, kept in the build folder's artifacts.
 TEST_F(OnayPencereTest, Screenshots)
 {
-    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
-    QDir().mkpath(dir);
-    auto kaydet = [&](QWidget* w, const char* ad) {
+    auto kaydet = [](QWidget* w, const char* ad) {
         w->move(0, 0);
-        QTest::qWait(50);
-        EXPECT_TRUE(
-            w->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-        const QString ekran = qEnvironmentVariable("KIVRA_EKRAN_GORUNTUSU");
-        if (!ekran.isEmpty()) {
-            QTest::qWait(400);
-            QProcess::execute(QStringLiteral("import"),
-                              {QStringLiteral("-window"), QStringLiteral("root"),
-                               ekran + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")});
-        }
+        ekranVeGoruntusu(w, ad, 50);
     };
     const int a = dokuman(QStringLiteral("PR-001"), "10", "'P1'", "20", "'P2'");
     dokuman(QStringLiteral("PR-002"), "NULL", "NULL", "10", "'P1'");

@@ -1,6 +1,5 @@
-#include "DokumanTest.h"
+#include "PencereTest.h"
 
-#include "documents/workflow/DokumanKayit.h"
 #include "documents/workflow/TfrmDokumanGrup.h"
 #include "documents/workflow/TfrmDokumanImza.h"
 #include "documents/workflow/TfrmDokumanServisi1.h"
@@ -10,51 +9,14 @@
 #include "documents/workflow/TfrmDokumanYetki1.h"
 #include "documents/workflow/TfrmGrupSec.h"
 #include "documents/workflow/TfrmTipSec.h"
-#include "organisation/OrganisationKayit.h"
 #include "organisation/TfrmPersonelListe.h"
+#include "tests/content/EkranGoruntusu.h"
 
 #include "documents/workflow/DokumanIzgara.h"
 
-#include <QDir>
-#include <QProcess>
 #include <QTabWidget>
 
 using kivra::db::DataSet;
-
-class PencereTest : public DokumanTest
-{
-protected:
-    void SetUp() override
-    {
-        DokumanTest::SetUp();
-        organizasyonPencereleriniKaydet(dmo_->formlar());
-        dokumanPencereleriniKaydet(dmo_->formlar());
-        ornekKur();
-        varyasyonEkle(QStringLiteral("TL"), QStringLiteral("KAL"));
-        adimEkle(QStringLiteral("TL"), QStringLiteral("KAL"), 5, QStringLiteral("Yazan"),
-                 QStringLiteral("P4"));
-    }
-    // Logs in P1 as an ordinary user with the given rights on a form code.
-    void kullanici(int formKodu, const QString& haklar)
-    {
-        sql(QStringLiteral(
-            "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P1', 'ali', 'x')"));
-        sql(QStringLiteral(
-            "UPDATE KIVRAMASTERYETKI SET OK = 1, EKLE = 1, DUZELT = 1, SIL = 1 WHERE SICILNO = 'P1'"));
-        sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET %1 WHERE SICILNO = 'P1' AND FORMID = %2")
-                .arg(haklar)
-                .arg(formKodu));
-        dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
-        dmo_->Oturum.SuperKullanici = 0;
-    }
-    // The picker of a class answers by pressing Enter on a row, or closes without a pick.
-    void secimYap(const QString& sinif, const QString& satir, int sutunNo = 0)
-    {
-        ui_->ekran(sinif, [satir, sutunNo](QDialog* d) {
-            if (!satir.isEmpty()) enter(static_cast<KivraListeForm*>(d)->izgara(), satir, sutunNo);
-        });
-    }
-};
 
 TEST_F(PencereTest, GroupAndTypeListsPickOnlyWithTheFlag)
 {
@@ -263,21 +225,7 @@ TEST_F(PencereTest, FirstGenerationMatrixPicksTypesAndGroupsWithTheFlag)
 // Pictures of the windows as a user sees them, kept in the build folder's artifacts.
 TEST_F(PencereTest, Screenshots)
 {
-    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
-    QDir().mkpath(dir);
-    auto kaydet = [&](QWidget* w, const char* ad) {
-        QTest::qWait(50);
-        EXPECT_TRUE(
-            w->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-        const QString ekran = qEnvironmentVariable("KIVRA_EKRAN_GORUNTUSU");
-        if (!ekran.isEmpty()) {
-            // Under a real X server: the whole screen, with the window's frame, for a look by eye.
-            QTest::qWait(400);
-            QProcess::execute(QStringLiteral("import"),
-                              {QStringLiteral("-window"), QStringLiteral("root"),
-                               ekran + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")});
-        }
-    };
+    auto kaydet = [](QWidget* w, const char* ad) { ekranVeGoruntusu(w, ad, 50); };
     sql(QStringLiteral(
         "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('PR', 'KAL', 'P4')"));
     ac<TfrmDokumanYetki1>([&](TfrmDokumanYetki1* w) {

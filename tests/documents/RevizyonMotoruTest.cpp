@@ -15,17 +15,6 @@ const QString ONY = QStringLiteral("Onaylayan");
 class RevizyonMotoruTest : public RevizyonTest
 {
 protected:
-    // A request of `kim` on the document, written as the request window does.
-    int talepAc(int dokumanId, const QString& kim = QStringLiteral("P4"))
-    {
-        RevizyonTalebi t;
-        t.dokumanId = dokumanId;
-        t.sicilNo = kim;
-        t.revizyonNedeni = QStringLiteral("madde 4 değişti");
-        const IslemSonucu s = revizyonTalebiAc(t);
-        EXPECT_TRUE(s.tamam) << s.mesaj.toStdString();
-        return s.id;
-    }
     void durumaGetir(int rid, const QString& durum)
     {
         sql(QStringLiteral("UPDATE DOKUMANREVIZYON SET %1 WHERE ID = %2").arg(durum).arg(rid));

@@ -27,13 +27,7 @@ protected:
         organizasyonPencereleriniKaydet(dmo_->formlar());
         dokumanPencereleriniKaydet(dmo_->formlar());
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P4");
-        // A stand-in editor that records how it was opened.
-        dmo_->formlar().add(QStringLiteral("TEditForm1"), [] { return new KivraForm(0); });
-        ui_->pencereler[QStringLiteral("KivraForm")] = [this](QDialog* d) {
-            editorModu = d->property("GirisModu").toInt();
-            editorKaydi = d->property("KayitID").toInt();
-            return 0;
-        };
+        editorYerine(editorModu, editorKaydi);
     }
     int talepSayisi() { return sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANREVIZYON")); }
     int editorModu = -1, editorKaydi = -1;
@@ -163,14 +157,9 @@ TEST_F(RevizyonPencereTest, InForceListRequestAndArchiveModes)
 TEST_F(RevizyonPencereTest, InboxWhoOpensAndDeletes)
 {
     const int dok = yururlukteDokuman();
-    dokuman::RevizyonTalebi t;
-    t.dokumanId = dok;
-    t.sicilNo = QStringLiteral("P4");
-    t.revizyonNedeni = QStringLiteral("neden");
-    const int rid = dokuman::revizyonTalebiAc(t).id;
+    const int rid = talepAc(dok, QStringLiteral("P4"), QStringLiteral("neden"));
     const int iptal = yururlukteDokuman(QStringLiteral("D-2"));
-    t.dokumanId = iptal;
-    const int iptalRid = dokuman::revizyonTalebiAc(t).id;
+    const int iptalRid = talepAc(iptal, QStringLiteral("P4"), QStringLiteral("neden"));
     sql(QStringLiteral("UPDATE DOKUMANREVIZYON SET IPTAL = 1 WHERE ID = %1").arg(iptalRid));
 
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P2");
@@ -214,11 +203,7 @@ TEST_F(RevizyonPencereTest, StepDialogAndCompletion)
 {
     gecerlilikAdimlariniKur();
     const int dok = yururlukteDokuman();
-    dokuman::RevizyonTalebi t;
-    t.dokumanId = dok;
-    t.sicilNo = QStringLiteral("P4");
-    t.revizyonNedeni = QStringLiteral("neden");
-    const int rid = dokuman::revizyonTalebiAc(t).id;
+    const int rid = talepAc(dok, QStringLiteral("P4"), QStringLiteral("neden"));
     dokuman::EditorDevri devri;
     devri.tablo = QStringLiteral("DOKUMANREVIZYON");
     devri.id = rid;

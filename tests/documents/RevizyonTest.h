@@ -1,6 +1,8 @@
 #pragma once
 #include "DokumanTest.h"
 
+#include "documents/workflow/rules/RevizyonIslemleri.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,6 +20,18 @@ protected:
                     "INSERT INTO DOKUMANYETKILERI (DOKUMANTIPI, DOKUMANGRUP, SICILNO, TALEP, OKUMA, "
                     "YAZDIR) VALUES ('PR', 'KAL', '%1', 1, 1, 0)")
                     .arg(QLatin1String(sicil)));
+    }
+    // A request of `kim` on the document, written as the request window does.
+    int talepAc(int dokumanId, const QString& kim = QStringLiteral("P4"),
+                const QString& neden = QStringLiteral("madde 4 değişti"))
+    {
+        dokuman::RevizyonTalebi t;
+        t.dokumanId = dokumanId;
+        t.sicilNo = kim;
+        t.revizyonNedeni = neden;
+        const dokuman::IslemSonucu s = dokuman::revizyonTalebiAc(t);
+        EXPECT_TRUE(s.tamam) << s.mesaj.toStdString();
+        return s.id;
     }
     // Every byte value, so that a copy that is not byte for byte shows.
     static QByteArray ikili(char tohum)

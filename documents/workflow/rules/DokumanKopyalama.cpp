@@ -82,6 +82,23 @@ QString sutunTuru(KopyaTablosu tablo, const QString& sutun)
     return turler.value(sutun, QStringLiteral("INTEGER"));
 }
 
+// The one of the four lists that belongs to a copy table.
+const QStringList& tabloyaGore(KopyaTablosu tablo, const QStringList& revizyon, const QStringList& arsiv,
+                               const QStringList& ilkNesil, const QStringList& iptal)
+{
+    switch (tablo) {
+    case KopyaTablosu::Revizyon:
+        return revizyon;
+    case KopyaTablosu::Arsiv:
+        return arsiv;
+    case KopyaTablosu::IlkNesilArsiv:
+        return ilkNesil;
+    case KopyaTablosu::Iptal:
+        break;
+    }
+    return iptal;
+}
+
 QString parametre(KopyaTablosu tablo, const QString& sutun)
 {
     return QStringLiteral("CAST(? AS %1)").arg(sutunTuru(tablo, sutun));
@@ -123,17 +140,7 @@ const QStringList& kopyaSutunlari(KopyaTablosu tablo)
                               QStringLiteral("SUREC"),       QStringLiteral("SONRAKISUREC"),
                               QStringLiteral("SURECNO"),     QStringLiteral("SONRAKISURECNO")};
     static const QStringList iptal = arsiv;
-    switch (tablo) {
-    case KopyaTablosu::Revizyon:
-        return revizyon;
-    case KopyaTablosu::Arsiv:
-        return arsiv;
-    case KopyaTablosu::IlkNesilArsiv:
-        return ilkNesil;
-    case KopyaTablosu::Iptal:
-        break;
-    }
-    return iptal;
+    return tabloyaGore(tablo, revizyon, arsiv, ilkNesil, iptal);
 }
 
 const QStringList& kopyaOzelSutunlari(KopyaTablosu tablo)
@@ -148,17 +155,7 @@ const QStringList& kopyaOzelSutunlari(KopyaTablosu tablo)
     static const QStringList iptal{QStringLiteral("SILME"), QStringLiteral("SICILNO"),
                                    QStringLiteral("ASAMA"), QStringLiteral("IPTALACIKLAMA"),
                                    QStringLiteral("NEDENI")};
-    switch (tablo) {
-    case KopyaTablosu::Revizyon:
-        return revizyon;
-    case KopyaTablosu::Arsiv:
-        return arsiv;
-    case KopyaTablosu::IlkNesilArsiv:
-        return ilkNesil;
-    case KopyaTablosu::Iptal:
-        break;
-    }
-    return iptal;
+    return tabloyaGore(tablo, revizyon, arsiv, ilkNesil, iptal);
 }
 
 QString kopyaBaglantiSutunu(KopyaTablosu tablo)
