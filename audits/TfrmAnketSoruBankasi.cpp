@@ -3,6 +3,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QGroupBox>
@@ -75,10 +76,7 @@ bool TfrmAnketSoruBankasi::islemeIzinVar(DataSet* dataSet, DataSet::Operation op
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
     if (operation != DataSet::Operation::Insert) return true;
     // Pending group changes are stored before a group or a question is added.
-    if (dtGruplar->isEditing() && !dtGruplar->post()) return false;
-    if (dataSet == dtSorular && dtGruplar->currentRow() < 0) {
-        Dmo->Mesaj(QStringLiteral("Önce Anket Grubunu Kaydediniz..."));
-        return false;
-    }
-    return true;
+    if (dataSet == dtSorular)
+        return ustKayitHazir(dtGruplar, QStringLiteral("Önce Anket Grubunu Kaydediniz..."));
+    return !dtGruplar->isEditing() || dtGruplar->post();
 }

@@ -3,8 +3,8 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
-#include <QGroupBox>
 #include <QSplitter>
 
 using kivra::db::DataSet;
@@ -30,24 +30,18 @@ TfrmDenetimKapsami::TfrmDenetimKapsami(QWidget* parent) : KivraForm(FormKodu, pa
     });
 
     auto* bolme = new QSplitter(Qt::Vertical, this);
-    auto* ust = new QGroupBox(QStringLiteral("Denetim Kapsamı"), bolme);
-    auto* ustDuzen = new QVBoxLayout(ust);
-    navKapsam_ = kayitGezgini(ust, dtKapsam);
-    gridKapsam_ = new DataGrid(ust);
-    gridKapsam_->setDataSet(dtKapsam);
-    gridKapsam_->setColumns({{QStringLiteral("KAPSAMI"), QStringLiteral("Kapsamı")},
-                             {QStringLiteral("KAPSAMTANIMI"), QStringLiteral("Kapsam Tanımı")}});
-    ustDuzen->addWidget(navKapsam_);
-    ustDuzen->addWidget(gridKapsam_, 1);
-    auto* alt = new QGroupBox(QStringLiteral("Denetim Kapsam Detayı"), bolme);
-    auto* altDuzen = new QVBoxLayout(alt);
-    navDetay_ = kayitGezgini(alt, dtDetay);
-    gridDetay_ = new DataGrid(alt);
-    gridDetay_->setDataSet(dtDetay);
-    gridDetay_->setColumns({{QStringLiteral("MAMDDENO"), QStringLiteral("Madde No")},
-                            {QStringLiteral("MADDETANIMI"), QStringLiteral("Madde Tanımı")}});
-    altDuzen->addWidget(navDetay_);
-    altDuzen->addWidget(gridDetay_, 1);
+    const auto ust = gezginliIzgara(QStringLiteral("Denetim Kapsamı"), dtKapsam,
+                                    {{QStringLiteral("KAPSAMI"), QStringLiteral("Kapsamı")},
+                                     {QStringLiteral("KAPSAMTANIMI"), QStringLiteral("Kapsam Tanımı")}},
+                                    bolme, 1);
+    navKapsam_ = ust.gezgin;
+    gridKapsam_ = ust.izgara;
+    const auto alt = gezginliIzgara(QStringLiteral("Denetim Kapsam Detayı"), dtDetay,
+                                    {{QStringLiteral("MAMDDENO"), QStringLiteral("Madde No")},
+                                     {QStringLiteral("MADDETANIMI"), QStringLiteral("Madde Tanımı")}},
+                                    bolme, 1);
+    navDetay_ = alt.gezgin;
+    gridDetay_ = alt.izgara;
     govde()->addWidget(bolme, 1);
 
     connect(gridKapsam_, &DataGrid::rowActivated, this, [this](int row) {
@@ -91,12 +85,7 @@ bool TfrmDenetimKapsami::islemeIzinVar(DataSet* dataSet, DataSet::Operation oper
 {
     if (GirisModu == Secici) return false;
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
-    if (dataSet == dtDetay && operation == DataSet::Operation::Insert) {
-        if (dtKapsam->isEditing() && !dtKapsam->post()) return false;
-        if (dtKapsam->currentRow() < 0) {
-            Dmo->Mesaj(QStringLiteral("Önce Denetim Kapsamını Kaydediniz..."));
-            return false;
-        }
-    }
+    if (dataSet == dtDetay && operation == DataSet::Operation::Insert)
+        return ustKayitHazir(dtKapsam, QStringLiteral("Önce Denetim Kapsamını Kaydediniz..."));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QGroupBox>
@@ -163,13 +164,8 @@ bool TfrmSoruBankasi::islemeIzinVar(DataSet* dataSet, DataSet::Operation operati
     DataSet* ust = dataSet == dtSorular ? dtSetler : dataSet == dtSurecSorulari ? dtSurecler : nullptr;
     if (!ust) return true;
     // A question hangs on a stored set (or process): a set still being typed is posted first.
-    if (ust->isEditing() && !ust->post()) return false;
-    if (ust->currentRow() < 0) {
-        Dmo->Mesaj(dataSet == dtSorular ? QStringLiteral("Önce Departmanı Kaydediniz...")
-                                        : QStringLiteral("Önce Süreci Seçiniz..."));
-        return false;
-    }
-    return true;
+    return ustKayitHazir(ust, dataSet == dtSorular ? QStringLiteral("Önce Departmanı Kaydediniz...")
+                                                   : QStringLiteral("Önce Süreci Seçiniz..."));
 }
 
 QString TfrmSoruBankasi::departmanSec()
@@ -185,8 +181,7 @@ QString TfrmSoruBankasi::departmanSec()
 
 void TfrmSoruBankasi::tumSorulariAktar()
 {
-    if (dtSetler->isEditing() && !dtSetler->post()) return;
-    if (dtSetler->currentRow() < 0) return;
+    if (!ustKayitHazir(dtSetler)) return;
     if (Dmo->ui().question(
             QStringLiteral(
                 "Tetkik Soru Bankasındaki Tüm Soruları Seçili Departman için Aktarmak İstermisiniz..?"),
@@ -201,8 +196,7 @@ void TfrmSoruBankasi::tumSorulariAktar()
 
 void TfrmSoruBankasi::seciliSorulariAktar()
 {
-    if (dtSetler->isEditing() && !dtSetler->post()) return;
-    if (dtSetler->currentRow() < 0) return;
+    if (!ustKayitHazir(dtSetler)) return;
     auto* banka = Dmo->form<TfrmTetkikGenelSorulari>();
     banka->GirisModu = TfrmTetkikGenelSorulari::Aktarim;
     Dmo->ui().showModal(banka);

@@ -8,6 +8,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QButtonGroup>
@@ -110,8 +111,7 @@ TfrmTetkikDOFu::TfrmTetkikDOFu(QWidget* parent) : KivraForm(FormKodu, parent)
         if (ek2) l->addWidget(ek2, r, 3);
     };
     auto dugme = [&](void (TfrmTetkikDOFu::*f)()) {
-        auto* b = new QToolButton;
-        b->setText(QStringLiteral("..."));
+        auto* b = ucNoktaDugmesi(nullptr);
         connect(b, &QToolButton::clicked, this, f);
         return b;
     };

@@ -12,6 +12,7 @@
 #include "platform/widgets/DateBox.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QCheckBox>
@@ -232,8 +233,7 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
     ok->setEnabled(false);
     kart_->bind(ok, QStringLiteral("DENETIMOK"));
     auto ucNokta = [this](void (TfrmTetkikHazirlik::*f)()) {
-        auto* b = new QToolButton;
-        b->setText(QStringLiteral("..."));
+        auto* b = ucNoktaDugmesi(nullptr);
         connect(b, &QToolButton::clicked, this, f);
         return b;
     };

@@ -6,6 +6,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QGroupBox>
@@ -188,18 +189,10 @@ bool TfrmTetkikPlanHazirla::islemeIzinVar(DataSet* dataSet, DataSet::Operation o
     if (operation != DataSet::Operation::Insert) return true;
     if (dataSet == dtPlan) {
         // A plan hangs on a stored main group.
-        if (dtAnaGrup->isEditing() && !dtAnaGrup->post()) return false;
-        if (dtAnaGrup->currentRow() < 0) {
-            Dmo->Mesaj(QStringLiteral("Önce Tetkik Ana Grubunu Kaydediniz..."));
-            return false;
-        }
+        if (!ustKayitHazir(dtAnaGrup, QStringLiteral("Önce Tetkik Ana Grubunu Kaydediniz..."))) return false;
     } else if (dataSet == dtTetkikci || dataSet == dtStandart) {
         // Auditors and standards hang on a stored plan: a plan still being typed is posted first.
-        if (dtPlan->isEditing() && !dtPlan->post()) return false;
-        if (dtPlan->currentRow() < 0) {
-            Dmo->Mesaj(QStringLiteral("Önce Tetkik Planını Kaydediniz..."));
-            return false;
-        }
+        if (!ustKayitHazir(dtPlan, QStringLiteral("Önce Tetkik Planını Kaydediniz..."))) return false;
     }
     return true;
 }

@@ -46,15 +46,6 @@ bool yaz(DataSet* ds, const QString& field, const QVariant& value)
 }
 } // namespace
 
-QLabel* baslik(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 void notAlani(kivra::widgets::DataGrid* grid, const QString& field, const QString& caption)
 {
     grid->setFieldDelegate(

@@ -2,8 +2,6 @@
 #include <QPair>
 #include <QStringList>
 
-class QLabel;
-class QWidget;
 class TfrmPersonelListe;
 namespace kivra::db
 {
@@ -20,8 +18,6 @@ namespace egitim
 
 // A grid column: its field and its caption.
 QPair<QString, QString> sutun(const char* alan, const char* baslik);
-// A caption over a grid.
-QLabel* baslik(const QString& text, QWidget* parent);
 // A memo column that drops down: its cell opens an editor of the whole text (read-only when the
 // dataset is).
 void notAlani(kivra::widgets::DataGrid* grid, const QString& field, const QString& caption);

@@ -8,11 +8,11 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSplitter>
@@ -94,8 +94,7 @@ TfrmEgitimDegerlendirme::TfrmEgitimDegerlendirme(QWidget* parent) : KivraForm(Fo
         sicilKutulari[i] =
             parametreKarti->bind(new QLineEdit(kurulum), QString::fromLatin1(kParametreSicil[i]));
         sicilKutulari[i]->setReadOnly(true);
-        auto* dugme = new QToolButton(kurulum);
-        dugme->setText(QStringLiteral("..."));
+        auto* dugme = ucNoktaDugmesi(kurulum);
         connect(dugme, &QToolButton::clicked, this, [this, i] { parametreKisisiSec(i); });
         auto* adi = parametreKarti->bind(new QLineEdit(kurulum), QString::fromLatin1(adAlanlari[i][0]));
         auto* soyadi = parametreKarti->bind(new QLineEdit(kurulum), QString::fromLatin1(adAlanlari[i][1]));
@@ -129,7 +128,7 @@ TfrmEgitimDegerlendirme::TfrmEgitimDegerlendirme(QWidget* parent) : KivraForm(Fo
 
     auto* aciklama = new QWidget(sayfalar);
     auto* aciklamaDuzen = new QVBoxLayout(aciklama);
-    aciklamaDuzen->addWidget(egitim::baslik(QStringLiteral("Eğitime Özel Açıklama Kodları"), aciklama));
+    aciklamaDuzen->addWidget(kalinBaslik(QStringLiteral("Eğitime Özel Açıklama Kodları"), aciklama));
     aciklamaDuzen->addWidget(new IzgaraSayfasi(dtAciklama,
                                                {sutun("OZELACIKLAMAKODU", "Özel Açıklama Kodu"),
                                                 sutun("OZELACIKLAMATANIMI", "Özel Açıklama Tanımı")},
@@ -176,7 +175,7 @@ TfrmEgitimDegerlendirme::LokasyonSayfasi TfrmEgitimDegerlendirme::lokasyonSayfas
 
     auto* kutu = new QWidget(sayfalar);
     auto* duzen = new QVBoxLayout(kutu);
-    duzen->addWidget(egitim::baslik(baslik, kutu));
+    duzen->addWidget(kalinBaslik(baslik, kutu));
     auto* bolucu = new QSplitter(Qt::Vertical, kutu);
     sayfa.lokasyonIzgara = new kivra::widgets::DataGrid(bolucu);
     sayfa.lokasyonIzgara->setDataSet(lok);

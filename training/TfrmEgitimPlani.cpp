@@ -8,6 +8,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QCheckBox>
@@ -217,10 +218,7 @@ bool TfrmEgitimPlani::islemeIzinVar(DataSet* dataSet, DataSet::Operation operati
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
     // A participant hangs on a stored plan: a plan being edited is stored first; when that is refused
     // no participant row is begun.
-    if (dataSet == dtKatilimci && operation == DataSet::Operation::Insert) {
-        if (dtPlan->isEditing() && !dtPlan->post()) return false;
-        if (dtPlan->currentRow() < 0) return false;
-    }
+    if (dataSet == dtKatilimci && operation == DataSet::Operation::Insert) return ustKayitHazir(dtPlan);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/widgets/DateBox.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -147,8 +148,7 @@ TfrmEgitimTalebi::TfrmEgitimTalebi(QWidget* parent) : KivraForm(FormKodu, parent
     g->addWidget(etiket("Eğitim Kodu"), 2, 0);
     auto* egitimSatiri = new QHBoxLayout;
     egitimSatiri->addWidget(saltOkunur(metin(bulunan, "EGITIMKODU")));
-    btnEgitimSec = new QToolButton(bulunan);
-    btnEgitimSec->setText(QStringLiteral("..."));
+    btnEgitimSec = ucNoktaDugmesi(bulunan);
     connect(btnEgitimSec, &QToolButton::clicked, this, &TfrmEgitimTalebi::egitimSec);
     egitimSatiri->addWidget(btnEgitimSec);
     g->addLayout(egitimSatiri, 2, 1);
@@ -156,8 +156,7 @@ TfrmEgitimTalebi::TfrmEgitimTalebi(QWidget* parent) : KivraForm(FormKodu, parent
     g->addWidget(etiket("Lokasyon"), 3, 0);
     auto* lokasyonSatiri = new QHBoxLayout;
     lokasyonSatiri->addWidget(saltOkunur(metin(bulunan, "LOKASYONKODU")));
-    btnLokasyonSec = new QToolButton(bulunan);
-    btnLokasyonSec->setText(QStringLiteral("..."));
+    btnLokasyonSec = ucNoktaDugmesi(bulunan);
     connect(btnLokasyonSec, &QToolButton::clicked, this, &TfrmEgitimTalebi::lokasyonSec);
     lokasyonSatiri->addWidget(btnLokasyonSec);
     g->addLayout(lokasyonSatiri, 3, 1);

@@ -7,6 +7,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 #include "shell/YetkiServisi.h"
 
@@ -52,8 +53,7 @@ TfrmEgitimTanimDetaylari::TfrmEgitimTanimDetaylari(QWidget* parent) : KivraForm(
         sayfalar);
     auto* soruKutusu = new QWidget(sayfalar);
     auto* soruDuzen = new QVBoxLayout(soruKutusu);
-    soruDuzen->addWidget(
-        egitim::baslik(QStringLiteral("Uzaktan Eğitim Soru ve Cevap Tanımları"), soruKutusu));
+    soruDuzen->addWidget(kalinBaslik(QStringLiteral("Uzaktan Eğitim Soru ve Cevap Tanımları"), soruKutusu));
     soruDuzen->addWidget(soruSayfasi, 1);
     egitim::notAlani(soruSayfasi->izgara(), QStringLiteral("SECENEK"), QStringLiteral("Seçenekler"));
     for (const char* f : {"RESIM_1", "RESIM_2", "RESIM_3"})

@@ -9,6 +9,7 @@
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
 #include <QDateTimeEdit>
@@ -88,8 +89,7 @@ TfrmEgitmenDegistir::TfrmEgitmenDegistir(QWidget* parent) : KivraForm(0, parent)
 
     auto* egitmen = new QHBoxLayout;
     edEgitmen = metin("EGITIMVERENSICILNO");
-    btnEgitmenSec = new QToolButton(this);
-    btnEgitmenSec->setText(QStringLiteral("..."));
+    btnEgitmenSec = ucNoktaDugmesi(this);
     btnSicilSec = new QPushButton(QStringLiteral("Sicil No Seç"), this);
     egitmen->addWidget(edEgitmen);
     egitmen->addWidget(btnEgitmenSec);
@@ -99,8 +99,7 @@ TfrmEgitmenDegistir::TfrmEgitmenDegistir(QWidget* parent) : KivraForm(0, parent)
     f->addRow(QStringLiteral("Eğitimi Verecek Personel Sicil No"), egitmen);
     auto* firma = new QHBoxLayout;
     edFirma = metin("FIRMAKODU");
-    btnFirmaSec = new QToolButton(this);
-    btnFirmaSec->setText(QStringLiteral("..."));
+    btnFirmaSec = ucNoktaDugmesi(this);
     firma->addWidget(edFirma);
     firma->addWidget(btnFirmaSec);
     firma->addStretch();

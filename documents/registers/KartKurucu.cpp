@@ -1,6 +1,7 @@
 #include "KartKurucu.h"
 
 #include "platform/widgets/CardBinding.h"
+#include "shell/PencereParcalari.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -46,8 +47,7 @@ QLineEdit* KartKurucu::secmeli(const QString& metin, const QString& alan, std::f
     auto* e = kart_->bind(new QLineEdit(kutu_), alan);
     e->setObjectName(alan);
     e->setReadOnly(true);
-    auto* b = new QToolButton(kutu_);
-    b->setText(QStringLiteral("..."));
+    auto* b = ucNoktaDugmesi(kutu_);
     b->setObjectName(QStringLiteral("sec") + alan);
     QObject::connect(b, &QToolButton::clicked, kutu_, std::move(secici));
     izgara_->addWidget(e, satir_, 1);

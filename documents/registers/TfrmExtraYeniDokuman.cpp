@@ -8,6 +8,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -41,10 +42,7 @@ TfrmExtraYeniDokuman::TfrmExtraYeniDokuman(QWidget* parent)
     dtEk->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_EXTRADOKUMANEKLERI_ID"));
     // An attachment hangs on its extra document: one being typed is stored first.
     dtEk->setGuard([this](DataSet::Operation op) {
-        if (op == DataSet::Operation::Insert) {
-            if (dtExtra->isEditing() && !dtExtra->post()) return false;
-            if (dtExtra->currentRow() < 0) return false;
-        }
+        if (op == DataSet::Operation::Insert && !ustKayitHazir(dtExtra)) return false;
         return islemeIzinVar(dtEk, op);
     });
     connect(dtEk, &DataSet::newRecord, this, [this] {
@@ -208,8 +206,7 @@ void TfrmExtraYeniDokuman::hesapSec()
 
 void TfrmExtraYeniDokuman::ekleriAc()
 {
-    if (dtExtra->isEditing() && !dtExtra->post()) return;
-    if (dtExtra->currentRow() < 0) return;
+    if (!ustKayitHazir(dtExtra)) return;
     eklerAcik_ = true;
     dtEk->close();
     dtEk->setParam(QStringLiteral("ID"), dtExtra->value(QStringLiteral("ID")));

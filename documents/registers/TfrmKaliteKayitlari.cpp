@@ -5,6 +5,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QComboBox>
@@ -120,10 +121,7 @@ TfrmKaliteKayitlari::TfrmKaliteKayitlari(QWidget* parent)
         return islemeIzinVar(dtYazilim, op);
     });
     dtExtraSaklama->setGuard([this](DataSet::Operation op) {
-        if (op == DataSet::Operation::Insert) {
-            if (dtExtra->isEditing() && !dtExtra->post()) return false;
-            if (dtExtra->currentRow() < 0) return false;
-        }
+        if (op == DataSet::Operation::Insert && !ustKayitHazir(dtExtra)) return false;
         return islemeIzinVar(dtExtraSaklama, op);
     });
     connect(dtYazilim, &DataSet::newRecord, this, [this] {

@@ -4,6 +4,7 @@
 
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,8 +28,7 @@ QLineEdit* KartSatirlari::secmeli(const QString& metin, const char* sutun, std::
     auto* e = kart->bind(new QLineEdit(kutu), QLatin1String(sutun));
     e->setObjectName(QLatin1String(sutun));
     e->setReadOnly(true);
-    auto* b = new QToolButton(kutu);
-    b->setText(QStringLiteral("..."));
+    auto* b = ucNoktaDugmesi(kutu);
     b->setObjectName(QStringLiteral("sec") + QLatin1String(sutun));
     QObject::connect(b, &QToolButton::clicked, b, std::move(secici));
     izgara->addWidget(e, satir, 1);

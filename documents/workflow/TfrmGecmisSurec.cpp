@@ -2,8 +2,8 @@
 #include "DokumanSurecSorgulari.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "shell/PencereParcalari.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 TfrmGecmisSurec::TfrmGecmisSurec(QWidget* parent) : KivraListeForm(0, parent)
@@ -13,11 +13,7 @@ TfrmGecmisSurec::TfrmGecmisSurec(QWidget* parent) : KivraListeForm(0, parent)
     yetkiDenetimiYok();
     konumSaklanmaz();
     araCubugu();
-    auto* baslik = new QLabel(QStringLiteral("Dokuman Hikayesi"), this);
-    QFont f = baslik->font();
-    f.setBold(true);
-    baslik->setFont(f);
-    govde()->insertWidget(0, baslik);
+    govde()->insertWidget(0, kalinBaslik(QStringLiteral("Dokuman Hikayesi"), this));
     // The log is insert-only: it is shown, never changed here.
     liste()->setReadOnly(true);
     izgara()->setEditable(false);

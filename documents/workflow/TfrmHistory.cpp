@@ -2,10 +2,10 @@
 #include "DokumanSurecSorgulari.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -131,11 +131,7 @@ QWidget* TfrmHistory::sayfa(DataSet* ana, DataSet* gecmis, int raporKodu, DataGr
     auto* altKutu = new QWidget(bolucu);
     auto* altDuzen = new QVBoxLayout(altKutu);
     altDuzen->setContentsMargins(0, 0, 0, 0);
-    auto* baslik = new QLabel(QStringLiteral("Dokuman Hikayesi"), altKutu);
-    QFont f = baslik->font();
-    f.setBold(true);
-    baslik->setFont(f);
-    altDuzen->addWidget(baslik);
+    altDuzen->addWidget(kalinBaslik(QStringLiteral("Dokuman Hikayesi"), altKutu));
     auto* g = new DataGrid(altKutu);
     g->setDataSet(gecmis);
     g->setColumns(kGecmisSutunlari);

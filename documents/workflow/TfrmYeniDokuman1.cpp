@@ -7,6 +7,7 @@
 #include "organisation/TfrmSurecinListesi.h"
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
 #include <QButtonGroup>
@@ -44,10 +45,7 @@ TfrmYeniDokuman1::TfrmYeniDokuman1(QWidget* parent)
     kart_ = new kivra::widgets::CardBinding(dtDokuman_, this);
 
     auto* kutu = new QGroupBox(this);
-    baslik_ = new QLabel(kutu);
-    QFont f = baslik_->font();
-    f.setBold(true);
-    baslik_->setFont(f);
+    baslik_ = kalinBaslik(QString(), kutu);
     auto* izgara = new QGridLayout(kutu);
     izgara->addWidget(baslik_, 0, 0, 1, 4);
     int satir = 1;
@@ -99,8 +97,7 @@ TfrmYeniDokuman1::TfrmYeniDokuman1(QWidget* parent)
     surecKodu->setObjectName(QStringLiteral("SURECKODU"));
     surecKodu->setReadOnly(true);
     surecSatiri->addWidget(surecKodu);
-    auto* surecDugme = new QToolButton(surecKutusu);
-    surecDugme->setText(QStringLiteral("..."));
+    auto* surecDugme = ucNoktaDugmesi(surecKutusu);
     surecDugme->setObjectName(QStringLiteral("secSURECKODU"));
     connect(surecDugme, &QToolButton::clicked, this, &TfrmYeniDokuman1::surecSec);
     surecSatiri->addWidget(surecDugme);
