@@ -16,17 +16,6 @@
 
 using kivra::pdf::PdfDocument;
 
-namespace
-{
-QString dosyaYaz(const QString& yol, const QByteArray& veri)
-{
-    QFile f(yol);
-    f.open(QIODevice::WriteOnly);
-    f.write(veri);
-    return yol;
-}
-} // namespace
-
 class PdfBelgeTest : public IcerikTest
 {
 protected:
