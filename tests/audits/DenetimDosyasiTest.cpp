@@ -4,13 +4,11 @@
 #include "audits/TfrmTetkikDOFListesi.h"
 #include "audits/TfrmTetkikDOFu.h"
 #include "audits/TfrmTetkikHazirlik.h"
-#include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 #include "platform/widgets/CardBinding.h"
 
 #include <QButtonGroup>
 #include <QTabWidget>
-#include <thread>
 
 using kivra::db::DataSet;
 
@@ -294,31 +292,18 @@ TEST_F(DenetimDosyasiTest, TwoConnectionsNumberReportsAndActionsAtOnce)
         return q.exec(sql) ? QStringLiteral("tamam") : QStringLiteral("hata: ") + q.lastError().text();
     };
     QString rapor, ikinciDof;
-    {
-        auto a = kivra::db::openConnection(QStringLiteral("istasyonA"), dmo_->pDataAyarlari);
-        ASSERT_TRUE(a.isOpen());
-        ASSERT_TRUE(a.transaction());
-        EXPECT_EQ(
-            ekle(a, QStringLiteral("INSERT INTO TETKIKDOF (BOLUMIX, SORUID) VALUES (%1, 601)").arg(planUrt_)),
-            QStringLiteral("tamam"));
-        std::thread b([&] {
-            {
-                auto db = kivra::db::openConnection(QStringLiteral("istasyonB"), dmo_->pDataAyarlari);
-                rapor = ekle(
-                    db, QStringLiteral("INSERT INTO TETKIKDETAYRAPORU (TETKIKID) VALUES (%1)").arg(planKal_));
-                ikinciDof = ekle(
-                    db,
-                    QStringLiteral("INSERT INTO TETKIKDOF (BOLUMIX, SORUID) VALUES (%1, 602)").arg(planUrt_));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("istasyonB"));
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_TRUE(a.commit());
-        b.join();
-        a.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("istasyonA"));
+    ASSERT_NO_FATAL_FAILURE(ikiIstasyon(
+        [&](QSqlDatabase a) {
+            EXPECT_EQ(ekle(a, QStringLiteral("INSERT INTO TETKIKDOF (BOLUMIX, SORUID) VALUES (%1, 601)")
+                                  .arg(planUrt_)),
+                      QStringLiteral("tamam"));
+        },
+        [&](QSqlDatabase db) {
+            rapor = ekle(
+                db, QStringLiteral("INSERT INTO TETKIKDETAYRAPORU (TETKIKID) VALUES (%1)").arg(planKal_));
+            ikinciDof = ekle(
+                db, QStringLiteral("INSERT INTO TETKIKDOF (BOLUMIX, SORUID) VALUES (%1, 602)").arg(planUrt_));
+        }));
     EXPECT_EQ(rapor, QStringLiteral("tamam"));
     if (ikinciDof != QStringLiteral("tamam"))
         sql(QStringLiteral("INSERT INTO TETKIKDOF (BOLUMIX, SORUID) VALUES (%1, 602)").arg(planUrt_));

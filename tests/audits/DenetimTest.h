@@ -15,9 +15,7 @@ protected:
     void SetUp() override
     {
         OrgTest::SetUp();
-        kisiEkle(QStringLiteral("P1"), QStringLiteral("Ali"), QStringLiteral("Şahin"));
-        kisiEkle(QStringLiteral("P2"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
-        kisiEkle(QStringLiteral("P3"), QStringLiteral("Mehmet"), QStringLiteral("Öz"));
+        ucAktifKisiEkle();
         sql(QStringLiteral("INSERT INTO DEPARTMAN (DEPARTMANKODU, DEPARTMANTANIMI, SICILNO) VALUES ('URT', "
                            "'Üretim', 'P1')"));
         sql(QStringLiteral("INSERT INTO DEPARTMAN (DEPARTMANKODU, DEPARTMANTANIMI, SICILNO) VALUES ('KAL', "

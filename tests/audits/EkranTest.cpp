@@ -1,5 +1,5 @@
 #include "DenetimTest.h"
-#include "tests/content/EkranGoruntusu.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include "audits/TfrmAnketSoruBankasi.h"
 #include "audits/TfrmDenetimKapsami.h"

@@ -7,6 +7,7 @@
 #include "documents/workflow/rules/EditorDevri.h"
 #include "platform/cad/DrawingView.h"
 #include "shell/Uygulama.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -409,28 +410,21 @@ TEST_F(CadPencereTest, FirstGenerationKeepsACopyShownWhenTheFileIsGone)
 TEST_F(CadPencereTest, Screenshots)
 {
     uygulamayiHazirla(*qApp);
-    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
-    QDir().mkpath(dir);
     yaz(QStringLiteral("UPDATE DOKUMANLAR SET DOKUMANYOLU = ? WHERE ID = 61"), {cizim_});
     auto* w = dmo_->form<TfrmCadDokuman1>();
     w->GirisModu = 3;
     w->KayitID = 61;
     ui_->ekran(QStringLiteral("TfrmCadDokuman1"), [&](QDialog*) {
-        QTest::qWait(80);
-        EXPECT_TRUE(w->grab().toImage().save(dir + QStringLiteral("/cad-cizim.png")));
+        EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("cad-cizim")));
         w->eylem(QStringLiteral("grid"))->setChecked(true);
         w->eylem(QStringLiteral("siyahZemin"))->trigger();
-        QTest::qWait(40);
-        EXPECT_TRUE(w->grab().toImage().save(dir + QStringLiteral("/cad-izgara.png")));
+        EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("cad-izgara"), 40));
         w->sayfalar()->setCurrentIndex(1);
         w->agac()->setCurrentItem(w->agac()->topLevelItem(11));
-        QTest::qWait(40);
-        EXPECT_TRUE(w->grab().toImage().save(dir + QStringLiteral("/cad-yapi.png")));
+        EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("cad-yapi"), 40));
         TfmLayers* k = w->katmanPenceresi();
-        ui_->ekran(QStringLiteral("TfmLayers"), [&](QDialog*) {
-            QTest::qWait(40);
-            EXPECT_TRUE(k->grab().toImage().save(dir + QStringLiteral("/cad-katmanlar.png")));
-        });
+        ui_->ekran(QStringLiteral("TfmLayers"),
+                   [&](QDialog*) { EXPECT_TRUE(ekranGoruntusu(k, QStringLiteral("cad-katmanlar"), 40)); });
         w->sayfalar()->setCurrentIndex(0);
         w->eylem(QStringLiteral("katmanlar"))->trigger();
     });

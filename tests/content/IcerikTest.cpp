@@ -1,5 +1,5 @@
 #include "IcerikTest.h"
-#include "EkranGoruntusu.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include "documents/content/MetinBelgesi.h"
 #include "documents/content/MetinEditoru.h"

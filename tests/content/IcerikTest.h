@@ -1,25 +1,21 @@
 #pragma once
 #include "tests/documents/DokumanTest.h"
+#include "tests/support/OrnekResim.h"
 
 #include "documents/content/IcerikKayit.h"
 #include "documents/workflow/DokumanKayit.h"
 #include "documents/workflow/rules/EditorDevri.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QSqlError>
 #include <QSqlQuery>
 
-// A plain picture of one colour, as PNG bytes.
-inline QByteArray png(QColor renk, QSize boyut = QSize(40, 20))
+// Writes the bytes to a file and gives back its path.
+inline QString dosyaYaz(const QString& yol, const QByteArray& veri)
 {
-    QImage im(boyut, QImage::Format_RGB32);
-    im.fill(renk);
-    QByteArray veri;
-    QBuffer b(&veri);
-    b.open(QIODevice::WriteOnly);
-    im.save(&b, "PNG");
-    return veri;
+    QFile f(yol);
+    f.open(QIODevice::WriteOnly);
+    f.write(veri);
+    return yol;
 }
 
 // The step dialogs of the workflow, standing in while alive: they record each handover and answer as told.

@@ -1,5 +1,5 @@
-#include "EkranGoruntusu.h"
 #include "IcerikTest.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include "documents/content/OlePenceresi.h"
 #include "documents/content/rules/OleAkisi.h"
@@ -19,14 +19,6 @@ using namespace icerik;
 
 namespace
 {
-QString dosyaYaz(const QString& yol, const QByteArray& veri)
-{
-    QFile f(yol);
-    f.open(QIODevice::WriteOnly);
-    f.write(veri);
-    return yol;
-}
-
 // A small word-processing document (RTF, which the suite reads whatever the file is called).
 QByteArray ornekYazi()
 {

@@ -1,5 +1,5 @@
-#include "EkranGoruntusu.h"
 #include "IcerikTest.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include "documents/workflow/rules/EditorDevri.h"
 
@@ -15,17 +15,6 @@
 #include <QPushButton>
 
 using kivra::pdf::PdfDocument;
-
-namespace
-{
-QString dosyaYaz(const QString& yol, const QByteArray& veri)
-{
-    QFile f(yol);
-    f.open(QIODevice::WriteOnly);
-    f.write(veri);
-    return yol;
-}
-} // namespace
 
 class PdfBelgeTest : public IcerikTest
 {

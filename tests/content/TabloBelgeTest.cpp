@@ -1,5 +1,5 @@
-#include "EkranGoruntusu.h"
 #include "IcerikTest.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include "documents/content/ExcelPenceresi.h"
 #include "documents/content/TFeatureModifyForm.h"

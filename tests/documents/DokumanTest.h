@@ -1,16 +1,23 @@
 #pragma once
 #include "tests/support/TestDb.h"
+#include "tests/support/TestIzgara.h"
 
-#include "platform/widgets/DataGrid.h"
 #include "shell/KivraForm.h"
 
 #include <QDialog>
-#include <QTest>
 #include <functional>
+
+// The step names of the variation PR/KAL that DokumanTest::ornekKur sets up.
+namespace ornekSurec
+{
+inline const QString HAZ = QStringLiteral("Hazırlayan");
+inline const QString KKM = QStringLiteral("Kalite Kontrol Müdür");
+inline const QString ONY = QStringLiteral("Onaylayan");
+} // namespace ornekSurec
 
 // Company database with a few persons, types, groups and variations, and helpers to work in the
 // windows as a user.
-class DokumanTest : public DbTest
+class DokumanTest : public DbTest, protected TestIzgara
 {
 protected:
     void kisiEkle(const QString& sicil, const QString& adi, const QString& soyadi)
@@ -58,12 +65,9 @@ protected:
         grupEkle(QStringLiteral("KAL"), QStringLiteral("Kalite"));
         grupEkle(QStringLiteral("URT"), QStringLiteral("Üretim"));
         varyasyonEkle(QStringLiteral("PR"), QStringLiteral("KAL"));
-        adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 10, QStringLiteral("Hazırlayan"),
-                 QStringLiteral("P1"));
-        adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 20, QStringLiteral("Kalite Kontrol Müdür"),
-                 QStringLiteral("P2"));
-        adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 35, QStringLiteral("Onaylayan"),
-                 QStringLiteral("P3"));
+        adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 10, ornekSurec::HAZ, QStringLiteral("P1"));
+        adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 20, ornekSurec::KKM, QStringLiteral("P2"));
+        adimEkle(QStringLiteral("PR"), QStringLiteral("KAL"), 35, ornekSurec::ONY, QStringLiteral("P3"));
     }
 
     // Shows a window modally as the program does (with the entry mode, when one is given); `act` works
@@ -98,28 +102,5 @@ protected:
                 m << t;
             }
         return m;
-    }
-
-    // Puts the grid's cursor on the row showing `text` in a column and presses Enter.
-    static void enter(kivra::widgets::DataGrid* grid, const QString& text, int column = 0)
-    {
-        satiraGit(grid, text, column);
-        QTest::keyClick(grid, Qt::Key_Return);
-    }
-    static void satiraGit(kivra::widgets::DataGrid* grid, const QString& text, int column = 0)
-    {
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            if (grid->model()->index(r, column).data().toString() == text) {
-                grid->setCurrentIndex(grid->model()->index(r, column));
-                return;
-            }
-        ADD_FAILURE() << "row not shown: " << text.toStdString();
-    }
-    static QStringList sutun(kivra::widgets::DataGrid* grid, int column)
-    {
-        QStringList values;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            values << grid->model()->index(r, column).data().toString();
-        return values;
     }
 };

@@ -7,7 +7,7 @@
 #include "documents/workflow/TfrmYeniDokuman1.h"
 #include "platform/widgets/BandedHeader.h"
 #include "platform/widgets/DataGrid.h"
-#include "tests/content/EkranGoruntusu.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -10,7 +10,7 @@
 #include "documents/workflow/TfrmGrupSec.h"
 #include "documents/workflow/TfrmTipSec.h"
 #include "organisation/TfrmPersonelListe.h"
-#include "tests/content/EkranGoruntusu.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include "documents/workflow/DokumanIzgara.h"
 

@@ -5,12 +5,7 @@
 
 using namespace dokuman;
 
-namespace
-{
-const QString KKM = QStringLiteral("Kalite Kontrol Müdür");
-const QString HAZ = QStringLiteral("Hazırlayan");
-const QString ONY = QStringLiteral("Onaylayan");
-} // namespace
+using namespace ornekSurec;
 
 class RevizyonMotoruTest : public RevizyonTest
 {

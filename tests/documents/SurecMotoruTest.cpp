@@ -6,12 +6,10 @@
 
 using namespace dokuman;
 
+using namespace ornekSurec;
+
 namespace
 {
-
-const QString KKM = QStringLiteral("Kalite Kontrol Müdür");
-const QString HAZ = QStringLiteral("Hazırlayan");
-const QString ONY = QStringLiteral("Onaylayan");
 
 AdimAlanlari alanlar(std::optional<int> no, const QString& sicil, const QString& tanim,
                      std::optional<int> sonraki, const QString& sonrakiSicil, const QString& sonrakiTanim)

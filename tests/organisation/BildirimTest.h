@@ -11,9 +11,7 @@ protected:
     void SetUp() override
     {
         OrgTest::SetUp();
-        kisiEkle(QStringLiteral("P1"), QStringLiteral("Ali"), QStringLiteral("Şahin"));
-        kisiEkle(QStringLiteral("P2"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
-        kisiEkle(QStringLiteral("P3"), QStringLiteral("Mehmet"), QStringLiteral("Öz"));
+        ucAktifKisiEkle();
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
         organizasyonPencereleriniKaydet(dmo_->formlar());
         YerTutucu::acilanlar().clear();

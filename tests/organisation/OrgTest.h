@@ -1,12 +1,9 @@
 #pragma once
 #include "tests/support/TestDb.h"
-
-#include "platform/widgets/DataGrid.h"
-
-#include <QTest>
+#include "tests/support/TestIzgara.h"
 
 // Company database with a few persons, and helpers to work in a list window as a user.
-class OrgTest : public DbTest
+class OrgTest : public DbTest, protected TestIzgara
 {
 protected:
     void kisiEkle(const QString& sicil, const QString& adi, const QString& soyadi, int durum = 0,
@@ -28,28 +25,11 @@ protected:
         kisiEkle(QStringLiteral("P002"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
         kisiEkle(QStringLiteral("P003"), QStringLiteral("Şükrü"), QStringLiteral("Güneş"), 1);
     }
-
-    // Puts the grid's cursor on the row showing `text` in its first column and presses Enter.
-    static void enter(kivra::widgets::DataGrid* grid, const QString& text)
+    // Three active persons, P1, P2 and P3.
+    void ucAktifKisiEkle()
     {
-        satiraGit(grid, text);
-        QTest::keyClick(grid, Qt::Key_Return);
-    }
-    static void satiraGit(kivra::widgets::DataGrid* grid, const QString& text, int column = -1)
-    {
-        const int c = column < 0 ? 0 : column;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            if (grid->model()->index(r, c).data().toString() == text) {
-                grid->setCurrentIndex(grid->model()->index(r, c));
-                return;
-            }
-        ADD_FAILURE() << "row not shown: " << text.toStdString();
-    }
-    static QStringList sutun(kivra::widgets::DataGrid* grid, int column)
-    {
-        QStringList values;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            values << grid->model()->index(r, column).data().toString();
-        return values;
+        kisiEkle(QStringLiteral("P1"), QStringLiteral("Ali"), QStringLiteral("Şahin"));
+        kisiEkle(QStringLiteral("P2"), QStringLiteral("Ayşe"), QStringLiteral("Çelik"));
+        kisiEkle(QStringLiteral("P3"), QStringLiteral("Mehmet"), QStringLiteral("Öz"));
     }
 };

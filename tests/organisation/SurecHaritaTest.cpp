@@ -1,4 +1,5 @@
 #include "OrgTest.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include "app/AltSistemler.h"
 #include "organisation/TfrmSurec.h"
@@ -9,7 +10,6 @@
 #include "shell/Dmo.h"
 #include "shell/Uygulama.h"
 
-#include <QDir>
 #include <QMenu>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -237,13 +237,7 @@ TEST_F(SurecHaritaTest, LinkedShapesOpenWhatTheirDocumentsFormatSays)
 TEST_F(SurecHaritaTest, Screenshots)
 {
     uygulamayiHazirla(*qApp);
-    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
-    QDir().mkpath(dir);
-    auto kaydet = [&](QWidget* w, const char* ad) {
-        QTest::qWait(80);
-        EXPECT_TRUE(
-            w->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-    };
+    auto kaydet = [](QWidget* w, const char* ad) { EXPECT_TRUE(ekranGoruntusu(w, QLatin1String(ad))); };
     goster(TfrmSurec::Tasarim, [&](TfrmSurec* w) { kaydet(w, "surec-harita"); });
     const int id = deger(QStringLiteral("SELECT ID FROM SURECLER WHERE SURECKODU = 'A-1'")).toInt();
     auto* e = dmo_->form<TfrmSurecTanimla>();

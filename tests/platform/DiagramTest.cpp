@@ -1,7 +1,7 @@
 #include "platform/diagram/DiagramEditor.h"
+#include "tests/support/OrnekResim.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QMenu>
 #include <QPdfWriter>
@@ -16,17 +16,6 @@ using namespace kivra::diagram;
 
 namespace
 {
-QByteArray pngBytes(const QColor& colour)
-{
-    QImage img(8, 6, QImage::Format_RGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
-}
-
 // A diagram with every block kind, connectors with every arrow head, links, colours, gradients, fonts, a
 // picture, a free line and page settings that differ from the defaults.
 void fill(DiagramScene& s)
@@ -51,7 +40,7 @@ void fill(DiagramScene& s)
             b->link = QStringLiteral("DOK-%1").arg(i);
             b->setLinkLook();
         }
-        if (i == 3) b->setPicture(pngBytes(Qt::red));
+        if (i == 3) b->setPicture(png(Qt::red, QSize(8, 6)));
         b->setZValue(100 - i);
         if (previous) {
             auto* c = s.addConnector(previous, b);
@@ -115,7 +104,7 @@ TEST(Diagram, EveryKindOfContentComesBackEqualAndASecondSaveIsByteForByteTheSame
         EXPECT_EQ(y->link, x->link);
         EXPECT_EQ(y->pictureBytes(), x->pictureBytes());
     }
-    EXPECT_EQ(b.blocks()[3]->pictureBytes(), pngBytes(Qt::red));
+    EXPECT_EQ(b.blocks()[3]->pictureBytes(), png(Qt::red, QSize(8, 6)));
     EXPECT_EQ(b.blocks()[2]->textColour, kLinkColour);
     EXPECT_TRUE(b.blocks()[2]->font.underline());
     for (int i = 0; i < a.connectors().size(); ++i) {

@@ -1,5 +1,6 @@
 #include "platform/imaging/PictureFile.h"
 #include "platform/imaging/PictureView.h"
+#include "tests/support/OrnekResim.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,16 +22,6 @@ QByteArray jpeg(QColor renk, QSize boyut = {80, 40})
     QBuffer b(&veri);
     b.open(QIODevice::WriteOnly);
     im.save(&b, "JPG", 95);
-    return veri;
-}
-QByteArray png()
-{
-    QImage im(4, 4, QImage::Format_ARGB32);
-    im.fill(Qt::green);
-    QByteArray veri;
-    QBuffer b(&veri);
-    b.open(QIODevice::WriteOnly);
-    im.save(&b, "PNG");
     return veri;
 }
 quint32 le32(const QByteArray& b, int at)
@@ -88,7 +79,10 @@ TEST(PictureFile, RoundTripsTheLayout)
         {"picture only", false, {}, {}},
         {"empty vector block", true, {}, {}},
         {"four kinds", true, dortNesne(), {}},
-        {"shared bitmaps", true, dortNesne(), {{2, png()}, {0, {}}}},
+        {"shared bitmaps",
+         true,
+         dortNesne(),
+         {{2, png(Qt::green, QSize(4, 4), QImage::Format_ARGB32)}, {0, {}}}},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);

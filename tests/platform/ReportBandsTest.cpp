@@ -4,9 +4,9 @@
 #include "platform/report/Expression.h"
 #include "platform/report/PreviewDialog.h"
 #include "platform/report/Report.h"
+#include "tests/support/OrnekResim.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -536,19 +536,11 @@ TEST(ReportDesigner, BandsPairAsChosenWhateverTheOrderTheyAreAdded)
 
 TEST(ReportItems, EveryKindReachesThePage)
 {
-    auto png = [](QColor colour) {
-        QImage image(10, 10, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    };
     TableSource rows({QStringLiteral("BOLUM"), QStringLiteral("YIL"), QStringLiteral("TUTAR"),
                       QStringLiteral("ONAY"), QStringLiteral("IMZA"), QStringLiteral("NOT")});
-    rows.addRow({QStringLiteral("Üretim"), 2025, 10.0, 1, png(Qt::red), QStringLiteral("<b>değil</b>")});
-    rows.addRow({QStringLiteral("Üretim"), 2026, 20.0, 0, png(Qt::blue), QStringLiteral("x")});
+    rows.addRow({QStringLiteral("Üretim"), 2025, 10.0, 1, png(Qt::red, QSize(10, 10)),
+                 QStringLiteral("<b>değil</b>")});
+    rows.addRow({QStringLiteral("Üretim"), 2026, 20.0, 0, png(Qt::blue, QSize(10, 10)), QStringLiteral("x")});
     rows.addRow({QStringLiteral("Kalite"), 2026, 5.0, 1, QByteArray(), QStringLiteral("y")});
 
     Item check;

@@ -14,7 +14,7 @@
 #include "documents/registers/TfrmToplamDokumanListesi.h"
 #include "documents/registers/TfrmYeniDokuman.h"
 #include "platform/sheet/Biff8.h"
-#include "tests/content/EkranGoruntusu.h"
+#include "tests/support/EkranGoruntusu.h"
 #include "tests/support/OrnekPdf.h"
 
 #include <QTabWidget>

@@ -66,13 +66,4 @@ protected:
                     .arg(kod));
         girisYap(sicil);
     }
-    // Shows a window modally with the test acting in it as a user.
-    template <class T> T* ac(std::function<void(T*)> act, int mod = -1)
-    {
-        auto* w = dmo_->form<T>();
-        if (mod >= 0) w->GirisModu = mod;
-        ui_->ekran(QString::fromLatin1(T::staticMetaObject.className()), [w, act](QDialog*) { act(w); });
-        dmo_->ui().showModal(w);
-        return w;
-    }
 };

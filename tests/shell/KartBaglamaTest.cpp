@@ -1,3 +1,4 @@
+#include "tests/support/OrnekResim.h"
 #include "tests/support/TestDb.h"
 
 #include "platform/widgets/CardBinding.h"
@@ -5,12 +6,10 @@
 #include "platform/widgets/GridEditors.h"
 #include "shell/KivraForm.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -65,17 +64,6 @@ public:
     QLabel* foto;
 };
 
-QByteArray resim()
-{
-    QImage image(20, 10, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
 } // namespace
 
 class KartBaglamaTest : public DbTest
@@ -93,7 +81,7 @@ protected:
                            "'2021-01-01')"));
         QSqlQuery q(dmo_->pData());
         q.prepare(QStringLiteral("UPDATE PERSONEL SET FOTOGRAF = ? WHERE SICILNO = 'A1'"));
-        q.addBindValue(resim());
+        q.addBindValue(png(Qt::red, QSize(20, 10)));
         ASSERT_TRUE(q.exec());
         w = std::make_unique<Kart>();
         ASSERT_TRUE(w->ds->open());

@@ -1,4 +1,5 @@
 #include "EgitimTest.h"
+#include "tests/support/EkranGoruntusu.h"
 
 #include "shell/Uygulama.h"
 #include "training/TfrmEgitimDegerlendirme.h"
@@ -15,8 +16,6 @@
 
 #include "platform/widgets/TwoLevelGrid.h"
 #include <QApplication>
-#include <QDir>
-#include <QProcess>
 #include <QTabWidget>
 
 // Pictures of the training windows as a user sees them, kept in the build folder's artifacts.
@@ -50,23 +49,11 @@ TEST_F(EgitimTest, Screenshots)
         "INSERT INTO EGITIMPLANII (ID, TALEPID, EGITIMKODU, EGITIMTIPI, PLANLANANBASLAMATARIH, "
         "EGITIMVERENSICILNO, SURE) VALUES (5, 5, 'ISG', 0, '2026-03-10 09:00', 'P4', 8)"));
 
-    const QString dir = QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/../artifacts");
-    QDir().mkpath(dir);
     auto kaydet = [&](const QString& sinif, const char* ad,
                       const std::function<void(QDialog*)>& hazirla = {}) {
         ui_->ekran(sinif, [&](QDialog* d) {
             if (hazirla) hazirla(d);
-            QTest::qWait(80);
-            EXPECT_TRUE(d->grab().toImage().save(dir + QStringLiteral("/egitim-") + QLatin1String(ad) +
-                                                 QStringLiteral(".png")));
-            const QString ekran = qEnvironmentVariable("KIVRA_EKRAN_GORUNTUSU");
-            if (!ekran.isEmpty()) {
-                QTest::qWait(400);
-                QProcess::execute(
-                    QStringLiteral("import"),
-                    {QStringLiteral("-window"), QStringLiteral("root"),
-                     ekran + QStringLiteral("/egitim-") + QLatin1String(ad) + QStringLiteral(".png")});
-            }
+            ekranVeGoruntusu(d, (QByteArray("egitim-") + ad).constData(), 80);
         });
         auto* w = qobject_cast<QDialog*>(dmo_->formlar().instance(sinif));
         ASSERT_NE(w, nullptr);
