@@ -308,10 +308,18 @@ TEST_F(CadPencereTest, PrintingFitsThePageOrKeepsTrueSizeAndTheVisibleAreaIsExpo
             QFile f(dosya);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ad;
             const QByteArray bas = f.read(8);
-            if (QByteArray(ad).endsWith("svg")) EXPECT_TRUE(bas.startsWith("<?xml"));
-            if (QByteArray(ad).endsWith("pdf")) EXPECT_TRUE(bas.startsWith("%PDF"));
-            if (QByteArray(ad).endsWith("png")) EXPECT_TRUE(bas.startsWith("\x89PNG"));
-            if (QByteArray(ad).endsWith("jpg")) EXPECT_TRUE(bas.startsWith("\xff\xd8"));
+            if (QByteArray(ad).endsWith("svg")) {
+                EXPECT_TRUE(bas.startsWith("<?xml"));
+            }
+            if (QByteArray(ad).endsWith("pdf")) {
+                EXPECT_TRUE(bas.startsWith("%PDF"));
+            }
+            if (QByteArray(ad).endsWith("png")) {
+                EXPECT_TRUE(bas.startsWith("\x89PNG"));
+            }
+            if (QByteArray(ad).endsWith("jpg")) {
+                EXPECT_TRUE(bas.startsWith("\xff\xd8"));
+            }
         }
         EXPECT_TRUE(
             w->gorunenAlaniKaydet(evKlasoru() + QStringLiteral("/adsiz"), QStringLiteral("PNG (*.png)")));

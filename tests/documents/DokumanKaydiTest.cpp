@@ -88,7 +88,9 @@ TEST_F(DokumanKaydiTest, EveryCopyTakesItsColumnsByteForByte)
         }
         // The columns the copy has beyond the list are its own, and it points back at the document.
         const QString bag = kopyaBaglantiSutunu(tablo);
-        if (!bag.isEmpty()) EXPECT_EQ(r.value(bag).toInt(), id);
+        if (!bag.isEmpty()) {
+            EXPECT_EQ(r.value(bag).toInt(), id);
+        }
         for (int i = 0; i < r.count(); ++i) {
             const QString ad = r.fieldName(i);
             if (ad == QLatin1String("ID")) continue;

@@ -115,8 +115,12 @@ TEST_F(RevizyonListeTest, ViewModeOpensByFormat)
             1);
         ASSERT_EQ(acilislar.size(), 1);
         EXPECT_EQ(acilislar[0].pencere, s.beklenen.pencere);
-        if (s.format != 11) EXPECT_EQ(acilislar[0].mod, s.beklenen.mod);
-        if (s.beklenen.kayit == -2) EXPECT_EQ(acilislar[0].kayit, id);
+        if (s.format != 11) {
+            EXPECT_EQ(acilislar[0].mod, s.beklenen.mod);
+        }
+        if (s.beklenen.kayit == -2) {
+            EXPECT_EQ(acilislar[0].kayit, id);
+        }
         EXPECT_EQ(acilislar[0].kod, s.beklenen.kod);
     }
     // without the read right: the row is listed unticked and opens nothing
@@ -343,15 +347,16 @@ TEST_F(RevizyonListeTest, DeleteAndCancel)
                 w->silIptal(d.iptal);
             },
             4);
-        if (!d.mesaj.isEmpty())
+        if (!d.mesaj.isEmpty()) {
             EXPECT_TRUE(mesajlar().contains(d.mesaj)) << mesajlar().join(u'\n').toStdString();
+        }
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANLAR WHERE ID = %1").arg(dok)),
                   d.silinir ? 0 : 1);
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANLREVIZE WHERE DOKUMANID = %1").arg(dok)),
                   d.silinir ? 0 : 1);
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANIPTAL WHERE DOKUMANKODU = '%1'").arg(kod)),
                   d.silinir ? 1 : 0);
-        if (d.silinir)
+        if (d.silinir) {
             EXPECT_EQ(deger(QStringLiteral(
                                 "SELECT SILME || IPTAL || '|' || ASAMA || '|' || IPTALACIKLAMA || '|' || "
                                 "NEDENI || '|' || SICILNO || '|' || DOKUMAN FROM DOKUMANIPTAL WHERE "
@@ -363,6 +368,7 @@ TEST_F(RevizyonListeTest, DeleteAndCancel)
                                d.iptal ? QStringLiteral("Yürürlükteki Dokuman İptal Edilmiştir.")
                                        : QStringLiteral("Yürürlükteki Dokuman Silinmiştir."),
                                sicil));
+        }
     }
     // the deleted and cancelled list tells them apart
     dmo_->Oturum.SuperKullanici = 1;

@@ -394,9 +394,10 @@ TEST_F(RevizyonMotoruTest, WhoDeletesARequest)
         const int rid = talepAc(dok);
         ASSERT_EQ(motor.islemYap(talep(rid, 4, SurecIslemi::Ilet, QStringLiteral("P4"))).durum,
                   SurecIslemSonucu::Tamam);
-        if (d.birinciAdimIletti)
+        if (d.birinciAdimIletti) {
             ASSERT_EQ(motor.islemYap(talep(rid, 6, SurecIslemi::Beklet, QStringLiteral("P1"))).durum,
                       SurecIslemSonucu::Tamam);
+        }
         const IslemSonucu s = revizyonTalebiSil(rid, d.kim, d.silmeYetkisi);
         EXPECT_EQ(s.tamam, d.silinir) << s.mesaj.toStdString();
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANREVIZYON WHERE ID = %1").arg(rid)),

@@ -268,7 +268,9 @@ TEST_F(BildirimTest, NotificationWindowInsertsNothingAndTouchesOnlyTheUsersRows)
         EXPECT_TRUE(model->flags(model->index(0, 9)) & Qt::ItemIsUserCheckable);
         EXPECT_FALSE(model->flags(model->index(0, 2)) & Qt::ItemIsEditable);
         ASSERT_TRUE(model->setData(model->index(0, 9), Qt::Checked, Qt::CheckStateRole));
-        if (ds->isEditing()) ASSERT_TRUE(ds->post());
+        if (ds->isEditing()) {
+            ASSERT_TRUE(ds->post());
+        }
         // Another user's row cannot be reached by changing the row's recipient.
         ASSERT_TRUE(ds->edit());
         ds->setValue(QStringLiteral("SICILNO"), QStringLiteral("P2"));

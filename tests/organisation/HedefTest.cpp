@@ -41,7 +41,9 @@ TEST(HedefKurallari, GoalMonthRangeValue)
         SCOPED_TRACE(testing::Message() << d.ilk << ".." << d.son << " kind " << d.tur);
         const auto v = hedef::GoalMonthRangeValue(aylar, d.ilk, d.son, d.tur);
         ASSERT_EQ(v.has_value(), d.beklenen.has_value());
-        if (v) EXPECT_DOUBLE_EQ(*v, *d.beklenen);
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, *d.beklenen);
+        }
     }
     EXPECT_EQ(hedef::takipTuru(QStringLiteral("Toplama")), 1);
     EXPECT_EQ(hedef::takipTuru(QStringLiteral("Ortalama ")), 2);

@@ -143,7 +143,9 @@ TEST_F(OrgSemaTest, LabelsShapesAndSizes)
         EXPECT_LE(QFontMetricsF(f).boundingRect(metin, kivra::diagram::kLabelFlags, etiket).height(),
                   metin.height())
             << etiket.toStdString();
-        if (satir == 5) EXPECT_LT(f.pointSizeF(), 8);
+        if (satir == 5) {
+            EXPECT_LT(f.pointSizeF(), 8);
+        }
     }
     EXPECT_EQ(kivra::diagram::labelFont(QFont(), metin, QStringLiteral("Kalite")).pointSizeF(), 8);
 }

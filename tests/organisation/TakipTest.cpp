@@ -44,7 +44,9 @@ protected:
                     *alicilar << w->dtGorevler->value(r, w->dtGorevler->fieldIndex(QStringLiteral("SICILNO")))
                                      .toString();
             w->listeyiAc();
-            if (model->rowCount() > 0) EXPECT_TRUE(w->izgara()->isExpanded(model->index(0, 0)));
+            if (model->rowCount() > 0) {
+                EXPECT_TRUE(w->izgara()->isExpanded(model->index(0, 0)));
+            }
         });
         dmo_->ui().showModal(w);
         return gorulen;

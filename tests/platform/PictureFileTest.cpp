@@ -111,7 +111,9 @@ TEST(PictureFile, RoundTripsTheLayout)
         EXPECT_EQ(geri->hasVectorBlock, d.vektor);
         EXPECT_EQ(geri->objects, p.objects);
         EXPECT_EQ(geri->bitmaps, p.bitmaps);
-        if (d.vektor) EXPECT_EQ(geri->scale, 2.5);
+        if (d.vektor) {
+            EXPECT_EQ(geri->scale, 2.5);
+        }
         EXPECT_EQ(encodePicture(*geri), veri); // stable
     }
 }

@@ -828,7 +828,9 @@ void designerAt1280(DesignerDialog* d)
     auto* bar = d->findChild<QToolBar*>();
     EXPECT_TRUE(bar);
     for (QToolButton* b : bar->findChildren<QToolButton*>())
-        if (b->objectName() == QLatin1String("qt_toolbar_ext_button")) EXPECT_FALSE(b->isVisible());
+        if (b->objectName() == QLatin1String("qt_toolbar_ext_button")) {
+            EXPECT_FALSE(b->isVisible());
+        }
     // The band buttons are on the band's own panel, not on the toolbar.
     for (QAction* a : bar->actions())
         EXPECT_FALSE(a->text().startsWith(QStringLiteral("Bandı"))) << a->text().toStdString();
@@ -846,7 +848,9 @@ void designerAt1280(DesignerDialog* d)
     // Also after changes (the undo button names none).
     QApplication::processEvents();
     for (QToolButton* b : bar->findChildren<QToolButton*>())
-        if (b->objectName() == QLatin1String("qt_toolbar_ext_button")) EXPECT_FALSE(b->isVisible());
+        if (b->objectName() == QLatin1String("qt_toolbar_ext_button")) {
+            EXPECT_FALSE(b->isVisible());
+        }
     // An item's properties fit their pane: no horizontal scrolling.
     int band = d->layout().bandIndex(QStringLiteral("Ana1"));
     d->select(band, 0);
