@@ -20,6 +20,7 @@ public:
     void setVeriKumeleri(const QList<kivra::db::DataSet*>& veriler, const QStringList& adlar = {});
     // Without a chooser: runs the user's default (else the first) layout of the form code.
     void setDogrudan(bool dogrudan);
+    const QList<kivra::db::DataSet*>& veriKumeleri() const { return veriler_; }
     int formKodu() const { return formKodu_; }
 
     // Hangs the popup on a toolbar action so that pressing the button opens it.

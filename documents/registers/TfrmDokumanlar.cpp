@@ -27,7 +27,8 @@ TfrmDokumanlar::TfrmDokumanlar(QWidget* parent)
         "REVIZYONNO, "
         "FORMAT, OZELKODI, OZELKODII, ACIKLAMA, YURURLUK, IPTAL, IPTALTARIHI, DOKUMANYOLU FROM DOKUMANLAR "
         "ORDER BY DOKUMANKODU"));
-    yaziciEkle({dtRapor});
+    // A one-element braced list would pick the list form's yaziciEkle(bool): name the type.
+    yaziciEkle(QList<DataSet*>{dtRapor});
 
     liste()->setReadOnly(true);
     liste()->setSelectSql(QStringLiteral(

@@ -9,6 +9,7 @@
 #include "documents/workflow/TfrmDokumanTip.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataNavigator.h"
+#include "shell/RaporMenusu.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -176,6 +177,9 @@ TEST_F(IlkNesilTest, ListOpensByFormatAndTheFollowUpShowsArchivedVersions)
     ac<TfrmDokumanlar>(
         [&](TfrmDokumanlar* w) {
             ikinciCubukGorunur = w->duzenlemeCubugu()->isVisibleTo(w);
+            // The report popup prints every document by code, not the list as filtered on screen.
+            const auto* rapor = w->findChild<RaporMenusu*>();
+            EXPECT_TRUE(rapor && rapor->veriKumeleri() == QList<kivra::db::DataSet*>{w->dtRapor});
             for (const QString& kod :
                  {QStringLiteral("P-01"), QStringLiteral("P-02"), QStringLiteral("P-03")}) {
                 satiraGit(w->izgara(), kod, 2);
