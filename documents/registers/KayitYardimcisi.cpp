@@ -18,18 +18,10 @@
 namespace kayitlar
 {
 
-bool duzenlemeyeAl(kivra::db::DataSet* d)
-{
-    if (!d->isOpen()) return false;
-    if (d->isEditing()) return true;
-    if (d->currentRow() < 0) return false;
-    return d->edit();
-}
-
 bool secileniYaz(kivra::db::DataSet* d, kivra::widgets::CardBinding* kart, const QString& alan,
                  const QString& secilen)
 {
-    if (secilen.isEmpty() || !duzenlemeyeAl(d)) return false;
+    if (secilen.isEmpty() || !d->edit()) return false;
     d->setValue(alan, secilen);
     kart->setModified(true);
     return true;

@@ -15,10 +15,6 @@ class DataGrid;
 namespace kayitlar
 {
 
-// Puts a record into edit state unless it is already being inserted or edited; false when the guards
-// (or the dataset) refuse.
-bool duzenlemeyeAl(kivra::db::DataSet* d);
-
 // Writes a value a picker returned into a field of a card's record (put into edit state first) and marks
 // the card changed; false when nothing was picked or the record may not be edited.
 bool secileniYaz(kivra::db::DataSet* d, kivra::widgets::CardBinding* kart, const QString& alan,

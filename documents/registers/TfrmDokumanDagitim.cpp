@@ -112,7 +112,7 @@ void TfrmDokumanDagitim::dokumanSec()
     if (!b.secildi) return;
     if (dtDagitim->isEmpty() && !dtDagitim->isEditing()) {
         if (!dtDagitim->append()) return;
-    } else if (!kayitlar::duzenlemeyeAl(dtDagitim)) {
+    } else if (!dtDagitim->edit()) {
         return;
     }
     dtDagitim->setValue(QStringLiteral("DOKUMANKODU"), b.kodu);

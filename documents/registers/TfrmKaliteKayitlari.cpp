@@ -270,7 +270,7 @@ QString TfrmKaliteKayitlari::departmanSec(DataSet* saklama)
 {
     if (!saklama->isOpen() || (saklama->currentRow() < 0 && !saklama->isEditing())) return {};
     const kayitlar::SecilenDepartman s = kayitlar::departmanSec();
-    if (!s.secildi || !kayitlar::duzenlemeyeAl(saklama)) return saklama->text(QStringLiteral("DEPARTMAN"));
+    if (!s.secildi || !saklama->edit()) return saklama->text(QStringLiteral("DEPARTMAN"));
     saklama->setValue(QStringLiteral("DEPARTMAN"), s.kodu);
     saklama->setValue(QStringLiteral("DEPARTMANTANIMI"), s.tanimi);
     saklama->setValue(QStringLiteral("SICILNO"), s.sicilNo);

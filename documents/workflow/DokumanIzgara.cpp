@@ -40,12 +40,6 @@ IzgaraPaneli izgaraPaneli(QWidget* parent, kivra::db::DataSet* dataSet,
     return p;
 }
 
-bool duzenlemeyeAl(kivra::db::DataSet* dataSet)
-{
-    if (dataSet->isEditing()) return true;
-    return dataSet->edit();
-}
-
 QString personelSec(kivra::db::DataSet* dataSet)
 {
     if (!dataSet->isOpen() || dataSet->isReadOnly() || dataSet->currentRow() < 0) return {};

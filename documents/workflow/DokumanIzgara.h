@@ -30,9 +30,6 @@ IzgaraPaneli izgaraPaneli(QWidget* parent, kivra::db::DataSet* dataSet,
 // picked, empty when none.
 QString personelSec(kivra::db::DataSet* dataSet);
 
-// Puts the current row into edit state unless it is being inserted or edited already.
-bool duzenlemeyeAl(kivra::db::DataSet* dataSet);
-
 // The variations with the names of their type and group, writable into DOKUMANSUREC.
 kivra::db::DataSet* varyasyonVeriKumesi(QObject* parent);
 

@@ -65,7 +65,7 @@ std::optional<QString> grupSec()
 void secileniYaz(kivra::db::DataSet* d, const QString& alan, const std::optional<QString>& secilen)
 {
     if (!secilen) return;
-    if (!d->isEditing() && !d->edit()) return;
+    if (!d->edit()) return;
     d->setValue(alan, secilen->trimmed());
 }
 

@@ -101,7 +101,7 @@ QString TfrmDokumanYetki::tipSec()
     auto* liste = Dmo->form<TfrmDokumanGrup>();
     liste->GirisModu = TfrmDokumanGrup::Secim;
     Dmo->ui().showModal(liste);
-    if (liste->SecimOK != 1 || !duzenlemeyeAl(dtVaryasyon)) return {};
+    if (liste->SecimOK != 1 || !dtVaryasyon->edit()) return {};
     dtVaryasyon->setValue(QStringLiteral("DOKUMANTIPI"), liste->DokumanTipi);
     return liste->DokumanTipi;
 }
@@ -111,7 +111,7 @@ QString TfrmDokumanYetki::grupSec()
     auto* liste = Dmo->form<TfrmDokumanTip>();
     liste->GirisModu = TfrmDokumanTip::Secim;
     Dmo->ui().showModal(liste);
-    if (liste->SecimOK != 1 || !duzenlemeyeAl(dtVaryasyon)) return {};
+    if (liste->SecimOK != 1 || !dtVaryasyon->edit()) return {};
     dtVaryasyon->setValue(QStringLiteral("DOKUMANGRUBU"), liste->DokumanGrup);
     return liste->DokumanGrup;
 }

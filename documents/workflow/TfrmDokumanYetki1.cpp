@@ -334,7 +334,7 @@ void TfrmDokumanYetki1::sablonKopyala()
 QString TfrmDokumanYetki1::tipSec()
 {
     const auto tip = dokuman::tipSec();
-    if (!tip || !duzenlemeyeAl(dtVaryasyon)) return {};
+    if (!tip || !dtVaryasyon->edit()) return {};
     dtVaryasyon->setValue(QStringLiteral("DOKUMANTIPI"), *tip);
     return *tip;
 }
@@ -342,7 +342,7 @@ QString TfrmDokumanYetki1::tipSec()
 QString TfrmDokumanYetki1::grupSec()
 {
     const auto grup = dokuman::grupSec();
-    if (!grup || !duzenlemeyeAl(dtVaryasyon)) return {};
+    if (!grup || !dtVaryasyon->edit()) return {};
     dtVaryasyon->setValue(QStringLiteral("DOKUMANGRUBU"), *grup);
     return *grup;
 }
@@ -353,7 +353,7 @@ QString TfrmDokumanYetki1::departmanSec()
     auto* secici = Dmo->form<TfrmDepartmanlar>();
     secici->GirisModu = TfrmDepartmanlar::Secici;
     Dmo->ui().showModal(secici);
-    if (secici->SecimOK != 1 || !duzenlemeyeAl(dtSurec)) return {};
+    if (secici->SecimOK != 1 || !dtSurec->edit()) return {};
     dtSurec->setValue(QStringLiteral("DEPARTMANKODU"), secici->DepartmanKodu);
     dtSurec->setValue(QStringLiteral("DEPARTMANTANIMI"), secici->DepartmanTanimi);
     dtSurec->setValue(QStringLiteral("SICILNO"), secici->SicilNo);

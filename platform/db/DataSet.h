@@ -118,6 +118,8 @@ public:
     bool setValue(int column, const QVariant& value);
 
     bool append();
+    // Puts the current row into edit state; true when it is being inserted or edited already, false
+    // without a current row, on a closed or read-only dataset, or when the edit guard refuses.
     bool edit();
     bool post();
     void cancel();

@@ -50,9 +50,11 @@ AranacakMetin diyagram(const IcerikKaynagi& k)
     return {kivra::diagram::diagramElementTexts(k.veri), false};
 }
 
-QMap<int, Cikarici>& cikaricilar()
+using Cikarici = AranacakMetin (*)(const IcerikKaynagi&);
+
+const QMap<int, Cikarici>& cikaricilar()
 {
-    static QMap<int, Cikarici> tablo{{0, zenginMetin}, {1, diyagram}, {6, diyagram}};
+    static const QMap<int, Cikarici> tablo{{0, zenginMetin}, {1, diyagram}, {6, diyagram}};
     return tablo;
 }
 
@@ -62,11 +64,6 @@ QDate tarih(const QVariant& v)
 }
 
 } // namespace
-
-void cikariciKaydet(int format, Cikarici cikarici)
-{
-    cikaricilar().insert(format, std::move(cikarici));
-}
 
 bool aranirMi(int format)
 {

@@ -30,11 +30,9 @@ struct AranacakMetin {
     QStringList parcalar;
     bool tekParca = true;
 };
-using Cikarici = std::function<AranacakMetin(const IcerikKaynagi&)>;
 
-// The extractors: rich text (0), flow charts (1) and block diagrams (6) are searched. A format without
-// an extractor is listed but never searched; another format's engine can add its own here.
-void cikariciKaydet(int format, Cikarici cikarici);
+// Rich text (0), flow charts (1) and block diagrams (6) are searched; other formats are listed but never
+// searched.
 bool aranirMi(int format);
 // Hits of the word in one document's content (0 when its format is not searched).
 int icerikteAra(int format, const IcerikKaynagi& kaynak, const QString& kelime);
