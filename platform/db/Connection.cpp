@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "Engine.h"
 #include "EngineFiles.h"
 #include "SqlScript.h"
 
@@ -208,6 +209,20 @@ int forcedWrites(const ConnectionSettings& settings)
     return result;
 }
 
+QString dropDatabase(const ConnectionSettings& settings)
+{
+    isc_db_handle handle = 0;
+    QString error;
+    if (!attachWith(settings, {}, &handle, &error)) return error;
+    ISC_STATUS_ARRAY status{};
+    if (isc_drop_database(status, &handle)) {
+        error = statusText(status);
+        isc_detach_database(status, &handle);
+        return error;
+    }
+    return {};
+}
+
 QString runScript(QSqlDatabase& db, const QString& script)
 {
     // Definitions are committed one by one (later statements use them); runs of rows go in one transaction.
@@ -217,6 +232,10 @@ QString runScript(QSqlDatabase& db, const QString& script)
     QSqlQuery query(db);
     for (const QString& statement : splitSqlScript(script)) {
         if (statement == QLatin1String("COMMIT")) continue;
+        if (stopRequested()) {
+            if (inTransaction) db.rollback();
+            return QStringLiteral("Program kapanırken durduruldu.");
+        }
         const bool rows = dml.match(statement).hasMatch();
         if (rows && !inTransaction) inTransaction = db.transaction();
         if (!rows && inTransaction) {

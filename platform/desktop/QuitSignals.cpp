@@ -1,10 +1,14 @@
 #include "QuitSignals.h"
+#include "platform/db/Engine.h"
 
 #include <QObject>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
+#include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace kivra::desktop
@@ -13,18 +17,48 @@ namespace kivra::desktop
 namespace
 {
 int pipeFds[2] = {-1, -1};
+int watchFds[2] = {-1, -1};
+std::atomic_int received{0};
+std::atomic_int grace{1600};
 
 void handler(int sig)
 {
-    // Only async-signal-safe work here: the event loop does the rest.
+    // Only async-signal-safe work here: the event loop and the watch thread do the rest.
+    int expected = 0;
+    received.compare_exchange_strong(expected, sig);
+    if (grace.load() >= 0) kivra::db::requestStop();
     const char c = char(sig);
-    [[maybe_unused]] const auto n = ::write(pipeFds[1], &c, 1);
+    [[maybe_unused]] auto n = ::write(pipeFds[1], &c, 1);
+    n = ::write(watchFds[1], &c, 1);
+}
+
+// Waits for the first signal, then gives the program its time to end in order.
+void watch()
+{
+    char c;
+    while (::read(watchFds[0], &c, 1) < 0) {
+    }
+    if (grace.load() < 0) return;
+    pollfd none{-1, 0, 0};
+    ::poll(&none, 0, grace.load());
+    ::_exit(128 + received.load());
 }
 } // namespace
 
-void onQuitSignal(QObject* context, std::function<void()> quit)
+bool quitRequested()
 {
-    if (pipeFds[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeFds) != 0) return;
+    return received.load() != 0;
+}
+
+void onQuitSignal(QObject* context, std::function<void()> quit, int graceMs)
+{
+    grace = graceMs;
+    if (pipeFds[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeFds) != 0 ||
+            ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, watchFds) != 0)
+            return;
+        std::thread(watch).detach();
+    }
     auto* notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, context);
     QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier, quit = std::move(quit)] {
         char c;

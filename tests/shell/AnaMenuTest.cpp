@@ -843,7 +843,8 @@ TEST_F(AnaMenuTest, TerminationSignalEndsTheProgramInOrderWithoutQuestions)
     ASSERT_TRUE(w->ds->append());
     w->ds->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("DEPO9"));
     QObject baglam;
-    kivra::desktop::onQuitSignal(&baglam, [m] { m->DisaridanKapat(); });
+    kivra::desktop::onQuitSignal(
+        &baglam, [m] { m->DisaridanKapat(); }, -1);
     ui_->temizle();
     ::raise(SIGTERM); // the process lives on: the signal only wakes the event loop
     QElapsedTimer sure;

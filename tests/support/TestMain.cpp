@@ -1,13 +1,24 @@
 #include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The engine's lock files live in a folder of this run (shared with the processes it starts), so a
+    // process stuck elsewhere on the machine never holds these tests up.
+    std::optional<QTemporaryDir> kilitler;
+    if (!qEnvironmentVariableIsSet("KIVRA_TEST_KILIT")) {
+        kilitler.emplace(QDir::tempPath() + QStringLiteral("/kivra-test-kilit-XXXXXX"));
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(kilitler->path()));
+        qputenv("KIVRA_TEST_KILIT", "1");
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norva"));
     QApplication::setApplicationName(QStringLiteral("Kivra"));
@@ -15,5 +26,7 @@ int main(int argc, char** argv)
     // The embedded engine runs as the program runs it: shared between processes.
     kivra::db::useSharedEmbeddedEngine(QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/firebird"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    kivra::db::shutDownEngine();
+    return result;
 }
