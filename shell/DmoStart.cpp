@@ -228,15 +228,17 @@ QString TDmo::SirketVeriTabaniYolu(const QString& sirketKodu) const
 namespace
 {
 
-// A missing local database is built from the creation scripts; a server's databases are the server's.
-// A local file whose build was cut short is never opened as good: it is moved aside (kept when it holds
-// anything, `bilgi` then says where) and built again.
+// A missing local database is built from the creation scripts; a server's is built through the server
+// once an attachment says it is not there. A database whose build was cut short is never opened as good:
+// a local file is moved aside (kept when it holds anything, `bilgi` then says where), a server's is
+// deleted, and either is built again.
 QString eksikseOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlusturucu::Tur tur,
                        QString* bilgi = nullptr)
 {
-    if (ayarlar.path.isEmpty() || kivra::db::isServerPath(ayarlar.path)) return {};
+    if (ayarlar.path.isEmpty()) return {};
+    const bool sunucu = kivra::db::isServerPath(ayarlar.path);
     if (VeritabaniOlusturucu::yarimKalmis(ayarlar)) {
-        const QString eski = VeritabaniOlusturucu::kenaraAl(ayarlar.path);
+        const QString eski = VeritabaniOlusturucu::kenaraAl(ayarlar);
         if (eski.isEmpty())
             return QStringLiteral("Yarım kalmış veritabanı dosyası kenara alınamadı: ") + ayarlar.path;
         if (bilgi && eski != QLatin1String("-"))
@@ -244,7 +246,7 @@ QString eksikseOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniO
                                     "oluşturuldu. Eski dosya şu adla saklandı: ") +
                      eski;
     }
-    if (QFileInfo::exists(ayarlar.path)) return {};
+    if (sunucu || QFileInfo::exists(ayarlar.path)) return {};
     return VeritabaniOlusturucu::olustur(ayarlar, tur);
 }
 
@@ -259,9 +261,7 @@ bool sunucudaOlustur(const kivra::db::ConnectionSettings& ayarlar, VeritabaniOlu
     kivra::db::ConnectionSettings kurucu = ayarlar;
     if (kurucu.role.isEmpty()) kurucu.role = QStringLiteral("RDB$ADMIN");
     if (const QString e = VeritabaniOlusturucu::olustur(kurucu, tur); !e.isEmpty()) {
-        *hata = QStringLiteral("Sunucuda veritabanı bulunamadı ve oluşturulamadı (kullanıcının veritabanı "
-                               "oluşturma yetkisi olmalıdır): ") +
-                e;
+        *hata = VeritabaniOlusturucu::sunucuHatasi(ayarlar.path, e);
         return false;
     }
     return true;
@@ -344,16 +344,15 @@ void TDmo::DataModuleCreate()
     VeriTabaniSec();
     // Each database opens on its own: without the company's, the company list still lets the user pick
     // another one.
-    const bool sirketYeni = !pDataAyarlari.path.isEmpty() && !kivra::db::isServerPath(pDataAyarlari.path) &&
-                            !QFileInfo::exists(pDataAyarlari.path);
     const bool sirketAcik = pDataBaglan();
     const bool configAcik = pConfigBaglan();
     if (sirketAcik) {
         dtFrmPos->open();
         dtICParametre->open();
     }
-    // A company database made by this start is listed among the companies.
-    if (sirketAcik && configAcik && sirketYeni) sirketiListele(Oturum.DEFAULTSIRKET);
+    // The company that opened is among the listed ones, also when a start was cut short between building
+    // its database and the configuration's (local or on a server).
+    if (sirketAcik && configAcik) sirketiListele(Oturum.DEFAULTSIRKET);
     Oturum.RaporVeriAdlari.clear();
 }
 
@@ -361,8 +360,11 @@ void TDmo::sirketiListele(const QString& sirketKodu)
 {
     if (!GecerliSirketKodu(sirketKodu)) return;
     QSqlQuery q(pConfig());
-    q.prepare(QStringLiteral("UPDATE OR INSERT INTO SIRKETLER (SIRKETKODU, SIRKETTANIMI) VALUES (?, ?) "
-                             "MATCHING (SIRKETKODU)"));
+    // A listed company keeps the description its users gave it.
+    q.prepare(
+        QStringLiteral("MERGE INTO SIRKETLER S USING (SELECT CAST(? AS VARCHAR(50)) AS KOD, "
+                       "CAST(? AS VARCHAR(40)) AS TANIM FROM RDB$DATABASE) Y ON S.SIRKETKODU = Y.KOD "
+                       "WHEN NOT MATCHED THEN INSERT (SIRKETKODU, SIRKETTANIMI) VALUES (Y.KOD, Y.TANIM)"));
     q.addBindValue(sirketKodu);
     q.addBindValue(sirketKodu.left(40));
     if (!q.exec()) ui().error(kivra::db::userMessage(q.lastError(), pConfig()));

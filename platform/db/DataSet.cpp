@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "Connection.h"
 #include "DbErrors.h"
+#include "FbClient.h"
 #include "FbStatement.h"
 #include "FetchProgress.h"
 #include "TransactionScope.h"
@@ -72,6 +73,92 @@ QHash<QString, std::shared_ptr<const DataSet::TableInfo>>& tableCache()
 {
     static QHash<QString, std::shared_ptr<const DataSet::TableInfo>> cache;
     return cache;
+}
+} // namespace
+
+namespace
+{
+bool changed(const QVariant& now, const QVariant& before)
+{
+    return !(now == before && now.isNull() == before.isNull());
+}
+
+// Splits at the commas outside brackets and quotes.
+QStringList topLevelParts(const QString& text)
+{
+    QStringList parts;
+    int depth = 0, start = 0;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (quoted) continue;
+        if (c == QLatin1Char('(')) ++depth;
+        if (c == QLatin1Char(')')) --depth;
+        if (c == QLatin1Char(',') && depth == 0) {
+            parts << text.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    parts << text.mid(start).trimmed();
+    return parts;
+}
+
+QString& lastGuardedUpdate()
+{
+    thread_local QString sql;
+    return sql;
+}
+
+// A hand-written "UPDATE t SET c = :F, ... WHERE ..." keeps the promise of a generated one: a column set
+// from a field is written only when that field changed, and only while the column still holds what was
+// read. Expressions over changed fields go along; expressions over no field (the server's clock) go
+// along with any change. Empty when nothing changed; a statement of another shape runs as written.
+QString changedColumnsOfGivenUpdate(const QString& updateSql,
+                                    const std::function<int(const QString&)>& fieldIndex,
+                                    const QVector<QVariant>& row, const QVector<QVariant>& old,
+                                    const QVector<QMetaType>& types)
+{
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^\s*UPDATE\s+([A-Za-z0-9_$"]+)\s+SET\s+(.+?)\s+WHERE\s+(.+)$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression assignment(QStringLiteral(R"(^([A-Za-z0-9_$"]+)\s*=\s*(.+)$)"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression plainField(QStringLiteral(R"(^:([A-Za-z0-9_$]+)$)"));
+    lastGuardedUpdate().clear();
+    const auto m = shape.match(updateSql);
+    if (!m.hasMatch() || row.isEmpty() || old.size() != row.size()) return updateSql;
+    QStringList written, always, guards;
+    for (const QString& part : topLevelParts(m.captured(2))) {
+        const auto a = assignment.match(part);
+        if (!a.hasMatch()) return updateSql;
+        const QString column = a.captured(1), expression = a.captured(2).trimmed();
+        if (const auto f = plainField.match(expression); f.hasMatch() && fieldIndex(f.captured(1)) >= 0) {
+            const int field = fieldIndex(f.captured(1));
+            if (!changed(row[field], old[field])) continue;
+            written << part;
+            if (types.value(field) != QMetaType::fromType<QByteArray>())
+                guards << column + QStringLiteral(" IS NOT DISTINCT FROM :OLD_") + f.captured(1).toUpper();
+            continue;
+        }
+        bool usesField = false, usesChanged = false;
+        for (const QString& p : statementParams(expression))
+            if (const int field = fieldIndex(p); field >= 0 && !p.startsWith(QLatin1String("OLD_"))) {
+                usesField = true;
+                usesChanged = usesChanged || changed(row[field], old[field]);
+            }
+        if (!usesField)
+            always << part;
+        else if (usesChanged)
+            written << part;
+    }
+    if (written.isEmpty()) return {};
+    QString where = QLatin1Char('(') + m.captured(3).trimmed() + QLatin1Char(')');
+    for (const QString& g : guards)
+        where += QStringLiteral(" AND ") + g;
+    lastGuardedUpdate() = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                              .arg(m.captured(1), (written + always).join(QStringLiteral(", ")), where);
+    return lastGuardedUpdate();
 }
 } // namespace
 
@@ -301,8 +388,8 @@ bool DataSet::open()
     }
     if (!select_->fetchAll(
             values, [&rows](QVector<QVariant>&& row) { rows.push_back(std::move(row)); }, keepGoing)) {
-        const QString text = select_->lastError();
-        return fail(QSqlError(QString(), text, QSqlError::StatementError), text);
+        const QSqlError error(QString(), select_->lastError(), QSqlError::StatementError);
+        return fail(error, fb::readingMessage(userMessage(error, database())));
     }
     fields_.clear();
     fieldIndex_.clear();
@@ -487,8 +574,11 @@ bool DataSet::post()
         return false;
     }
     if (inserting && generatedSql_) sql = filledColumnsInsert();
-    if (!inserting && generatedSql_) {
-        sql = changedColumnsUpdate();
+    if (!inserting) {
+        sql = generatedSql_ ? changedColumnsUpdate()
+                            : changedColumnsOfGivenUpdate(
+                                  updateSql_, [this](const QString& f) { return fieldIndex(f); },
+                                  current_ < 0 ? QVector<QVariant>() : rows_[size_t(current_)], old_, types_);
         if (sql.isEmpty()) { // nothing the table holds was changed
             old_.clear();
             modified_ = false;
@@ -516,6 +606,7 @@ bool DataSet::post()
     refreshCurrent();
     old_.clear();
     modified_ = false;
+    lastError_.clear();
     setState(Browse);
     emit rowValuesChanged(current_);
     emit posted();
@@ -659,12 +750,22 @@ bool DataSet::runModify(const QString& sql, bool)
         const QString text = st.lastError();
         return fail(QSqlError(QString(), text, QSqlError::StatementError));
     }
-    const bool generatedUpdate = generatedSql_ && sql.startsWith(QLatin1String("UPDATE ")) && state_ == Edit;
+    // A hand-written update narrowed to the changed columns guards them as a generated one does.
+    const bool generatedUpdate = (generatedSql_ || (sql == lastGuardedUpdate() && !sql.isEmpty())) &&
+                                 sql.startsWith(QLatin1String("UPDATE ")) && state_ == Edit;
     if (generatedUpdate && st.rowsAffected() == 0) {
         // The row is gone, or a changed field no longer holds what this window read: the user's change is
         // not written; the row is read again so the user sees what is there now.
         QVector<QVariant> keep = old_;
-        const bool exists = reloadRow(keep);
+        bool exists = reloadRow(keep);
+        if (!exists && refreshSql_.isEmpty() && !selectSql_.isEmpty()) {
+            // Without a statement for one row, all rows are read again.
+            rows_[size_t(current_)] = old_;
+            old_.clear();
+            modified_ = false;
+            setState(Browse);
+            exists = refresh();
+        }
         const QString text =
             exists ? QStringLiteral("Kayıt siz düzenlerken başka bir kullanıcı tarafından değiştirildi; "
                                     "değişikliğiniz kaydedilmedi. Kaydın son hali yeniden okundu, lütfen "

@@ -1,8 +1,10 @@
 #include "DataSetModel.h"
+#include "DbErrors.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <cmath>
 
 namespace kivra::db
 {
@@ -172,6 +174,46 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
     return f | (isCheckField(index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
+namespace
+{
+// A number typed as text ("2,5", "1.234,5", "2.5") in the field's type; an error text when it is none.
+QVariant typedNumber(const QString& text, QMetaType type, QString* error)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return QVariant(type);
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const bool integral = type.id() != QMetaType::Double && type.id() != QMetaType::Float;
+    bool ok = false;
+    if (integral) {
+        qlonglong n = turkish.toLongLong(t, &ok);
+        if (!ok) n = QLocale::c().toLongLong(t, &ok);
+        if (ok) return n;
+        *error = QStringLiteral("\"%1\" bir tam sayı değil; bu alana yalnız tam sayı girilebilir.").arg(t);
+        return {};
+    }
+    double d = turkish.toDouble(t, &ok);
+    if (!ok) d = QLocale::c().toDouble(t, &ok);
+    if (ok && std::isfinite(d)) return d;
+    *error = QStringLiteral("\"%1\" bir sayı değil; sayıyı 2,5 biçiminde giriniz.").arg(t);
+    return {};
+}
+
+bool isNumberType(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid()) return false;
@@ -180,6 +222,16 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
         stored = value.toInt() == Qt::Checked ? 1 : 0;
     else if (role != Qt::EditRole)
         return false;
+    // Text typed into a number cell (an empty cell has a text editor) is read as a Turkish number.
+    if (const QMetaType type = dataSet_->fieldType(datasetColumn(index.column()));
+        stored.typeId() == QMetaType::QString && isNumberType(type)) {
+        QString error;
+        stored = typedNumber(stored.toString(), type, &error);
+        if (!error.isEmpty()) {
+            reportError(error, QSqlError(QString(), error, QSqlError::StatementError), dataSet_->database());
+            return false;
+        }
+    }
     if (!dataSet_->setCurrentRow(index.row())) return false;
     if (!dataSet_->isEditing() && !dataSet_->edit()) return false;
     return dataSet_->setValue(datasetColumn(index.column()), stored);

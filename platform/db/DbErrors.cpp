@@ -1,4 +1,5 @@
 #include "DbErrors.h"
+#include "FbClient.h"
 #include "TransactionScope.h"
 
 #include <QRegularExpression>
@@ -42,6 +43,12 @@ QString knownServerText(const QString& serverText)
          "Girilen metinde veritabanının saklayamadığı karakterler var (ör. emoji ya da Çince karakterler); "
          "hiçbir şey kaydedilmedi. Lütfen bu karakterleri çıkarıp tekrar deneyiniz."},
         {"numeric value is out of range", "Girilen sayı alan için çok büyük; hiçbir şey kaydedilmedi."},
+        {"conversion error from string|Invalid date|value exceeds the range for valid (dates|timestamps)|"
+         "Invalid (time|timestamp)",
+         "Girilen değer alanın türüne uymuyor (sayı ya da tarih beklenen yere başka bir şey yazılmış); "
+         "hiçbir şey kaydedilmedi."},
+        {"Integer divide by zero|Floating-point divide by zero",
+         "Sıfıra bölme hatası; hiçbir şey kaydedilmedi."},
         {"Database already opened with engine instance",
          "Veritabanı dosyası bu bilgisayarda başka bir program tarafından uyumsuz biçimde açılmış. Kivra'yı "
          "kapatıp yeniden başlatınız; birden çok kullanıcı için Firebird sunucusunu kullanınız."},
@@ -52,6 +59,14 @@ QString knownServerText(const QString& serverText)
         if (re.match(serverText).hasMatch()) return QString::fromUtf8(k.text);
     }
     return {};
+}
+
+QString fb::readingMessage(const QString& text)
+{
+    static const QRegularExpression saved(
+        QStringLiteral("[;,] (hiçbir şey kaydedilmedi|değişikliğiniz kaydedilmedi)(?=[.])"));
+    QString t = text;
+    return t.replace(saved, QString());
 }
 
 QString userMessage(const QSqlError& error, const QSqlDatabase& db)

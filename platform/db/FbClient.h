@@ -11,6 +11,9 @@ namespace kivra::db::fb
 // The text of a client status vector, all its lines joined.
 QString statusText(const ISC_STATUS* status);
 
+// The user's text for a fault met while only reading: without saying that nothing was saved.
+QString readingMessage(const QString& text);
+
 // The first error code of a status vector (isc_update_conflict, isc_lock_conflict...).
 ISC_STATUS errorCode(const ISC_STATUS* status);
 

@@ -1,8 +1,10 @@
 #include "FbStatement.h"
+
 #include "Connection.h"
 #include "DbErrors.h"
 #include "FbClient.h"
 #include "TransactionScope.h"
+#include <cmath>
 
 #include <QDate>
 #include <QDateTime>
@@ -75,7 +77,8 @@ QString FbStatement::lastUserMessage() const
 {
     if (lastError_.isEmpty()) return {};
     const QSqlError e(QString(), lastError_, QSqlError::StatementError);
-    return userMessage(e, QSqlDatabase::database(connectionName_, false));
+    const QString text = userMessage(e, QSqlDatabase::database(connectionName_, false));
+    return access_ == Access::ReadOnly ? fb::readingMessage(text) : text;
 }
 
 bool FbStatement::prepare()
@@ -214,6 +217,11 @@ bool bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value,
         break;
     case QMetaType::Double:
     case QMetaType::Float:
+        if (!std::isfinite(value.toDouble())) {
+            *error = QStringLiteral(
+                "Girilen sayı geçerli değil (sonsuz ya da tanımsız); hiçbir şey kaydedilmedi.");
+            return false;
+        }
         bindNumber<double>(v, data, value.toDouble(), SQL_DOUBLE);
         break;
     default: {
@@ -226,8 +234,12 @@ bool bindInput(XSQLVAR& v, QByteArray& data, short& null, const QVariant& value,
             text = value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8();
         else if (value.typeId() == QMetaType::QByteArray)
             text = value.toByteArray();
-        else
-            text = value.toString().toUtf8();
+        else if (const QString s = value.toString(); !s.isValidUtf16()) {
+            // A lone surrogate would reach the database as a replacement character.
+            *error = QStringLiteral("Cannot transliterate character: lone surrogate");
+            return false;
+        } else
+            text = s.toUtf8();
         if (described == SQL_BLOB) {
             // Blobs take any length: written into a blob of this transaction, never cut.
             ISC_QUAD id{};

@@ -269,6 +269,11 @@ struct EvalError {
     throw EvalError{QStringLiteral("Sayı taşması")};
 }
 
+[[noreturn]] void divisionByZero()
+{
+    throw EvalError{QStringLiteral("Sıfıra bölme")};
+}
+
 double finite(double d)
 {
     if (!std::isfinite(d)) overflow();
@@ -359,7 +364,7 @@ QVariant integerOp(const QString& op, qint64 x, qint64 y)
     else if (op == QLatin1String("*"))
         bad = __builtin_mul_overflow(x, y, &r);
     else if (op == QLatin1String("MOD")) {
-        if (y == 0) return {};
+        if (y == 0) divisionByZero();
         // The one quotient that does not fit: its remainder is 0.
         r = y == -1 ? 0 : x % y;
     }
@@ -419,8 +424,9 @@ QVariant eval(const Node& n, const EvalContext& ctx)
         if (op == QLatin1String("+")) return number(x + y);
         if (op == QLatin1String("-")) return number(x - y);
         if (op == QLatin1String("*")) return number(x * y);
-        if (op == QLatin1String("/")) return y == 0 ? QVariant() : number(x / y);
-        if (op == QLatin1String("MOD")) return y == 0 ? QVariant() : number(std::fmod(x, y));
+        if ((op == QLatin1String("/") || op == QLatin1String("MOD")) && y == 0) divisionByZero();
+        if (op == QLatin1String("/")) return number(x / y);
+        if (op == QLatin1String("MOD")) return number(std::fmod(x, y));
         return {};
     }
     case Node::Call: {

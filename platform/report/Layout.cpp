@@ -258,8 +258,13 @@ bool Layout::fromJson(const QByteArray& data, Layout& layout, QString* error)
     };
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error == QJsonParseError::DeepNesting)
+        return fail(QStringLiteral("Rapor tasarımı okunamadı: iç içe yapılar çok derin."));
     if (!doc.isObject())
-        return fail(QStringLiteral("Rapor tasarımı okunamadı: %1").arg(parseError.errorString()));
+        return fail(parseError.error == QJsonParseError::NoError
+                        ? QStringLiteral("Rapor tasarımı okunamadı.")
+                        : QStringLiteral("Rapor tasarımı okunamadı: dosya %1. karakterde bozuk.")
+                              .arg(parseError.offset + 1));
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String("kivra-report"))
         return fail(QStringLiteral("Bu dosya bir rapor tasarımı değil."));

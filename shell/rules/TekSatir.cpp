@@ -20,17 +20,20 @@ void tekSatirKur(kivra::db::DataSet* ds, const QString& table, const QStringList
 {
     const QRegularExpression& name = adKalibi();
     Q_ASSERT(name.match(table).hasMatch());
-    QStringList values;
+    QStringList values, assignments;
     for (const QString& c : columns) {
         Q_ASSERT(name.match(c).hasMatch());
         values << QLatin1Char(':') + c;
+        assignments << c + QStringLiteral(" = :") + c;
     }
     const QString list = columns.join(QStringLiteral(", "));
     ds->setSelectSql(QStringLiteral("SELECT ID, %1 FROM %2 WHERE ID = 1").arg(list, table));
     const QString write = QStringLiteral("UPDATE OR INSERT INTO %1 (ID, %2) VALUES (1, %3) MATCHING (ID)")
                               .arg(table, list, values.join(QStringLiteral(", ")));
     ds->setInsertSql(write);
-    ds->setUpdateSql(write);
+    // An edit writes only the fields it changed, each only while it holds what was read.
+    ds->setUpdateSql(
+        QStringLiteral("UPDATE %1 SET %2 WHERE ID = 1").arg(table, assignments.join(QStringLiteral(", "))));
     ds->setRefreshSql(QStringLiteral("SELECT ID, %1 FROM %2 WHERE ID = 1").arg(list, table));
 }
 

@@ -1,15 +1,25 @@
 #include "VeritabaniOlusturucu.h"
 
+#include "platform/db/Engine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <cstdio>
 
 namespace VeritabaniOlusturucu
 {
+
+namespace
+{
+// Created as the last step of a build: a database without it was never finished.
+const QString kTamam = QStringLiteral("KIVRA_KURULUM_TAMAM");
+} // namespace
 
 QStringList scriptler(Tur tur)
 {
@@ -52,6 +62,7 @@ QString olustur(const kivra::db::ConnectionSettings& hedef, Tur tur)
             error = kivra::db::runScript(db, QString::fromUtf8(file.readAll()));
             if (!error.isEmpty()) error = QFileInfo(script).fileName() + QStringLiteral(": ") + error;
         }
+        if (error.isEmpty()) error = kivra::db::runScript(db, QStringLiteral("CREATE SEQUENCE ") + kTamam);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
@@ -75,13 +86,65 @@ bool yarimKalmis(const kivra::db::ConnectionSettings& ayarlar)
     // An empty file is what a crash between creating the file and writing its first page leaves. Earlier
     // versions built in place with synchronous writes off and switched them on as the very last step, so
     // a local file still without them was cut short in the middle of its build.
+    if (kivra::db::isServerPath(ayarlar.path)) {
+        if (kivra::db::forcedWrites(ayarlar) != 0) return false; // not there, or finished
+        const QString baglanti = QStringLiteral("kivra-yarim-") + ayarlar.path;
+        bool isaretli = true;
+        {
+            QSqlDatabase db = kivra::db::openConnection(baglanti, ayarlar);
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"));
+            q.addBindValue(kTamam);
+            if (db.isOpen() && q.exec() && q.next()) isaretli = q.value(0).toInt() > 0;
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(baglanti);
+        return !isaretli;
+    }
     const QFileInfo f(ayarlar.path);
-    if (kivra::db::isServerPath(ayarlar.path) || !f.exists() || !f.isFile()) return false;
+    if (!f.exists() || !f.isFile()) return false;
     return f.size() == 0 || kivra::db::forcedWrites(ayarlar) == 0;
 }
 
-QString kenaraAl(const QString& path)
+QString sunucuHatasi(const QString& path, const QString& sunucuMetni)
 {
+    const QString klasor = path.mid(path.indexOf(QLatin1Char(':')) + 1).section(QLatin1Char('/'), 0, -2);
+    const auto has = [&](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption)
+            .match(sunucuMetni)
+            .hasMatch();
+    };
+    if (has("No such file or directory"))
+        return QStringLiteral(
+                   "Sunucuda veritabanı klasörü yok: %1\nBu klasörü sunucuda oluşturun ve Firebird "
+                   "sunucusunun (firebird kullanıcısı) yazabileceği biçimde yetkilendirin.")
+            .arg(klasor);
+    if (has("Permission denied"))
+        return QStringLiteral("Firebird sunucusu veritabanı klasörüne yazamıyor: %1\nKlasörü firebird "
+                              "kullanıcısının yazabileceği biçimde yetkilendirin.")
+            .arg(klasor);
+    if (has("is denied by server administrator|Access to database"))
+        return QStringLiteral(
+                   "Sunucunun ayarları bu klasörde veritabanına izin vermiyor (DatabaseAccess): %1")
+            .arg(klasor);
+    if (has("no permission for CREATE|CREATE DATABASE.*permission|permission.*CREATE DATABASE"))
+        return QStringLiteral(
+            "Veritabanı kullanıcısının sunucuda veritabanı oluşturma yetkisi yok: kullanıcıyı "
+            "ADMIN ROLE ile tanımlayın ve ayarlarda Rol = RDB$ADMIN yazın.");
+    if (has("user name and password are not defined|password.*not defined"))
+        return QStringLiteral("Kullanıcı adı veya parola sunucuda tanımlı değil.");
+    if (has("Unable to complete network request|Failed to establish a connection|Connection refused"))
+        return QStringLiteral("Veritabanı sunucusuna ulaşılamadı: %1")
+            .arg(path.section(QLatin1Char(':'), 0, 0));
+    return QStringLiteral("Sunucuda veritabanı oluşturulamadı: %1").arg(path);
+}
+
+QString kenaraAl(const kivra::db::ConnectionSettings& ayarlar)
+{
+    if (kivra::db::isServerPath(ayarlar.path))
+        return kivra::db::dropDatabase(ayarlar).isEmpty() ? QStringLiteral("-") : QString();
+    const QString& path = ayarlar.path;
     if (QFileInfo(path).size() == 0) return QFile::remove(path) ? QStringLiteral("-") : QString();
     // What was written into the file is kept under a name of its own, never deleted.
     QString yeni = path + QStringLiteral(".yarim");

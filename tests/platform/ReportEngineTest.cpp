@@ -84,7 +84,9 @@ TEST(ReportExpression, EvaluatesWithoutSideEffects)
         {"(1 + 2) * 3", "9"},
         {"7 mod 3", "1"},
         {"10 / 4", "2,5"},
-        {"1 / 0", ""},
+        {"1 / 0", "#Hata: Sıfıra bölme"},
+        {"7 mod 0", "#Hata: Sıfıra bölme"},
+        {"7.5 mod 0", "#Hata: Sıfıra bölme"},
         {"'a' + 'b'", "ab"},
         {"{Data-01.ADI} + ' Hanım'", "Ayşe Hanım"},
         {"Upper({ADI})", "AYŞE"},
@@ -456,4 +458,25 @@ TEST(ReportRender, PicturesRectanglesAndLinesReachTheImage)
     EXPECT_EQ(at(40, 10), QColor(Qt::blue));
     EXPECT_EQ(at(50, 25.5), QColor(Qt::black));
     EXPECT_EQ(at(150, 10), QColor(Qt::white));
+}
+
+TEST(ReportLayout, BrokenOrTooDeepLayoutIsRefusedInTurkishOnly)
+{
+    const QByteArray bas = R"({"format":"kivra-report","version":1,"bands":)";
+    const struct {
+        QByteArray json;
+        const char* mesaj;
+    } durumlar[] = {
+        {bas + QByteArray(2000, '[') + QByteArray(2000, ']') + '}', "iç içe yapılar çok derin"},
+        {bas + "[{", "karakterde bozuk"},
+    };
+    for (const auto& d : durumlar) {
+        kivra::report::Layout layout;
+        QString hata;
+        EXPECT_FALSE(kivra::report::Layout::fromJson(d.json, layout, &hata));
+        EXPECT_TRUE(hata.contains(QString::fromUtf8(d.mesaj))) << hata.toStdString();
+        static const QRegularExpression ingilizce(QStringLiteral("nested|deep|unterminated|illegal|missing"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        EXPECT_FALSE(ingilizce.match(hata).hasMatch()) << hata.toStdString();
+    }
 }

@@ -1,6 +1,7 @@
 #include "tests/support/TestDb.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
@@ -166,6 +167,8 @@ TEST_F(VeriKatmaniTest, LongTextGoesWholeOrNotAtAllAndForeignTextIsToldInTurkish
         {uzun, "alabileceğinden uzun"},
         {QStringLiteral("Depo 😀"), "saklayamadığı karakterler"},
         {QStringLiteral("仓库"), "saklayamadığı karakterler"},
+        {QStringLiteral("Depo ") + QChar(0xD83D), "saklayamadığı karakterler"},
+        {QChar(0xDE00) + QStringLiteral(" Depo"), "saklayamadığı karakterler"},
     };
     for (const Durum& d : durumlar) {
         ui_->temizle();
@@ -175,6 +178,43 @@ TEST_F(VeriKatmaniTest, LongTextGoesWholeOrNotAtAllAndForeignTextIsToldInTurkish
         EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONTANIMI FROM LOKASYON WHERE ID = 1")).toString(),
                   QStringLiteral("İlk"));
     }
+    // The next good save leaves no error behind.
+    EXPECT_FALSE(a->lastError().isEmpty());
+    ASSERT_TRUE(degistir(a, QStringLiteral("LOKASYONTANIMI"), QStringLiteral("Depo")));
+    EXPECT_TRUE(a->lastError().isEmpty()) << a->lastError().toStdString();
+}
+
+TEST_F(VeriKatmaniTest, InfiniteAndUndefinedNumbersAreRefusedAndReadingNeverSpeaksOfSaving)
+{
+    using kivra::db::Access;
+    kivra::db::FbStatement yaz(QStringLiteral("pData"),
+                               QStringLiteral("UPDATE LOKASYON SET LOKASYONTANIMI = CAST(CAST(? AS DOUBLE "
+                                              "PRECISION) AS VARCHAR(40)) WHERE ID = 1"));
+    kivra::db::FbStatement oku(QStringLiteral("pData"),
+                               QStringLiteral("SELECT CAST(? AS DOUBLE PRECISION) FROM RDB$DATABASE"),
+                               Access::ReadOnly);
+    for (const double kotu : {qInf(), -qInf(), qQNaN()}) {
+        EXPECT_FALSE(yaz.execute({kotu}));
+        EXPECT_TRUE(yaz.lastUserMessage().contains(QStringLiteral("geçerli değil")))
+            << yaz.lastUserMessage().toStdString();
+        EXPECT_TRUE(yaz.lastUserMessage().contains(QStringLiteral("kaydedilmedi")));
+        EXPECT_FALSE(oku.execute({kotu}));
+        EXPECT_TRUE(oku.lastUserMessage().contains(QStringLiteral("geçerli değil")));
+        EXPECT_FALSE(oku.lastUserMessage().contains(QStringLiteral("kaydedil")))
+            << oku.lastUserMessage().toStdString();
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONTANIMI FROM LOKASYON WHERE ID = 1")).toString(),
+              QStringLiteral("İlk"));
+    // A text where a number belongs, and a division by zero, in Turkish; a read says nothing of saving.
+    kivra::db::FbStatement cevir(
+        QStringLiteral("pData"),
+        QStringLiteral("SELECT CAST(? AS INTEGER), 1 / CAST(? AS INTEGER) FROM RDB$DATABASE"),
+        Access::ReadOnly);
+    EXPECT_FALSE(cevir.execute({QStringLiteral("2,5"), 1}));
+    EXPECT_TRUE(cevir.lastUserMessage().startsWith(QStringLiteral("Girilen değer alanın türüne uymuyor")))
+        << cevir.lastUserMessage().toStdString();
+    EXPECT_FALSE(cevir.execute({QStringLiteral("2"), 0}));
+    EXPECT_EQ(cevir.lastUserMessage(), QStringLiteral("Sıfıra bölme hatası."));
 }
 
 TEST_F(VeriKatmaniTest, RowHeldByAnotherUserWaitsBrieflyThenSaysSoAndTheNextSaveWorks)
@@ -244,4 +284,54 @@ TEST_F(VeriKatmaniTest, SecondProcessOnTheSameFileWorksAlongside)
     EXPECT_EQ(diger.exitCode(), 0) << diger.readAllStandardError().toStdString();
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON WHERE LOKASYONKODU = 'DIGER'")).toInt(), 1);
     ASSERT_TRUE(degistir(a, QStringLiteral("LOKASYONTANIMI"), QStringLiteral("Hâlâ yazılıyor")));
+}
+
+TEST_F(VeriKatmaniTest, GridCellsTakeTurkishNumbersAndRefuseWhatIsNoNumberInTurkish)
+{
+    sql(QStringLiteral("INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES "
+                       "('1980-01-01', 'P1', 'Ayşe', 'Kaya', '2020-01-01')"));
+    DataSet ds(dmo_.get());
+    ds.setSelectSql(QStringLiteral("SELECT SICILNO, NETUCRET FROM PERSONEL"));
+    ds.setUpdateTable(QStringLiteral("PERSONEL"));
+    ASSERT_TRUE(ds.open());
+    kivra::db::DataSetModel model(&ds);
+    const QModelIndex ucret = model.index(0, model.columnOf(QStringLiteral("NETUCRET")));
+    const QModelIndex pasif = [&] {
+        auto* l = new kivra::db::DataSetModel(a, &model);
+        return l->index(0, l->columnOf(QStringLiteral("PASIF")));
+    }();
+    const struct {
+        QModelIndex hucre;
+        const char* yazilan;
+        QVariant saklanan; // invalid: refused
+        const char* mesaj;
+    } durumlar[] = {
+        {ucret, "2,5", 2.5, ""},
+        {ucret, "1.234,5", 1234.5, ""},
+        {ucret, "2.5", 2.5, ""},
+        {ucret, "", QVariant(QMetaType::fromType<double>()), ""},
+        {ucret, "abc", {}, "bir sayı değil"},
+        {ucret, "inf", {}, "bir sayı değil"},
+        {ucret, "nan", {}, "bir sayı değil"},
+        {pasif, "1", 1, ""},
+        {pasif, "2,5", {}, "tam sayı"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        ui_->temizle();
+        auto* model = const_cast<QAbstractItemModel*>(d.hucre.model());
+        const bool alindi = model->setData(d.hucre, QString::fromUtf8(d.yazilan), Qt::EditRole);
+        auto* kume = d.hucre == ucret ? &ds : a;
+        EXPECT_EQ(alindi, d.saklanan.isValid());
+        if (alindi) {
+            ASSERT_TRUE(kume->post()) << kume->lastError().toStdString();
+            EXPECT_EQ(model->data(d.hucre, Qt::EditRole).isNull(), d.saklanan.isNull());
+            if (!d.saklanan.isNull())
+                EXPECT_EQ(model->data(d.hucre, Qt::EditRole).toDouble(), d.saklanan.toDouble());
+        } else {
+            EXPECT_TRUE(son().contains(QString::fromUtf8(d.mesaj))) << son().toStdString();
+            EXPECT_FALSE(son().contains(QLatin1String("conversion"))) << son().toStdString();
+            kume->cancel();
+        }
+    }
 }
