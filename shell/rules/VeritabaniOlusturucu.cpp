@@ -124,7 +124,7 @@ QString sunucuHatasi(const QString& path, const QString& sunucuMetni)
         return QStringLiteral("Firebird sunucusu veritabanı klasörüne yazamıyor: %1\nKlasörü firebird "
                               "kullanıcısının yazabileceği biçimde yetkilendirin.")
             .arg(klasor);
-    if (has("is denied by server administrator|Access to database"))
+    if (has("is denied by server administrator|Access to database|not allowed by server configuration"))
         return QStringLiteral(
                    "Sunucunun ayarları bu klasörde veritabanına izin vermiyor (DatabaseAccess): %1")
             .arg(klasor);

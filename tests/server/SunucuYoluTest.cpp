@@ -27,7 +27,7 @@ protected:
         }
         dmo_->pData().close();
         dmo_->pConfig().close();
-        kok = sunucu->klasor() + QStringLiteral("/kivra-") +
+        kok = sunucu->klasor() + QStringLiteral("/db/kivra-") +
               QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(QDir().mkpath(kok));
         // The README's settings: the user and its role, the server root, the server connection.

@@ -1,6 +1,6 @@
 // Datasets whose update statement is written by hand keep the promise of generated ones: four
 // workstations raising one field each in turn lose no save, and a change to another field stays.
-#include "TestDb.h"
+#include "tests/support/TestDb.h"
 
 #include "documents/registers/TfrmTaslkaGorus.h"
 #include "organisation/BilgilendirmePaneli.h"
@@ -38,8 +38,8 @@ QVariant sonraki(const QVariant& v)
 }
 
 const QString kP1 = QStringLiteral(
-    "INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('1980-01-01', 'P1', "
-    "'Ayşe', 'Kaya', '2020-01-01')");
+    "UPDATE OR INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('1980-01-01', "
+    "'P1', 'Ayşe', 'Kaya', '2020-01-01') MATCHING (SICILNO)");
 
 const Durum kDurumlar[] = {
     {"yazılım parametreleri",
@@ -60,7 +60,7 @@ const Durum kDurumlar[] = {
     {"hedefler",
      [](TDmo& d) { return d.form<TfrmHedefler>()->dtHedefler; },
      {QStringLiteral("INSERT INTO SURECHEDEFTANIMLARI (HEDEFKODU, HEDEFTANIMI) VALUES ('H1', 'Hedef')"),
-      QStringLiteral("INSERT INTO ORGANIGRAM (ID, NAME) VALUES (1, 'Süreç')"),
+      QStringLiteral("UPDATE OR INSERT INTO ORGANIGRAM (ID, NAME) VALUES (1, 'Süreç') MATCHING (ID)"),
       QStringLiteral("INSERT INTO HEDEFYILLIK (ID, HEDEFGRUPKODU, \"1\", \"2\", YIL, HEDEF, HEDEFBIRIMI, "
                      "AYLIKTAKIP, SURECID) VALUES (1, 'H1', 0, 0, 2024, 1, 'Adet', 'Aylık', 1)")},
      {{QStringLiteral("YIL"), 2024}},
@@ -69,7 +69,9 @@ const Durum kDurumlar[] = {
      QStringLiteral("SELECT \"1\", \"2\" FROM HEDEFYILLIK WHERE ID = 1")},
     {"personel kartı, kalifikasyonlar",
      [](TDmo& d) { return d.form<TfrmPersonelKarti01>()->dtKalifikasyon; },
-     {kP1, QStringLiteral("INSERT INTO ORGANIGRAM (ID, NAME, SICILNO) VALUES (1, 'Genel Müdür', 'P1')"),
+     {kP1,
+      QStringLiteral("UPDATE OR INSERT INTO ORGANIGRAM (ID, NAME, SICILNO) VALUES (1, 'Genel Müdür', 'P1') "
+                     "MATCHING (ID)"),
       QStringLiteral("INSERT INTO EGITIMKALIFIKASYONALANLARI VALUES ('ISO', 'ISO 9001 Bilgisi')"),
       QStringLiteral("INSERT INTO EGITIMKALIFIKEMATRIS (ID, ORGID, KALIFIKASYONKODU, SURE, EGITIMKURUMU) "
                      "VALUES (1, 1, 'ISO', 0, 'Kurum')")},
@@ -87,24 +89,26 @@ const Durum kDurumlar[] = {
      QStringLiteral("SELECT ACIKLAMA, MEMNUNIYETKODU FROM MUSMEMPERSONEL WHERE ID = 1")},
     {"organizasyon şeması",
      [](TDmo& d) { return d.form<TfrmOrgSema>()->dtOrg; },
-     {QStringLiteral("INSERT INTO ORGANIGRAM (ID, NAME, YUKSEKLIK, ACIKLAMA) VALUES (1, 'Genel Müdür', 0, "
-                     "'Not')")},
+     {QStringLiteral("UPDATE OR INSERT INTO ORGANIGRAM (ID, NAME, YUKSEKLIK, ACIKLAMA) VALUES (1, 'Genel "
+                     "Müdür', 0, 'Not') MATCHING (ID)")},
      {},
      QStringLiteral("YUKSEKLIK"),
      QStringLiteral("ACIKLAMA"),
      QStringLiteral("SELECT YUKSEKLIK, ACIKLAMA FROM ORGANIGRAM WHERE ID = 1")},
     {"görevlerim",
      [](TDmo& d) { return d.form<TfrmGorevim>()->dtGorevim(); },
-     {QStringLiteral("INSERT INTO BILGILENDIRME (ID, SICILNO, BILGI, OKU, CLICKZAMANI, CIKISZAMANI) VALUES "
-                     "(1, 'P1', 'Bilgi', 0, '2024-01-01 10:00:00', '2024-01-01 11:00:00')")},
+     {QStringLiteral(
+         "UPDATE OR INSERT INTO BILGILENDIRME (ID, SICILNO, BILGI, OKU, CLICKZAMANI, CIKISZAMANI) "
+         "VALUES (1, 'P1', 'Bilgi', 0, '2024-01-01 10:00:00', '2024-01-01 11:00:00') MATCHING (ID)")},
      {{QStringLiteral("SSNN"), QStringLiteral("P1")}},
      QStringLiteral("CLICKZAMANI"),
      QStringLiteral("CIKISZAMANI"),
      QStringLiteral("SELECT CLICKZAMANI, CIKISZAMANI FROM BILGILENDIRME WHERE ID = 1")},
     {"bildirim paneli",
      [](TDmo&) { return (new BilgilendirmePaneli)->dtGorev(); },
-     {QStringLiteral("INSERT INTO BILGILENDIRME (ID, SICILNO, BILGI, OKU, CLICKZAMANI, CIKISZAMANI) VALUES "
-                     "(1, 'P1', 'Bilgi', 0, '2024-01-01 10:00:00', '2024-01-01 11:00:00')")},
+     {QStringLiteral(
+         "UPDATE OR INSERT INTO BILGILENDIRME (ID, SICILNO, BILGI, OKU, CLICKZAMANI, CIKISZAMANI) "
+         "VALUES (1, 'P1', 'Bilgi', 0, '2024-01-01 10:00:00', '2024-01-01 11:00:00') MATCHING (ID)")},
      {{QStringLiteral("SK"), QStringLiteral("P1")}},
      QStringLiteral("CLICKZAMANI"),
      QStringLiteral("CIKISZAMANI"),

@@ -1,5 +1,5 @@
 // SIGTERM and SIGINT end the real program in order, at any moment of its start.
-#include "TestDb.h"
+#include "tests/support/TestDb.h"
 
 #include "platform/db/Engine.h"
 

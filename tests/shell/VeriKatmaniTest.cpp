@@ -326,8 +326,9 @@ TEST_F(VeriKatmaniTest, GridCellsTakeTurkishNumbersAndRefuseWhatIsNoNumberInTurk
         if (alindi) {
             ASSERT_TRUE(kume->post()) << kume->lastError().toStdString();
             EXPECT_EQ(model->data(d.hucre, Qt::EditRole).isNull(), d.saklanan.isNull());
-            if (!d.saklanan.isNull())
+            if (!d.saklanan.isNull()) {
                 EXPECT_EQ(model->data(d.hucre, Qt::EditRole).toDouble(), d.saklanan.toDouble());
+            }
         } else {
             EXPECT_TRUE(son().contains(QString::fromUtf8(d.mesaj))) << son().toStdString();
             EXPECT_FALSE(son().contains(QLatin1String("conversion"))) << son().toStdString();
