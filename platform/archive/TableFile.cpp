@@ -14,20 +14,37 @@ namespace kivra::archive
 namespace
 {
 
+// What an imported table may hold; a file past it is refused as unreadable.
+constexpr int kMaxRows = 100000;
+constexpr int kMaxColumns = 1024;
+constexpr qint64 kMaxCells = 1000000;
+constexpr qint64 kMaxTextBytes = 32 * 1024 * 1024;
+
+QString unreadable()
+{
+    return QStringLiteral("Excel dosyası okunamadı.");
+}
+
 QString numberText(double v)
 {
     if (std::isfinite(v) && std::floor(v) == v && std::fabs(v) < 1e15) return QString::number(qint64(v));
     return QString::number(v, 'g', 15);
 }
 
-void setCell(QList<QStringList>& rows, int row, int col, const QString& text)
+// False when the cell lies past the bounds; the rows grow only to cells inside them.
+bool setCell(QList<QStringList>& rows, int row, int col, const QString& text, qint64& cells)
 {
+    if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxColumns) return false;
+    if (rows.size() <= row) cells += row + 1 - rows.size();
+    if (rows.value(row).size() <= col) cells += col + 1 - rows.value(row).size();
+    if (cells > kMaxCells) return false;
     while (rows.size() <= row)
         rows.append(QStringList());
     QStringList& r = rows[row];
     while (r.size() <= col)
         r.append(QString());
     r[col] = text;
+    return true;
 }
 
 // "B12" -> column 1, row 11.
@@ -35,7 +52,7 @@ bool cellRef(QStringView ref, int& row, int& col)
 {
     int i = 0;
     col = 0;
-    while (i < ref.size() && ref[i].isLetter())
+    while (i < ref.size() && ref[i].isLetter() && col <= kMaxColumns)
         col = col * 26 + (ref[i++].toUpper().unicode() - 'A' + 1);
     bool ok = false;
     row = ref.mid(i).toInt(&ok) - 1;
@@ -102,6 +119,12 @@ bool readXlsx(const QString& path, QList<QStringList>& rows, QString* error, int
 
     QXmlStreamReader x(sheet);
     int row = -1, col = -1, nextCol = 0;
+    qint64 cells = 0;
+    auto refuse = [&] {
+        rows.clear();
+        if (error) *error = unreadable();
+        return false;
+    };
     QString type;
     while (!x.atEnd()) {
         x.readNext();
@@ -120,7 +143,9 @@ bool readXlsx(const QString& path, QList<QStringList>& rows, QString* error, int
             col = c;
             nextCol = c + 1;
             type = x.attributes().value(QLatin1String("t")).toString();
-            if (type == QLatin1String("inlineStr")) setCell(rows, row, col, innerText(x));
+            if (row >= kMaxRows || col >= kMaxColumns) return refuse();
+            if (type == QLatin1String("inlineStr") && !setCell(rows, row, col, innerText(x), cells))
+                return refuse();
         } else if (x.name() == QLatin1String("v") && row >= 0 && col >= 0) {
             const QString v = x.readElementText();
             QString text = v;
@@ -131,7 +156,7 @@ bool readXlsx(const QString& path, QList<QStringList>& rows, QString* error, int
                 const double d = v.toDouble(&ok);
                 if (ok) text = numberText(d);
             }
-            setCell(rows, row, col, text);
+            if (!setCell(rows, row, col, text, cells)) return refuse();
         }
     }
     if (x.hasError()) {
@@ -145,7 +170,7 @@ bool readXls(const QString& path, QList<QStringList>& rows, QString* error, int 
 {
     const void* handle = nullptr;
     if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
-        if (error) *error = QStringLiteral("Excel dosyası okunamadı.");
+        if (error) *error = unreadable();
         return false;
     }
     unsigned int rowCount = 0;
@@ -154,6 +179,11 @@ bool readXls(const QString& path, QList<QStringList>& rows, QString* error, int 
               freexl_worksheet_dimensions(handle, &rowCount, &colCount) == FREEXL_OK;
     if (ok) {
         if (maxRows > 0 && rowCount > unsigned(maxRows)) rowCount = unsigned(maxRows);
+        if (rowCount > unsigned(kMaxRows) || colCount > kMaxColumns ||
+            qint64(rowCount) * colCount > kMaxCells)
+            ok = false;
+    }
+    if (ok) {
         for (unsigned int r = 0; r < rowCount; ++r) {
             QStringList line;
             for (unsigned short c = 0; c < colCount; ++c) {
@@ -181,7 +211,7 @@ bool readXls(const QString& path, QList<QStringList>& rows, QString* error, int 
             rows << line;
         }
     } else if (error) {
-        *error = QStringLiteral("Excel dosyası okunamadı.");
+        *error = unreadable();
     }
     freexl_close(handle);
     return ok;
@@ -192,6 +222,7 @@ bool readXls(const QString& path, QList<QStringList>& rows, QString* error, int 
 QList<QStringList> parseCsv(const QString& text, int maxRows)
 {
     QList<QStringList> rows;
+    qint64 cells = 0;
     const int firstEnd = text.indexOf(QLatin1Char('\n'));
     const QStringView first = QStringView(text).left(firstEnd < 0 ? text.size() : firstEnd);
     QChar sep = QLatin1Char(';');
@@ -216,6 +247,7 @@ QList<QStringList> parseCsv(const QString& text, int maxRows)
             quoted = true;
             any = true;
         } else if (ch == sep) {
+            if (++cells > kMaxCells || row.size() >= kMaxColumns) return {};
             row << field;
             field.clear();
             any = true;
@@ -224,6 +256,7 @@ QList<QStringList> parseCsv(const QString& text, int maxRows)
             if (any || !field.isEmpty()) {
                 row << field;
                 rows << row;
+                if (++cells > kMaxCells || rows.size() > kMaxRows) return {};
                 if (maxRows > 0 && rows.size() >= maxRows) return rows;
             }
             row.clear();
@@ -241,9 +274,11 @@ QList<QStringList> parseCsv(const QString& text, int maxRows)
     return rows;
 }
 
-bool readTableFile(const QString& path, QList<QStringList>& rows, QString* error, int maxRows)
+namespace
 {
-    rows.clear();
+
+bool readTable(const QString& path, QList<QStringList>& rows, QString* error, int maxRows)
+{
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("xlsx")) return readXlsx(path, rows, error, maxRows);
     if (suffix == QLatin1String("xls")) return readXls(path, rows, error, maxRows);
@@ -252,10 +287,28 @@ bool readTableFile(const QString& path, QList<QStringList>& rows, QString* error
         if (error) *error = f.errorString();
         return false;
     }
+    if (f.size() > kMaxTextBytes) {
+        if (error) *error = unreadable();
+        return false;
+    }
     QByteArray data = f.readAll();
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
     rows = parseCsv(QString::fromUtf8(data), maxRows);
+    if (rows.isEmpty() && !data.trimmed().isEmpty()) {
+        if (error) *error = unreadable();
+        return false;
+    }
     return true;
+}
+
+} // namespace
+
+bool readTableFile(const QString& path, QList<QStringList>& rows, QString* error, int maxRows)
+{
+    rows.clear();
+    const bool ok = guardedRead([&] { return readTable(path, rows, error, maxRows); }, error, unreadable());
+    if (!ok) rows.clear();
+    return ok;
 }
 
 } // namespace kivra::archive

@@ -161,7 +161,7 @@ bool listZip(const QString& path, QList<ZipItem>& items, QString* error)
     return true;
 }
 
-bool readZipEntry(const QString& path, const QString& name, QByteArray& data, QString* error)
+bool readZipEntry(const QString& path, const QString& name, QByteArray& data, QString* error, qint64 maxSize)
 {
     data.clear();
     int code = 0;
@@ -174,15 +174,27 @@ bool readZipEntry(const QString& path, const QString& name, QByteArray& data, QS
     zip_stat_t st;
     zip_stat_init(&st);
     zip_file_t* file = nullptr;
-    bool ok = zip_stat(zip, entry.constData(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
-              (file = zip_fopen(zip, entry.constData(), 0)) != nullptr;
+    bool ok = zip_stat(zip, entry.constData(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
+    bool tooLarge = ok && st.size > zip_uint64_t(maxSize);
+    ok = ok && !tooLarge && (file = zip_fopen(zip, entry.constData(), 0)) != nullptr;
     if (ok) {
-        data.resize(qsizetype(st.size));
-        ok = zip_fread(file, data.data(), st.size) == zip_int64_t(st.size);
+        // Read as it comes, not as the directory claims: never more than the bound.
+        char buf[65536];
+        zip_int64_t got = 0;
+        while ((got = zip_fread(file, buf, sizeof buf)) > 0) {
+            if (data.size() + got > maxSize) {
+                tooLarge = true;
+                break;
+            }
+            data.append(buf, qsizetype(got));
+        }
+        ok = got == 0 && !tooLarge && zip_uint64_t(data.size()) == st.size;
         zip_fclose(file);
     }
     if (!ok) {
-        if (error) *error = QString::fromUtf8(zip_strerror(zip));
+        if (error)
+            *error = tooLarge ? QStringLiteral("Arşivdeki %1 %2 bayttan büyük.").arg(name).arg(maxSize)
+                              : QString::fromUtf8(zip_strerror(zip));
         data.clear();
     }
     zip_discard(zip);

@@ -1,4 +1,6 @@
 #pragma once
+#include "ReadLimits.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -37,8 +39,10 @@ using ZipProgress = std::function<bool(int item, double itemDone, double allDone
 ZipResult writeZip(const QString& path, const QList<ZipSource>& sources, const QStringList& emptyFolders = {},
                    const ZipProgress& progress = {});
 
-// The bytes of one item of an archive; false with `error` set when the archive or the item cannot be read.
-bool readZipEntry(const QString& path, const QString& name, QByteArray& data, QString* error = nullptr);
+// The bytes of one item of an archive; false with `error` set when the archive or the item cannot be read
+// or unpacks to more than `maxSize` bytes.
+bool readZipEntry(const QString& path, const QString& name, QByteArray& data, QString* error = nullptr,
+                  qint64 maxSize = kMaxUnpacked);
 
 // The items of an archive; false with `error` set when it cannot be read.
 bool listZip(const QString& path, QList<ZipItem>& items, QString* error = nullptr);

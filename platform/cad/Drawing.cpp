@@ -1,11 +1,11 @@
 #include "Drawing.h"
 
+#include "platform/archive/ReadLimits.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtMath>
-
-#include <zlib.h>
 
 namespace kivra::cad
 {
@@ -123,32 +123,88 @@ QString openFilter()
 namespace
 {
 
-QByteArray gunzip(const QByteArray& data, bool* ok)
+// Counts with saturation at limit + 1; blocks by name and depth are counted once.
+class DrawnCounter
 {
-    *ok = false;
-    z_stream s{};
-    if (inflateInit2(&s, 15 + 32) != Z_OK) return {};
-    QByteArray out;
-    char buf[65536];
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    s.avail_in = uInt(data.size());
-    int r = Z_OK;
-    while (r == Z_OK) {
-        s.next_out = reinterpret_cast<Bytef*>(buf);
-        s.avail_out = sizeof buf;
-        r = inflate(&s, Z_NO_FLUSH);
-        if (r != Z_OK && r != Z_STREAM_END) break;
-        out.append(buf, int(sizeof buf - s.avail_out));
-        if (out.size() > 512 * 1024 * 1024) break;
+public:
+    DrawnCounter(const Drawing& d, qint64 limit) : d_(d), limit_(limit) {}
+
+    qint64 count(const QVector<Entity>& entities, int depth)
+    {
+        qint64 total = 0;
+        for (const Entity& e : entities) {
+            total = add(total, 1 + qint64(e.children.size()));
+            if ((e.kind == EntityKind::Insert || e.kind == EntityKind::Dimension) &&
+                depth < kMaxInsertDepth) {
+                const qint64 copies =
+                    e.kind == EntityKind::Insert ? qint64(qMax(1, e.rows)) * qMax(1, e.columns) : 1;
+                const qint64 each = block(e.block, depth + 1);
+                total = add(total, each == 0 ? 0 : copies > limit_ / each ? limit_ + 1 : copies * each);
+            }
+            if (total > limit_) break;
+        }
+        return total;
     }
-    inflateEnd(&s);
-    *ok = r == Z_STREAM_END;
-    return out;
+
+private:
+    const Drawing& d_;
+    qint64 limit_;
+    QHash<QPair<QString, int>, qint64> done_;
+
+    qint64 add(qint64 a, qint64 b) const { return qMin(limit_ + 1, a + b); }
+    qint64 block(const QString& name, int depth)
+    {
+        const auto key = qMakePair(name, depth);
+        if (auto it = done_.constFind(key); it != done_.cend()) return it.value();
+        const auto b = d_.blocks.constFind(name);
+        const qint64 n = b == d_.blocks.cend() ? 0 : count(b->entities, depth);
+        done_.insert(key, n);
+        return n;
+    }
+};
+
+bool splineTooHigh(const QVector<Entity>& entities)
+{
+    return std::any_of(entities.cbegin(), entities.cend(), [](const Entity& e) {
+        return e.kind == EntityKind::Spline && (e.degree < 0 || e.degree > kMaxSplineDegree);
+    });
 }
 
 } // namespace
 
-bool loadDrawing(const QString& path, Drawing& drawing, QString* error, const Progress& progress)
+qint64 drawnEntityCount(const Drawing& drawing, qint64 limit)
+{
+    DrawnCounter counter(drawing, limit);
+    qint64 total = counter.count(drawing.entities, 0);
+    for (const Layout& l : drawing.layouts)
+        if (!l.block.isEmpty() && total <= limit) {
+            const auto b = drawing.blocks.constFind(l.block);
+            if (b != drawing.blocks.cend()) total = qMin(limit + 1, total + counter.count(b->entities, 0));
+        }
+    return total;
+}
+
+bool checkDrawingBounds(const Drawing& drawing, QString* error)
+{
+    bool high = splineTooHigh(drawing.entities);
+    for (auto it = drawing.blocks.cbegin(); !high && it != drawing.blocks.cend(); ++it)
+        high = splineTooHigh(it->entities);
+    if (high) {
+        *error = QStringLiteral("Çizim okunamadı: eğrinin derecesi %1'den büyük.").arg(kMaxSplineDegree);
+        return false;
+    }
+    if (drawnEntityCount(drawing) > kMaxDrawnEntities) {
+        *error = QStringLiteral("Çizim okunamadı: blok eklemeleriyle %1 nesneden fazlası çizilecek.")
+                     .arg(kMaxDrawnEntities);
+        return false;
+    }
+    return true;
+}
+
+namespace
+{
+
+bool loadDrawingFile(const QString& path, Drawing& drawing, QString* error, const Progress& progress)
 {
     drawing = Drawing();
     drawing.fileName = path;
@@ -191,8 +247,9 @@ bool loadDrawing(const QString& path, Drawing& drawing, QString* error, const Pr
         break;
     case DrawingType::Svg:
         if (data.startsWith("\x1f\x8b")) {
-            bool unzipped = false;
-            data = gunzip(data, &unzipped);
+            QByteArray unpacked;
+            const bool unzipped = archive::inflateBounded(data, kMaxSvgText, &unpacked, true);
+            data = unpacked;
             if (!unzipped) {
                 *error = QStringLiteral("Sıkıştırılmış SVG dosyası açılamadı: %1").arg(path);
                 return false;
@@ -213,6 +270,14 @@ bool loadDrawing(const QString& path, Drawing& drawing, QString* error, const Pr
     drawing.fileName = path;
     if (ok && progress) progress(100);
     return ok;
+}
+
+} // namespace
+
+bool loadDrawing(const QString& path, Drawing& drawing, QString* error, const Progress& progress)
+{
+    return archive::guardedRead([&] { return loadDrawingFile(path, drawing, error, progress); }, error,
+                                QStringLiteral("Çizim dosyası okunamadı: %1").arg(path));
 }
 
 } // namespace kivra::cad

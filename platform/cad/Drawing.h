@@ -145,6 +145,18 @@ public:
     int entityCount() const;
 };
 
+// Bounds of what a drawing may hold: the entities drawn with every block insert expanded, and the
+// degree of a spline.
+constexpr qint64 kMaxDrawnEntities = 2000000;
+constexpr int kMaxSplineDegree = 25;
+constexpr int kMaxInsertDepth = 16;              // blocks nested deeper are not drawn
+constexpr qint64 kMaxSvgText = 32 * 1024 * 1024; // bytes of SVG text, unpacked
+// The entities drawn when the drawing is shown, inserts (arrays, nesting) expanded as the scene does;
+// stops counting past `limit` and answers limit + 1.
+qint64 drawnEntityCount(const Drawing& drawing, qint64 limit = kMaxDrawnEntities);
+// False, with `error` set, when the drawing passes one of the bounds above.
+bool checkDrawingBounds(const Drawing& drawing, QString* error);
+
 // Flattening of curves into points.
 QVector<QPointF> arcPoints(const QPointF& center, double radius, double startDeg, double endDeg,
                            int segments);

@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include "platform/archive/ReadLimits.h"
+
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -826,7 +828,10 @@ private:
 
 } // namespace
 
-bool readDxf(const QByteArray& data, Drawing& drawing, QString* error, const Progress& progress)
+namespace
+{
+
+bool readDxfData(const QByteArray& data, Drawing& drawing, QString* error, const Progress& progress)
 {
     drawing.type = DrawingType::Dxf;
     drawing.source.clear();
@@ -843,7 +848,15 @@ bool readDxf(const QByteArray& data, Drawing& drawing, QString* error, const Pro
         return false;
     }
     Parser parser(drawing, progress);
-    return parser.run(error);
+    return parser.run(error) && checkDrawingBounds(drawing, error);
+}
+
+} // namespace
+
+bool readDxf(const QByteArray& data, Drawing& drawing, QString* error, const Progress& progress)
+{
+    return archive::guardedRead([&] { return readDxfData(data, drawing, error, progress); }, error,
+                                QStringLiteral("DXF dosyası okunamadı: bellek yetmedi."));
 }
 
 QStringList Drawing::sourceLinesOf(const Entity& entity) const

@@ -7,11 +7,11 @@ namespace kivra::cad
 
 QVector<QPointF> arcPoints(const QPointF& center, double radius, double startDeg, double endDeg, int segments)
 {
-    double sweep = endDeg - startDeg;
-    while (sweep <= 0)
-        sweep += 360;
-    while (sweep > 360)
-        sweep -= 360;
+    if (!std::isfinite(startDeg) || !std::isfinite(endDeg) || !std::isfinite(radius)) return {};
+    // Angles far from zero lose their fraction; the sweep is taken modulo a turn all the same.
+    double sweep = std::fmod(endDeg - startDeg, 360.0);
+    if (!(sweep > 0)) sweep += 360;
+    startDeg = std::fmod(startDeg, 360.0);
     const int n = qMax(1, int(std::ceil(segments * sweep / 360.0)));
     QVector<QPointF> out;
     out.reserve(n + 1);
@@ -25,11 +25,10 @@ QVector<QPointF> arcPoints(const QPointF& center, double radius, double startDeg
 QVector<QPointF> ellipsePoints(const QPointF& center, const QPointF& majorAxis, double ratio,
                                double startParam, double endParam, int segments)
 {
-    double sweep = endParam - startParam;
-    while (sweep <= 0)
-        sweep += 2 * M_PI;
-    while (sweep > 2 * M_PI + 1e-9)
-        sweep -= 2 * M_PI;
+    if (!std::isfinite(startParam) || !std::isfinite(endParam) || !std::isfinite(ratio)) return {};
+    double sweep = std::fmod(endParam - startParam, 2 * M_PI);
+    if (!(sweep > 1e-9)) sweep += 2 * M_PI;
+    startParam = std::fmod(startParam, 2 * M_PI);
     const QPointF minor(-majorAxis.y() * ratio, majorAxis.x() * ratio);
     const int n = qMax(2, int(std::ceil(segments * sweep / (2 * M_PI))));
     QVector<QPointF> out;
@@ -44,7 +43,7 @@ QVector<QPointF> ellipsePoints(const QPointF& center, const QPointF& majorAxis, 
 void appendBulge(QVector<QPointF>& out, const QPointF& a, const QPointF& b, double bulge,
                  int segmentsPerCircle)
 {
-    if (qAbs(bulge) < 1e-9 || a == b) {
+    if (!std::isfinite(bulge) || qAbs(bulge) < 1e-9 || a == b) {
         out.append(b);
         return;
     }
@@ -71,7 +70,7 @@ QVector<QPointF> splinePoints(int degree, const QVector<QPointF>& control, QVect
 {
     const int n = control.size();
     if (n < 2) return control;
-    const int p = qBound(1, degree, n - 1);
+    const int p = qBound(1, degree, qMin(n - 1, kMaxSplineDegree));
     if (knots.size() != n + p + 1) {
         // A clamped uniform knot vector where the file gives none that fits.
         knots.clear();

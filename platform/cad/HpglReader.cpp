@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include "platform/archive/ReadLimits.h"
+
 #include <QtMath>
 
 // Plotter files: pen moves, circles, arcs, rectangles and labels. Plotter units (1/40 mm) are turned into
@@ -142,7 +144,8 @@ private:
                                           : pos_ + QPointF(a[0] * kUnit, a[1] * kUnit);
             const double r = std::hypot(pos_.x() - c.x(), pos_.y() - c.y());
             const double start = qRadiansToDegrees(std::atan2(pos_.y() - c.y(), pos_.x() - c.x()));
-            const double sweep = a[2];
+            if (!std::isfinite(a[2])) return;
+            const double sweep = qBound(-360.0, a[2], 360.0); // more than a turn draws the whole circle
             QVector<QPointF> pts = sweep >= 0 ? arcPoints(c, r, start, start + sweep, 72)
                                               : arcPoints(c, r, start + sweep, start, 72);
             if (sweep < 0) std::reverse(pts.begin(), pts.end());
@@ -177,7 +180,10 @@ private:
 
 } // namespace
 
-bool readHpgl(const QByteArray& data, Drawing& drawing, QString* error)
+namespace
+{
+
+bool readHpglData(const QByteArray& data, Drawing& drawing, QString* error)
 {
     drawing.type = DrawingType::Hpgl;
     drawing.insUnits = 4;
@@ -190,6 +196,14 @@ bool readHpgl(const QByteArray& data, Drawing& drawing, QString* error)
     drawing.addDefaultLayer();
     drawing.layouts = {Layout{QStringLiteral("Model"), true, {}, 0}};
     return true;
+}
+
+} // namespace
+
+bool readHpgl(const QByteArray& data, Drawing& drawing, QString* error)
+{
+    return archive::guardedRead([&] { return readHpglData(data, drawing, error); }, error,
+                                QStringLiteral("HPGL dosyası okunamadı: bellek yetmedi."));
 }
 
 } // namespace kivra::cad

@@ -104,7 +104,7 @@ public:
         case EntityKind::Insert:
         case EntityKind::Dimension: {
             const auto b = d_.blocks.constFind(e.block);
-            if (b != d_.blocks.cend() && c.depth < 16) {
+            if (b != d_.blocks.cend() && c.depth < kMaxInsertDepth) {
                 Context inner = c;
                 inner.depth = c.depth + 1;
                 const QPointF at = e.points.value(0);

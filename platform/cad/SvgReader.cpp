@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include "platform/archive/ReadLimits.h"
+
 #include <QRegularExpression>
 #include <QTransform>
 #include <QXmlStreamReader>
@@ -203,9 +205,16 @@ QRgb parseColor(const QString& s, bool* none)
 
 } // namespace
 
-bool readSvg(const QByteArray& data, Drawing& drawing, QString* error)
+namespace
+{
+
+bool readSvgData(const QByteArray& data, Drawing& drawing, QString* error)
 {
     drawing.type = DrawingType::Svg;
+    if (data.size() > kMaxSvgText) {
+        *error = QStringLiteral("SVG dosyası okunamadı: %1 bayttan büyük.").arg(kMaxSvgText);
+        return false;
+    }
     drawing.sourceText = QString::fromUtf8(data).split(QLatin1Char('\n'));
     QXmlStreamReader xml(data);
     QVector<Style> stack{Style()};
@@ -335,6 +344,14 @@ bool readSvg(const QByteArray& data, Drawing& drawing, QString* error)
     drawing.layerOrder = {l.name};
     drawing.layouts = {Layout{QStringLiteral("Model"), true, {}, 0}};
     return true;
+}
+
+} // namespace
+
+bool readSvg(const QByteArray& data, Drawing& drawing, QString* error)
+{
+    return archive::guardedRead([&] { return readSvgData(data, drawing, error); }, error,
+                                QStringLiteral("SVG dosyası okunamadı: bellek yetmedi."));
 }
 
 } // namespace kivra::cad

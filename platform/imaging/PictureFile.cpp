@@ -1,5 +1,7 @@
 #include "PictureFile.h"
 
+#include "platform/archive/ReadLimits.h"
+
 #include <cstring>
 #include <zlib.h>
 
@@ -8,6 +10,10 @@ namespace kivra::imaging
 
 namespace
 {
+
+// More objects than any drawing on a picture needs; each becomes an item of the view.
+constexpr qint32 kMaxObjects = 10000;
+constexpr qint64 kMaxObjectBytes = 16 * 1024 * 1024; // their records, unpacked
 
 class Writer
 {
@@ -133,27 +139,6 @@ QByteArray deflate(const QByteArray& in)
         return {};
     out.resize(qsizetype(size));
     return out;
-}
-
-// Inflates a whole zlib stream; false when it is damaged or cut short.
-bool inflate(const QByteArray& in, QByteArray* out)
-{
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) return false;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
-    z.avail_in = uInt(in.size());
-    char buf[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(buf);
-        z.avail_out = sizeof buf;
-        rc = ::inflate(&z, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) break;
-        out->append(buf, qsizetype(sizeof buf - z.avail_out));
-        if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) break; // input ended before the stream did
-    }
-    inflateEnd(&z);
-    return rc == Z_STREAM_END;
 }
 
 void writeObject(Writer& w, const VectorObject& o)
@@ -310,13 +295,13 @@ std::optional<PictureFile> decodePicture(const QByteArray& bytes, QString* error
         p.bitmaps << bm;
     }
     QByteArray plain;
-    if (!b.ok() || !inflate(b.bytes(b.left()), &plain)) {
+    if (!b.ok() || !archive::inflateBounded(b.bytes(b.left()), kMaxObjectBytes, &plain)) {
         fail(error, QStringLiteral("the vector objects are damaged or cut short"));
         return std::nullopt;
     }
     Reader o(plain);
     const qint32 objects = o.i32();
-    if (!o.ok() || objects < 0 || objects > 1000000) {
+    if (!o.ok() || objects < 0 || objects > kMaxObjects) {
         fail(error, QStringLiteral("the vector objects are damaged"));
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "PictureView.h"
 
+#include "platform/archive/ReadLimits.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -149,6 +151,12 @@ void PictureView::showRaster(const QImage& image)
 }
 
 bool PictureView::setPictureFile(const QByteArray& bytes, QString* error)
+{
+    return archive::guardedRead([&] { return loadPictureFile(bytes, error); }, error,
+                                QStringLiteral("the picture cannot be read"));
+}
+
+bool PictureView::loadPictureFile(const QByteArray& bytes, QString* error)
 {
     std::optional<PictureFile> p;
     if (bytes.startsWith("JFIF")) {

@@ -76,6 +76,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool loadPictureFile(const QByteArray& bytes, QString* error);
     struct RasterState {
         QImage image;
         QByteArray jpeg;

@@ -31,7 +31,11 @@ bool PdfDocument::load(const QByteArray& bytes)
     auto* buffer = new QBuffer(doc.get());
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
-    doc->load(buffer);
+    try {
+        doc->load(buffer);
+    } catch (const std::bad_alloc&) { // out of memory while reading: a file that cannot be read
+        return false;
+    }
     if (doc->status() != QPdfDocument::Status::Ready || doc->pageCount() < 1) return false;
     doc_ = std::move(doc);
     bytes_ = bytes;
@@ -63,10 +67,18 @@ QSizeF PdfDocument::pageSize(int page) const
 QImage PdfDocument::render(int page, double dpi) const
 {
     const QSizeF pt = pageSize(page);
-    if (pt.isEmpty() || dpi <= 0) return {};
-    const QSize px(std::max(1, int(std::lround(pt.width() * dpi / 72.0))),
-                   std::max(1, int(std::lround(pt.height() * dpi / 72.0))));
-    QImage im = doc_->render(page - 1, px);
+    if (pt.isEmpty() || !std::isfinite(pt.width()) || !std::isfinite(pt.height()) || !(dpi > 0)) return {};
+    // A page too large for the picture is drawn at a lower resolution.
+    const double pixels = pt.width() * dpi / 72.0 * (pt.height() * dpi / 72.0);
+    if (pixels > kMaxPagePixels) dpi *= std::sqrt(kMaxPagePixels / pixels);
+    const QSize px(std::max(1, int(std::floor(pt.width() * dpi / 72.0))),
+                   std::max(1, int(std::floor(pt.height() * dpi / 72.0))));
+    QImage im;
+    try {
+        im = doc_->render(page - 1, px);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
     if (im.isNull()) return im;
     // Pages without a background of their own are shown on white paper.
     if (im.hasAlphaChannel()) {

@@ -11,6 +11,9 @@ class QPrinter;
 namespace kivra::pdf
 {
 
+// Pixels of one rendered page at most (an A3 page at 300 dots per inch has 17.4 million).
+inline constexpr double kMaxPagePixels = 16.0 * 1024 * 1024;
+
 // One PDF file held in memory: loaded from its bytes or a file, paged from 1, each page rendered as a
 // picture at a resolution. The bytes are kept exactly as they were read, so storing the document writes
 // the file back unchanged.
@@ -33,7 +36,8 @@ public:
     const QByteArray& bytes() const { return bytes_; }
     // Page size in points (1/72 inch); page numbers start at 1.
     QSizeF pageSize(int page) const;
-    // The page as a picture at `dpi` dots per inch; a null image for a page that is not there.
+    // The page as a picture at `dpi` dots per inch, or at less where the picture would have more than
+    // kMaxPagePixels; a null image for a page that is not there.
     QImage render(int page, double dpi) const;
 
 private:

@@ -1,12 +1,15 @@
 #include "Biff8.h"
 #include "Formula.h"
 
+#include "platform/archive/ReadLimits.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 #pragma push_macro("signals")
@@ -576,7 +579,7 @@ public:
         s.reserve(cch);
         bool wide = flags & 1;
         for (int i = 0; i < cch && ok; ++i) {
-            if (i > 0 && breaks.contains(pos)) wide = u8() & 1;
+            if (i > 0 && std::binary_search(breaks.cbegin(), breaks.cend(), pos)) wide = u8() & 1;
             s += QChar(wide ? u16() : u8());
         }
         skip(runs * 4 + int(ext));
@@ -596,12 +599,20 @@ double rkValue(quint32 rk)
     return (rk & 0x01) ? v / 100 : v;
 }
 
+// What a workbook file may hold; a file past one of these is refused as unreadable.
+constexpr qsizetype kMaxRecords = 2000000;
+constexpr qsizetype kMaxContinues = 65536; // CONTINUE records of one record
+constexpr qsizetype kMaxCells = 500000;
+constexpr qsizetype kMaxMerges = 10000; // per sheet
+constexpr qsizetype kMaxSheets = 1024;
+constexpr qsizetype kMaxStyles = 16384; // fonts, formats and cell styles each
+
 class Reader
 {
 public:
     bool read(const QByteArray& stream, Workbook* book)
     {
-        records = split(stream);
+        if (!split(stream)) return false;
         if (records.isEmpty() || records.first().id != rBof) return false;
         {
             In in(records.first());
@@ -643,9 +654,12 @@ private:
     QList<int> externTabs;
     int activeTab = 0;
 
-    QList<Record> split(const QByteArray& st)
+    qsizetype cells = 0;
+    bool refused = false; // a bound was passed inside a record
+
+    bool split(const QByteArray& st)
     {
-        QList<Record> out;
+        QList<Record>& out = records;
         int p = 0;
         while (p + 4 <= st.size()) {
             const quint16 id = qFromLittleEndian<quint16>(st.constData() + p);
@@ -653,17 +667,23 @@ private:
             if (p + 4 + len > st.size()) break;
             const QByteArray body = st.mid(p + 4, len);
             if (id == rContinue && !out.isEmpty()) {
+                if (out.last().breaks.size() >= kMaxContinues) return false;
                 out.last().breaks << int(out.last().data.size());
                 out.last().data += body;
             } else {
+                if (out.size() >= kMaxRecords) return false;
                 out << Record{id, body, {}};
                 offsets << quint32(p);
             }
             p += 4 + len;
         }
-        return out;
+        return true;
     }
-    int recordAt(quint32 offset) const { return int(offsets.indexOf(offset)); }
+    int recordAt(quint32 offset) const
+    {
+        const auto it = std::lower_bound(offsets.cbegin(), offsets.cend(), offset);
+        return it != offsets.cend() && *it == offset ? int(it - offsets.cbegin()) : -1;
+    }
 
     QString tabName(int itab) const
     {
@@ -697,16 +717,19 @@ private:
                 f.fontName = in.string(false);
                 f.italic = grbit & 0x02;
                 f.strikeOut = grbit & 0x08;
+                if (fonts.size() >= kMaxStyles) return false;
                 const int index = int(fonts.size()) >= 4 ? int(fonts.size()) + 1 : int(fonts.size());
                 fonts.insert(index, f);
                 break;
             }
             case rFormat: {
+                if (formats.size() >= kMaxStyles) return false;
                 const int index = in.u16();
                 formats.insert(index, in.string(true));
                 break;
             }
             case rXf: {
+                if (xfs.size() >= kMaxStyles) return false;
                 const int font = in.u16();
                 const int fmt = in.u16();
                 const int prot = in.u16();
@@ -738,6 +761,7 @@ private:
                 break;
             }
             case rBoundSheet: {
+                if (sheetEntries.size() >= kMaxSheets) return false;
                 SheetEntry e;
                 e.offset = in.u32();
                 e.kind = in.u16() >> 8;
@@ -796,11 +820,12 @@ private:
         };
         QList<Pending> shared;
         QHash<quint32, QByteArray> sharedFormulas; // by base cell
-        int lastFormulaRow = -1, lastFormulaCol = -1;
+        int lastShared = -1; // the entry of the last formula record when it uses a shared formula
         auto ext = [this](int ixti) {
             return ixti >= 0 && ixti < externTabs.size() ? tabName(externTabs[ixti]) : QString();
         };
         auto put = [&](int r, int c, int xf, const QVariant& v) {
+            if (++cells > kMaxCells) return void(refused = true);
             Cell cell;
             cell.style = styleOf(xf);
             cell.value = v;
@@ -815,9 +840,10 @@ private:
                     const QByteArray t = sharedFormulas.value(quint32(p.baseRow) << 16 | quint32(p.baseCol));
                     if (t.isEmpty()) continue;
                     const Formula f = Formula::fromTokens(t, ext, p.row, p.col);
-                    if (f.isValid()) s->cellRef(p.row, p.col).formula = f.text();
+                    if (f.error() == Formula::depthError()) return false;
+                    if (f.isValid() && s->cell(p.row, p.col)) s->cellRef(p.row, p.col).formula = f.text();
                 }
-                return true;
+                return !refused;
             }
             case rBof: {
                 // An embedded substream (a chart): skip to its end.
@@ -922,23 +948,24 @@ private:
                 if (!tokens.isEmpty() && uchar(tokens.at(0)) == 0x01 && tokens.size() >= 5) {
                     const int br = qFromLittleEndian<quint16>(tokens.constData() + 1);
                     const int bc = qFromLittleEndian<quint16>(tokens.constData() + 3);
+                    lastShared = int(shared.size());
                     shared << Pending{r, c, br, bc};
                 } else {
+                    lastShared = -1;
                     const Formula f = Formula::fromTokens(tokens, ext, r, c);
-                    if (f.isValid()) s->cellRef(r, c).formula = f.text();
+                    if (f.error() == Formula::depthError()) return false;
+                    if (f.isValid() && s->cell(r, c)) s->cellRef(r, c).formula = f.text();
                 }
-                lastFormulaRow = r;
-                lastFormulaCol = c;
                 break;
             }
             case rShrFmla: {
                 in.skip(6 + 2);
                 const int cce = in.u16();
-                if (lastFormulaRow >= 0)
-                    for (const Pending& p : shared)
-                        if (p.row == lastFormulaRow && p.col == lastFormulaCol)
-                            sharedFormulas.insert(quint32(p.baseRow) << 16 | quint32(p.baseCol),
-                                                  rec.data.mid(in.pos, cce));
+                if (lastShared >= 0) {
+                    const Pending& p = shared[lastShared];
+                    sharedFormulas.insert(quint32(p.baseRow) << 16 | quint32(p.baseCol),
+                                          rec.data.mid(in.pos, cce));
+                }
                 break;
             }
             case rWindow2:
@@ -947,6 +974,7 @@ private:
             case rMergedCells: {
                 const int n = in.u16();
                 for (int k = 0; k < n && in.has(8); ++k) {
+                    if (s->merges().size() >= kMaxMerges) return false;
                     const int r1 = in.u16(), r2 = in.u16(), c1 = in.u16(), c2 = in.u16();
                     s->merge(QRect(QPoint(c1, r1), QPoint(c2, r2)));
                 }
@@ -971,8 +999,9 @@ QByteArray workbookStream(const QByteArray& bytes, QString* error)
         GsfInput* child = gsf_infile_child_by_name(infile, "Workbook");
         if (!child) child = gsf_infile_child_by_name(infile, "WORKBOOK");
         if (child) {
+            // The stream lies in the file's sectors: it is never longer than the file.
             const gsf_off_t size = gsf_input_size(child);
-            stream.resize(qsizetype(size));
+            if (size > 0 && size <= bytes.size()) stream.resize(qsizetype(size));
             if (size > 0 && !gsf_input_read(child, size_t(size), reinterpret_cast<guint8*>(stream.data())))
                 stream.clear();
             g_object_unref(child);
@@ -983,6 +1012,20 @@ QByteArray workbookStream(const QByteArray& bytes, QString* error)
     if (gerr) g_error_free(gerr);
     if (stream.isEmpty() && error) *error = QStringLiteral("Invalid data in file");
     return stream;
+}
+
+bool readWorkbook(const QByteArray& bytes, Workbook* book, QString* error)
+{
+    const QByteArray stream = workbookStream(bytes, error);
+    if (stream.isEmpty()) return false;
+    Reader r;
+    Workbook b;
+    if (!r.read(stream, &b)) {
+        if (error) *error = QStringLiteral("Invalid data in file");
+        return false;
+    }
+    *book = b;
+    return true;
 }
 
 } // namespace
@@ -996,16 +1039,8 @@ QByteArray writeXls(const Workbook& book, QString* error)
 
 bool readXls(const QByteArray& bytes, Workbook* book, QString* error)
 {
-    const QByteArray stream = workbookStream(bytes, error);
-    if (stream.isEmpty()) return false;
-    Reader r;
-    Workbook b;
-    if (!r.read(stream, &b)) {
-        if (error) *error = QStringLiteral("Invalid data in file");
-        return false;
-    }
-    *book = b;
-    return true;
+    return archive::guardedRead([&] { return readWorkbook(bytes, book, error); }, error,
+                                QStringLiteral("Invalid data in file"));
 }
 
 bool saveXlsFile(const Workbook& book, const QString& path, QString* error)

@@ -18,11 +18,22 @@ struct FormulaNode {
     int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
     bool absRow1 = false, absCol1 = false, absRow2 = false, absCol2 = false;
     QList<std::shared_ptr<const FormulaNode>> args;
+    int depth = 1; // levels of the tree below and with this node
 };
 using Node = std::shared_ptr<const FormulaNode>;
 
 namespace
 {
+
+// Sets the node's depth from its arguments; false when the tree grows deeper than a formula may.
+bool deepen(FormulaNode& n)
+{
+    int d = 0;
+    for (const auto& a : n.args)
+        d = qMax(d, a->depth);
+    n.depth = d + 1;
+    return n.depth <= kMaxFormulaDepth;
+}
 
 struct FunctionInfo {
     const char* name;
@@ -120,14 +131,23 @@ private:
         if (err.isEmpty()) err = m;
         return nullptr;
     }
-    static Node binary(const QString& op, Node a, Node b)
+    Node binary(const QString& op, Node a, Node b)
     {
         auto n = std::make_shared<FormulaNode>();
         n->kind = FormulaNode::Binary;
         n->text = op;
         n->args = {a, b};
-        return n;
+        return deep(n);
     }
+    Node deep(const std::shared_ptr<FormulaNode>& n) { return deepen(*n) ? n : fail(Formula::depthError()); }
+    // Nesting of the parser itself: parentheses, function arguments and signs.
+    int nest = 0;
+    struct Nest {
+        int& n;
+        explicit Nest(int& v) : n(++v) {}
+        ~Nest() { --n; }
+    };
+    bool tooDeep() const { return nest > kMaxFormulaDepth; }
 
     Node expr()
     {
@@ -201,7 +221,7 @@ private:
             auto n = std::make_shared<FormulaNode>();
             n->kind = FormulaNode::Percent;
             n->args = {a};
-            a = n;
+            a = deep(n);
         }
         return a;
     }
@@ -210,13 +230,15 @@ private:
         skip();
         if (pos < s.size() && (s.at(pos) == u'-' || s.at(pos) == u'+')) {
             const QString op = s.mid(pos++, 1);
+            Nest in(nest);
+            if (tooDeep()) return fail(Formula::depthError());
             Node a = unary();
             if (!a) return fail(QStringLiteral("Eksik işlenen"));
             auto n = std::make_shared<FormulaNode>();
             n->kind = FormulaNode::Unary;
             n->text = op;
             n->args = {a};
-            return n;
+            return deep(n);
         }
         return primary();
     }
@@ -330,12 +352,14 @@ private:
         }
         if (c == u'(') {
             ++pos;
+            Nest in(nest);
+            if (tooDeep()) return fail(Formula::depthError());
             Node inner = expr();
             if (!inner) return fail(QStringLiteral("Eksik işlenen"));
             if (!eat(QStringLiteral(")"))) return fail(QStringLiteral("')' eksik"));
             n->kind = FormulaNode::Paren;
             n->args = {inner};
-            return n;
+            return deep(n);
         }
         if (c == u'\'') {
             // 'Sheet name'!A1
@@ -383,6 +407,8 @@ private:
                 pos = q + 1;
                 n->kind = FormulaNode::Function;
                 n->text = name;
+                Nest in(nest);
+                if (tooDeep()) return fail(Formula::depthError());
                 skip();
                 if (!eat(QStringLiteral(")"))) {
                     for (;;) {
@@ -404,7 +430,7 @@ private:
                 }
                 if (n->args.size() < f->minArgs || n->args.size() > f->maxArgs)
                     return fail(QStringLiteral("%1 işlevine yanlış sayıda bağımsız değişken").arg(name));
-                return n;
+                return deep(n);
             }
             const QString up = word.toUpper();
             if (up == QLatin1String("TRUE") || up == QLatin1String("FALSE")) {
@@ -571,6 +597,11 @@ bool compile(const Node& n, const Workbook& book, const std::function<int(int)>&
 
 } // namespace
 
+QString Formula::depthError()
+{
+    return QStringLiteral("Formül çok derin");
+}
+
 Formula::Formula() = default;
 Formula::~Formula() = default;
 Formula::Formula(const Formula&) = default;
@@ -647,6 +678,7 @@ Formula Formula::fromTokens(const QByteArray& t, const std::function<QString(int
             Node b = pop(), a = pop();
             if (!a || !b) return bad(QStringLiteral("bozuk formül"));
             x->args = {a, b};
+            if (!deepen(*x)) return bad(Formula::depthError());
             stack << x;
             ++i;
             continue;
@@ -663,6 +695,7 @@ Formula Formula::fromTokens(const QByteArray& t, const std::function<QString(int
                                      : FormulaNode::Unary;
             x->text = base == 0x13 ? QStringLiteral("-") : QStringLiteral("+");
             x->args = {a};
+            if (!deepen(*x)) return bad(Formula::depthError());
             stack << x;
             ++i;
             break;
@@ -694,6 +727,7 @@ Formula Formula::fromTokens(const QByteArray& t, const std::function<QString(int
                 x->kind = FormulaNode::Function;
                 x->text = QStringLiteral("SUM");
                 x->args = {a};
+                if (!deepen(*x)) return bad(Formula::depthError());
                 stack << x;
             }
             i += (attr & 0x04) ? 4 + 2 * (u16(i + 2) + 1) : 4;
@@ -737,6 +771,7 @@ Formula Formula::fromTokens(const QByteArray& t, const std::function<QString(int
             x->text = QLatin1String(fi->name);
             x->args = stack.mid(stack.size() - count);
             stack.resize(stack.size() - count);
+            if (!deepen(*x)) return bad(Formula::depthError());
             stack << x;
             i += var ? 4 : 3;
             break;
@@ -816,12 +851,18 @@ public:
         return v;
     }
 
-    QVariant run(int sheet, const QString& formula)
+    const Formula& parsedFormula(const QString& formula)
     {
         auto it = parsed.find(formula);
         if (it == parsed.end()) it = parsed.insert(formula, Formula::parse(formula));
-        if (!it->isValid()) return err(0x1D);
-        QVariant v = eval(it->root(), sheet);
+        return *it;
+    }
+
+    QVariant run(int sheet, const QString& formula)
+    {
+        const Formula& f = parsedFormula(formula);
+        if (!f.isValid()) return err(0x1D);
+        QVariant v = eval(f.root(), sheet);
         if (v.typeId() == QMetaType::QVariantList) v = err(0x0F); // a range where one value was wanted
         if (!v.isValid()) v = 0.0;
         return v;
@@ -833,9 +874,76 @@ public:
         return (quint64(s) << 40) | (quint64(r) << 16) | quint64(c);
     }
 
+    // The formula cells in an order where every cell comes after the formula cells it reads (cells of a
+    // cycle in any order), found without recursion.
+    QList<quint64> dependencyOrder(const QList<std::tuple<int, int, int>>& formulas)
+    {
+        QHash<quint64, bool> seen; // false while its readers are being walked, true when placed
+        QList<quint64> order;
+        struct Frame {
+            quint64 key;
+            QList<quint64> deps;
+            int next = 0;
+        };
+        QList<Frame> stack;
+        for (const auto& [s, r, c] : formulas) {
+            const quint64 start = cellKey(s, r, c);
+            if (seen.contains(start)) continue;
+            seen.insert(start, false);
+            stack.append(Frame{start, readsOf(s, r, c), 0});
+            while (!stack.isEmpty()) {
+                Frame& top = stack.last();
+                if (top.next < top.deps.size()) {
+                    const quint64 d = top.deps[top.next++];
+                    if (seen.contains(d)) continue;
+                    seen.insert(d, false);
+                    stack.append(
+                        Frame{d, readsOf(int(d >> 40), int((d >> 16) & 0xFFFFFF), int(d & 0xFFFF)), 0});
+                } else {
+                    seen[top.key] = true;
+                    order.append(top.key);
+                    stack.removeLast();
+                }
+            }
+        }
+        return order;
+    }
+
 private:
     const Workbook& book;
     QSet<quint64> busy;
+
+    // The formula cells the formula of a cell reads.
+    QList<quint64> readsOf(int sheet, int row, int col)
+    {
+        QList<quint64> out;
+        const Cell* cell =
+            sheet >= 0 && sheet < book.sheets.size() ? book.sheets[sheet].cell(row, col) : nullptr;
+        if (!cell || cell->formula.isEmpty()) return out;
+        const Formula& f = parsedFormula(cell->formula);
+        if (!f.isValid()) return out;
+        QList<const FormulaNode*> todo{f.root().get()};
+        while (!todo.isEmpty()) {
+            const FormulaNode* n = todo.takeLast();
+            for (const auto& a : n->args)
+                todo.append(a.get());
+            if (n->kind != FormulaNode::Ref && n->kind != FormulaNode::Area) continue;
+            const int s = sheetOf(*n, sheet);
+            if (s < 0) continue;
+            const auto& cells = book.sheets[s].cells();
+            // The filled cells of the range, row by row through the sorted map.
+            for (auto it = cells.lowerBound(qMakePair(n->row1, n->col1)); it != cells.cend(); ++it) {
+                const auto [r, c] = it.key();
+                if (r > n->row2) break;
+                if (c < n->col1 || c > n->col2) { // on to the range's columns of this row or the next
+                    it = std::prev(cells.lowerBound(qMakePair(c < n->col1 ? r : r + 1, n->col1)));
+                    continue;
+                }
+                if (!it.value().formula.isEmpty()) out.append(cellKey(s, r, c));
+            }
+        }
+        return out;
+    }
     QHash<QString, Formula> parsed;
 
     int sheetOf(const FormulaNode& n, int sheet) const
@@ -890,8 +998,18 @@ private:
         return v.toString();
     }
 
+    // Evaluation nests through formulas and the cells they read; past this depth a value is #VALUE!.
+    static constexpr int kMaxNesting = kMaxFormulaDepth + 512;
+    int nesting = 0;
+
     QVariant eval(const Node& n, int sheet)
     {
+        struct In {
+            int& n;
+            explicit In(int& v) : n(++v) {}
+            ~In() { --n; }
+        } in(nesting);
+        if (nesting > kMaxNesting) return err(0x0F);
         switch (n->kind) {
         case FormulaNode::Number:
             return n->number;
@@ -1171,8 +1289,9 @@ void recalculate(Workbook& book)
     for (int s = 0; s < book.sheets.size(); ++s)
         for (auto it = book.sheets[s].cells().cbegin(); it != book.sheets[s].cells().cend(); ++it)
             if (!it.value().formula.isEmpty()) formulas << std::tuple(s, it.key().first, it.key().second);
-    for (const auto& [s, r, c] : formulas)
-        ev.cellValue(s, r, c);
+    // Cells read by others first: a long chain of formulas then never nests deeper than one formula.
+    for (const quint64 key : ev.dependencyOrder(formulas))
+        ev.cellValue(int(key >> 40), int((key >> 16) & 0xFFFFFF), int(key & 0xFFFF));
     for (const auto& [s, r, c] : formulas)
         book.sheets[s].cellRef(r, c).value = ev.done.value(Evaluator::cellKey(s, r, c));
 }

@@ -10,6 +10,9 @@ namespace kivra::sheet
 
 struct FormulaNode;
 
+// Levels a formula may nest (operators, parentheses, function calls); a deeper one is refused.
+inline constexpr int kMaxFormulaDepth = 1024;
+
 // A parsed formula: arithmetic, comparison and text joining, cell and range references (on the same or
 // another sheet), and the functions of the engine (SUM, AVERAGE, COUNT, COUNTA, MAX, MIN, IF, ROUND,
 // ROUNDUP, ROUNDDOWN, ABS, INT, MOD, SQRT, AND, OR, NOT, CONCATENATE, LEN, UPPER, LOWER, PI, ISERROR,
@@ -26,6 +29,8 @@ public:
     static Formula parse(const QString& text);
     bool isValid() const { return root_ != nullptr; }
     QString error() const { return error_; }
+    // The error of a formula nested deeper than kMaxFormulaDepth.
+    static QString depthError();
     // The canonical text: upper-case names and references, no blanks, "," between arguments.
     QString text() const;
 
