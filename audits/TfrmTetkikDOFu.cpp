@@ -274,6 +274,7 @@ TfrmTetkikDOFu::TfrmTetkikDOFu(QWidget* parent) : KivraForm(FormKodu, parent)
     ekPane_ = new kivra::pdf::PdfAttachmentPane(dtEkler, QStringLiteral("EKTANIMI"), QStringLiteral("EK"));
     ekPane_->showError = [](const QString& m) { Dmo->ui().error(m); };
     ekPane_->showDialog = [](QDialog* d) { return Dmo->ui().showModal(d); };
+    silmeSorusu(ekPane_->navigator());
     ikinciDuzen->addWidget(ac, 0, Qt::AlignLeft);
     ikinciDuzen->addWidget(ekPane_, 1);
 

@@ -436,6 +436,7 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
     ekPane_ = new kivra::pdf::PdfAttachmentPane(dtEkler, QStringLiteral("EKTANIMI"), QStringLiteral("EK"));
     ekPane_->showError = [](const QString& m) { Dmo->ui().error(m); };
     ekPane_->showDialog = [](QDialog* d) { return Dmo->ui().showModal(d); };
+    silmeSorusu(ekPane_->navigator());
     ekDuzen->addWidget(ekAc, 0, Qt::AlignLeft);
     ekDuzen->addWidget(ekPane_, 1);
     sekmeler_->addTab(ekSayfa, QStringLiteral("Denetim Rapor Ekleri"));

@@ -1,6 +1,7 @@
 #include "OrganisationKayit.h"
 #include "BilgilendirmePaneli.h"
 #include "TfrmDepartmanlar.h"
+#include "TfrmDevamsizlikNedenleri.h"
 #include "TfrmGorevAtama.h"
 #include "TfrmGorevYetki.h"
 #include "TfrmGorevim.h"
@@ -54,6 +55,7 @@ void organizasyonPencereleriniKaydet(FormRegistry& registry)
     registry.add(QStringLiteral("TfrmPersonelDevamTakip"), [] { return new TfrmPersonelDevamTakip; });
     registry.add(QStringLiteral("TfrmPersonelGrup"), [] { return new TfrmPersonelGrup; });
     registry.add(QStringLiteral("TfrmIKATanimlari"), [] { return new TfrmIKATanimlari; });
+    registry.add(QStringLiteral("TfrmDevamsizlikNedenleri"), [] { return new TfrmDevamsizlikNedenleri; });
     registry.add(QStringLiteral("TfrmOrgSema"), [] { return new TfrmOrgSema; });
     registry.add(QStringLiteral("TfrmOrgBolumEkle"), [] { return new TfrmOrgBolumEkle; });
     registry.add(QStringLiteral("TfrmPersonelKarti01"), [] { return new TfrmPersonelKarti01; });
@@ -94,7 +96,7 @@ void organizasyonKaydet(AltSistemKaydi& k)
     t.ekle(1330, "TfrmTetkikHazirlik");
     t.ekle(1340, "TfrmTetkikDOFListesi");
     t.ekle(1600, "TfrmToplantiSonuc");
-    t.ekle(1610, "TfrmYGG");
+    t.ekle(1610, "TfrmYGG", {{"GirisModu", 0}, {"KayitID", 0}});
     t.ekle(1611, "TfrmToplantiYetkilendirme", {{"GirisModu", 1}});
     t.ekle(1720, "TfrmAnketSoruBankasi");
     t.ekle(2500, "TfrmDepartmanlar", {{"GirisModu", 1}});

@@ -1,6 +1,7 @@
 #include "TfrmPersonelKarti01.h"
 #include "IzgaraSayfasi.h"
 #include "KartBaglayici.h"
+#include "TfrmDevamsizlikNedenleri.h"
 #include "TfrmKodSec.h"
 #include "TfrmPersonelListe.h"
 #include "TfrmPozisyonTanimlari.h"
@@ -419,6 +420,9 @@ TfrmPersonelKarti01::TfrmPersonelKarti01(QWidget* parent) : KivraForm(FormKodu, 
                                      s("IZINTALEPZAMANI", "İzin Talep Zamanı"), s("ACIKLAMA", "Açıklama")},
                                     puantaj);
     devam->duzen()->insertWidget(0, new QLabel(QStringLiteral("Devam-Deamsızlık Durumu"), devam));
+    auto* nedenler = new QPushButton(QStringLiteral("Devamsızlık Nedenleri..."), devam);
+    connect(nedenler, &QPushButton::clicked, this, &TfrmPersonelKarti01::devamsizlikNedenleri);
+    devam->duzen()->addWidget(nedenler, 0, Qt::AlignLeft);
     devam->izgara()->setItemDelegateForColumn(
         0, new kivra::widgets::LookupComboDelegate(dtDevamsizlik, QStringLiteral("DEVAMSIZLIKKODU"),
                                                    QStringLiteral("DEVAMSIZLIKTANIMI"), devam->izgara()));
@@ -588,12 +592,10 @@ void TfrmPersonelKarti01::gosterilirken()
     dtPersonel->open();
     if (GirisModu == 1) {
         GirisModu = 0;
+        // A sicil number that finds nobody is said so; the card stays on the first person.
         if (!dtPersonel->locate(QStringLiteral("SICILNO"), SicilNo.trimmed().left(30))) {
-            // A sicil number that finds nobody opens nothing.
             Dmo->Mesaj(QStringLiteral("%1 Sicil Numaralı Personel Bulunamadı...").arg(SicilNo.trimmed()));
-            dtPersonel->close();
-            QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-            return;
+            dtPersonel->first();
         }
     }
     GirisModu = 0;
@@ -1202,4 +1204,12 @@ QWidget* TfrmPersonelKarti01::viziteSayfasi()
     l->addWidget(vk, 1);
     l->addWidget(tk, 2);
     return sayfa;
+}
+
+void TfrmPersonelKarti01::devamsizlikNedenleri()
+{
+    if (dtDevam->isEditing() && !dtDevam->post()) return;
+    Dmo->ui().showModal(Dmo->form<TfrmDevamsizlikNedenleri>());
+    // The attendance rows' drop-down offers the reasons as they are now.
+    if (dtDevamsizlik->isOpen()) dtDevamsizlik->open();
 }

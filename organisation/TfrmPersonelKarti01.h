@@ -68,6 +68,8 @@ public:
 
     // The detail lists follow the toggle.
     void detayAcKapat(bool acik);
+    // "Devamsızlık Nedenleri...": maintains the reasons attendance rows choose from.
+    void devamsizlikNedenleri();
     bool detayAcik() const;
     // The pickers of the header and of the training rows.
     void lokasyonSec();

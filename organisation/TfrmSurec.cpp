@@ -1,5 +1,6 @@
 #include "TfrmSurec.h"
 #include "SurecListeleri.h"
+#include "TfrmOrgSema.h"
 #include "TfrmSurecTanimla.h"
 
 #include "organisation/rules/SurecBaglanti.h"
@@ -321,8 +322,8 @@ void TfrmSurec::baglantiyiIzle(BlockItem* sekil)
     case surec::BaglantiHedefi::Hicbiri:
         return;
     case surec::BaglantiHedefi::OrgSema:
-        if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmOrgSema"))))
-            Dmo->ui().showModal(w);
+        // A link only shows the chart, whatever mode it had last.
+        Dmo->FormAc(TfrmOrgSema::FormKodu);
         return;
     case surec::BaglantiHedefi::Rapor: {
         kivra::db::StoredProc p(QStringLiteral("pData"), QStringLiteral("SP_RAPORBUL"),

@@ -208,11 +208,12 @@ void TfrmYGG::gosterilirken()
         ds->setParam(QStringLiteral("YENI"), 0);
     }
     dtYGG->open();
-    if (GirisModu == 2 && !dtYGG->locate(QStringLiteral("ID"), KayitID)) {
-        // A meeting that is not there is said so, never shown as another one.
+    // A meeting that is not there is said so; the window stays open on the first meeting. The entry
+    // fields serve this opening only.
+    if (GirisModu == 2 && !dtYGG->locate(QStringLiteral("ID"), KayitID))
         Dmo->Mesaj(QStringLiteral("Dikkat Aradığınız Toplantı Kayıdı Bulunamamıştır..."));
-        QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
-    }
+    GirisModu = 0;
+    KayitID = 0;
     dtGundem->open();
     dtKatilanlar->open();
     Yetkilendirme();

@@ -1,5 +1,6 @@
 #include "KivraForm.h"
 #include "Dmo.h"
+#include "PencereParcalari.h"
 #include "RaporMenusu.h"
 #include "YetkiServisi.h"
 
@@ -218,9 +219,6 @@ kivra::widgets::DataNavigator* KivraForm::kayitGezgini(QWidget* parent, kivra::d
 {
     auto* gezgin = new kivra::widgets::DataNavigator(parent);
     gezgin->setDataSet(dataSet);
-    gezgin->setDeleteConfirmation([] {
-        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) == QMessageBox::Yes;
-    });
+    silmeSorusu(gezgin);
     return gezgin;
 }

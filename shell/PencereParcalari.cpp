@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -71,4 +72,12 @@ GezginliIzgara gezginliIzgara(const QString& baslik, kivra::db::DataSet* ds,
     duzen->addWidget(gezgin);
     duzen->addWidget(izgara, izgaraEsnekligi);
     return {kutu, gezgin, izgara};
+}
+
+void silmeSorusu(kivra::widgets::DataNavigator* gezgin, const QString& soru)
+{
+    gezgin->setDeleteConfirmation([soru] {
+        return Dmo->ui().question(soru, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+               QMessageBox::Yes;
+    });
 }

@@ -18,6 +18,10 @@ class DataNavigator;
 // The "..." button beside a field that opens a picker.
 QToolButton* ucNoktaDugmesi(QWidget* parent);
 
+// Makes a navigator's delete ask `soru` first (No is the default).
+void silmeSorusu(kivra::widgets::DataNavigator* gezgin,
+                 const QString& soru = QStringLiteral("Kayıt Silinsin mi?"));
+
 // A caption in the bold face of its parent's font.
 QLabel* kalinBaslik(const QString& metin, QWidget* parent);
 

@@ -55,6 +55,7 @@ TfrmEgitimLokasyonBazli::TfrmEgitimLokasyonBazli(QWidget* parent) : KivraForm(Fo
         "L.GELECEKTARIH, (SELECT S.SONPLANLAMA FROM PR_EGITIMSONPLANTARIHI(L.MAXID) S) AS SONPLANLAMA, "
         "L.KALANGUN, L.MAXID FROM SP_LOKASYONEGITIM_LISTESI(:LOKKODU, :EGKODU) L"));
     dtListe->setReadOnly(true);
+    dtListe->setSilent(true); // a failed fetch is told in the window's own words
     kivra::db::setFetchProgress(
         dtListe,
         [this](int n) {
@@ -66,12 +67,12 @@ TfrmEgitimLokasyonBazli::TfrmEgitimLokasyonBazli(QWidget* parent) : KivraForm(Fo
         100);
 
     raporMenusu = raporMenusuEkle({dtLokasyon, dtEgitim, dtListe});
-    auto* olustur =
+    acOlustur =
         dugmeEkle(QStringLiteral("Listeyi Oluştur..."), style()->standardIcon(QStyle::SP_BrowserReload));
-    connect(olustur, &QAction::triggered, this, &TfrmEgitimLokasyonBazli::listeyiOlustur);
-    auto* talep =
+    connect(acOlustur, &QAction::triggered, this, &TfrmEgitimLokasyonBazli::listeyiOlustur);
+    acTalep =
         dugmeEkle(QStringLiteral("Eğitim Talebi Oluştur..."), style()->standardIcon(QStyle::SP_FileIcon));
-    connect(talep, &QAction::triggered, this, &TfrmEgitimLokasyonBazli::talepOlustur);
+    connect(acTalep, &QAction::triggered, this, &TfrmEgitimLokasyonBazli::talepOlustur);
 
     auto* ust = new QSplitter(Qt::Horizontal, this);
     lokasyonIzgara = new DataGrid(ust);
@@ -139,6 +140,17 @@ void TfrmEgitimLokasyonBazli::gosterilirken()
     ilerleme->setValue(0);
 }
 
+void TfrmEgitimLokasyonBazli::done(int result)
+{
+    // Closing during a fetch stops it; the window closes once the rows fetched so far are in.
+    if (sorguSuruyor_) {
+        durdur_ = true;
+        kapanacak_ = true;
+        return;
+    }
+    KivraForm::done(result);
+}
+
 void TfrmEgitimLokasyonBazli::kapanirken()
 {
     durdur_ = true;
@@ -160,6 +172,8 @@ void TfrmEgitimLokasyonBazli::sayaciGoster()
 
 void TfrmEgitimLokasyonBazli::listeyiOlustur()
 {
+    // One fetch at a time: while it runs, the window only answers the stop button.
+    if (sorguSuruyor_) return;
     dtListe->close();
     Alinan = Beklenen = 0;
     const QString lok = dtLokasyon->text(QStringLiteral("LOKASYONKODU"));
@@ -187,8 +201,23 @@ void TfrmEgitimLokasyonBazli::listeyiOlustur()
 
     dtListe->setParam(QStringLiteral("LOKKODU"), lok);
     dtListe->setParam(QStringLiteral("EGKODU"), egitim);
-    dtListe->open();
+    sorguSuruyor_ = true;
+    for (QWidget* w : {lokasyonIzgara, egitimIzgara})
+        w->setEnabled(false);
+    for (QAction* a : {acOlustur, acTalep})
+        a->setEnabled(false);
+    const bool acildi = dtListe->open();
+    sorguSuruyor_ = false;
+    for (QWidget* w : {lokasyonIzgara, egitimIzgara})
+        w->setEnabled(true);
+    for (QAction* a : {acOlustur, acTalep})
+        a->setEnabled(true);
     Alinan = dtListe->rowCount();
+    if (!acildi) Dmo->Mesaj(QStringLiteral("Liste Oluşturulamadı. Sorgu Tamamlanamamıştır..."));
+    if (kapanacak_) {
+        kapanacak_ = false;
+        QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
+    }
 
     btnDurdur->setEnabled(false);
     zamanlayici_->stop();
@@ -212,6 +241,7 @@ QStringList TfrmEgitimLokasyonBazli::gorunenSiciller() const
 
 void TfrmEgitimLokasyonBazli::talepOlustur()
 {
+    if (sorguSuruyor_) return;
     if (!dtListe->isOpen() || dtListe->isEmpty()) {
         Dmo->Mesaj(QStringLiteral("Dikkat Eğitim Listesi Boş... İşlem İptal Edilmiştir..."));
         return;

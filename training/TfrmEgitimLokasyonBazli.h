@@ -41,6 +41,9 @@ public:
     void listeyiOlustur();
     void durdur() { durdur_ = true; }
     void talepOlustur();
+    // Is a fetch running now?
+    bool sorguSuruyor() const { return sorguSuruyor_; }
+    void done(int result) override;
     // Sicil numbers of the due list as its filter shows it, first to last.
     QStringList gorunenSiciller() const;
 
@@ -53,4 +56,8 @@ private:
     QTimer* zamanlayici_;
     QElapsedTimer sure_;
     bool durdur_ = false;
+    bool sorguSuruyor_ = false;
+    bool kapanacak_ = false;
+    QAction* acOlustur;
+    QAction* acTalep;
 };

@@ -85,6 +85,7 @@ TfrmEgitimTalebi::TfrmEgitimTalebi(QWidget* parent) : KivraForm(FormKodu, parent
     });
     connect(dtTalep, &DataSet::newRecord, this, [this] {
         yeniKayit_ = true;
+        yeniTalepId_ = dtTalep->value(QStringLiteral("ID")).toInt();
         ayarlaniyor_ = true;
         dtTalep->setValue(QStringLiteral("TALEPTARIHI"), Dmo->SunucuZamani().date());
         dtTalep->setValue(QStringLiteral("EGITIMTIPI"), -1);
@@ -296,6 +297,7 @@ TfrmEgitimTalebi::TfrmEgitimTalebi(QWidget* parent) : KivraForm(FormKodu, parent
 void TfrmEgitimTalebi::gosterilirken()
 {
     yeniKayit_ = false;
+    yeniTalepId_ = 0;
     const bool yeni = GirisModu != Talep;
     // One request per showing: the new one, or the one asked for.
     dtTalep->setParam(QStringLiteral("ID"), yeni ? -1 : KayitID);
@@ -428,11 +430,14 @@ bool TfrmEgitimTalebi::islemeIzinVar(DataSet* dataSet, DataSet::Operation operat
             return false;
         }
     } else if (dataSet == dtTalep && operation == DataSet::Operation::Delete) {
-        // Whatever road deletes a request: not a completed one, and only by an approver of its location.
+        // Whatever road deletes a request: not a completed one, and only by an approver of its location;
+        // the request made in this showing its author may also discard.
         if (tamamlanmis()) {
             Dmo->Mesaj(QStringLiteral("Bu Eğitim Plana Alındığı İçin Silemessiniz...!"));
             return false;
         }
+        if (yeniKayit_ && yeniTalepId_ != 0 && dtTalep->value(QStringLiteral("ID")).toInt() == yeniTalepId_)
+            return true;
         return egitim::talepYetkisi(Dmo->Oturum.KullaniciSicilNo,
                                     dtTalep->text(QStringLiteral("LOKASYONKODU")), dtTalep->connectionName());
     }

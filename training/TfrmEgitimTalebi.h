@@ -86,5 +86,6 @@ private:
     void alanDuzenlendi(const QString& alan);
     void durumuGoster();
     bool yeniKayit_ = false;
+    int yeniTalepId_ = 0; // the request created in this showing
     bool ayarlaniyor_ = false;
 };

@@ -68,6 +68,7 @@ TfrmEgitimTanimDetaylari::TfrmEgitimTanimDetaylari(QWidget* parent) : KivraForm(
                                               QStringLiteral("Ek Tanımı"), ekSayfasi);
     ekler->showError = [](const QString& t) { Dmo->ui().error(t); };
     ekler->showDialog = [](QDialog* d) { return Dmo->ui().showModal(d); };
+    silmeSorusu(ekler->navigator());
     ekDuzen->addWidget(btnEkleriAc, 0, Qt::AlignLeft);
     ekDuzen->addWidget(ekler, 1);
     sayfalar->addTab(ekSayfasi, QStringLiteral("Eğitim ile İlgili Dokumanları"));

@@ -15,6 +15,12 @@ class DataGrid;
 namespace kayitlar
 {
 
+// The question the register windows ask before a record is deleted.
+inline QString silmeSorusu()
+{
+    return QStringLiteral("Kayıt Silinecektir..");
+}
+
 // Writes a value a picker returned into a field of a card's record (put into edit state first) and marks
 // the card changed; false when nothing was picked or the record may not be edited.
 bool secileniYaz(kivra::db::DataSet* d, kivra::widgets::CardBinding* kart, const QString& alan,

@@ -1,9 +1,11 @@
 #include "TfrmDisKaynak.h"
+#include "KayitYardimcisi.h"
 
 #include "organisation/TfrmPersonelListe.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
+#include "shell/PencereParcalari.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -55,7 +57,9 @@ TfrmDisKaynak::TfrmDisKaynak(QWidget* parent) : KivraListeForm(FormKodu, parent)
                                    izgara()));
     auto* kutu = new QGroupBox(QStringLiteral("Dış Kaynaklı Dokuman Listesi"), this);
     auto* l = new QVBoxLayout(kutu);
-    l->addWidget(kayitGezgini(kutu, d), 0, Qt::AlignHCenter);
+    auto* gezgin = kayitGezgini(kutu, d);
+    silmeSorusu(gezgin, kayitlar::silmeSorusu());
+    l->addWidget(gezgin, 0, Qt::AlignHCenter);
     izgara()->setParent(kutu);
     l->addWidget(izgara());
     govde()->addWidget(kutu, 1);

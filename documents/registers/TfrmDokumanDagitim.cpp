@@ -7,6 +7,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereParcalari.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,6 +57,7 @@ TfrmDokumanDagitim::TfrmDokumanDagitim(QWidget* parent, int formKodu)
     auto* aktar = new QPushButton(QStringLiteral("Personel Listesinden Aktar"), sagKutu);
     auto* suz = new QPushButton(QStringLiteral("Süz"), sagKutu);
     gezgin = kayitGezgini(sagKutu, dtDagitim);
+    silmeSorusu(gezgin, kayitlar::silmeSorusu());
     ust->addWidget(aktar);
     ust->addWidget(suz);
     ust->addWidget(gezgin);

@@ -63,6 +63,7 @@ TfrmExtraYeniDokuman::TfrmExtraYeniDokuman(QWidget* parent)
     auto* sayfa1 = new QWidget(sayfalar);
     auto* s1 = new QVBoxLayout(sayfa1);
     gezgin = kayitGezgini(sayfa1, dtExtra);
+    silmeSorusu(gezgin, QStringLiteral("Kayıt silinecektir.."));
     s1->addWidget(gezgin, 0, Qt::AlignHCenter);
     auto* kutu = new QGroupBox(QStringLiteral("İlave Kayıt-Dokuman Tanimlari"), sayfa1);
     KartKurucu k(kutu, kart);
@@ -99,6 +100,7 @@ TfrmExtraYeniDokuman::TfrmExtraYeniDokuman(QWidget* parent)
                                               QStringLiteral("Ek Tanımı"), sayfa2);
     ekler->showError = [](const QString& t) { Dmo->ui().error(t); };
     ekler->showDialog = [](QDialog* d) { return Dmo->ui().showModal(d); };
+    silmeSorusu(ekler->navigator(), kayitlar::silmeSorusu());
     s2->addWidget(ekler, 1);
     sayfalar->addTab(sayfa2, QStringLiteral("İlave Kayıt Dokuman Detayları"));
 

@@ -166,6 +166,7 @@ TfrmKaliteKayitlari::TfrmKaliteKayitlari(QWidget* parent)
     auto* kutuYazilim = new QGroupBox(QStringLiteral("Sorumlular,Süreler"), sayfa1);
     auto* ky = new QVBoxLayout(kutuYazilim);
     gezginYazilim = kayitGezgini(kutuYazilim, dtYazilim);
+    silmeSorusu(gezginYazilim, kayitlar::silmeSorusu());
     ky->addWidget(gezginYazilim, 0, Qt::AlignHCenter);
     izgaraYazilim = new kivra::widgets::DataGrid(kutuYazilim);
     izgaraYazilim->setDataSet(dtYazilim);
@@ -191,6 +192,7 @@ TfrmKaliteKayitlari::TfrmKaliteKayitlari(QWidget* parent)
     auto* kutuExtra = new QGroupBox(QStringLiteral("Extra Kayıt Listesi"), sayfa2);
     auto* ke = new QVBoxLayout(kutuExtra);
     gezginExtra = kayitGezgini(kutuExtra, dtExtra);
+    silmeSorusu(gezginExtra, kayitlar::silmeSorusu());
     ke->addWidget(gezginExtra, 0, Qt::AlignHCenter);
     izgaraExtra = new kivra::widgets::DataGrid(kutuExtra);
     izgaraExtra->setDataSet(dtExtra);
@@ -205,6 +207,7 @@ TfrmKaliteKayitlari::TfrmKaliteKayitlari(QWidget* parent)
     auto* kutuExtraSaklama = new QGroupBox(QStringLiteral("Sorumlular,Süreler"), sayfa2);
     auto* kes = new QVBoxLayout(kutuExtraSaklama);
     gezginExtraSaklama = kayitGezgini(kutuExtraSaklama, dtExtraSaklama);
+    silmeSorusu(gezginExtraSaklama, kayitlar::silmeSorusu());
     kes->addWidget(gezginExtraSaklama, 0, Qt::AlignHCenter);
     izgaraExtraSaklama = new kivra::widgets::DataGrid(kutuExtraSaklama);
     izgaraExtraSaklama->setDataSet(dtExtraSaklama);

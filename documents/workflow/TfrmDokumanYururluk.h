@@ -37,6 +37,8 @@ protected:
     // Fills in what this dialog adds to the engine's request; false leaves the dialog as it is.
     virtual bool talepHazirla(dokuman::SurecIslemTalebi& talep);
     const dokuman::EditorDevri* devri() const { return devri_; }
+    // The "Tamam" buttons by format code (0 to 7).
+    const QList<QPushButton*>& tamamDugmeleri() const { return tamamlar_; }
     void gosterilirken() override;
 
 private:

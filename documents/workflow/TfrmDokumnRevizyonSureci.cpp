@@ -4,12 +4,21 @@
 #include "platform/db/FbStatement.h"
 #include "shell/Dmo.h"
 
+#include <QPushButton>
+
 using namespace dokuman;
 
 TfrmDokumnRevizyonSureci::TfrmDokumnRevizyonSureci(QWidget* parent)
     : TfrmDokumanYururluk(QStringLiteral("Dokuman Revizyon Süreci"), parent)
 {
     setObjectName(QStringLiteral("frmDokumnRevizyonSureci"));
+    // Here each "Tamam" names the editor it acts for.
+    const QStringList basliklar{QStringLiteral("Edit Tamam"),    QStringLiteral("Flow Tamam"),
+                                QStringLiteral("Foto Tamam"),    QStringLiteral("CAD Tamam"),
+                                QStringLiteral("Video Tamam"),   QStringLiteral("Tablo Tamam"),
+                                QStringLiteral("Diagram Tamam"), QStringLiteral("PDF Tamam")};
+    for (int i = 0; i < basliklar.size() && i < tamamDugmeleri().size(); ++i)
+        tamamDugmeleri().at(i)->setText(basliklar.at(i));
 }
 
 bool TfrmDokumnRevizyonSureci::talepHazirla(SurecIslemTalebi& t)

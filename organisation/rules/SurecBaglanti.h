@@ -8,7 +8,7 @@ namespace surec
 struct BaglantiHedefi {
     enum Tur {
         Hicbiri, // nothing opens
-        OrgSema, // the organisation chart in the mode it last had
+        OrgSema, // the organisation chart, in view mode
         Pencere, // a window by name
         Rapor,   // the window that owns the report (its form code through the dispatcher)
     } tur = Hicbiri;

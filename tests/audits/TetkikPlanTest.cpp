@@ -48,12 +48,24 @@ TEST_F(DenetimTest, PlanAndAuditorTriggersKeepTheNotifications)
         bildirimler().mid(1),
         (QStringList{QStringLiteral("P3|Tetkik Gorevi|%1|2026-04-06|0").arg(kGorevMetni.arg("Kalite")),
                      QStringLiteral("P1|Tetkik Gorevi|%1|2026-04-06|0").arg(kGorevMetni.arg("Kalite"))}));
-    // Another auditor in the row becomes the recipient; a removed one keeps a cancellation notice.
+    // Another auditor in the row becomes the recipient, also after the first one ticked it done: it
+    // reaches the new one unread and not done. A change that keeps the auditor keeps his ticks. A removed
+    // auditor keeps a cancellation notice.
+    sql(QStringLiteral("UPDATE BILGILENDIRME SET OK = 1, OKU = 1, CLICKZAMANI = CURRENT_TIMESTAMP "
+                       "WHERE SICILNO = 'P3'"));
     sql(QStringLiteral("UPDATE TETKIKCILER SET SICILNO = 'P2' WHERE SICILNO = 'P3'"));
+    EXPECT_EQ(bildirimler().at(1),
+              QStringLiteral("P2|Tetkik Gorevi|%1|2026-04-06|0").arg(kGorevMetni.arg("Kalite")));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME WHERE SICILNO = 'P2' AND BILGI = "
+                                   "'Tetkik Gorevi' AND OKU = 0 AND CLICKZAMANI IS NULL"))
+                  .toInt(),
+              1);
+    sql(QStringLiteral("UPDATE BILGILENDIRME SET OK = 1 WHERE SICILNO = 'P2' AND BILGI = 'Tetkik Gorevi'"));
+    sql(QStringLiteral("UPDATE TETKIKCILER SET GOREVI = 'Üye' WHERE SICILNO = 'P2'"));
     sql(QStringLiteral("DELETE FROM TETKIKCILER WHERE SICILNO = 'P1'"));
     EXPECT_EQ(
         bildirimler().mid(1),
-        (QStringList{QStringLiteral("P2|Tetkik Gorevi|%1|2026-04-06|0").arg(kGorevMetni.arg("Kalite")),
+        (QStringList{QStringLiteral("P2|Tetkik Gorevi|%1|2026-04-06|1").arg(kGorevMetni.arg("Kalite")),
                      QStringLiteral("P1|Tetkik Gorevi|%1|2026-04-06|0").arg(kGorevMetni.arg("Kalite")),
                      QStringLiteral("P1|Tetkik Gorevi|%1|2026-04-06|1").arg(kIptalMetni.arg("Kalite"))}));
 
@@ -61,7 +73,7 @@ TEST_F(DenetimTest, PlanAndAuditorTriggersKeepTheNotifications)
     sql(QStringLiteral("DELETE FROM TETKIKPLANI WHERE ID = %1").arg(p));
     EXPECT_EQ(
         bildirimler(),
-        (QStringList{QStringLiteral("P2|Tetkik Gorevi|%1|2026-04-06|0").arg(kGorevMetni.arg("Kalite")),
+        (QStringList{QStringLiteral("P2|Tetkik Gorevi|%1|2026-04-06|1").arg(kGorevMetni.arg("Kalite")),
                      QStringLiteral("P1|Tetkik Gorevi|%1|2026-04-06|0").arg(kGorevMetni.arg("Kalite")),
                      QStringLiteral("P1|Tetkik Gorevi|%1|2026-04-06|1").arg(kIptalMetni.arg("Kalite")),
                      QStringLiteral("P2|Tetkik Gorevi|%1|2026-04-06|1").arg(kIptalMetni.arg("Kalite"))}));
@@ -97,6 +109,14 @@ TEST_F(DenetimTest, ConstraintMessages)
         QSqlQuery q(dmo_->pData());
         EXPECT_FALSE(q.exec(QString::fromUtf8(d.sql))) << d.sql;
         EXPECT_EQ(kivra::db::userMessage(q.lastError(), dmo_->pData()), QString::fromUtf8(d.mesaj)) << d.sql;
+    }
+    // A notification names only a plan or an action that exists.
+    for (const char* sutun : {"TETKIK_PLAN_ID", "TETKIK_DOF_ID", "TETKIK_DOFTAKIP_ID"}) {
+        QSqlQuery q(dmo_->pData());
+        EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO BILGILENDIRME (SICILNO, BILGIGRUP, %1) VALUES ('P1', "
+                                           "'Tetkik', 987654)")
+                                .arg(QLatin1String(sutun))))
+            << sutun;
     }
     // A second question set for the same department.
     sql(QStringLiteral("INSERT INTO TETKIKBOLUMSORU (DEPARTMANKODU) VALUES ('URT')"));

@@ -259,3 +259,44 @@ TEST_F(DokumanKaydiTest, CascadesAndRefusals)
     sql(QStringLiteral("DELETE FROM DOKUMANSUREC WHERE DOKUMANTIPI = 'PRS'"));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOKUMANSURECLERI")).toInt(), 0);
 }
+
+// The document id by code under its second name, the technical-file tables, and the department of a
+// first-generation process responsible: known, renamed along, and kept from being deleted.
+TEST_F(DokumanKaydiTest, TechnicalFilesLookupAndResponsibleDepartments)
+{
+    const int id = doluDokuman();
+    for (const auto& [kod, beklenen] : {std::pair{"PR-001", QVariant(id)}, {"YOK-1", QVariant()}}) {
+        QSqlQuery q(dmo_->pData());
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("EXECUTE PROCEDURE SP_DOKUMANKODU_ID_BUL('%1')").arg(QLatin1String(kod))));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).isNull(), beklenen.isNull()) << kod;
+        if (!beklenen.isNull()) {
+            EXPECT_EQ(q.value(0).toInt(), id);
+        }
+    }
+    for (const char* tablo : {"TEKNIKDOSYAHAVUZU", "TEKNIKDOSYA"}) {
+        const QString t = QLatin1String(tablo);
+        sql(QStringLiteral("INSERT INTO %1 (DOKUMANKODU, DOKUMANADI, FORMAT, DOKUMANYOLU) VALUES ('TD-1', "
+                           "'Çizim', 3, '/cad/şema.dwg')")
+                .arg(t));
+        EXPECT_EQ(deger(QStringLiteral("SELECT ID || '|' || DOKUMANYOLU FROM %1").arg(t)).toString(),
+                  QStringLiteral("1|/cad/şema.dwg"))
+            << tablo;
+    }
+
+    sql(QStringLiteral(
+        "INSERT INTO DEPARTMAN (DEPARTMANKODU, DEPARTMANTANIMI, SICILNO) VALUES ('KLT', 'Kalite', "
+        "'P1')"));
+    QSqlQuery q(dmo_->pData());
+    EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO DOKUMANSURECSORUMLU (DEPARTMANKODU, DOKUMANGRUPKODU, "
+                                       "SICILNO) VALUES ('YOK', 'KAL', 'P1')")));
+    EXPECT_TRUE(kivra::db::userMessage(q.lastError(), dmo_->pData())
+                    .startsWith(QStringLiteral("Departman Kodu, Departman Tanımlarında Tanımlı Geçerli")));
+    sql(QStringLiteral("INSERT INTO DOKUMANSURECSORUMLU (DEPARTMANKODU, DOKUMANGRUPKODU, SICILNO) VALUES "
+                       "('KLT', 'KAL', 'P1')"));
+    sql(QStringLiteral("UPDATE DEPARTMAN SET DEPARTMANKODU = 'KAL-D' WHERE DEPARTMANKODU = 'KLT'"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DEPARTMANKODU FROM DOKUMANSURECSORUMLU")).toString(),
+              QStringLiteral("KAL-D"));
+    EXPECT_FALSE(q.exec(QStringLiteral("DELETE FROM DEPARTMAN WHERE DEPARTMANKODU = 'KAL-D'")));
+}

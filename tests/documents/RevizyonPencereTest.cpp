@@ -2,6 +2,7 @@
 
 #include "documents/workflow/DokumanKayit.h"
 #include "documents/workflow/TfrmBekleyen1.h"
+#include "documents/workflow/TfrmDokumanYururluk.h"
 #include "documents/workflow/TfrmDokumnRevizyonSureci.h"
 #include "documents/workflow/TfrmOnayliListe.h"
 #include "documents/workflow/TfrmRevizyonNo.h"
@@ -271,4 +272,29 @@ TEST_F(RevizyonPencereTest, StepDialogAndCompletion)
         QStringLiteral("9|2026-02-01|revize metin"));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANLREVIZE WHERE DOKUMANID = %1").arg(dok)), 1);
     dokuman::adimDiyaloglariniKur(nullptr);
+}
+
+// The revision step dialog names its one "Tamam" after the handing-over editor; the validity dialog
+// keeps the plain caption. A format code outside the table leaves the last button shown.
+TEST_F(RevizyonPencereTest, StepDialogButtonCaptions)
+{
+    const char* const basliklar[] = {"Edit Tamam",  "Flow Tamam",  "Foto Tamam",    "CAD Tamam",
+                                     "Video Tamam", "Tablo Tamam", "Diagram Tamam", "PDF Tamam"};
+    auto* w = dmo_->form<TfrmDokumnRevizyonSureci>();
+    auto* y = dmo_->form<TfrmDokumanYururluk>();
+    for (int f : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
+        SCOPED_TRACE(f);
+        const QString beklenen = QString::fromLatin1(basliklar[f == 9 ? 7 : f]);
+        for (TfrmDokumanYururluk* d : {static_cast<TfrmDokumanYururluk*>(w), y}) {
+            d->DokumanFormati = f;
+            QString gorunen;
+            ui_->ekran(QString::fromLatin1(d->metaObject()->className()), [&](QDialog*) {
+                gorunen = d->tamamDugmesi() ? d->tamamDugmesi()->text() : QString();
+                d->iptalDugmesi()->click();
+            });
+            dmo_->ui().showModal(d);
+            EXPECT_EQ(gorunen, d == y ? QStringLiteral("Tamam") : beklenen);
+            EXPECT_EQ(d->OnayOK, 0);
+        }
+    }
 }

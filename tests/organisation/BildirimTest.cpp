@@ -136,6 +136,8 @@ TEST_F(BildirimTest, RouterOpensTheWindowOfEachGroupAndTitle)
         {"dof", "DOF Faaliyeti Acildi", "DOF_ACILAN_ID", 11, {}, {}},
     };
 
+    tetkikKaynaklari(15, {16, 17});
+
     for (Kutu kutu : {Kutu::Gorevim, Kutu::Panel}) {
         sql(QStringLiteral("DELETE FROM BILGILENDIRME"));
         QList<int> idler;
@@ -212,6 +214,7 @@ TEST_F(BildirimTest, OpeningStampsTheVisitWithTheServerClock)
 TEST_F(BildirimTest, ATargetThatDoesNotOpenLeavesTheRowUnread)
 {
     yerTutucular({QStringLiteral("TfrmTetkikDOFu")});
+    tetkikKaynaklari(2, {3});
     hesap();
     const int tetkik =
         bildirim(QStringLiteral("P1"), QStringLiteral("Tetkik"),

@@ -17,6 +17,25 @@ protected:
         YerTutucu::acilanlar().clear();
     }
 
+    // An audit plan and audit actions with the given ids, for notifications that name them; the
+    // notices their triggers posted are cleared.
+    void tetkikKaynaklari(int planId, const QList<int>& dofIdler)
+    {
+        sql(QStringLiteral("INSERT INTO DEPARTMAN (DEPARTMANKODU, DEPARTMANTANIMI, SICILNO) VALUES ('KAL', "
+                           "'Kalite', 'P1')"));
+        sql(QStringLiteral(
+            "INSERT INTO TETKIKANAGRUP (GRUPKODU, GRUPTANIMI, YIL) VALUES ('G26', 'İç Tetkik', 2026)"));
+        sql(QStringLiteral("INSERT INTO TETKIKPLANI (ID, TETKIKANAGRUPKODU, TETKIKKDEPARTMANKODU, "
+                           "SORUMLUSICILNO, TETKIKTARIHI) VALUES (%1, 'G26', 'KAL', 'P1', CURRENT_TIMESTAMP)")
+                .arg(planId));
+        for (int dof : dofIdler)
+            sql(QStringLiteral(
+                    "INSERT INTO TETKIKDOF (ID, BOLUMIX, SORUID, RAPORNO) VALUES (%1, %2, %1, 'R%1')")
+                    .arg(dof)
+                    .arg(planId));
+        sql(QStringLiteral("DELETE FROM BILGILENDIRME"));
+    }
+
     // Posts one row; `sutun` names the source id column given `id`.
     int bildirim(const QString& sicil, const QString& grup, const QString& bilgi, int ok = 0, int oku = 0,
                  const QString& sutun = {}, int id = 0)

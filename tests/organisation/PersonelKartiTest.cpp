@@ -2,6 +2,7 @@
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/KartBaglayici.h"
+#include "organisation/TfrmDevamsizlikNedenleri.h"
 #include "organisation/TfrmPersonelKarti01.h"
 #include "organisation/TfrmPersonelListe.h"
 #include "organisation/TfrmPersonelTumListe.h"
@@ -39,7 +40,7 @@ protected:
     TfrmPersonelKarti01* w = nullptr;
 };
 
-TEST_F(PersonelKartiTest, OpensBySicilNumberAndAnUnknownOneSaysSoAndShowsNothing)
+TEST_F(PersonelKartiTest, OpensBySicilNumberAndAnUnknownOneSaysSoOnTheFirstPerson)
 {
     for (auto [sicil, adi] : {std::pair{"P002", "Ayşe"}, {"P003", "Şükrü"}}) { // active and passive
         ac(QString::fromLatin1(sicil), [&] {
@@ -50,12 +51,18 @@ TEST_F(PersonelKartiTest, OpensBySicilNumberAndAnUnknownOneSaysSoAndShowsNothing
         });
         EXPECT_EQ(w->GirisModu, 0);
     }
+    // After a person further down, an unknown number: the message, then the card on the first person,
+    // usable as ever.
     ui_->temizle();
     ac(QStringLiteral("YOK"), [&] {
-        EXPECT_FALSE(w->dtPersonel->isOpen());
-        EXPECT_TRUE(w->edAdi->text().isEmpty());
+        EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("YOK Sicil Numaralı Personel Bulunamadı")).size(),
+                  1);
+        EXPECT_EQ(w->dtPersonel->currentRow(), 0);
+        EXPECT_EQ(w->edSicilNo->text(), QStringLiteral("P001"));
+        EXPECT_TRUE(w->dtKimlik->isOpen());
+        EXPECT_TRUE(w->isVisible());
     });
-    EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("YOK Sicil Numaralı Personel Bulunamadı")).size(), 1);
+    EXPECT_EQ(w->GirisModu, 0);
     // Opened from the full list on a passive person.
     auto* liste = dmo_->form<TfrmPersonelTumListe>();
     QString acilan;
@@ -304,4 +311,53 @@ TEST_F(PersonelKartiTest, HeaderPickersWriteOnlyOnAPick)
     });
     EXPECT_EQ(deger(QStringLiteral("SELECT POZISYONKODU FROM PERSONEL WHERE SICILNO = 'P001'")).toString(),
               QStringLiteral("MUH"));
+}
+
+// A new company comes with attendance reasons; the card's "Devamsızlık Nedenleri..." maintains them
+// under the card's rights, and the attendance rows offer a new reason at once.
+TEST_F(PersonelKartiTest, AttendanceReasonsComeWithTheCompanyAndAreMaintainedUnderTheCardsRights)
+{
+    const auto nedenler = [this] {
+        QStringList kodlar;
+        const int sutun = w->dtDevamsizlik->fieldIndex(QStringLiteral("DEVAMSIZLIKKODU"));
+        for (int r = 0; r < w->dtDevamsizlik->rowCount(); ++r)
+            kodlar << w->dtDevamsizlik->value(r, sutun).toString();
+        return kodlar;
+    };
+    ac(QStringLiteral("P002"), [&] {
+        w->detayAcKapat(true);
+        EXPECT_TRUE(nedenler().contains(QStringLiteral("Vizite")));
+        EXPECT_TRUE(nedenler().contains(QStringLiteral("Yıllık İzin")));
+        EXPECT_FALSE(nedenler().contains(QStringLiteral("Eğitim")));
+        ui_->ekran(QStringLiteral("TfrmDevamsizlikNedenleri"), [](QDialog* d) {
+            auto* n = static_cast<TfrmDevamsizlikNedenleri*>(d);
+            ASSERT_TRUE(n->liste()->append());
+            n->liste()->setValue(QStringLiteral("DEVAMSIZLIKKODU"), QStringLiteral("Eğitim"));
+            n->liste()->setValue(QStringLiteral("DEVAMSIZLIKTANIMI"), QStringLiteral("Dış Eğitim"));
+            ASSERT_TRUE(n->liste()->post());
+        });
+        w->devamsizlikNedenleri();
+        EXPECT_TRUE(nedenler().contains(QStringLiteral("Eğitim")));
+        ASSERT_TRUE(w->dtDevam->append());
+        w->dtDevam->setValue(QStringLiteral("NEDEN"), QStringLiteral("Eğitim"));
+        EXPECT_TRUE(w->dtDevam->post());
+    });
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT DEVAMSIZLIKTANIMI FROM PERDEVAMSIZLIK WHERE DEVAMSIZLIKKODU = 'Eğitim'"))
+            .toString(),
+        QStringLiteral("Dış Eğitim"));
+
+    // A user without rights on the card changes no reason.
+    dmo_->Oturum.SuperKullanici = 0;
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P001");
+    auto* n = dmo_->form<TfrmDevamsizlikNedenleri>();
+    ui_->ekran(QStringLiteral("TfrmDevamsizlikNedenleri"), [&](QDialog*) {
+        EXPECT_FALSE(n->liste()->append());
+        EXPECT_FALSE(n->liste()->edit());
+        EXPECT_FALSE(n->liste()->remove());
+    });
+    dmo_->ui().showModal(n);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT COUNT(*) FROM PERDEVAMSIZLIK WHERE DEVAMSIZLIKKODU = 'Eğitim'")).toInt(),
+        1);
 }

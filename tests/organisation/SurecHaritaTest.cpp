@@ -231,6 +231,19 @@ TEST_F(SurecHaritaTest, LinkedShapesOpenWhatTheirDocumentsFormatSays)
         w->baglantiyiIzle(w->sema()->blocks().last());
         EXPECT_TRUE(ui_->gosterilenler.isEmpty());
     });
+
+    // The organisation chart's entry opens the chart in view mode, though it was last opened to edit.
+    sql(QStringLiteral("INSERT INTO DOKUMANLAR (DOKUMANKODU, DOKUMANTIPI, DOKUMANGRUBU, DOKUMANADI, "
+                       "YAYINTARIHI, FORMAT) VALUES ('ORG', 'PR', 'KL', 'Organizasyon', '2024-01-01', -1)"));
+    dmo_->formlar().instance(QStringLiteral("TfrmOrgSema"))->setProperty("GirisModu", 2);
+    goster(TfrmSurec::Tasarim, [&](TfrmSurec* w) {
+        bagla(w, QStringLiteral("ORG"));
+        int mod = -1;
+        ui_->ekran(QStringLiteral("TfrmOrgSema"),
+                   [&](QDialog* d) { mod = d->property("GirisModu").toInt(); });
+        w->baglantiyiIzle(w->sema()->blocks().first());
+        EXPECT_EQ(mod, 0);
+    });
 }
 
 // Pictures of the process windows as a user sees them, kept in the build folder's artifacts.

@@ -234,13 +234,28 @@ TEST_F(ToplantiTest, NewMeetingWithAnAgendaItemAndAMeetingNotFound)
         deger(QStringLiteral("SELECT SICILNO FROM BILGILENDIRME WHERE ANA_YGG_ID = %1").arg(yeni)).toString(),
         QStringLiteral("P3"));
 
-    ui_->temizle();
-    w->GirisModu = 2;
-    w->KayitID = 987654;
-    ui_->ekran(QStringLiteral("TfrmYGG"), [&](QDialog*) { QTest::qWait(50); });
-    dmo_->ui().showModal(w);
-    EXPECT_TRUE(ui_->gosterilenler.contains(
-        QStringLiteral("mesaj: Dikkat Aradığınız Toplantı Kayıdı Bulunamamıştır...||")));
+    // A meeting id that finds nothing: the message, and the window stays usable on the first meeting.
+    // The next opening (the ribbon's) does not inherit the id.
+    for (bool bildirimden : {true, false}) {
+        ui_->temizle();
+        if (bildirimden) {
+            w->GirisModu = 2;
+            w->KayitID = 987654;
+        }
+        ui_->ekran(QStringLiteral("TfrmYGG"), [&](QDialog*) {
+            QTest::qWait(50);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->dtYGG->currentRow(), 0);
+            EXPECT_EQ(w->dtYGG->value(QStringLiteral("ID")).toInt(), toplantiA_);
+            EXPECT_FALSE(w->kartKutusu()->isHidden());
+            EXPECT_TRUE(w->dtYGG->setCurrentRow(1));
+        });
+        dmo_->ui().showModal(w);
+        EXPECT_EQ(ui_->gosterilenler.contains(
+                      QStringLiteral("mesaj: Dikkat Aradığınız Toplantı Kayıdı Bulunamamıştır...||")),
+                  bildirimden);
+        EXPECT_EQ(w->GirisModu, 0);
+    }
 }
 
 // The group picker is read-only and returns a group only to a person authorised for it; maintenance

@@ -4,6 +4,7 @@
 #include "documents/registers/TfrmExtraYeniDokuman.h"
 #include "platform/pdf/PdfAttachmentPane.h"
 #include "platform/pdf/PdfView.h"
+#include "platform/widgets/DataNavigator.h"
 #include "tests/support/OrnekPdf.h"
 
 #include <QFile>
@@ -118,4 +119,34 @@ TEST_F(ExtraDokumanTest, ListOpensTheRecordAndGuardsFollow25019)
     EXPECT_EQ(acilan, 2);
     EXPECT_EQ(kod, QStringLiteral("B-01"));
     EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("Hakkına Sahip Değilsiniz")).size(), 2);
+}
+
+// Deleting an attachment or the record asks first, in the window's own words; "No" keeps the row.
+TEST_F(ExtraDokumanTest, DeletesAskFirst)
+{
+    using kivra::widgets::DataNavigator;
+    ac<TfrmExtraYeniDokuman>(
+        [&](TfrmExtraYeniDokuman* w) {
+            yeniKayit(w, QStringLiteral("X-02"));
+            w->ekleriAc();
+            ASSERT_TRUE(w->dtEk->append());
+            w->dtEk->setValue(QStringLiteral("EKTANIMI"), QStringLiteral("Sertifika"));
+            ASSERT_TRUE(w->dtEk->post());
+            for (auto cevap : {QMessageBox::No, QMessageBox::Yes}) {
+                ui_->cevaplar = {cevap};
+                w->ekler->navigator()->trigger(DataNavigator::Delete);
+                EXPECT_EQ(w->dtEk->rowCount(), cevap == QMessageBox::No ? 1 : 0);
+            }
+            ui_->cevaplar = {QMessageBox::No};
+            w->gezgin->trigger(DataNavigator::Delete);
+            EXPECT_EQ(w->dtExtra->rowCount(), 1);
+            w->tamam();
+        },
+        1);
+    EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("soru: ")),
+              (QStringList{QStringLiteral("soru: Kayıt Silinecektir.."),
+                           QStringLiteral("soru: Kayıt Silinecektir.."),
+                           QStringLiteral("soru: Kayıt silinecektir..")}));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM EXTRADOKUMANEKLERI")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANEXTRALISTESI WHERE DOKUMANKODU = 'X-02'")), 1);
 }

@@ -139,7 +139,7 @@ const std::vector<Beklenen> kTablo = {
     {1530, "TfrmKalDeger", {}},
     {1540, "TfrmKalibrasyonRaporListesi", {}},
     {1600, "TfrmToplantiSonuc", {}},
-    {1610, "TfrmYGG", {}},
+    {1610, "TfrmYGG", {{"GirisModu", 0}, {"KayitID", 0}}},
     {1611, "TfrmToplantiYetkilendirme", {{"GirisModu", 1}}},
     {1700, "TfrmAnketSonuclari", {}},
     {1710, "TfrmMusteriAnketi", {}},

@@ -92,12 +92,13 @@ TEST_F(EgitimTalebiTest, NewRequestRules)
         1);
 }
 
-// Closing a new request: "No" and then "Yes" leaves no row behind, even once participants were stored;
-// "No" twice keeps the window open.
+// Closing a new request: "No" and then "Yes" leaves no row behind, even once participants were stored,
+// also for a planner who may not approve requests of the location; "No" twice keeps the window open.
 TEST_F(EgitimTalebiTest, ClosingANewRequest)
 {
-    for (bool katilimciIle : {false, true}) {
-        SCOPED_TRACE(katilimciIle);
+    for (auto [kullanici, katilimciIle] : {std::pair{"P1", false}, {"P1", true}, {"P2", true}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(kullanici)).arg(katilimciIle).toStdString());
+        dmo_->Oturum.KullaniciSicilNo = QString::fromLatin1(kullanici);
         ac(TfrmEgitimTalebi::YeniTalep, 0, [&] {
             w->dtTalep->setValue(QStringLiteral("EGITIMKODU"), QStringLiteral("ISG"));
             w->cbTemel->click();

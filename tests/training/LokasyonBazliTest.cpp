@@ -88,6 +88,42 @@ TEST_F(LokasyonBazliTest, StoppingKeepsTheRowsFetched)
     });
 }
 
+// While a fetch runs, a second "Listeyi Oluştur..." does nothing and the lists and buttons wait; closing
+// the window stops the fetch and closes it once the rows fetched so far are in. Nothing but Turkish
+// reaches the user.
+TEST_F(LokasyonBazliTest, OneFetchAtATimeAndClosingStopsIt)
+{
+    sql(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 1350) DO BEGIN "
+        "INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI, LOKASYONKODU) "
+        "VALUES ('1980-01-01', 'K' || :I, 'A', 'B', '2020-01-01', 'IST'); I = I + 1; END END"));
+    bool kapandi = false;
+    ac([&] {
+        ASSERT_TRUE(w->dtLokasyon->locate(QStringLiteral("LOKASYONKODU"), QStringLiteral("IST")));
+        QList<int> noktalar;
+        w->ilerlemeNoktasi = [&](int n) {
+            noktalar << n;
+            if (n == 100) {
+                EXPECT_TRUE(w->sorguSuruyor());
+                EXPECT_FALSE(w->lokasyonIzgara->isEnabled());
+                w->listeyiOlustur();
+                w->talepOlustur();
+            }
+            if (n == 200) w->close();
+        };
+        w->listeyiOlustur();
+        w->ilerlemeNoktasi = nullptr;
+        EXPECT_EQ(noktalar, (QList<int>{100, 200}));
+        EXPECT_FALSE(w->sorguSuruyor());
+        EXPECT_EQ(w->dtListe->rowCount(), 200);
+        QTest::qWait(20);
+        kapandi = !w->isVisible();
+    });
+    EXPECT_TRUE(kapandi);
+    EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("mesaj:")), QStringList{});
+    EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('|')).toStdString();
+}
+
 // The request opened from the list gets the location, the training and the persons as the list's
 // filter shows them, handed over explicitly.
 TEST_F(LokasyonBazliTest, RequestTakesTheFilteredPersons)
