@@ -7,6 +7,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
+#include "platform/widgets/TwoLevelGrid.h"
 #include "shell/Dmo.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
@@ -78,6 +79,22 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
                               dtPlan->value(QStringLiteral("PERSONELDEGKRITERI")));
     });
 
+    // Every plan's participants, shown as rows under their plan.
+    dtDevam = new DataSet(this);
+    dtDevam->setSelectSql(katilimciSql + QStringLiteral(" ORDER BY K.EGITIMID, K.ID"));
+    dtDevam->setRefreshSql(katilimciSql + QStringLiteral(" WHERE K.ID = :ID"));
+    dtDevam->setUpdateTable(QStringLiteral("EGITIMPERSONEL"), {QStringLiteral("ID")});
+    // Both views of the participants show what the other stored.
+    const auto yenile = [](DataSet* ds) {
+        if (ds->isOpen() && !ds->isEditing()) ds->open();
+    };
+    connect(dtDevam, &DataSet::posted, this, [this, yenile] { yenile(dtKatilimci); });
+    for (DataSet* ds : {dtKatilimci, dtPlan})
+        for (auto sinyal : {&DataSet::posted, &DataSet::postUndone})
+            connect(ds, sinyal, this, [this, yenile] { yenile(dtDevam); });
+    for (DataSet* ds : {dtKatilimci, dtPlan})
+        connect(ds, &DataSet::rowRemoved, this, [this, yenile] { yenile(dtDevam); });
+
     dtKriter = new DataSet(this);
     dtKriter->setSelectSql(QStringLiteral("SELECT KRITER FROM EGITIMDEGKRITERI ORDER BY KRITER"));
     dtKriter->setReadOnly(true);
@@ -129,19 +146,30 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
     kriterListesi(planIzgara, "PERSONELDEGKRITERI");
     kriterListesi(planIzgara, "EGITMENDEGKRITERI");
     egitim::notAlani(planIzgara, QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"));
-    devamIzgara =
-        izgara(sol, dtKatilimci,
-               {sutun("SICILNO", "Sicil No"), sutun("ADI", "Adı"), sutun("SOYADI", "Soyadı"),
-                sutun("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"),
-                sutun("PERSONELDEGKRITERI", "Personel Değ. Kriteri"),
-                sutun("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"),
-                sutun("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"), sutun("ACIKLAMA", "Açıklama")});
-    devamIzgara->setEditable(true);
-    devamIzgara->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI"),
-                                    QStringLiteral("EGITMENDEGKRITERI"),
-                                    QStringLiteral("PERSONELDEGKRITERI")});
-    elips(devamIzgara, "SICILNO", [this] { return katilimciSec(); });
-    egitim::notAlani(devamIzgara, QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"));
+    devamModeli = new kivra::widgets::TwoLevelModel(dtPlan, dtDevam, QStringLiteral("ID"),
+                                                    QStringLiteral("EGITIMID"), this);
+    devamModeli->setMasterColumns({sutun("EGITIMKODU", "Egitim Kodu"), sutun("EGITIMTANIMI", "Eğitim Tanımı"),
+                                   sutun("EGITIMBASLAMA", "Eğitim Başlama"),
+                                   sutun("EGITIMBITIS", "Eğitim Bitiş")});
+    devamModeli->setDetailColumns(
+        {sutun("SICILNO", "Sicil No"), sutun("ADI", "Adı"), sutun("SOYADI", "Soyadı"),
+         sutun("EGITMENDEGKRITERI", "Eğitmen Değ. Kriteri"),
+         sutun("PERSONELDEGKRITERI", "Personel Değ. Kriteri"),
+         sutun("PERSONELDEGERSONUC", "Personel Değerlendirme Sonucu"),
+         sutun("EGITMENDEGERSONUC", "Eğitmen Değerlendirme Sonucu"), sutun("ACIKLAMA", "Açıklama")});
+    devamModeli->setEditableFields({QStringLiteral("SICILNO"), QStringLiteral("PERSONELDEGERSONUC"),
+                                    QStringLiteral("EGITMENDEGERSONUC"), QStringLiteral("ACIKLAMA")});
+    devamIzgara = new kivra::widgets::TwoLevelGrid(sol);
+    devamIzgara->setModel(devamModeli);
+    devamIzgara->setItemDelegateForColumn(
+        0, new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return katilimciSec(dtDevam); },
+                                                devamIzgara));
+    // Every plan shows its participants; the plan chosen in either grid is the same.
+    connect(devamModeli, &QAbstractItemModel::modelReset, devamIzgara, [this] {
+        devamIzgara->expandAll();
+        for (int c = 0; c < devamModeli->columnCount(); ++c)
+            devamIzgara->resizeColumnToContents(c);
+    });
     sol->addWidget(kutu(QStringLiteral("Eğitim Planı"), sol, nullptr, planIzgara));
     sol->addWidget(kutu(QStringLiteral("Personel Devam-Devamsızlık Durumu"), sol, nullptr, devamIzgara));
     sol->setStretchFactor(0, 3);
@@ -200,6 +228,7 @@ void TfrmEgitimPlani::gosterilirken()
     Dmo->YetkiMenu(raporMenusu, FormKodu);
     dtPlan->open();
     dtKatilimci->open();
+    dtDevam->open();
     dtKriter->open();
     dtSonuc->open();
     sayfalar->setCurrentIndex(0);
@@ -207,6 +236,7 @@ void TfrmEgitimPlani::gosterilirken()
 
 void TfrmEgitimPlani::kapanirken()
 {
+    dtDevam->close();
     dtKatilimci->close();
     dtPlan->close();
     dtKriter->close();
@@ -241,13 +271,13 @@ QString TfrmEgitimPlani::egitmenSec()
     return TfrmPersonelListe::satiraSec(dtPlan);
 }
 
-QString TfrmEgitimPlani::katilimciSec()
+QString TfrmEgitimPlani::katilimciSec(DataSet* katilimcilar)
 {
-    if (dtKatilimci->currentRow() < 0) return {};
+    if (katilimcilar->currentRow() < 0) return {};
     const TfrmPersonelListe* picker = egitim::personelSec(false);
     if (!picker) return {};
-    if (!dtKatilimci->isEditing() && !dtKatilimci->edit()) return {};
-    dtKatilimci->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
+    if (!katilimcilar->isEditing() && !katilimcilar->edit()) return {};
+    katilimcilar->setValue(QStringLiteral("SICILNO"), picker->SicilNo);
     return picker->SicilNo;
 }
 

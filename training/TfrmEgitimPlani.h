@@ -2,6 +2,11 @@
 #include "shell/KivraForm.h"
 
 class QTabWidget;
+namespace kivra::widgets
+{
+class TwoLevelGrid;
+class TwoLevelModel;
+} // namespace kivra::widgets
 
 // "Eğitim Planlama": training plans, their participants and, after the training, the evaluation of
 // each participant and of the trainer. The database tells each participant through notifications.
@@ -14,11 +19,13 @@ public:
 
     kivra::db::DataSet* dtPlan;
     kivra::db::DataSet* dtKatilimci; // participants of the current plan
+    kivra::db::DataSet* dtDevam;     // every plan's participants, under their plans
     kivra::db::DataSet* dtKriter;
     kivra::db::DataSet* dtSonuc;
     QTabWidget* sayfalar;
     kivra::widgets::DataGrid* planIzgara;
-    kivra::widgets::DataGrid* devamIzgara;     // the participants under the current plan
+    kivra::widgets::TwoLevelGrid* devamIzgara; // each plan with its participants under it
+    kivra::widgets::TwoLevelModel* devamModeli;
     kivra::widgets::DataGrid* katilanIzgara;   // "Eğitime Katılanlar"
     kivra::widgets::DataGrid* degerPlanIzgara; // tab "Değerlendirme": the plans
     kivra::widgets::DataGrid* degerlendirmeIzgara;
@@ -31,7 +38,7 @@ public:
     // row, and the participants of "Eğitime Katılanlar" (multi-selection offered).
     QString egitimSec();
     QString egitmenSec();
-    QString katilimciSec();
+    QString katilimciSec(kivra::db::DataSet* katilimcilar);
     QString katilimcilarSec();
 
 protected:

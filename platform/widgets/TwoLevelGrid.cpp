@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QTimer>
 
 namespace kivra::widgets
 {
@@ -20,6 +21,27 @@ TwoLevelModel::TwoLevelModel(db::DataSet* master, db::DataSet* detail, const QSt
         connect(ds, &db::DataSet::closed, this, &TwoLevelModel::rebuild);
         connect(ds, &db::DataSet::rowsReset, this, &TwoLevelModel::rebuild);
     }
+    for (db::DataSet* ds : {master_, detail_}) {
+        connect(ds, &db::DataSet::rowInserted, this, &TwoLevelModel::rebuild);
+        connect(ds, &db::DataSet::rowRemoved, this, &TwoLevelModel::rebuild);
+    }
+    connect(detail_, &db::DataSet::rowValuesChanged, this, &TwoLevelModel::detailRowChanged);
+    connect(master_, &db::DataSet::rowValuesChanged, this, [this](int row) {
+        if (row >= 0 && row < children_.size()) emit dataChanged(index(row, 0), index(row, 0));
+    });
+}
+
+QModelIndex TwoLevelModel::detailIndex(int detailRow) const
+{
+    for (int m = 0; m < children_.size(); ++m)
+        if (const int r = children_[m].indexOf(detailRow); r >= 0) return index(r, 0, index(m, 0));
+    return {};
+}
+
+void TwoLevelModel::detailRowChanged(int detailRow)
+{
+    const QModelIndex first = detailIndex(detailRow);
+    if (first.isValid()) emit dataChanged(first, first.siblingAtColumn(columnCount() - 1));
 }
 
 void TwoLevelModel::setMasterColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions)
@@ -125,6 +147,7 @@ QVariant TwoLevelModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole) return db::DataSetModel::displayText(value);
+    if (role == Qt::EditRole) return value;
     return {};
 }
 
@@ -137,7 +160,26 @@ QVariant TwoLevelModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags TwoLevelModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const QString field = detailColumns_.value(index.column()).first;
+    if (isMaster(index) || detail_->isReadOnly() || !editableFields_.contains(field)) return f;
+    return f | (checkFields_.contains(field) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+bool TwoLevelModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+    const QString field = detailColumns_.value(index.column()).first;
+    QVariant stored = value;
+    if (role == Qt::CheckStateRole && checkFields_.contains(field))
+        stored = value.toInt() == Qt::Checked ? 1 : 0;
+    else if (role != Qt::EditRole)
+        return false;
+    // The detail row's own rules apply: a row being edited elsewhere is posted before the move, and
+    // the edit guard decides.
+    if (!detail_->setCurrentRow(dataSetRow(index))) return false;
+    if (!detail_->isEditing() && !detail_->edit()) return false;
+    return detail_->setValue(field, stored);
 }
 
 TwoLevelGrid::TwoLevelGrid(QWidget* parent) : QTreeView(parent)
@@ -156,6 +198,25 @@ void TwoLevelGrid::setModel(TwoLevelModel* model)
     model_ = model;
     QTreeView::setModel(model);
     connect(model, &QAbstractItemModel::modelReset, this, &TwoLevelGrid::applySpans);
+    if (model->isEditable()) {
+        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed);
+        connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex& current, const QModelIndex& previous) {
+                    if (!current.isValid()) return;
+                    const QModelIndex masterIndex = model_->isMaster(current) ? current : current.parent();
+                    const int detailRow = model_->isMaster(current) ? -1 : model_->dataSetRow(current);
+                    db::DataSet* detail = model_->detail();
+                    const bool posted = detailRow >= 0 ? detail->setCurrentRow(detailRow)
+                                                       : !detail->isEditing() || detail->post();
+                    if (!posted) {
+                        // The edited row could not be posted: stay on it.
+                        QTimer::singleShot(0, this, [this, previous] { setCurrentIndex(previous); });
+                        return;
+                    }
+                    model_->master()->setCurrentRow(masterIndex.row());
+                });
+    }
     applySpans();
 }
 

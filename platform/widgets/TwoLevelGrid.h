@@ -9,7 +9,8 @@ namespace kivra::widgets
 
 // Model of a two-level list: each row of a master dataset, and under it the rows of a detail dataset
 // whose link field equals the master's key field. Both datasets are fetched once; the detail rows are
-// grouped in memory. Read-only.
+// grouped in memory. Read-only, unless detail fields are made editable: their cells then edit the
+// detail dataset's row (which its own guards and posting rules keep).
 class TwoLevelModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -20,7 +21,13 @@ public:
     void setMasterColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setDetailColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setCheckFields(const QStringList& detailFields) { checkFields_ = detailFields; }
+    void setEditableFields(const QStringList& detailFields) { editableFields_ = detailFields; }
+    bool isEditable() const { return !editableFields_.isEmpty(); }
+    // Index of the first column of a detail dataset row (invalid when it is not shown).
+    QModelIndex detailIndex(int detailRow) const;
     const QList<QPair<QString, QString>>& masterColumns() const { return masterColumns_; }
+    db::DataSet* master() const { return master_; }
+    db::DataSet* detail() const { return detail_; }
     // Re-groups the detail rows (after either dataset was read).
     void rebuild();
 
@@ -38,8 +45,11 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
+    void detailRowChanged(int detailRow);
+
     db::DataSet* master_;
     db::DataSet* detail_;
     QString masterKey_;
@@ -47,18 +57,21 @@ private:
     QList<QPair<QString, QString>> masterColumns_;
     QList<QPair<QString, QString>> detailColumns_;
     QStringList checkFields_;
+    QStringList editableFields_;
     QVector<QVector<int>> children_; // per master row: its detail rows
 };
 
 // The two-level grid: master rows as spanned group rows, their detail rows under them with the detail
-// captions in the header. Rows are selected whole; nothing is edited. Expands and collapses all,
-// and filters the master rows with the filter dialog of the grids.
+// captions in the header. Rows are selected whole; only a model's editable detail cells are edited.
+// Expands and collapses all, and filters the master rows with the filter dialog of the grids.
 class TwoLevelGrid : public QTreeView
 {
     Q_OBJECT
 public:
     explicit TwoLevelGrid(QWidget* parent = nullptr);
 
+    // An editable model's grid edits its detail cells; moving to another row moves the datasets along
+    // (a detail row being edited is posted first, or the move is refused).
     void setModel(TwoLevelModel* model);
     TwoLevelModel* twoLevelModel() const { return model_; }
     // Reads the grouping again, keeping the master rows that were open.

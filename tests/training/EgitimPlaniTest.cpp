@@ -216,6 +216,60 @@ TEST_F(EgitimPlaniTest, EvaluationFollowsTheRights)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM EGITIMPLANI")).toInt(), 1);
 }
 
+// The planning window shows every plan with its participants as rows under it: a result typed there is
+// stored when the user moves on, a participant added beside shows under its plan, and without the edit
+// right of 1010 nothing is typed in.
+TEST_F(EgitimPlaniTest, PlanningWindowShowsEachPlansParticipantsUnderIt)
+{
+    const int p1 = plan(), p2 = plan(QStringLiteral("KALITE"));
+    katilimci(p1, QStringLiteral("P2"));
+    const int k3 = katilimci(p1, QStringLiteral("P3"));
+    katilimci(p2, QStringLiteral("P4"));
+    auto* w = dmo_->form<TfrmEgitimPlani>();
+    auto* m = w->devamModeli;
+    const int sonuc = 5; // "Personel Değerlendirme Sonucu"
+    ui_->ekran(QStringLiteral("TfrmEgitimPlani"), [&](QDialog*) {
+        ASSERT_EQ(m->rowCount(), 2);
+        EXPECT_EQ(m->detailCount(0), 2);
+        EXPECT_EQ(m->detailCount(1), 1);
+        EXPECT_TRUE(w->devamIzgara->isExpanded(m->index(0, 0)));
+        EXPECT_EQ(m->headerData(sonuc, Qt::Horizontal).toString(),
+                  QStringLiteral("Personel Değerlendirme Sonucu"));
+        EXPECT_FALSE(m->flags(m->index(1, 1, m->index(0, 0))) & Qt::ItemIsEditable); // "Adı"
+        const QModelIndex hucre = m->index(1, sonuc, m->index(0, 0));
+        w->devamIzgara->setCurrentIndex(hucre);
+        ASSERT_TRUE(m->setData(hucre, QStringLiteral("BASARILI")));
+        EXPECT_EQ(m->data(hucre).toString(), QStringLiteral("BASARILI"));
+        // Moving to the second plan stores the row; the plan beside follows.
+        w->devamIzgara->setCurrentIndex(m->index(0, 0, m->index(1, 0)));
+        EXPECT_FALSE(w->dtDevam->isEditing());
+        EXPECT_EQ(w->dtPlan->value(QStringLiteral("ID")).toInt(), p2);
+        ASSERT_EQ(w->dtKatilimci->rowCount(), 1);
+        EXPECT_EQ(w->dtKatilimci->text(QStringLiteral("SICILNO")), QStringLiteral("P4"));
+        personelSecilecek({QStringLiteral("P5"), QStringLiteral("P6")});
+        w->katilimcilarSec();
+        EXPECT_EQ(m->detailCount(1), 3);
+        EXPECT_EQ(m->detailCount(0), 2);
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(deger(QStringLiteral("SELECT PERSONELDEGERSONUC FROM EGITIMPERSONEL WHERE ID = %1").arg(k3))
+                  .toString(),
+              QStringLiteral("BASARILI"));
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT COUNT(*) FROM EGITIMPERSONEL WHERE EGITIMID = %1").arg(p2)).toInt(), 3);
+
+    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET DUZELT = 0 WHERE SICILNO = 'P1' AND FORMID = 1010"));
+    ui_->ekran(QStringLiteral("TfrmEgitimPlani"), [&](QDialog*) {
+        EXPECT_FALSE(m->setData(m->index(0, sonuc, m->index(0, 0)), QStringLiteral("BASARISIZ")));
+        EXPECT_FALSE(w->dtDevam->isEditing());
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT COUNT(*) FROM EGITIMPERSONEL WHERE PERSONELDEGERSONUC = 'BASARISIZ'"))
+            .toInt(),
+        0);
+}
+
 // The training and trainer pickers of a plan write only a pick; "Çıkış..." with nothing unsaved asks
 // nothing.
 TEST_F(EgitimPlaniTest, PickersWriteOnlyAPick)
