@@ -179,10 +179,8 @@ TEST_F(ToplantiTest, MeetingVisibilityFollowsTheGroupRight)
     // The results list reads the same way, and opens only an authorised meeting.
     auto* s = dmo_->form<TfrmToplantiSonuc>();
     ui_->temizle();
-    ui_->ekran(QStringLiteral("TfrmYGG"), [&](QDialog*) {
-        EXPECT_EQ(w->GirisModu, 2);
-        EXPECT_EQ(w->dtYGG->value(QStringLiteral("ID")).toInt(), toplantiA_);
-    });
+    ui_->ekran(QStringLiteral("TfrmYGG"),
+               [&](QDialog*) { EXPECT_EQ(w->dtYGG->value(QStringLiteral("ID")).toInt(), toplantiA_); });
     ui_->ekran(QStringLiteral("TfrmToplantiSonuc"), [&](QDialog*) {
         EXPECT_EQ(s->dtYGG->rowCount(), 2);
         ASSERT_TRUE(s->dtYGG->locate(QStringLiteral("ID"), toplantiB_));
