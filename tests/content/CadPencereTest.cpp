@@ -28,8 +28,7 @@ namespace
 
 QString ornekCizim()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-           QStringLiteral("/../platform/data/her-varlik.dxf");
+    return QStringLiteral(KIVRA_TESTS_DIR "/platform/data/her-varlik.dxf");
 }
 
 } // namespace

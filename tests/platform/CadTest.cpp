@@ -15,8 +15,7 @@ namespace
 
 QString fixture(const char* name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/") +
-           QLatin1String(name);
+    return QStringLiteral(KIVRA_TESTS_DIR "/platform/data/") + QLatin1String(name);
 }
 
 QByteArray readAll(const QString& path)
