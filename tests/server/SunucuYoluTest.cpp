@@ -19,12 +19,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        QString neden;
-        sunucu = OzelSunucu::ortak(&neden);
-        if (!sunucu) {
-            if (neden.contains(QLatin1String("kurulu değil"))) GTEST_SKIP() << neden.toStdString();
-            FAIL() << neden.toStdString();
-        }
+        OZEL_SUNUCU_AL(sunucu);
         dmo_->pData().close();
         dmo_->pConfig().close();
         kok = sunucu->klasor() + QStringLiteral("/db/kivra-") +

@@ -30,12 +30,8 @@ QString satirlar(QSqlDatabase db)
 // in the service request only.
 TEST(YedekSunucuTest, ADatabaseHeldByTheServerIsBackedUpThroughItAndRestoresToTheSameRows)
 {
-    QString neden;
-    OzelSunucu* sunucu = OzelSunucu::ortak(&neden);
-    if (!sunucu) {
-        if (neden.contains(QLatin1String("kurulu değil"))) GTEST_SKIP() << neden.toStdString();
-        FAIL() << neden.toStdString();
-    }
+    OzelSunucu* sunucu = nullptr;
+    OZEL_SUNUCU_AL(sunucu);
     QString hata;
     const QString yol = sunucu->sirketKopyasi(QStringLiteral("YEDEK.FDB"), &hata);
     ASSERT_FALSE(yol.isEmpty()) << hata.toStdString();

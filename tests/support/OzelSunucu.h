@@ -30,3 +30,15 @@ private:
     int port_ = 0;
     int pid_ = 0;
 };
+
+// Puts the tests' shared server into `hedef`; a test skips where no server is installed and fails where
+// one is installed but does not start.
+#define OZEL_SUNUCU_AL(hedef)                                                                                \
+    do {                                                                                                     \
+        QString neden_;                                                                                      \
+        hedef = OzelSunucu::ortak(&neden_);                                                                  \
+        if (!hedef) {                                                                                        \
+            if (neden_.contains(QLatin1String("kurulu değil"))) GTEST_SKIP() << neden_.toStdString();        \
+            FAIL() << neden_.toStdString();                                                                  \
+        }                                                                                                    \
+    } while (0)
