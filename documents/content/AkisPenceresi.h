@@ -47,6 +47,7 @@ protected:
     QHash<QString, QVariant> icerik() const override;
     void saltOkunurYap(bool salt) override;
     QString bulunamadiMesaji() const override { return QStringLiteral("Kayıt Bulunamadı..."); }
+    QString kaydedildiMesaji() const override { return QStringLiteral("Düzenlemeler Kayıt Edilmiştir..."); }
     icerik::BaglantiHedefi baglantiHedefiBul(const QString& metin, const QString& format) const override
     {
         return ikinciNesil() ? icerik::baglantiHedefi(metin, format)

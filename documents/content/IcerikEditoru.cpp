@@ -36,10 +36,16 @@ void IcerikEditoru::gosterilirken()
         bulundu = dtDokuman->open() && !dtDokuman->isEmpty();
     }
     if (!bulundu) {
-        // A record that is not there opens nothing.
-        Dmo->Mesaj(bulunamadiMesaji());
+        // A record that is not there opens nothing: the workflow's window closes again, the older one
+        // stays open on no row, showing nothing and storing nothing.
+        if (!bulunamadiMesaji().isEmpty()) Dmo->Mesaj(bulunamadiMesaji());
         dtDokuman->close();
-        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        if (ikinciNesil(GirisModu)) {
+            QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        } else {
+            icerikYukle();
+            saltOkunurYap(true);
+        }
         return;
     }
     acik_ = true;

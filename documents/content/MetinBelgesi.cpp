@@ -22,6 +22,8 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -152,6 +154,112 @@ template <class F> F bicimOku(const QJsonObject& o)
         if (v.isValid()) f.setProperty(no, v);
     }
     return f;
+}
+
+// --- bounds: what a page may hold, checked before it is built or shown ---
+
+// Sizes, spacings, paddings, widths and margins (points, pixels or percent) and whole numbers (kinds,
+// flags, weights) a format may carry.
+constexpr double kMaxOlcu = 32767;
+constexpr qint64 kMaxTamsayi = 0xFFFF;
+constexpr qsizetype kMaxHtml = 16 * 1024 * 1024;
+
+bool degerSinirda(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return qAbs(v.toLongLong()) <= kMaxTamsayi;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        return std::isfinite(d) && std::abs(d) <= kMaxOlcu;
+    }
+    case QMetaType::QPen: {
+        const double w = v.value<QPen>().widthF();
+        return std::isfinite(w) && w <= kMaxOlcu;
+    }
+    default:
+        break;
+    }
+    auto uzunluk = [](const QTextLength& l) {
+        return std::isfinite(l.rawValue()) && std::abs(l.rawValue()) <= kMaxOlcu;
+    };
+    if (v.userType() == qMetaTypeId<QTextLength>()) return uzunluk(v.value<QTextLength>());
+    if (v.userType() == qMetaTypeId<QList<QTextLength>>()) {
+        const auto l = v.value<QList<QTextLength>>();
+        return l.size() <= MetinBelgesi::kMaxTabloSutunu && std::all_of(l.cbegin(), l.cend(), uzunluk);
+    }
+    return true;
+}
+
+bool bicimSinirda(const QTextFormat& f)
+{
+    const auto ozellikler = f.properties();
+    return std::all_of(ozellikler.cbegin(), ozellikler.cend(), degerSinirda);
+}
+
+bool jsonBicimSinirda(const QJsonValue& v)
+{
+    const QJsonObject o = v.toObject();
+    return std::all_of(o.begin(), o.end(),
+                       [](const QJsonValue& d) { return degerSinirda(degerOku(d.toArray())); });
+}
+
+// A section of the container: tables nested at most so deep and no larger than the editor makes them,
+// cells inside their table, every format in range. Walked without recursion.
+bool bolumSinirda(const QJsonObject& bolum, QString* neden)
+{
+    if (!jsonBicimSinirda(bolum.value(QStringLiteral("cerceve"))))
+        return *neden = QStringLiteral("biçim değeri sınır dışında"), false;
+    struct Is {
+        QJsonArray ogeler;
+        int derinlik;
+    };
+    QList<Is> yapilacak{{bolum.value(QStringLiteral("ogeler")).toArray(), 0}};
+    while (!yapilacak.isEmpty()) {
+        const Is is = yapilacak.takeLast();
+        for (const auto& o : is.ogeler) {
+            const QJsonObject oge = o.toObject();
+            if (!oge.contains(QStringLiteral("tablo"))) {
+                bool uygun =
+                    jsonBicimSinirda(oge.value(QStringLiteral("blok"))) &&
+                    jsonBicimSinirda(oge.value(QStringLiteral("harf"))) &&
+                    jsonBicimSinirda(
+                        oge.value(QStringLiteral("liste")).toObject().value(QStringLiteral("bicim")));
+                for (const auto& p : oge.value(QStringLiteral("parcalar")).toArray())
+                    uygun = uygun && jsonBicimSinirda(p.toObject().value(QStringLiteral("bicim")));
+                if (!uygun) return *neden = QStringLiteral("biçim değeri sınır dışında"), false;
+                continue;
+            }
+            const int derinlik = is.derinlik + 1;
+            const double satir = oge.value(QStringLiteral("satir")).toDouble(1);
+            const double sutun = oge.value(QStringLiteral("sutun")).toDouble(1);
+            if (derinlik > MetinBelgesi::kMaxTabloDerinligi)
+                return *neden = QStringLiteral("tablolar çok derin iç içe"), false;
+            if (!(satir <= MetinBelgesi::kMaxTabloSatiri) || !(sutun <= MetinBelgesi::kMaxTabloSutunu))
+                return *neden = QStringLiteral("tablo çok büyük"), false;
+            if (!jsonBicimSinirda(oge.value(QStringLiteral("tablo"))))
+                return *neden = QStringLiteral("biçim değeri sınır dışında"), false;
+            const int satirlar = std::max(1, int(satir)), sutunlar = std::max(1, int(sutun));
+            for (const auto& h : oge.value(QStringLiteral("hucreler")).toArray()) {
+                const QJsonObject hucre = h.toObject();
+                const int r = hucre.value(QStringLiteral("satir")).toInt(-1);
+                const int c = hucre.value(QStringLiteral("sutun")).toInt(-1);
+                const int rs = hucre.value(QStringLiteral("satirKapsam")).toInt(1);
+                const int cs = hucre.value(QStringLiteral("sutunKapsam")).toInt(1);
+                if (r < 0 || c < 0 || r >= satirlar || c >= sutunlar || rs < 1 || cs < 1 ||
+                    rs > satirlar - r || cs > sutunlar - c)
+                    return *neden = QStringLiteral("tablo hücresi tablonun dışında"), false;
+                if (!jsonBicimSinirda(hucre.value(QStringLiteral("bicim"))))
+                    return *neden = QStringLiteral("biçim değeri sınır dışında"), false;
+                yapilacak.append({hucre.value(QStringLiteral("ogeler")).toArray(), derinlik});
+            }
+        }
+    }
+    return true;
 }
 
 // --- structure ---
@@ -305,6 +413,61 @@ MetinBelgesi::MetinBelgesi(QObject* parent) : QObject(parent), cizici_(new Nesne
 
 MetinBelgesi::~MetinBelgesi() = default;
 
+bool MetinBelgesi::sayfaUygun(const Sayfa& s, QString* neden)
+{
+    const double olculer[] = {s.genislik, s.yukseklik, s.sol, s.sag, s.ust, s.alt, s.ustBilgi, s.altBilgi};
+    bool uygun = std::all_of(std::begin(olculer), std::end(olculer),
+                             [](double v) { return std::isfinite(v) && v >= 0 && v <= kMaxKagit; });
+    uygun = uygun && s.genislik - s.sol - s.sag >= kMinGovde && s.yukseklik - s.ust - s.alt >= kMinGovde &&
+            s.ustBilgi < s.yukseklik && s.altBilgi < s.yukseklik;
+    if (!uygun && neden)
+        *neden = QStringLiteral("sayfanın yazı alanı %1 mm'den küçük ya da sayfa ölçüleri geçersiz")
+                     .arg(kMinGovde);
+    return uygun;
+}
+
+bool MetinBelgesi::sinirlarda(const QTextDocument* d, QString* neden, int ustDerinlik)
+{
+    auto hata = [neden](const QString& m) {
+        if (neden) *neden = m;
+        return false;
+    };
+    struct Is {
+        QTextFrame* cerceve;
+        int derinlik;
+    };
+    QList<Is> yapilacak{{d->rootFrame(), ustDerinlik}};
+    while (!yapilacak.isEmpty()) {
+        const Is is = yapilacak.takeLast();
+        int derinlik = is.derinlik;
+        if (auto* t = qobject_cast<QTextTable*>(is.cerceve)) {
+            if (++derinlik > kMaxTabloDerinligi) return hata(QStringLiteral("tablolar çok derin iç içe"));
+            if (t->rows() > kMaxTabloSatiri || t->columns() > kMaxTabloSutunu)
+                return hata(QStringLiteral("tablo çok büyük"));
+        }
+        if (!bicimSinirda(is.cerceve->frameFormat()))
+            return hata(QStringLiteral("biçim değeri sınır dışında"));
+        for (QTextFrame* alt : is.cerceve->childFrames())
+            yapilacak.append({alt, derinlik});
+    }
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        bool uygun = bicimSinirda(b.blockFormat()) && bicimSinirda(b.charFormat()) &&
+                     (!b.textList() || bicimSinirda(b.textList()->format()));
+        for (auto it = b.begin(); uygun && !it.atEnd(); ++it)
+            uygun = bicimSinirda(it.fragment().charFormat());
+        if (!uygun) return hata(QStringLiteral("biçim değeri sınır dışında"));
+    }
+    return true;
+}
+
+int MetinBelgesi::tabloDerinligi(const QTextCursor& imlec)
+{
+    int derinlik = 0;
+    for (QTextFrame* f = imlec.currentFrame(); f; f = f->parentFrame())
+        if (qobject_cast<QTextTable*>(f)) ++derinlik;
+    return derinlik;
+}
+
 QTextDocument* MetinBelgesi::yeniBolum()
 {
     auto* d = new QTextDocument(this);
@@ -407,8 +570,9 @@ void MetinBelgesi::temizle()
     sayfa = Sayfa{};
 }
 
-void MetinBelgesi::yukle(const QString& icerik)
+bool MetinBelgesi::yukle(const QString& icerik)
 {
+    okumaHatasi_.clear();
     // Views follow once the whole page is in, not after every piece.
     yukleniyor_ = true;
     struct Bitir {
@@ -420,19 +584,42 @@ void MetinBelgesi::yukle(const QString& icerik)
         }
     } bitir{this};
     temizle();
-    const QJsonObject kap = oku(icerik);
-    if (kap.isEmpty()) {
-        // Text written elsewhere: plain text, or rich text when it looks like it.
-        govde_->setUndoRedoEnabled(false);
-        if (Qt::mightBeRichText(icerik))
-            govde_->setHtml(icerik);
-        else
-            govde_->setPlainText(icerik);
-        govde_->setDocumentMargin(0);
-        govde_->setUndoRedoEnabled(true);
-        govde_->setModified(false);
-        return;
+    auto reddet = [this](const QString& neden) {
+        temizle();
+        okumaHatasi_ = neden;
+        return false;
+    };
+    try {
+        const QJsonObject kap = oku(icerik);
+        if (kap.isEmpty()) {
+            // Text written elsewhere: plain text, or rich text when it looks like it. Rich text is read
+            // into a document of its own and checked before anything lays it out.
+            const bool zengin = Qt::mightBeRichText(icerik);
+            if (zengin) {
+                if (icerik.size() > kMaxHtml) return reddet(QStringLiteral("metin çok büyük"));
+                QTextDocument deneme;
+                deneme.setHtml(icerik);
+                QString neden;
+                if (!sinirlarda(&deneme, &neden)) return reddet(neden);
+            }
+            govde_->setUndoRedoEnabled(false);
+            if (zengin)
+                govde_->setHtml(icerik);
+            else
+                govde_->setPlainText(icerik);
+            govde_->setDocumentMargin(0);
+            govde_->setUndoRedoEnabled(true);
+            govde_->setModified(false);
+            return true;
+        }
+        return kapYukle(kap) || reddet(okumaHatasi_);
+    } catch (const std::bad_alloc&) {
+        return reddet(QStringLiteral("bellek yetmedi"));
     }
+}
+
+bool MetinBelgesi::kapYukle(const QJsonObject& kap)
+{
     const auto s = kap.value(QStringLiteral("sayfa")).toObject();
     auto mm = [&s](const char* ad, double varsayilan) {
         return s.value(QLatin1String(ad)).toDouble(varsayilan);
@@ -446,6 +633,9 @@ void MetinBelgesi::yukle(const QString& icerik)
     sayfa.ustBilgi = mm("ustBilgi", 10);
     sayfa.altBilgi = mm("altBilgi", 10);
     sayfa.ayna = s.value(QStringLiteral("ayna")).toBool(true);
+    if (!sayfaUygun(sayfa, &okumaHatasi_)) return false;
+    for (const char* bolum : {"govde", "ustBilgi", "altBilgi"})
+        if (!bolumSinirda(kap.value(QLatin1String(bolum)).toObject(), &okumaHatasi_)) return false;
     const auto resimler = kap.value(QStringLiteral("resimler")).toObject();
     for (auto it = resimler.begin(); it != resimler.end(); ++it)
         resimler_.insert(it.key(), QByteArray::fromBase64(it.value().toString().toLatin1()));
@@ -461,6 +651,7 @@ void MetinBelgesi::yukle(const QString& icerik)
         bolumYukle(alt_, kap.value(QStringLiteral("altBilgi")).toObject());
     }
     if (ust_ || alt_) emit bolumlerDegisti();
+    return true;
 }
 
 QString MetinBelgesi::kaydet() const

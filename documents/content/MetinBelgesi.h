@@ -43,8 +43,24 @@ public:
 
     Sayfa sayfa;
 
-    // Reads a container; any other text is taken as plain text (rich text when it looks like HTML).
-    void yukle(const QString& icerik);
+    // What a page may hold: tables nested so deep and so large, a body of at least kMinGovde mm on
+    // paper of at most kMaxKagit mm.
+    static constexpr int kMaxTabloDerinligi = 5;
+    static constexpr int kMaxTabloSatiri = 500;
+    static constexpr int kMaxTabloSutunu = 50;
+    static constexpr double kMinGovde = 20;
+    static constexpr double kMaxKagit = 2000;
+
+    // Reads a container; any other text is taken as plain text (rich text when it looks like HTML). A
+    // text past the bounds above (or out of memory) leaves the page empty: false, the reason in
+    // okumaHatasi().
+    bool yukle(const QString& icerik);
+    QString okumaHatasi() const { return okumaHatasi_; }
+    static bool sayfaUygun(const Sayfa& s, QString* neden = nullptr);
+    // Whether a document keeps the bounds; `ustDerinlik` tables already enclose it.
+    static bool sinirlarda(const QTextDocument* d, QString* neden = nullptr, int ustDerinlik = 0);
+    // Tables around the cursor.
+    static int tabloDerinligi(const QTextCursor& imlec);
     QString kaydet() const;
     void temizle();
     bool degisti() const;
@@ -91,6 +107,8 @@ signals:
 private:
     QTextDocument* yeniBolum();
     void bolumYukle(QTextDocument* d, const QJsonObject& json);
+    bool kapYukle(const QJsonObject& kap);
+    QString okumaHatasi_;
 
     QTextDocument* govde_;
     QTextDocument* ust_ = nullptr;

@@ -1,6 +1,7 @@
 #include "MetinEditoru.h"
 
 #include "documents/content/rules/IcerikFormati.h"
+#include "shell/Dmo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QActionGroup>
@@ -139,6 +140,16 @@ void SayfaAlani::insertFromMimeData(const QMimeData* source)
         QTextCursor c = textCursor();
         MetinBelgesi::resimYerlestir(c, ad, QSizeF(im.size()));
         return;
+    }
+    if (source->hasHtml()) {
+        // Pasted rich text keeps the bounds of a page, counting the tables the cursor stands in.
+        QTextDocument deneme;
+        deneme.setHtml(source->html());
+        QString neden;
+        if (!MetinBelgesi::sinirlarda(&deneme, &neden, MetinBelgesi::tabloDerinligi(textCursor()))) {
+            Dmo->ui().error(QStringLiteral("Yapıştırılan metin alınamadı: %1.").arg(neden));
+            return;
+        }
     }
     QTextEdit::insertFromMimeData(source);
 }
@@ -477,15 +488,32 @@ void MetinEditoru::menuleriKur()
                     if (QTextTable* tb = tablo()) f(tb, tb->cellAt(aktif_->textCursor()));
                 });
     };
+    // A table grows no larger than a page may hold.
+    auto buyuyebilir = [](QTextTable* tb, bool satir) {
+        if (satir ? tb->rows() < MetinBelgesi::kMaxTabloSatiri
+                  : tb->columns() < MetinBelgesi::kMaxTabloSutunu)
+            return true;
+        Dmo->ui().error(QStringLiteral("Tablo en çok %1 satır ve %2 sütun olabilir.")
+                            .arg(MetinBelgesi::kMaxTabloSatiri)
+                            .arg(MetinBelgesi::kMaxTabloSutunu));
+        return false;
+    };
     tabloEylemi("satirUste", "Üste Satır Ekle", "edit-table-insert-row-above",
-                [](QTextTable* tb, const QTextTableCell& h) { tb->insertRows(h.row(), 1); });
+                [=](QTextTable* tb, const QTextTableCell& h) {
+                    if (buyuyebilir(tb, true)) tb->insertRows(h.row(), 1);
+                });
     tabloEylemi("satirAlta", "Alta Satır Ekle", "edit-table-insert-row-below",
-                [](QTextTable* tb, const QTextTableCell& h) { tb->insertRows(h.row() + h.rowSpan(), 1); });
+                [=](QTextTable* tb, const QTextTableCell& h) {
+                    if (buyuyebilir(tb, true)) tb->insertRows(h.row() + h.rowSpan(), 1);
+                });
     tabloEylemi("sutunSola", "Sola Sütun Ekle", "edit-table-insert-column-left",
-                [](QTextTable* tb, const QTextTableCell& h) { tb->insertColumns(h.column(), 1); });
-    tabloEylemi(
-        "sutunSaga", "Sağa Sütun Ekle", "edit-table-insert-column-right",
-        [](QTextTable* tb, const QTextTableCell& h) { tb->insertColumns(h.column() + h.columnSpan(), 1); });
+                [=](QTextTable* tb, const QTextTableCell& h) {
+                    if (buyuyebilir(tb, false)) tb->insertColumns(h.column(), 1);
+                });
+    tabloEylemi("sutunSaga", "Sağa Sütun Ekle", "edit-table-insert-column-right",
+                [=](QTextTable* tb, const QTextTableCell& h) {
+                    if (buyuyebilir(tb, false)) tb->insertColumns(h.column() + h.columnSpan(), 1);
+                });
     tabloEylemi("satirSil", "Satırı Sil", "edit-table-delete-row",
                 [](QTextTable* tb, const QTextTableCell& h) { tb->removeRows(h.row(), 1); });
     tabloEylemi("sutunSil", "Sütunu Sil", "edit-table-delete-column",
@@ -611,15 +639,18 @@ void MetinEditoru::setKopruGorunur(bool gorunur)
     kopruDugmesi_->setVisible(gorunur);
 }
 
-void MetinEditoru::yukle(const QString& icerik)
+bool MetinEditoru::yukle(const QString& icerik)
 {
-    belge_->yukle(icerik);
+    okunamadi_ = !belge_->yukle(icerik);
+    if (okunamadi_)
+        Dmo->ui().error(QStringLiteral("Dokumandaki Metin Okunamadı (%1).").arg(belge_->okumaHatasi()));
     govde_->setDocument(belge_->govde());
     bolumleriGuncelle();
     QTextCursor c(belge_->govde());
     govde_->setTextCursor(c);
     aktif_ = govde_;
     kaydirma_->verticalScrollBar()->setValue(0);
+    return !okunamadi_;
 }
 
 void MetinEditoru::bolumleriGuncelle()
@@ -775,7 +806,14 @@ void MetinEditoru::tabloEkle(int satir, int sutun)
     f.setCellSpacing(0);
     f.setBorderCollapse(true);
     f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    aktif_->textCursor().insertTable(std::max(1, satir), std::max(1, sutun), f);
+    QTextCursor imlec = aktif_->textCursor();
+    if (MetinBelgesi::tabloDerinligi(imlec) >= MetinBelgesi::kMaxTabloDerinligi) {
+        Dmo->ui().error(
+            QStringLiteral("Tablolar en çok %1 kat iç içe olabilir.").arg(MetinBelgesi::kMaxTabloDerinligi));
+        return;
+    }
+    imlec.insertTable(std::clamp(satir, 1, MetinBelgesi::kMaxTabloSatiri),
+                      std::clamp(sutun, 1, MetinBelgesi::kMaxTabloSutunu), f);
 }
 
 void MetinEditoru::tabloSor()
@@ -784,10 +822,10 @@ void MetinEditoru::tabloSor()
     d.setWindowTitle(t("Tablo Ekle"));
     auto* form = new QFormLayout(&d);
     auto* satir = new QSpinBox(&d);
-    satir->setRange(1, 500);
+    satir->setRange(1, MetinBelgesi::kMaxTabloSatiri);
     satir->setValue(3);
     auto* sutun = new QSpinBox(&d);
-    sutun->setRange(1, 50);
+    sutun->setRange(1, MetinBelgesi::kMaxTabloSutunu);
     sutun->setValue(3);
     form->addRow(t("Satır Sayısı:"), satir);
     form->addRow(t("Sütun Sayısı:"), sutun);
@@ -968,6 +1006,14 @@ void MetinEditoru::sayfaYapisi()
     if (!onaylandi(d, form)) return;
     QSizeF boyut = boyutlar.at(kagit->currentIndex());
     if (yon->currentIndex() == 1) boyut.transpose();
+    const MetinBelgesi::Sayfa yeni{boyut.width(), boyut.height(), sol->value(),
+                                   sag->value(),  ust->value(),   alt->value(),
+                                   ustB->value(), altB->value(),  ayna->isChecked()};
+    QString neden;
+    if (!MetinBelgesi::sayfaUygun(yeni, &neden)) {
+        Dmo->ui().error(QStringLiteral("Sayfa yapısı uygulanamadı: %1.").arg(neden));
+        return;
+    }
     s.genislik = boyut.width();
     s.yukseklik = boyut.height();
     s.sol = sol->value();

@@ -66,9 +66,12 @@ public:
     // Template pages carry no links: the "Köprü" command is not offered there.
     void setKopruGorunur(bool gorunur);
 
-    void yukle(const QString& icerik);
+    // Loads a content; one the page refuses is reported ("Dokumandaki Metin Okunamadı") and leaves
+    // the page empty and unchanged, so nothing is written over the stored text.
+    bool yukle(const QString& icerik);
+    bool okunamadi() const { return okunamadi_; }
     QString kaydet() const { return belge_->kaydet(); }
-    bool degisti() const { return belge_->degisti(); }
+    bool degisti() const { return !okunamadi_ && belge_->degisti(); }
 
     // View only: nothing can be changed; editing menus, export and "Köprü" are disabled.
     void setSaltOkunur(bool salt);
@@ -141,6 +144,7 @@ private:
     QHash<QString, QAction*> eylemler_;
     QList<QMenu*> duzenlemeMenuleri_;
     bool saltOkunur_ = false;
+    bool okunamadi_ = false; // the loaded content was refused
     bool baglantiIzlenir_ = false;
     double zoom_ = 1.0;
     QString sonAranan_;

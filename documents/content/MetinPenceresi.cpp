@@ -71,6 +71,7 @@ void MetinPenceresi::icerikYukle()
 
 QHash<QString, QVariant> MetinPenceresi::icerik() const
 {
+    if (editor_->okunamadi()) return {}; // a stored text that could not be read is not written over
     return {{QStringLiteral("DOKUMAN"), editor_->kaydet()}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "IcerikEditoru.h"
+#include "documents/content/rules/EditorProtokolu.h"
 
 class MetinEditoru;
 
@@ -54,4 +55,8 @@ protected:
     void gosterilirken() override;
     bool baglantiIzlenir() const override { return true; }
     bool yazdirmaKapisiVar() const override { return false; }
+    icerik::BaglantiHedefi baglantiHedefiBul(const QString& metin, const QString& format) const override
+    {
+        return icerik::metinIlkNesilBaglantiHedefi(metin, format);
+    }
 };

@@ -190,7 +190,8 @@ bool OlePenceresi::pdfHazirla()
         Dmo->ui().error(hata.isEmpty() ? QStringLiteral("Dokuman PDF'e dönüştürülemedi.") : hata);
         return false;
     }
-    const QByteArray damgali = kivra::pdf::stampPdfPages(pdf, kontrolsuzKopyaSatiri());
+    // Only a Word document carries the uncontrolled-copy line; a workbook is shown as it is.
+    const QByteArray damgali = oleTip_ == 2 ? kivra::pdf::stampPdfPages(pdf, kontrolsuzKopyaSatiri()) : pdf;
     if (damgali.isEmpty() || !gorunum_->loadBytes(damgali)) {
         Dmo->ui().error(QStringLiteral("Dokuman PDF'e dönüştürülemedi."));
         return false;

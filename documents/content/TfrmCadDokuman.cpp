@@ -30,6 +30,12 @@ void TfrmCadDokuman::kapanirken()
 
 void TfrmCadDokuman::icerikYukle()
 {
+    if (!kayitAcik()) { // no row: nothing is shown
+        onizleme_ = QImage();
+        gorunum()->setDrawing(std::make_shared<Drawing>());
+        durumlariGuncelle();
+        return;
+    }
     acmaKlasoru = Dmo->Oturum.DOKUMANPATH;
     onizlemeYap();
     QString hata;

@@ -20,6 +20,7 @@ protected:
     void kapanirken() override;
     void icerikYukle() override;
     QHash<QString, QVariant> icerik() const override { return {}; }
+    QString bulunamadiMesaji() const override { return {}; } // a row not found shows nothing
     void saltOkunurYap(bool salt) override;
 
 private:

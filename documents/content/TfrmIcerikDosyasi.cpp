@@ -72,8 +72,8 @@ QString TfrmIcerikDosyasi::kaydedildiMesaji() const
     switch (format()) {
     case dokuman::AkisDiyagrami:
     case dokuman::Resim:
-    case dokuman::BlokDiyagram:
         return QStringLiteral("Düzenlemeler Kayıt Edilmiştir...");
+    case dokuman::BlokDiyagram:
     case dokuman::Pdf:
     case dokuman::Cad:
         return QStringLiteral("Değişiklikler Kayıt Edilmiştir...");

@@ -233,8 +233,7 @@ TEST_F(DiyagramTest, BlockDiagramIsStoredOnCloseWithItsFilePathAndViewModesChang
     ASSERT_EQ(okunan.blocks().size(), 3);
     EXPECT_EQ(okunan.blocks().last()->link, QStringLiteral("PR-2"));
     EXPECT_EQ(QString::fromUtf8(sutun(QStringLiteral("PATH"), 5)), dosya);
-    EXPECT_TRUE(gosterildi(QStringLiteral("Düzenlemeler Kayıt Edilmiştir")) ||
-                gosterildi(QStringLiteral("Kayıt Edilmiştir")));
+    EXPECT_TRUE(gosterildi(QStringLiteral("Değişiklikler Kayıt Edilmiştir...")));
 
     // View mode: read-only, a click disables the palette, the close stores nothing.
     const QByteArray once = sutun(QStringLiteral("DIAGRAM"), 5);
@@ -358,12 +357,12 @@ TEST_F(DiyagramTest, FirstGenerationWindowsFollowLinksByTheFormatWord)
     };
     const Satir tablo[] = {
         {"0", false, H::Goruntuleyici, "TfrmHyper", 0, false, true},
-        {"1", false, H::Goruntuleyici, "TfrmDiagramLink", 0, false, true},
+        {"1", false, H::Goruntuleyici, "TfrmFlowHyper", 22, true, false},
         {"2", true, H::Goruntuleyici, "TfrmFotoDokuman", 22, true, false},
         {"3", false, H::Hicbiri, "", 0, false, false},
         {"4", false, H::Hicbiri, "", 0, false, false},
         {"5", true, H::Hicbiri, "", 0, false, false},
-        {"6", false, H::Goruntuleyici, "TfrmFlowHyper", 22, true, false},
+        {"6", false, H::Goruntuleyici, "TfrmDiagramLink", 0, false, true},
         {"7", true, H::Goruntuleyici, "TfrmPDF", 22, true, false},
         {"8", false, H::Goruntuleyici, "TfrmFlowHyper", 22, true, false},
         {"8", true, H::Goruntuleyici, "TfrmFlowHyper", 11, true, true},

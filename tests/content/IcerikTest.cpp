@@ -141,7 +141,8 @@ TEST(EditorProtokolu, ModesTablesAndClosing)
     EXPECT_TRUE(adimKarari(2, 0, iptal).kendisiKaydeder);
     EXPECT_FALSE(adimKarari(2, 7, iptal).kapanir); // a PDF stays open
     EXPECT_FALSE(adimKarari(2, 7, iptal).kendisiKaydeder);
-    for (int format : {2, 4, 5}) { // a picture, a video or a workbook stays open and keeps the change
+    for (int format :
+         {2, 4, 5, 6}) { // a picture, a video, a workbook or a block diagram stays open and keeps it
         EXPECT_FALSE(adimKarari(1, format, iptal).kapanir);
         EXPECT_TRUE(adimKarari(1, format, iptal).kendisiKaydeder);
         EXPECT_FALSE(adimKarari(4, format, onay).kendisiKaydeder);

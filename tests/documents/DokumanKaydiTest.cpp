@@ -184,6 +184,11 @@ TEST_F(DokumanKaydiTest, RowStatesAndFormatTable)
         EXPECT_EQ(kontrolluFormat(s.kod), s.kontrollu) << s.kod;
         EXPECT_EQ(formatBilgisi(s.kod).editor, QString::fromUtf8(s.editor)) << s.kod;
     }
+    // The first generation names the flow chart "Flow" and the block diagram "Diagram".
+    EXPECT_EQ(formatBilgisi(1).kelime, QStringLiteral("Flow"));
+    EXPECT_EQ(formatBilgisi(1).ilkNesilEditor, QStringLiteral("TFlowForm"));
+    EXPECT_EQ(formatBilgisi(6).kelime, QStringLiteral("Diagram"));
+    EXPECT_EQ(formatBilgisi(6).ilkNesilEditor, QStringLiteral("TfrmDiagram"));
     // The list procedure gives the same texts as the table.
     sql(QStringLiteral("UPDATE DOKUMANLAR SET IPTAL = 0, SONRAKISURECNO = -1 WHERE ID = %1").arg(id));
     for (int kod : {0, 3, 8, 9, 11}) {

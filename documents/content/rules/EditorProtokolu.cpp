@@ -65,8 +65,10 @@ AdimKarari adimKarari(int girisModu, int format, const dokuman::DevirSonucu& son
 {
     if (sonuc.onaylandi) return {true, false};
     if (girisModu == 2 && format == dokuman::Metin) return {true, true};
-    // A picture, a video or a workbook keeps what the user changed even when the dialog was not confirmed.
-    if (format == dokuman::Resim || format == dokuman::Video || format == dokuman::Tablo)
+    // A picture, a video, a workbook or a block diagram keeps what the user changed even when the dialog
+    // was not confirmed.
+    if (format == dokuman::Resim || format == dokuman::Video || format == dokuman::Tablo ||
+        format == dokuman::BlokDiyagram)
         return {false, true};
     return {false, false};
 }
@@ -172,11 +174,11 @@ BaglantiHedefi ilkNesilBaglantiHedefi(const QString& metin, const QString& dform
         h.dokumanKoduIle = kod;
     };
     switch (dformat.trimmed().toInt()) {
-    case dokuman::AkisDiyagrami:
-        pencere("TfrmDiagramLink", 0, false, true);
-        break;
-    case dokuman::BlokDiyagram:
+    case dokuman::AkisDiyagrami: // word "Flow"
         pencere("TfrmFlowHyper", 22, true, false);
+        break;
+    case dokuman::BlokDiyagram: // word "Diagram"
+        pencere("TfrmDiagramLink", 0, false, true);
         break;
     case dokuman::SurecHaritasi:
         if (blokDiyagram)
@@ -187,6 +189,24 @@ BaglantiHedefi ilkNesilBaglantiHedefi(const QString& metin, const QString& dform
     case dokuman::Video:
     case dokuman::Tablo:
         h = BaglantiHedefi{};
+        break;
+    default:
+        break;
+    }
+    return h;
+}
+
+BaglantiHedefi metinIlkNesilBaglantiHedefi(const QString& metin, const QString& dformat)
+{
+    BaglantiHedefi h = baglantiHedefi(metin, dformat);
+    if (h.tur == BaglantiHedefi::FormKodu || h.tur == BaglantiHedefi::GecersizSayi) return BaglantiHedefi{};
+    switch (dformat.trimmed().toInt()) {
+    case dokuman::Video:
+    case dokuman::Tablo:
+        return BaglantiHedefi{};
+    case dokuman::SurecHaritasi:
+        h.girisModu = 22;
+        h.dokumanKoduIle = false;
         break;
     default:
         break;

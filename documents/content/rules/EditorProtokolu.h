@@ -43,7 +43,8 @@ struct AdimKarari {
     bool kendisiKaydeder = false;
 };
 // The rich-text editor closes in mode 2 even when the dialog was cancelled; every other editor stays
-// open until the dialog is confirmed; a picture or a video stores its pending change all the same. Without a
+// open until the dialog is confirmed; a picture, a video, a workbook or a block diagram stores its pending
+// change all the same. Without a
 // workflow the editor stores its content and closes.
 AdimKarari adimKarari(int girisModu, int format, const dokuman::DevirSonucu& sonuc);
 
@@ -68,8 +69,12 @@ struct BaglantiHedefi {
 // `dformat` is the target's FORMAT as SP_DOKUMANFORMATI answers it (empty when no document has the code).
 BaglantiHedefi baglantiHedefi(const QString& metin, const QString& dformat);
 // The first-generation windows (TFlowForm, TfrmDiagram) follow a document link by the target's format word:
-// "Diagram" (1) the diagram viewer, "Flow" (6) and "Süreç" (8) the process form, the rest as above; video and
+// "Diagram" (6) the diagram viewer, "Flow" (1) and "Süreç" (8) the process form, the rest as above; video and
 // spreadsheet open nothing. A process link from a block diagram opens the process itself (mode 11).
 BaglantiHedefi ilkNesilBaglantiHedefi(const QString& metin, const QString& dformat, bool blokDiyagram);
+// The first-generation rich-text window follows document links only, by the format word: "Flow" (1) the
+// flow chart, "Diagram" (6) the diagram viewer, "Süreç" (8) the process form in view mode; form codes,
+// videos and workbooks open nothing.
+BaglantiHedefi metinIlkNesilBaglantiHedefi(const QString& metin, const QString& dformat);
 
 } // namespace icerik

@@ -26,7 +26,7 @@ struct FormatBilgisi {
     int kod = -1;
     QString listeMetni;          // shown in the lists (FORMATTANIMI); empty for codes without one
     QString secimMetni;          // caption on the new-document choice, where offered
-    QString kelime;              // format word of the first generation (SP_DOKUMANIDFORMAT)
+    QString kelime;              // format word of the first-generation windows
     bool kontrollu = false;      // passes through the approval workflow and reaches a step dialog
     bool sadeceSerbest = false;  // made only as a free document
     QStringList icerikSutunlari; // where the content is kept
