@@ -200,7 +200,8 @@ TEST_F(IcerikTest, BlockDiagramKeepsItsChangeOnACancelledStepAndMissingRowsShowN
     });
     dmo_->ui().showModal(cad);
     EXPECT_TRUE(cadAcik);
-    EXPECT_TRUE(ui_->gosterilenler.isEmpty());
+    for (const QString& s : ui_->gosterilenler) // the window itself, no message
+        EXPECT_FALSE(s.startsWith(QStringLiteral("mesaj:"))) << s.toStdString();
 
     auto* akis = dmo_->form<TFlowForm>();
     akis->GirisModu = 41;
