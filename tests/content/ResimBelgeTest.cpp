@@ -272,10 +272,18 @@ TEST_F(ResimBelgeTest, PrintingAndTheFirstGenerationViewer)
         EXPECT_FALSE(f->resim()->isEmpty());
     });
     dmo_->ui().showModal(f);
+    // A row that is not there: the message, and the window stays open on no row, showing nothing.
     f->GirisModu = 11;
     f->KayitID = 999;
     ui_->temizle();
+    bool bosGosterildi = false;
+    ui_->ekran(QStringLiteral("TfrmFotoDokuman"), [&](QDialog*) {
+        bosGosterildi = true;
+        EXPECT_FALSE(f->kayitAcik());
+        EXPECT_TRUE(f->resim()->isEmpty());
+    });
     dmo_->ui().showModal(f);
+    EXPECT_TRUE(bosGosterildi);
     EXPECT_TRUE(gosterildi(QStringLiteral("Kayıt Bulunamadı...!")));
     f->KayitID = 83;
     ui_->cevaplar = {QMessageBox::No};
