@@ -249,20 +249,20 @@ std::optional<PictureFile> decodePicture(const QByteArray& bytes, QString* error
     if (bytes.isEmpty()) return p;
     Reader r(bytes);
     if (r.bytes(4) != "JFIF" || r.i32() != 0 || !r.ok()) {
-        fail(error, QStringLiteral("no picture header"));
+        fail(error, QStringLiteral("resim başlığı yok"));
         return std::nullopt;
     }
     const qint32 jpegSize = r.i32();
     p.jpeg = r.bytes(jpegSize);
     if (!r.ok() || jpegSize < 0) {
-        fail(error, QStringLiteral("the picture is cut short"));
+        fail(error, QStringLiteral("resim eksik"));
         return std::nullopt;
     }
     const qsizetype start = r.pos();
     const QByteArray rest = bytes.mid(start, 3);
     if (!QByteArray("IEV").startsWith(rest) || rest.isEmpty()) return p; // a picture without objects
     if (rest.size() < 3) {
-        fail(error, QStringLiteral("the vector block is cut short"));
+        fail(error, QStringLiteral("vektör bloğu eksik"));
         return std::nullopt;
     }
     p.hasVectorBlock = true;
@@ -270,7 +270,7 @@ std::optional<PictureFile> decodePicture(const QByteArray& bytes, QString* error
     const quint8 version = r.u8();
     const qint32 blockSize = r.i32();
     if (!r.ok() || version != 'P' || blockSize < 20 || blockSize > bytes.size() - start) {
-        fail(error, QStringLiteral("the vector block is damaged or cut short"));
+        fail(error, QStringLiteral("vektör bloğu bozuk ya da eksik"));
         return std::nullopt;
     }
     const qsizetype end = start + blockSize;
@@ -278,7 +278,7 @@ std::optional<PictureFile> decodePicture(const QByteArray& bytes, QString* error
     p.scale = b.f64();
     const qint32 count = b.i32();
     if (!b.ok() || count < 0 || count > 100000) {
-        fail(error, QStringLiteral("the vector block is damaged"));
+        fail(error, QStringLiteral("vektör bloğu bozuk"));
         return std::nullopt;
     }
     for (qint32 i = 0; i < count && b.ok(); ++i) {
@@ -287,7 +287,7 @@ std::optional<PictureFile> decodePicture(const QByteArray& bytes, QString* error
         if (bm.uses > 0) {
             const qsizetype n = pngLength(bytes, b.pos(), end);
             if (n < 0) {
-                fail(error, QStringLiteral("a shared bitmap is damaged"));
+                fail(error, QStringLiteral("ortak bir bit eşlem bozuk"));
                 return std::nullopt;
             }
             bm.png = b.bytes(n);
@@ -296,19 +296,19 @@ std::optional<PictureFile> decodePicture(const QByteArray& bytes, QString* error
     }
     QByteArray plain;
     if (!b.ok() || !archive::inflateBounded(b.bytes(b.left()), kMaxObjectBytes, &plain)) {
-        fail(error, QStringLiteral("the vector objects are damaged or cut short"));
+        fail(error, QStringLiteral("vektör nesneleri bozuk ya da eksik"));
         return std::nullopt;
     }
     Reader o(plain);
     const qint32 objects = o.i32();
     if (!o.ok() || objects < 0 || objects > kMaxObjects) {
-        fail(error, QStringLiteral("the vector objects are damaged"));
+        fail(error, QStringLiteral("vektör nesneleri bozuk"));
         return std::nullopt;
     }
     for (qint32 i = 0; i < objects && o.ok(); ++i)
         p.objects << readObject(o);
     if (!o.ok()) {
-        fail(error, QStringLiteral("the vector objects are damaged"));
+        fail(error, QStringLiteral("vektör nesneleri bozuk"));
         return std::nullopt;
     }
     return p;

@@ -153,7 +153,7 @@ void PictureView::showRaster(const QImage& image)
 bool PictureView::setPictureFile(const QByteArray& bytes, QString* error)
 {
     return archive::guardedRead([&] { return loadPictureFile(bytes, error); }, error,
-                                QStringLiteral("the picture cannot be read"));
+                                QStringLiteral("resim okunamıyor"));
 }
 
 bool PictureView::loadPictureFile(const QByteArray& bytes, QString* error)
@@ -173,7 +173,7 @@ bool PictureView::loadPictureFile(const QByteArray& bytes, QString* error)
     if (p && !p->jpeg.isEmpty()) {
         image = QImage::fromData(p->jpeg);
         if (image.isNull()) {
-            if (error) *error = QStringLiteral("the picture cannot be read");
+            if (error) *error = QStringLiteral("resim okunamıyor");
             p.reset();
         }
     }

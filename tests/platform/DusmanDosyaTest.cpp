@@ -62,7 +62,7 @@ TEST(DusmanDosyaTest, EveryReaderRefusesItsHostileFilesInBoundedTime)
         {QStringLiteral("xls"), QStringLiteral("Invalid data in file")},
         {QStringLiteral("dxf"), QStringLiteral("okunamadı")},
         {QStringLiteral("svgz"), QStringLiteral("Sıkıştırılmış SVG dosyası açılamadı")},
-        {QStringLiteral("resim"), QStringLiteral("damaged")},
+        {QStringLiteral("resim"), QStringLiteral("bozuk")},
         {QStringLiteral("xlsx"), QString()},
         {QStringLiteral("csv"), QStringLiteral("Excel dosyası okunamadı.")},
     };
