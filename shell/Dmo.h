@@ -157,6 +157,10 @@ public:
     static QString MailParolaAnahtari(const QString& sicilNo);
     // The user's mail password; a value still in PERSONELPARAMETRE.SIFRE is moved to the store first.
     QString MailParolasi(const QString& sicilNo);
+    // PR_MAILPARAMETRE: one row of mail settings by index; the password from the protected store, under
+    // MailParametreParolaAnahtari(index).
+    MailParametresi MailParametre(int mailIdx);
+    static QString MailParametreParolaAnahtari(int mailIdx);
 
     // --- lookup services ---
     // Forwards to the lookup services of the areas (shell/rules/*Aramalari.h, documented there).
@@ -191,6 +195,8 @@ public:
     QString DOFUygunsuz(const QString& kod);
     QString DOFKok(const QString& kod);
     QString DOFSonuc(const QString& kod);
+    // PR_DOFISLEMAYNIKIDU: the corrective-action settings of the software parameters.
+    DOFIslemAyari DOFIslemAyarlari();
     QString HedefTanimi(const QString& kod);
     QString GirisKaliteKriteri(const QString& kod);
     QString BolumTetkikSoru(int id, int bolumIx);
@@ -282,6 +288,9 @@ public:
     // --- report catalogue and report runner ---
     // Forwards to RaporServisi (RaporServisi.h).
     kivra::report::Report& frxRep();
+    // The mail export of the report engine: a window sets its address (to) and subject before it runs
+    // or designs a report; the preview's mail export starts from them.
+    kivra::report::MailSettings& MailExport();
     void RaporGoster(int id, int mod, kivra::db::DataSet* d1 = nullptr, kivra::db::DataSet* d2 = nullptr,
                      kivra::db::DataSet* d3 = nullptr, kivra::db::DataSet* d4 = nullptr,
                      kivra::db::DataSet* d5 = nullptr);

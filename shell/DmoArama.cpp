@@ -232,6 +232,11 @@ QString TDmo::DOFUygunsuz(const QString& kod)
     return kaliteAramalari().DOFUygunsuz(kod);
 }
 
+DOFIslemAyari TDmo::DOFIslemAyarlari()
+{
+    return kaliteAramalari().DOFIslemAyarlari();
+}
+
 QString TDmo::DOFKok(const QString& kod)
 {
     return kaliteAramalari().DOFKok(kod);

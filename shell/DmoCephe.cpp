@@ -5,6 +5,8 @@
 #include "RaporServisi.h"
 #include "YetkiServisi.h"
 
+#include "platform/report/Report.h"
+
 Yetki TDmo::YetkiOku(int formKodu)
 {
     return yetkiler_->YetkiOku(formKodu);
@@ -135,6 +137,11 @@ QString TDmo::SifirDoldur(int genislik, qint64 sayi)
 kivra::report::Report& TDmo::frxRep()
 {
     return raporlar_->frxRep();
+}
+
+kivra::report::MailSettings& TDmo::MailExport()
+{
+    return raporlar_->frxRep().mail;
 }
 
 void TDmo::RaporGoster(int id, int mod, kivra::db::DataSet* d1, kivra::db::DataSet* d2,

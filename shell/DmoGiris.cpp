@@ -1,6 +1,9 @@
 // Login support of the data module: the protected store, company paths and the mail password.
 #include "Dmo.h"
 
+#include "rules/AramaBilesenleri.h"
+
+#include "platform/db/StoredProc.h"
 #include "platform/security/GizliDepo.h"
 
 #include <QRegularExpression>
@@ -26,6 +29,25 @@ bool TDmo::GecerliSirketKodu(const QString& kod)
 QString TDmo::MailParolaAnahtari(const QString& sicilNo)
 {
     return QStringLiteral("mail/") + sicilNo;
+}
+
+QString TDmo::MailParametreParolaAnahtari(int mailIdx)
+{
+    return QStringLiteral("mailparametre/") + QString::number(mailIdx);
+}
+
+MailParametresi TDmo::MailParametre(int mailIdx)
+{
+    auto& p = aramaBilesenleri_->arama("PR_MAILPARAMETRE", {"MAILIDX"});
+    p.setParam(QStringLiteral("MAILIDX"), mailIdx);
+    MailParametresi m;
+    if (!p.exec()) return m;
+    m.MailTipi = p.out(QStringLiteral("MAILTIPI")).toInt();
+    m.HOST = p.outText(QStringLiteral("HOST"));
+    m.USERNAME = p.outText(QStringLiteral("USERNAME"));
+    m.GONDERIEN = p.outText(QStringLiteral("GONDERIEN"));
+    if (m.MailTipi != 0) m.PAROLA = gizliDepo().oku(MailParametreParolaAnahtari(mailIdx)).value_or(QString());
+    return m;
 }
 
 QString TDmo::MailParolasi(const QString& sicilNo)

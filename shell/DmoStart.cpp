@@ -438,8 +438,8 @@ void TDmo::pDataLostConnect(BaglantiEylemi& eylem)
     ui().showModal(dialog);
     switch (dialog->secim()) {
     case 0:
+        // A retry says nothing yet: the restored connection is announced, a failed one asks again.
         eylem = BaglantiEylemi::YenidenDene;
-        ui().information(QStringLiteral("Bağlantı Koptu. Kapatılacak!"));
         break;
     case 1:
         eylem = BaglantiEylemi::UygulamayiKapat;

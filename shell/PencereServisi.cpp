@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QWindow>
 
 PencereServisi::PencereServisi(TDmo& dmo) : dmo_(dmo) {}
 
@@ -80,6 +81,12 @@ void PencereServisi::TusKontrol(int key)
     // The desk tools open once their windows are registered; until then the keys do nothing.
     const auto modeless = [this](const QString& name) {
         if (QWidget* w = dmo_.formlar().instance(name)) {
+            // A modal window blocks every window but those that stand on it: called up from one, the
+            // desk window stands on it (without being owned by it) and can be used beside it.
+            QWidget* modal = QApplication::activeModalWidget();
+            w->winId();
+            if (QWindow* handle = w->windowHandle())
+                handle->setTransientParent(modal && modal != w ? modal->windowHandle() : nullptr);
             w->show();
             w->raise();
             w->activateWindow();

@@ -2,13 +2,12 @@
 
 #include "platform/units/UnitConverter.h"
 
-#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLocale>
 #include <QSpinBox>
-#include <QToolButton>
+#include <QTabBar>
 
 namespace
 {
@@ -40,25 +39,13 @@ TfrmBirimDonusum::TfrmBirimDonusum(QWidget* parent) : KivraForm(0, parent)
     yetkiDenetimiYok();
     konumSaklanmaz();
 
-    // Every category stays in sight: five rows of five instead of a scrolling tab row.
-    kategoriler_ = new QButtonGroup(this);
-    kategoriler_->setExclusive(true);
-    auto* satirlar = new QGridLayout;
-    satirlar->setSpacing(2);
-    const auto& quantities = kivra::units::quantities();
-    for (int i = 0; i < quantities.size(); ++i) {
-        auto* b = new QToolButton(this);
-        b->setText(quantities.at(i).caption);
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        b->setStyleSheet(
-            QStringLiteral("QToolButton { padding: 3px 6px; border: 1px solid #b8c4d4; border-radius: 3px; }"
-                           "QToolButton:checked { background: #2b6cb0; color: white; font-weight: 600; }"));
-        kategoriler_->addButton(b, i);
-        satirlar->addWidget(b, i / 5, i % 5);
-    }
-    govde()->addLayout(satirlar);
+    kategoriler_ = new QTabBar(this);
+    kategoriler_->setUsesScrollButtons(true);
+    kategoriler_->setExpanding(false);
+    kategoriler_->setDrawBase(true);
+    for (const auto& quantity : kivra::units::quantities())
+        kategoriler_->addTab(quantity.caption);
+    govde()->addWidget(kategoriler_);
 
     auto* listeler = new QHBoxLayout;
     const auto liste = [this](const QString& caption, QListWidget*& list) {
@@ -101,7 +88,7 @@ TfrmBirimDonusum::TfrmBirimDonusum(QWidget* parent) : KivraForm(0, parent)
     alt->addLayout(dugmeler);
     govde()->addLayout(alt);
 
-    connect(kategoriler_, &QButtonGroup::idClicked, this, &TfrmBirimDonusum::KategoriSec);
+    connect(kategoriler_, &QTabBar::currentChanged, this, &TfrmBirimDonusum::KategoriSec);
     connect(baslama_, &QListWidget::itemClicked, this, &TfrmBirimDonusum::Donustur);
     connect(sonuc_, &QListWidget::itemClicked, this, &TfrmBirimDonusum::Donustur);
     connect(deger_, &QLineEdit::editingFinished, this, &TfrmBirimDonusum::Donustur);
@@ -119,7 +106,7 @@ TfrmBirimDonusum::TfrmBirimDonusum(QWidget* parent) : KivraForm(0, parent)
 
 int TfrmBirimDonusum::kategori() const
 {
-    return kategoriler_->checkedId();
+    return kategoriler_->currentIndex();
 }
 
 QString TfrmBirimDonusum::yaz(double value) const
@@ -129,8 +116,11 @@ QString TfrmBirimDonusum::yaz(double value) const
 
 void TfrmBirimDonusum::KategoriSec(int index)
 {
-    if (!kategoriler_->button(index)) return;
-    kategoriler_->button(index)->setChecked(true);
+    if (index < 0 || index >= kategoriler_->count()) return;
+    if (kategoriler_->currentIndex() != index) {
+        kategoriler_->setCurrentIndex(index); // comes back here through currentChanged
+        return;
+    }
     const QStringList names = kivra::units::unitNames(index);
     for (QListWidget* list : {baslama_, sonuc_}) {
         list->clear();

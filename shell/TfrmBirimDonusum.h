@@ -3,7 +3,7 @@
 
 class QListWidget;
 class QSpinBox;
-class QButtonGroup;
+class QTabBar;
 
 // The unit converter (F8): a value of one of 25 quantities from one unit into another. Shown beside
 // the other windows.
@@ -13,8 +13,8 @@ class TfrmBirimDonusum : public KivraForm
 public:
     explicit TfrmBirimDonusum(QWidget* parent = nullptr);
 
-    // The 25 categories, one button each, in five rows; the id of a button is its category.
-    QButtonGroup* kategoriler() const { return kategoriler_; }
+    // The 25 categories as a tab row; a tab's index is its category.
+    QTabBar* kategoriler() const { return kategoriler_; }
     int kategori() const;
     QListWidget* baslamaBirimi() const { return baslama_; }
     QListWidget* sonucBirimi() const { return sonuc_; }
@@ -29,7 +29,7 @@ public:
 private:
     QString yaz(double value) const;
 
-    QButtonGroup* kategoriler_;
+    QTabBar* kategoriler_;
     QListWidget* baslama_;
     QListWidget* sonuc_;
     QLineEdit* deger_;

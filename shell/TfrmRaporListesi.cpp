@@ -145,8 +145,6 @@ void TfrmRaporListesi::gosterilirken()
     dtRapor_->open();
     dtDefault_->open();
     durum_->setText(kisi());
-    setWindowTitle(secim ? QStringLiteral("Rapor Listesi - Rapor Seçimi (%1)").arg(FORMID)
-                         : QStringLiteral("Rapor Listesi - Rapor Tanımlama (%1)").arg(FORMID));
 }
 
 void TfrmRaporListesi::satirSec()

@@ -618,29 +618,11 @@ bool TfrmYazilimParemetreleri::degisiklikleriKaydet()
     return true;
 }
 
-void TfrmYazilimParemetreleri::vazgec()
-{
-    for (DataSet* ds : tekSatirlar() + listeler())
-        if (ds->isEditing()) ds->cancel();
-    for (auto* binding : std::as_const(kartlar_))
-        binding->setModified(false);
-    trayDegisti_ = false;
-}
-
 void TfrmYazilimParemetreleri::done(int result)
 {
-    // Any road out asks about changes, with a way back into the window.
-    if (isVisible() && (degisiklikVar() || trayDegisti_)) {
-        const auto answer =
-            Dmo->ui().question(QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?"),
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer == QMessageBox::Cancel) return;
-        if (answer == QMessageBox::Yes) {
-            if (!degisiklikleriKaydet()) return;
-        } else {
-            vazgec();
-        }
-    }
+    // Any road out stores the changes without a question; a refused one keeps the window open, the
+    // changes on screen with the message.
+    if (isVisible() && (degisiklikVar() || trayDegisti_) && !degisiklikleriKaydet()) return;
     KivraForm::done(result);
 }
 

@@ -75,7 +75,6 @@ private:
     QComboBox* depo(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
     kivra::widgets::CardBinding* kart(kivra::db::DataSet* ds) const;
     QWidget* kisiSayfasi(kivra::db::DataSet* ds, QWidget* parent);
-    void vazgec();
     void temsilciGoster();
     QList<kivra::db::DataSet*> tekSatirlar() const;
     QList<kivra::db::DataSet*> listeler() const;

@@ -102,8 +102,19 @@ QString messageByKind(const QString& serverText)
         return QStringLiteral("Girilen bilgiler kayıt kurallarına uymuyor; değerleri kontrol ediniz.");
     if (has("string right truncation") || has("string truncation"))
         return QStringLiteral("Girilen metin alanın alabileceğinden uzun; kısaltınız.");
-    if (has("validation error for column") && has("null"))
-        return QStringLiteral("Zorunlu bir alan boş bırakılmış; değer giriniz.");
+    if (has("validation error for column")) {
+        // A domain's rule: NOT NULL, or a check such as 0 or 1, "Giriş" or "Çıkış".
+        static const QRegularExpression column(
+            QStringLiteral(
+                R"re(validation error for column "?(?:[^".]+"?\.)?"?([^"\s,]+)"?, value "(.*)")re"),
+            QRegularExpression::CaseInsensitiveOption);
+        const auto m = column.match(serverText);
+        if (!m.hasMatch() || m.captured(2).contains(QLatin1String("null"), Qt::CaseInsensitive))
+            return QStringLiteral("Zorunlu bir alan boş bırakılmış; değer giriniz.");
+        return QStringLiteral(
+                   "%1 alanına girilen \"%2\" değeri geçerli değil; izin verilen bir değer giriniz.")
+            .arg(m.captured(1), m.captured(2));
+    }
     return {};
 }
 

@@ -3,8 +3,10 @@
 #include "Report.h"
 #include "platform/sheet/Biff8.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -58,6 +60,11 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
+QString cancelledText()
+{
+    return QStringLiteral("Dışa aktarma iptal edildi.");
+}
+
 bool writeText(const QString& path, const QByteArray& data, QString* error)
 {
     QSaveFile file(path);
@@ -67,8 +74,17 @@ bool writeText(const QString& path, const QByteArray& data, QString* error)
 
 QString csvField(const QString& text)
 {
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n')) return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    // A cell a spreadsheet would take for a formula is kept as text; a plain number stays a number.
+    QString t = text;
+    static const QString formulaStart = QStringLiteral("=+-@\t\r");
+    if (!t.isEmpty() && formulaStart.contains(t.front())) {
+        bool number = false;
+        QLocale(QLocale::Turkish).toDouble(t, &number);
+        if (!number) QLocale::c().toDouble(t, &number);
+        if (!number) t.prepend(u'\'');
+    }
+    if (!t.contains(u';') && !t.contains(u'"') && !t.contains(u'\n')) return t;
+    return u'"' + t.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 QString htmlOf(const PreparedReport& prepared)
@@ -91,7 +107,8 @@ QString htmlOf(const PreparedReport& prepared)
     return html;
 }
 
-bool exportImages(const PreparedReport& prepared, const QString& path, const char* format, QString* error)
+bool exportImages(const PreparedReport& prepared, const QString& path, const char* format, QString* error,
+                  const ExportProgress& progress)
 {
     constexpr double dpi = 150;
     const double k = dpi / 25.4;
@@ -110,6 +127,13 @@ bool exportImages(const PreparedReport& prepared, const QString& path, const cha
         const QString file =
             prepared.pageCount() == 1 ? path : QStringLiteral("%1_%2.%3").arg(base).arg(p + 1).arg(suffix);
         if (!image.save(file, format)) return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(file));
+        if (progress && !progress(p + 1, prepared.pageCount())) {
+            for (int written = 0; written <= p; ++written)
+                QFile::remove(prepared.pageCount() == 1
+                                  ? path
+                                  : QStringLiteral("%1_%2.%3").arg(base).arg(written + 1).arg(suffix));
+            return fail(error, cancelledText());
+        }
     }
     return true;
 }
@@ -436,6 +460,11 @@ QByteArray toCodePage857(const QString& text)
 
 } // namespace
 
+int dotMatrixLinesPerPage(const PreparedReport& prepared)
+{
+    return prepared.layout ? qRound(prepared.layout->pageHeight / 25.4 * 6) : 66;
+}
+
 QString dotMatrixText(const PreparedReport& prepared, int columns, int linesPerPage)
 {
     const Layout& l = *prepared.layout;
@@ -469,14 +498,34 @@ QString dotMatrixText(const PreparedReport& prepared, int columns, int linesPerP
     return out;
 }
 
+bool exportPages(const PreparedReport& prepared, Report::Export kind, const QString& path, QString* error,
+                 const ExportProgress& progress);
+
 bool Report::exportTo(Export kind, const QString& path, QString* error) const
 {
     return exportPrepared(prepare(), kind, path, error);
 }
 
-bool Report::exportPrepared(const PreparedReport& prepared, Export kind, const QString& path, QString* error)
+bool Report::exportPrepared(const PreparedReport& prepared, Export kind, const QString& path, QString* error,
+                            const ExportProgress& progress)
 {
     if (!prepared.layout) return fail(error, QStringLiteral("Dışa aktarılacak rapor yok."));
+    // Exports made in one piece report their start and their end; the page-by-page ones every page.
+    const int pages = prepared.pageCount();
+    const bool paged = kind == Export::Pdf || kind == Export::Png || kind == Export::Jpeg;
+    if (progress && !paged && !progress(0, pages)) return fail(error, cancelledText());
+    const bool ok = exportPages(prepared, kind, path, error, paged ? progress : ExportProgress());
+    if (ok && progress && !paged && !progress(pages, pages)) {
+        QFile::remove(path);
+        return fail(error, cancelledText());
+    }
+    return ok;
+}
+
+bool exportPages(const PreparedReport& prepared, Report::Export kind, const QString& path, QString* error,
+                 const ExportProgress& progress)
+{
+    using Export = Report::Export;
     switch (kind) {
     case Export::Pdf: {
         QPdfWriter writer(path);
@@ -491,14 +540,19 @@ bool Report::exportPrepared(const PreparedReport& prepared, Export kind, const Q
         for (int p = 0; p < prepared.pageCount(); ++p) {
             if (p > 0) writer.newPage();
             prepared.paintPage(painter, p, k);
+            if (progress && !progress(p + 1, prepared.pageCount())) {
+                painter.end();
+                QFile::remove(path);
+                return fail(error, cancelledText());
+            }
         }
         if (!painter.end()) return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
         return true;
     }
     case Export::Png:
-        return exportImages(prepared, path, "PNG", error);
+        return exportImages(prepared, path, "PNG", error, progress);
     case Export::Jpeg:
-        return exportImages(prepared, path, "JPEG", error);
+        return exportImages(prepared, path, "JPEG", error, progress);
     case Export::Html:
         return writeText(path, htmlOf(prepared).toUtf8(), error);
     case Export::Odt: {
@@ -550,9 +604,8 @@ bool Report::exportPrepared(const PreparedReport& prepared, Export kind, const Q
     case Export::Ods:
         return writeText(path, odsOf(prepared), error);
     case Export::DotMatrix:
-        // 136 columns of condensed print, 6 lines an inch down the page.
         return writeText(
-            path, toCodePage857(dotMatrixText(prepared, 136, qRound(prepared.layout->pageHeight / 25.4 * 6))),
+            path, toCodePage857(dotMatrixText(prepared, DotMatrixColumns, dotMatrixLinesPerPage(prepared))),
             error);
     }
     return false;

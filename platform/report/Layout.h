@@ -35,8 +35,9 @@ struct Item {
     QString text;
     // Display format of a value: "0.00", "#,##0.00", "dd.MM.yyyy"... empty = as it comes.
     QString format;
-    QString fontFamily = QStringLiteral("DejaVu Sans");
-    double fontSize = 10; // points
+    // Metric-compatible with Arial at 13 pixels (96 dots an inch).
+    QString fontFamily = QStringLiteral("Liberation Sans");
+    double fontSize = 9.75; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;

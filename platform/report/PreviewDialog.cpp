@@ -2,20 +2,25 @@
 #include "MailSender.h"
 #include "platform/widgets/DialogFolder.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,7 +34,10 @@ namespace kivra::report
 class PageView : public QWidget
 {
 public:
-    PageView(const PreparedReport& prepared, QWidget* parent) : QWidget(parent), prepared_(prepared) {}
+    PageView(const PreparedReport& prepared, PreviewDialog* owner, QScrollArea* parent)
+        : QWidget(parent), prepared_(prepared), owner_(owner), scroll_(parent)
+    {
+    }
     QRectF mark; // millimetres
     void show(int page, double zoom)
     {
@@ -43,6 +51,28 @@ public:
     double pixelsPerMm() const { return logicalDpiX() / 25.4 * zoom_; }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (owner_->tool() == PreviewDialog::Tool::Hand && event->button() == Qt::LeftButton) {
+            dragFrom_ = event->globalPosition().toPoint();
+            setCursor(Qt::ClosedHandCursor);
+        } else if (owner_->tool() == PreviewDialog::Tool::Zoom) {
+            owner_->zoomStep(event->button() == Qt::RightButton ? -1 : 1);
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (owner_->tool() != PreviewDialog::Tool::Hand || !(event->buttons() & Qt::LeftButton)) return;
+        const QPoint now = event->globalPosition().toPoint();
+        const QPoint delta = now - dragFrom_;
+        dragFrom_ = now;
+        scroll_->horizontalScrollBar()->setValue(scroll_->horizontalScrollBar()->value() - delta.x());
+        scroll_->verticalScrollBar()->setValue(scroll_->verticalScrollBar()->value() - delta.y());
+    }
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        if (owner_->tool() == PreviewDialog::Tool::Hand) setCursor(Qt::OpenHandCursor);
+    }
     void paintEvent(QPaintEvent*) override
     {
         if (!prepared_.layout) return;
@@ -63,6 +93,9 @@ protected:
 
 private:
     const PreparedReport& prepared_;
+    PreviewDialog* owner_;
+    QScrollArea* scroll_;
+    QPoint dragFrom_;
     int page_ = 0;
     double zoom_ = 1;
 };
@@ -123,6 +156,39 @@ PreviewDialog::PreviewDialog(Report& report, PreparedReport prepared, QWidget* p
     menu->addAction(QStringLiteral("E-posta ile Gönder (PDF)..."), this, &PreviewDialog::sendByMail);
     exportButton->setMenu(menu);
     bar->addWidget(exportButton);
+    // Quick exports: the common ones one click away.
+    const auto quick = [&](const QString& text, const QString& tip, auto slot) {
+        QAction* a = bar->addAction(text, this, slot);
+        a->setToolTip(tip);
+        if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    };
+    quick(QStringLiteral("PDF"), QStringLiteral("PDF Dosyasına Aktar"),
+          [this] { exportAs(Report::Export::Pdf); });
+    quick(QStringLiteral("XLSX"), QStringLiteral("Excel Tablosuna Aktar"),
+          [this] { exportAs(Report::Export::Xlsx); });
+    quick(QStringLiteral("E-posta"), QStringLiteral("E-posta ile Gönder"), [this] { sendByMail(); });
+    bar->addSeparator();
+    auto* toolsButton = new QToolButton(bar);
+    toolsButton->setText(QStringLiteral("Araçlar"));
+    toolsButton->setPopupMode(QToolButton::InstantPopup);
+    toolsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* tools = new QMenu(toolsButton);
+    auto* toolGroup = new QActionGroup(tools);
+    const std::pair<const char*, Tool> toolItems[] = {{"Seçim", Tool::None},
+                                                      {"El Aracı (sürükleyerek kaydır)", Tool::Hand},
+                                                      {"Büyüteç (sağ tık küçültür)", Tool::Zoom}};
+    for (const auto& [text, t] : toolItems) {
+        QAction* a = tools->addAction(QString::fromUtf8(text), this, [this, t = t] { setTool(t); });
+        a->setCheckable(true);
+        a->setChecked(t == Tool::None);
+        a->setData(int(t));
+        toolGroup->addAction(a);
+    }
+    toolsButton->setMenu(tools);
+    bar->addWidget(toolsButton);
+    edit_ = bar->addAction(QIcon::fromTheme(QStringLiteral("document-edit")), QStringLiteral("Düzenle..."),
+                           this, &PreviewDialog::editLayout);
     bar->addSeparator();
     bar->addAction(style()->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("İlk"), this,
                    [this] { setPage(0); });
@@ -166,7 +232,7 @@ PreviewDialog::PreviewDialog(Report& report, PreparedReport prepared, QWidget* p
     scroll_ = new QScrollArea(split);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll_->setBackgroundRole(QPalette::Dark);
-    view_ = new PageView(prepared_, scroll_);
+    view_ = new PageView(prepared_, this, scroll_);
     scroll_->setWidget(view_);
     split->addWidget(outline_);
     split->addWidget(scroll_);
@@ -241,7 +307,29 @@ void PreviewDialog::setPrepared(PreparedReport prepared)
     view_->mark = QRectF();
     fillOutline();
     pageSetup_->setEnabled(canSetUpPage());
+    edit_->setEnabled(canSetUpPage());
     setPage(0);
+}
+
+void PreviewDialog::setTool(Tool tool)
+{
+    tool_ = tool;
+    view_->setCursor(tool == Tool::Hand   ? Qt::OpenHandCursor
+                     : tool == Tool::Zoom ? Qt::PointingHandCursor
+                                          : Qt::ArrowCursor);
+    for (QAction* a : findChildren<QAction*>())
+        if (a->isCheckable() && a->data().isValid()) a->setChecked(a->data().toInt() == int(tool));
+}
+
+void PreviewDialog::zoomStep(int steps)
+{
+    zoom_->setCurrentIndex(qBound(0, zoom_->currentIndex() + steps, zoom_->count() - 1));
+}
+
+void PreviewDialog::editLayout()
+{
+    if (!canSetUpPage()) return;
+    if (report_.design(this)) setPrepared(report_.prepare());
 }
 
 bool PreviewDialog::saveTo(const QString& path, QString* error) const
@@ -355,10 +443,76 @@ void PreviewDialog::exportAs(Report::Export kind)
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Dışa Aktar"), kivra::widgets::dialogFolder(),
         QString::fromLatin1(filters[int(kind)]), nullptr, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) exportFile(kind, path);
+}
+
+bool PreviewDialog::exportFile(Report::Export kind, const QString& path)
+{
+    QProgressDialog progress(QStringLiteral("Rapor dışa aktarılıyor..."), QStringLiteral("İptal"), 0,
+                             qMax(1, prepared_.pageCount()), this);
+    progress.setWindowTitle(QStringLiteral("Dışa Aktarma"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setValue(0);
     QString error;
-    if (!Report::exportPrepared(prepared_, kind, path, &error))
-        QMessageBox::critical(this, windowTitle(), error);
+    const bool ok = Report::exportPrepared(prepared_, kind, path, &error, [&progress](int done, int total) {
+        progress.setMaximum(qMax(1, total));
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    const bool cancelled = progress.wasCanceled();
+    progress.close();
+    if (!ok) {
+        if (!cancelled) showError(error);
+        return false;
+    }
+    return kind != Report::Export::DotMatrix || printDotMatrix();
+}
+
+bool PreviewDialog::printDotMatrix()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Rapor"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("DotMatrixPrintDialog"));
+    const int answer = report_.showModal ? report_.showModal(&dialog) : dialog.exec();
+    if (answer != QDialog::Accepted) return true; // saved; not printed
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        showError(QStringLiteral("Yazıcıya yazdırılamadı."));
+        return false;
+    }
+    // The text as a character printer puts it: fixed columns across, fixed lines down the page.
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    const int lines = dotMatrixLinesPerPage(prepared_);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(100);
+    const double advance = QFontMetricsF(font, &printer).horizontalAdvance(u'M');
+    font.setPixelSize(qMax(1, int(100 * area.width() / (DotMatrixColumns * advance))));
+    painter.setFont(font);
+    const double lineHeight = area.height() / qMax(1, lines);
+    const double ascent = QFontMetricsF(font, &printer).ascent();
+    const QStringList pages = dotMatrixText(prepared_, DotMatrixColumns, lines).split(u'\f');
+    for (int p = 0; p < pages.size(); ++p) {
+        if (pages[p].isEmpty() && p == pages.size() - 1 && p > 0) break;
+        if (p > 0) printer.newPage();
+        const QStringList text = pages[p].split(u'\n');
+        for (int i = 0; i < text.size(); ++i)
+            painter.drawText(QPointF(area.left(), area.top() + i * lineHeight + ascent), text[i]);
+    }
+    return painter.end();
+}
+
+void PreviewDialog::showError(const QString& text)
+{
+    if (report_.message)
+        report_.message(text);
+    else
+        QMessageBox::critical(this, windowTitle(), text);
 }
 
 void PreviewDialog::sendByMail()
@@ -366,8 +520,11 @@ void PreviewDialog::sendByMail()
     QDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("E-posta ile Gönder"));
     auto* form = new QFormLayout(&dialog);
-    auto* to = new QLineEdit(&dialog);
-    auto* subject = new QLineEdit(QStringLiteral("Rapor"), &dialog);
+    auto* to = new QLineEdit(report_.mail.to, &dialog);
+    to->setObjectName(QStringLiteral("to"));
+    auto* subject = new QLineEdit(
+        report_.mail.subject.isEmpty() ? QStringLiteral("Rapor") : report_.mail.subject, &dialog);
+    subject->setObjectName(QStringLiteral("subject"));
     auto* body = new QPlainTextEdit(&dialog);
     auto* from =
         new QLabel(report_.mail.fromName + QStringLiteral(" <") + report_.mail.fromAddress + u'>', &dialog);
@@ -381,7 +538,7 @@ void PreviewDialog::sendByMail()
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if ((report_.showModal ? report_.showModal(&dialog) : dialog.exec()) != QDialog::Accepted) return;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("Rapor.pdf"));
     QString error;

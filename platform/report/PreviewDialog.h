@@ -29,8 +29,21 @@ public:
     bool find(const QString& text);
     QRectF foundRect() const { return found_; }
     void print();
+    // Asks for a file, then exports into it.
     void exportAs(Report::Export kind);
+    // Exports with a progress window whose "İptal" stops it; false when it failed or was cancelled. The
+    // dot-matrix export also prints its text on the printer chosen.
+    bool exportFile(Report::Export kind, const QString& path);
     void sendByMail();
+    // Opens the designer on the layout and prepares the report again when it was changed; only while the
+    // data is at hand.
+    void editLayout();
+    // Mouse tools of the page: none, the hand (drag to move the page) and the zoom (click in, right
+    // click out).
+    enum class Tool { None, Hand, Zoom };
+    void setTool(Tool tool);
+    Tool tool() const { return tool_; }
+    void zoomStep(int steps);
     // A prepared report kept in a file (and shown again without its data).
     bool saveTo(const QString& path, QString* error = nullptr) const;
     bool openFrom(const QString& path, QString* error = nullptr);
@@ -42,6 +55,8 @@ public:
     QTreeWidget* outline() const { return outline_; }
 
 private:
+    bool printDotMatrix();
+    void showError(const QString& text);
     void updateStatus();
     void fillOutline();
     void setPrepared(PreparedReport prepared);
@@ -56,6 +71,8 @@ private:
     QLineEdit* findText_;
     QTreeWidget* outline_;
     QAction* pageSetup_;
+    QAction* edit_;
+    Tool tool_ = Tool::None;
     QRectF found_;
     int foundPage_ = -1;
     size_t foundIndex_ = 0;

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTime>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -321,6 +322,13 @@ private:
                     a.page = true;
                     a.lookahead = false;
                     a.resetKey = nullptr;
+                } else if (const CompiledBand* named = w.isEmpty() ? nullptr : bandByName(word);
+                           named && named->band->type == Band::GroupHeader) {
+                    // A running total of the named group: its rows placed so far.
+                    a.resetKey = named;
+                    a.page = false;
+                    a.lookahead = false;
+                    if (a.slot < 0) a.slot = named->slot;
                 } else {
                     a.resetKey = groupKey;
                     a.page = t == Band::PageFooter;
@@ -437,18 +445,16 @@ private:
                     Group& group = n.groups[g];
                     bandSlot_ = slot;
                     group.value = group.condition.evaluate(*this);
-                    resetKey(group.header);
                     lookaheadGroup(n, g, row, last, top);
                     if (group.header->band->newPage && row != first) {
                         endPage();
                         startPage();
                     }
-                    printBand(*group.header);
+                    printBand(*group.header, -2, false, group.header);
                     addOutline(int(g), group.value);
                 }
             }
             line_ = row - first + 1;
-            accumulate(slot, top, Pass::Normal);
             printBand(*n.band, slot, top);
             for (DataNode* child : n.children)
                 runNode(*child, false);
@@ -616,7 +622,7 @@ private:
     void startPage()
     {
         out_.pages.emplace_back();
-        y_ = layout_->marginTop;
+        y_ = pageContentTop_ = layout_->marginTop;
         for (Aggregate& a : aggregates_)
             if (a.page) a.reset();
         for (const CompiledBand& b : bands_)
@@ -633,17 +639,153 @@ private:
 
     // Prints a band, on a new page when it does not fit; a data row counts into the page's totals
     // on the page where it is printed.
-    void printBand(const CompiledBand& b, int rowSlot = -2, bool topRow = false)
+    // A group's running totals start again where its header is placed (startKey).
+    void printBand(const CompiledBand& b, int rowSlot = -2, bool topRow = false,
+                   const void* startKey = nullptr)
     {
         const int saved = bandSlot_;
         bandSlot_ = b.slot >= 0 ? b.slot : sectionSlot_;
         const double h = measure(b);
-        if (y_ + h > bottom_ - footerHeight_ + 0.001 && y_ > pageContentTop_ + 0.001) {
+        const double limit = bottom_ - footerHeight_;
+        // A band taller than a whole page is split where it stands; any other band that does not fit
+        // goes to the next page.
+        const bool split = b.stretches && !b.grows && h > limit - pageContentTop_ + 0.001;
+        if (!split && y_ + h > limit + 0.001 && y_ > pageContentTop_ + 0.001) {
             endPage();
             startPage();
         }
-        if (rowSlot != -2) accumulate(rowSlot, topRow, Pass::Page);
-        place(b, h);
+        if (startKey) resetKey(startKey);
+        // A row joins the totals once it has its place: a footer closing the page before it does not
+        // count it.
+        if (rowSlot != -2) {
+            accumulate(rowSlot, topRow, Pass::Normal);
+            accumulate(rowSlot, topRow, Pass::Page);
+        }
+        if (split)
+            placeSplit(b, h);
+        else
+            place(b, h);
+        bandSlot_ = saved;
+    }
+
+    static QFont fontOf(const Item& item)
+    {
+        QFont font(item.fontFamily);
+        font.setPointSizeF(item.fontSize);
+        font.setBold(item.bold);
+        font.setItalic(item.italic);
+        return font;
+    }
+
+    // The lines a growing text item breaks into, with their tops and bottoms in millimetres from the
+    // band's top.
+    struct TextLines {
+        QStringList text;
+        std::vector<double> top, bottom;
+        size_t next = 0; // the first line not yet placed
+    };
+
+    static TextLines breakLines(const Item& item, const QString& text)
+    {
+        TextLines out;
+        const QFont font = fontOf(item);
+        const QFontMetricsF fm(font);
+        const double pxPerMm = fm.fontDpi() / 25.4;
+        QString t = text;
+        t.remove(u'\r').replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(t, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        const double width = (item.rect.width() - 2 * textPadding) * pxPerMm;
+        double y = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (!out.top.empty()) y += fm.leading();
+            out.top.push_back(item.rect.y() + textPadding + y / pxPerMm);
+            y += line.height();
+            out.bottom.push_back(item.rect.y() + textPadding + y / pxPerMm);
+            QString part = t.mid(line.textStart(), line.textLength());
+            while (!part.isEmpty() && (part.back() == QChar::LineSeparator || part.back().isSpace()))
+                part.chop(1);
+            out.text << part;
+        }
+        layout.endLayout();
+        return out;
+    }
+
+    // A band taller than the room of a page: its growing texts are cut between lines and continued on
+    // the following pages; its other items go on the page where their top falls.
+    void placeSplit(const CompiledBand& b, double height)
+    {
+        const int saved = bandSlot_;
+        bandSlot_ = b.slot >= 0 ? b.slot : sectionSlot_;
+        std::vector<std::pair<const CompiledItem*, TextLines>> texts;
+        std::vector<const CompiledItem*> others;
+        for (const CompiledItem& ci : b.items) {
+            const Item::Kind k = ci.item->kind;
+            if (ci.item->stretch && (k == Item::Text || k == Item::Field || k == Item::PageNumber))
+                texts.emplace_back(&ci, breakLines(*ci.item, itemText(ci, nullptr)));
+            else
+                others.push_back(&ci);
+        }
+        const double x0 = layout_->marginLeft;
+        double offset = 0; // the band's height placed on earlier pages
+        bool first = true, force = false;
+        for (;;) {
+            auto& page = out_.pages.back();
+            if (first) {
+                lastPlaceStart_ = page.size();
+                lastPlaceY_ = y_;
+            }
+            const double shift = y_ - offset;
+            const double cut = force ? height + 1 : offset + (bottom_ - footerHeight_ - y_) + 0.001;
+            bool placed = false, left = false;
+            double next = height;
+            for (auto& other : others) {
+                if (!other) continue;
+                if (other->item->rect.y() < cut) {
+                    placeItem(*other, other->item->rect.translated(x0, shift), page);
+                    other = nullptr;
+                    placed = true;
+                } else {
+                    left = true;
+                }
+            }
+            for (auto& [ci, lines] : texts) {
+                const size_t from = lines.next;
+                while (lines.next < size_t(lines.text.size()) && lines.bottom[lines.next] <= cut)
+                    ++lines.next;
+                if (lines.next > from) {
+                    DrawnItem d;
+                    d.item = ci->item;
+                    d.rect = QRectF(x0 + ci->item->rect.x(), shift + lines.top[from] - textPadding,
+                                    ci->item->rect.width(),
+                                    lines.bottom[lines.next - 1] - lines.top[from] + 2 * textPadding);
+                    d.text = QStringList(lines.text.mid(qsizetype(from), qsizetype(lines.next - from)))
+                                 .join(u'\n');
+                    page.push_back(std::move(d));
+                    placed = true;
+                }
+                if (lines.next < size_t(lines.text.size())) {
+                    left = true;
+                    next = qMin(next, lines.top[lines.next] - textPadding);
+                }
+            }
+            if (!left) {
+                y_ = shift + height;
+                break;
+            }
+            if (!placed && y_ <= pageContentTop_ + 0.001) {
+                force = true; // nothing fits even a page of its own: the rest goes here
+                continue;
+            }
+            endPage();
+            startPage();
+            if (placed) offset = qMax(offset, next);
+            first = false;
+        }
         bandSlot_ = saved;
     }
 
@@ -660,11 +802,7 @@ private:
             }
             if (!ci.item->stretch) continue;
             const QString text = itemText(ci, nullptr);
-            QFont font(ci.item->fontFamily);
-            font.setPointSizeF(ci.item->fontSize);
-            font.setBold(ci.item->bold);
-            font.setItalic(ci.item->italic);
-            const QFontMetricsF fm(font);
+            const QFontMetricsF fm(fontOf(*ci.item));
             const double pxPerMm = fm.fontDpi() / 25.4;
             const double width = (ci.item->rect.width() - 2 * textPadding) * pxPerMm;
             const QRectF r = fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
@@ -768,10 +906,21 @@ private:
         const double x0 = layout_->marginLeft;
         const double grow = height - b.band->height;
         for (const CompiledItem& ci : b.items) {
+            QRectF rect = ci.item->rect.translated(x0, y_);
+            if (ci.item->stretch) rect.setHeight(rect.height() + grow);
+            placeItem(ci, rect, page);
+        }
+        y_ += height;
+        if (b.band->type == Band::PageHeader) pageContentTop_ = y_;
+        bandSlot_ = saved;
+    }
+
+    void placeItem(const CompiledItem& ci, const QRectF& rect, std::vector<DrawnItem>& page)
+    {
+        {
             DrawnItem d;
             d.item = ci.item;
-            d.rect = ci.item->rect.translated(x0, y_);
-            if (ci.item->stretch) d.rect.setHeight(d.rect.height() + grow);
+            d.rect = rect;
             switch (ci.item->kind) {
             case Item::Text:
             case Item::Field:
@@ -815,15 +964,12 @@ private:
             }
             case Item::CrossTab:
                 placeCrossTab(ci, aggregates_[size_t(ci.collector)], d.rect, page);
-                continue;
+                return;
             default:
                 break;
             }
             page.push_back(std::move(d));
         }
-        y_ += height;
-        if (b.band->type == Band::PageHeader) pageContentTop_ = y_;
-        bandSlot_ = saved;
     }
 
     const Report& report_;

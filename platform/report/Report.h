@@ -93,6 +93,13 @@ struct PreparedReport {
 // The pages as plain text for a text printer: a grid of columns and lines per page (items placed at
 // the character cell nearest to them), pages ended by form feeds.
 QString dotMatrixText(const PreparedReport& prepared, int columns, int linesPerPage);
+// A text printer's page: 136 columns of condensed print, 6 lines an inch down the page.
+constexpr int DotMatrixColumns = 136;
+int dotMatrixLinesPerPage(const PreparedReport& prepared);
+
+// Told how many pages of an export are written (done of total); false cancels the export, which then
+// leaves no file behind.
+using ExportProgress = std::function<bool(int done, int total)>;
 
 // Mail parameters of the sender, filled from the user's personal parameters before a preview.
 struct MailSettings {
@@ -103,6 +110,9 @@ struct MailSettings {
     int port = 25;
     QString login;
     QString password;
+    // Set by a window before a report runs: where the mail export sends and its subject.
+    QString to;
+    QString subject;
 };
 
 // The report engine: a layout, sixteen named data slots, the report variables and the handlers that
@@ -163,7 +173,7 @@ public:
     enum class Export { Pdf, Html, Odt, Text, Csv, Xlsx, Png, Jpeg, Rtf, Xml, Ods, DotMatrix, Xls };
     bool exportTo(Export kind, const QString& path, QString* error = nullptr) const;
     static bool exportPrepared(const PreparedReport& prepared, Export kind, const QString& path,
-                               QString* error = nullptr);
+                               QString* error = nullptr, const ExportProgress& progress = {});
 
 private:
     struct Slot {

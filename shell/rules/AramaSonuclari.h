@@ -40,6 +40,22 @@ struct BirimOraniBilgisi {
     double B2 = 0;
 };
 
+// Corrective-action settings of the software parameters (PR_DOFISLEMAYNIKIDU).
+struct DOFIslemAyari {
+    int KACGUN = 0; // days after which verification is due
+    int D2 = 0;     // the opener is also the follow-up responsible
+    int D3 = 0;     // corrective actions of other locations are locked
+};
+
+// One row of mail settings (PR_MAILPARAMETRE); PAROLA comes from the protected store.
+struct MailParametresi {
+    int MailTipi = 0; // 1 authenticated, 2 unauthenticated sending; 0 when the index has no row
+    QString HOST;
+    QString USERNAME;
+    QString PAROLA;
+    QString GONDERIEN;
+};
+
 struct HizmetBilgisi {
     QString ANATANIM;
     QString DETAYTANIM;

@@ -34,6 +34,14 @@ QString KaliteAramalari::BakimPeriyodTanimi(const QString& periyodKodu, int* gun
     return p.outText(QStringLiteral("PT"));
 }
 
+DOFIslemAyari KaliteAramalari::DOFIslemAyarlari()
+{
+    auto& p = b_.arama("PR_DOFISLEMAYNIKIDU", {});
+    if (!p.exec()) return {};
+    return {tamsayi(p.out(QStringLiteral("KACGUN"))), tamsayi(p.out(QStringLiteral("D2"))),
+            tamsayi(p.out(QStringLiteral("D3")))};
+}
+
 HizmetBilgisi KaliteAramalari::HizmetTanimi(const QString& anaKod, const QString& detayKod)
 {
     auto& p = b_.arama("SP_HIZMETTANIMLARI", {"ANA", "DETAY"});

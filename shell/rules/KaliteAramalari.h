@@ -26,6 +26,7 @@ public:
     // Returns the period's name; its number of days goes to *gun and Oturum.Gun.
     QString BakimPeriyodTanimi(const QString& periyodKodu, int* gun = nullptr);
     HizmetBilgisi HizmetTanimi(const QString& anaKod, const QString& detayKod);
+    DOFIslemAyari DOFIslemAyarlari();
 
 private:
     AramaBilesenleri& b_;

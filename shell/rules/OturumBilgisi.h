@@ -71,6 +71,13 @@ struct OturumBilgisi {
     QString SayfaStilAdi;
     int IzgaraDefault = 0;
 
+    // 1: a complaint opens the step-driven corrective-action window instead of the classic one.
+    int AlternatifDOF = 0;
+    // Quality results of goods received from a supplier and of shipments to a customer: when on, a new
+    // line gets no result of its own and a line without one is refused.
+    int GirisKaliteSonucu = 0;
+    int SevkiyatKaliteSonucu = 0;
+
     // Fields that windows read but no operation sets: they stay zero or empty.
     QString CizimDosyaYolu;
     int YazdirmaFormati = 0;

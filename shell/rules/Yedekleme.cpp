@@ -19,9 +19,11 @@ QString arsivAdi(const QString& yedekKlasoru, const QString& klasor, const QDate
     QString parca = klasor;
     for (QChar c : {QLatin1Char(':'), QLatin1Char('\\'), QLatin1Char('/')})
         parca.replace(c, QLatin1Char('.'));
+    // The date in the Turkish short form, a dot and the time without separators: a name made in the
+    // same second gets a counter rather than replacing the earlier archive.
     const QString kok =
         QDir(yedekKlasoru)
-            .filePath(QStringLiteral("Yedek.") + parca + an.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+            .filePath(QStringLiteral("Yedek.") + parca + an.toString(QStringLiteral("dd.MM.yyyy.HHmmss")));
     QString ad = kok + QStringLiteral(".zip");
     for (int sayac = 2; QFileInfo::exists(ad); ++sayac)
         ad = kok + QLatin1Char('-') + QString::number(sayac) + QStringLiteral(".zip");

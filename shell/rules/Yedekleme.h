@@ -18,7 +18,8 @@ inline const QString IptalEdildi = QStringLiteral("İPTAL EDİLDİ.");
 inline const QString Hatali = QStringLiteral("HATALI");
 
 // The archive of a folder: the backup folder, "Yedek.", the folder path with ":", "\" and "/" turned into
-// ".", the moment as yyyyMMdd-HHmmss and ".zip"; a counter before ".zip" when that file exists already.
+// ".", the date as dd.MM.yyyy, ".", the time as HHmmss and ".zip"; a counter ("-2"...) before ".zip" when
+// that file exists already.
 QString arsivAdi(const QString& yedekKlasoru, const QString& klasor, const QDateTime& an);
 
 struct KlasorSonucu {

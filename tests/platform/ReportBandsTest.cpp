@@ -7,16 +7,24 @@
 #include "tests/support/OrnekResim.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -297,6 +305,115 @@ TEST(ReportBands, GroupTotalsHaveTheirScopeAndBandOrderPlaysNoPart)
         Layout back;
         ASSERT_TRUE(Layout::fromJson(shuffled.toJson(), back));
         EXPECT_EQ(texts(g.prepare(back)), expected);
+    }
+}
+
+TEST(ReportBands, RowsJoinTotalsWhenPlacedAndGroupsKeepRunningTotals)
+{
+    const Grouped g;
+    Layout l;
+    Item running = textItem(QStringLiteral("Yürüyen [Sum({TUTAR}, 'Sehir')]"), 100, 60);
+    l.bands = {
+        band(Band::PageHeader, QStringLiteral("SayfaBasi1"), {},
+             {textItem(QStringLiteral("Devreden [Sum({TUTAR}, 'Rapor')]"))}),
+        band(Band::GroupHeader, QStringLiteral("Sehir"), QStringLiteral("Ana1"),
+             {textItem(QStringLiteral("Şehir [{GRUP}]"))}),
+        band(Band::MasterData, QStringLiteral("Ana1"), {},
+             {fieldItem(QStringLiteral("{ADI}"), 0), fieldItem(QStringLiteral("{TUTAR}"), 60), running}),
+        band(Band::PageFooter, QStringLiteral("SayfaSonu1"), {},
+             {textItem(QStringLiteral("Nakli yekün [Sum({TUTAR}, 'rapor')]"), 0, 90),
+              textItem(QStringLiteral("Şehir yürüyen [Sum({TUTAR}, 'Sehir')] adet [Count('Sehir')]"), 90,
+                       100)})};
+    l.bands[1].condition = QStringLiteral("{GRUP}");
+    l.bands[2].dataSet = QStringLiteral("Data-01");
+    const PreparedReport prepared = g.prepare(l);
+    ASSERT_TRUE(prepared.error.isEmpty()) << prepared.error.toStdString();
+    ASSERT_GE(prepared.pageCount(), 2);
+    double placed = 0, before = 0, group = 0;
+    qint64 groupRows = 0;
+    for (int p = 0; p < prepared.pageCount(); ++p) {
+        double carried = -1, footer = -1, groupFooter = -1;
+        qint64 footerRows = -1;
+        for (const DrawnItem& d : prepared.pages[size_t(p)]) {
+            if (d.text.startsWith(QStringLiteral("Devreden "))) carried = d.text.mid(9).toDouble();
+            if (d.text.startsWith(QStringLiteral("Şehir ")) && !d.text.contains(QStringLiteral("yürüyen"))) {
+                group = 0;
+                groupRows = 0;
+            }
+            if (d.item->kind == Item::Field && isNumber(d.raw)) {
+                placed += d.raw.toDouble();
+                group += d.raw.toDouble();
+                ++groupRows;
+            }
+            if (d.text.startsWith(QStringLiteral("Yürüyen "))) {
+                EXPECT_EQ(d.text.mid(8).toDouble(), group) << "page " << p + 1;
+            }
+            if (d.text.startsWith(QStringLiteral("Nakli yekün "))) footer = d.text.mid(12).toDouble();
+            if (d.text.startsWith(QStringLiteral("Şehir yürüyen "))) {
+                const QStringList parts = d.text.split(u' ');
+                groupFooter = parts.value(2).toDouble();
+                footerRows = parts.value(4).toLongLong();
+            }
+        }
+        // The header carries what the pages before placed; the footer adds this page's rows.
+        EXPECT_EQ(carried, before) << "page " << p + 1;
+        before = placed;
+        EXPECT_EQ(footer, placed) << "page " << p + 1;
+        EXPECT_EQ(groupFooter, group) << "page " << p + 1;
+        EXPECT_EQ(footerRows, groupRows) << "page " << p + 1;
+    }
+    EXPECT_EQ(placed, 4095);
+}
+
+TEST(ReportBands, ABandTallerThanThePageIsContinuedOnTheNextPages)
+{
+    QStringList memo;
+    for (int i = 1; i <= 150; ++i)
+        memo << QStringLiteral("Satır %1").arg(i);
+    TableSource rows({QStringLiteral("NOT")});
+    rows.addRow({memo.join(u'\n')});
+    rows.addRow({QStringLiteral("Son kayıt")});
+    Item text = fieldItem(QStringLiteral("{NOT}"), 0, 150);
+    text.stretch = true;
+    const struct {
+        const char* name;
+        bool title, header;
+    } cases[] = {{"bare", false, false}, {"title", true, false}, {"header and footer", false, true}};
+    for (const auto& c : cases) {
+        Layout l;
+        l.bands = {band(Band::MasterData, QStringLiteral("Ana1"), {}, {text})};
+        l.bands[0].dataSet = QStringLiteral("Data-01");
+        if (c.title)
+            l.bands << band(Band::Title, QStringLiteral("Baslik1"), {}, {textItem(QStringLiteral("Başlık"))});
+        if (c.header)
+            l.bands << band(Band::PageHeader, QStringLiteral("SayfaBasi1"), {},
+                            {textItem(QStringLiteral("Üst"))})
+                    << band(Band::PageFooter, QStringLiteral("SayfaSonu1"), {},
+                            {textItem(QStringLiteral("Alt [Page]"))});
+        Report report;
+        report.setLayout(l);
+        report.setSource(0, &rows);
+        const PreparedReport p = report.prepare();
+        ASSERT_GE(p.pageCount(), 2) << c.name;
+        QStringList printed;
+        const double limit = l.pageHeight - l.marginBottom - (c.header ? 6 : 0);
+        for (int page = 0; page < p.pageCount(); ++page)
+            for (const DrawnItem& d : p.pages[size_t(page)]) {
+                if (d.item->kind != Item::Field) continue;
+                printed += d.text.split(u'\n');
+                EXPECT_LE(d.rect.bottom(), limit + 0.01) << c.name << " page " << page + 1;
+            }
+        // Every line once and in order, starting on the first page; the next row follows the memo.
+        EXPECT_EQ(printed, memo + QStringList{QStringLiteral("Son kayıt")}) << c.name;
+        bool firstPageHasMemo = false;
+        for (const DrawnItem& d : p.pages[0])
+            firstPageHasMemo = firstPageHasMemo || d.text.startsWith(QStringLiteral("Satır 1\n"));
+        EXPECT_TRUE(firstPageHasMemo) << c.name;
+        if (c.header) {
+            for (int page = 0; page < p.pageCount(); ++page) {
+                EXPECT_TRUE(texts(p).contains(QStringLiteral("%1:Alt %1").arg(page + 1))) << page + 1;
+            }
+        }
     }
 }
 
@@ -765,6 +882,141 @@ TEST(ReportExports, RtfXmlOdsAndDotMatrixOpenInOtherReaders)
     const int lineStart = first.lastIndexOf(u'\n', name) + 1;
     EXPECT_EQ(name - lineStart, 0);
     EXPECT_EQ(first.indexOf(u'1', name + 7) - lineStart, qRound(60 / (190.0 / 136)));
+}
+
+TEST(ReportExports, ProgressCancelsAndCsvCellsNeverRunAsFormulas)
+{
+    const Grouped g;
+    const PreparedReport prepared = g.prepare(g.layout);
+    QTemporaryDir dir;
+    // Every kind reports its pages; a cancel leaves no file and says so.
+    for (auto kind : {Report::Export::Pdf, Report::Export::Png, Report::Export::Csv, Report::Export::Xlsx}) {
+        const QString path = dir.filePath(QStringLiteral("k%1.out").arg(int(kind)));
+        int last = -1;
+        EXPECT_TRUE(Report::exportPrepared(prepared, kind, path, nullptr, [&](int done, int total) {
+            EXPECT_EQ(total, prepared.pageCount());
+            last = done;
+            return true;
+        }));
+        EXPECT_EQ(last, prepared.pageCount()) << int(kind);
+        QString error;
+        const QString cancelled = dir.filePath(QStringLiteral("c%1.out").arg(int(kind)));
+        EXPECT_FALSE(Report::exportPrepared(prepared, kind, cancelled, &error,
+                                            [](int done, int) { return done < 1; }));
+        EXPECT_EQ(error, QStringLiteral("Dışa aktarma iptal edildi.")) << int(kind);
+        EXPECT_TRUE(
+            QDir(dir.path()).entryList({QStringLiteral("c%1*").arg(int(kind))}, QDir::Files).isEmpty())
+            << int(kind);
+    }
+
+    TableSource rows({QStringLiteral("A")});
+    for (const char* cell : {"=HYPERLINK(\"http://x\")", "+1+2", "-2+3+cmd|' /C calc'!A0", "@SUM(A1)",
+                             "-12,50", "+90", "Normal"})
+        rows.addRow({QString::fromUtf8(cell)});
+    Layout l;
+    l.bands = {
+        band(Band::MasterData, QStringLiteral("Ana1"), {}, {fieldItem(QStringLiteral("{A}"), 0, 100)})};
+    l.bands[0].dataSet = QStringLiteral("Data-01");
+    Report report;
+    report.setLayout(l);
+    report.setSource(0, &rows);
+    const QString csv = dir.filePath(QStringLiteral("a.csv"));
+    ASSERT_TRUE(report.exportTo(Report::Export::Csv, csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+              (QStringList{"\"'=HYPERLINK(\"\"http://x\"\")\"", "'+1+2", "'-2+3+cmd|' /C calc'!A0",
+                           "'@SUM(A1)", "-12,50", "+90", "Normal"}));
+}
+
+TEST(ReportPreview, ToolsEditQuickExportsAndAPrintedDotMatrixExport)
+{
+    // The default item font: metric-compatible with Arial, 13 pixels at 96 dots an inch.
+    const Item plain;
+    EXPECT_EQ(QFontInfo(QFont(plain.fontFamily)).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_DOUBLE_EQ(plain.fontSize * 96 / 72, 13);
+
+    const Grouped g;
+    Report report;
+    report.setLayout(g.layout);
+    report.setSource(0, const_cast<TableSource*>(&g.rows));
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(QStringLiteral("yazici.pdf"));
+    QStringList told;
+    report.message = [&told](const QString& text) { told << text; };
+    int printDialogs = 0;
+    bool answerPrinter = true;
+    report.showModal = [&](QDialog* dialog) -> int {
+        if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
+            ++printDialogs;
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(printed);
+            return answerPrinter ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        }
+        if (auto* designer = qobject_cast<DesignerDialog*>(dialog)) {
+            designer->select(designer->layout().bandIndex(QStringLiteral("Baslik1")));
+            designer->addItem(Item::Text);
+            return int(QDialog::Accepted);
+        }
+        auto* preview = qobject_cast<PreviewDialog*>(dialog);
+        if (!preview) return int(QDialog::Rejected);
+        // The toolbar carries the tools, the edit button and the quick exports.
+        QStringList captions;
+        for (auto* b : preview->findChildren<QToolButton*>())
+            captions << b->text() << (b->defaultAction() ? b->defaultAction()->text() : QString());
+        for (const char* c : {"Araçlar", "Düzenle...", "PDF", "XLSX", "E-posta", "Dışa Aktar"})
+            EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+
+        // The zoom tool: a click zooms in, a right click out; the hand leaves the zoom alone.
+        const auto zoom = [preview] { return preview->findChild<QComboBox*>()->currentData().toDouble(); };
+        auto* page = preview->findChild<QScrollArea*>()->widget();
+        preview->setTool(PreviewDialog::Tool::Zoom);
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_DOUBLE_EQ(zoom(), 1.25);
+        QTest::mouseClick(page, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseClick(page, Qt::RightButton, {}, QPoint(20, 20));
+        EXPECT_DOUBLE_EQ(zoom(), 0.75);
+        preview->setTool(PreviewDialog::Tool::Hand);
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_DOUBLE_EQ(zoom(), 0.75);
+
+        // Editing the layout prepares the report again.
+        const size_t before = preview->prepared().pages[0].size();
+        preview->editLayout();
+        EXPECT_EQ(preview->prepared().pages[0].size(), before + 1);
+
+        // A cancelled export leaves no file and no message.
+        const QString pdf = dir.filePath(QStringLiteral("iptal.pdf"));
+        QTimer::singleShot(0, preview, [preview] {
+            if (auto* progress = preview->findChild<QProgressDialog*>()) progress->cancel();
+        });
+        EXPECT_FALSE(preview->exportFile(Report::Export::Pdf, pdf));
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+
+        // The dot-matrix export is saved and printed on the printer chosen; a cancelled printer
+        // still leaves the file.
+        const QString prn = dir.filePath(QStringLiteral("r.prn"));
+        EXPECT_TRUE(preview->exportFile(Report::Export::DotMatrix, prn));
+        EXPECT_TRUE(QFile::exists(prn));
+        EXPECT_EQ(printDialogs, 1);
+        const QString text = pdfText(printed);
+        EXPECT_TRUE(text.contains(QStringLiteral("Şehir İzmir toplam 2820")))
+            << text.left(1000).toStdString();
+        // One printed page a report page.
+        const QString info = run(QStringLiteral("pdfinfo"), {printed});
+        EXPECT_TRUE(info.contains(
+            QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(preview->prepared().pageCount()))))
+            << info.toStdString();
+        QFile::remove(printed);
+        QFile::remove(prn);
+        answerPrinter = false;
+        EXPECT_TRUE(preview->exportFile(Report::Export::DotMatrix, prn));
+        EXPECT_TRUE(QFile::exists(prn));
+        EXPECT_FALSE(QFile::exists(printed));
+        return int(QDialog::Accepted);
+    };
+    report.showPreview();
 }
 
 TEST(ReportPreview, OutlineFindPageSetupAndSavedReports)

@@ -214,7 +214,7 @@ TEST_F(DbTest, LostConnectionChoicesMapToActionsAndMessages)
         QStringList shown;
     };
     const QList<Case> cases = {
-        {0, TDmo::BaglantiEylemi::YenidenDene, {QStringLiteral("bilgi: Bağlantı Koptu. Kapatılacak!")}},
+        {0, TDmo::BaglantiEylemi::YenidenDene, {}},
         {1,
          TDmo::BaglantiEylemi::UygulamayiKapat,
          {QStringLiteral("bilgi: Bağlandı Koptu. Uygulama Kapatılacak!")}},

@@ -127,6 +127,20 @@ TEST_F(DbTest, ViolationWithoutMessageRowIsToldByItsKindInTurkish)
         ds.setValue(QStringLiteral("AD"), QStringLiteral("çok uzun bir metin"));
         EXPECT_FALSE(ds.post());
     });
+    // The rules of the domains: required, a flag of 0 or 1, a direction of "Giriş" or "Çıkış".
+    sql(QStringLiteral("CREATE TABLE T3 (ID INTEGER NOT NULL PRIMARY KEY, S SICILNO, F LOGICAL, Y ISLEM)"));
+    const struct {
+        const char* column;
+        QVariant value;
+    } domains[] = {{"S", QVariant()}, {"F", 5}, {"Y", QStringLiteral("Yan")}};
+    for (const auto& d : domains)
+        yaz(QStringLiteral("T3"), [&d](DataSet& ds) {
+            ASSERT_TRUE(ds.append());
+            ds.setValue(QStringLiteral("ID"), 1);
+            ds.setValue(QStringLiteral("S"), QStringLiteral("100"));
+            ds.setValue(QString::fromLatin1(d.column), d.value);
+            EXPECT_FALSE(ds.post()) << d.column;
+        });
     EXPECT_EQ(
         ui_->hatalar(),
         (QStringList{
@@ -134,6 +148,9 @@ TEST_F(DbTest, ViolationWithoutMessageRowIsToldByItsKindInTurkish)
             QStringLiteral("Girilen değere karşılık gelen kayıt bulunamadı; önce ilgili kaydı tanımlayınız."),
             QStringLiteral("Kayıt başka kayıtlarda kullanılmaktadır; silinemez veya değiştirilemez."),
             QStringLiteral("Girilen metin alanın alabileceğinden uzun; kısaltınız."),
+            QStringLiteral("Zorunlu bir alan boş bırakılmış; değer giriniz."),
+            QStringLiteral("F alanına girilen \"5\" değeri geçerli değil; izin verilen bir değer giriniz."),
+            QStringLiteral("Y alanına girilen \"Yan\" değeri geçerli değil; izin verilen bir değer giriniz."),
         }));
 }
 

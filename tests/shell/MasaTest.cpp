@@ -30,11 +30,13 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
+#include <QWindow>
 
 namespace
 {
@@ -253,6 +255,53 @@ TEST_F(MasaTest, FunctionKeysCallUpTheDeskTools)
     EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("pencere: TfrmHesapMakinasi")));
 }
 
+TEST_F(MasaTest, DeskWindowsCalledUpFromAModalWindowTakeTheMouse)
+{
+    // Counts the presses that reach a window through the window system (a blocked window gets none).
+    struct Basilar : QObject {
+        int sayi = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            sayi += e->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    };
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+    const struct {
+        int tus;
+        const char* pencere;
+    } masalar[] = {
+        {Qt::Key_F10, "TfrmMakroMenu"}, {Qt::Key_F8, "TfrmBirimDonusum"}, {Qt::Key_F7, "TfrmSonKullanilan"}};
+    for (const auto& m : masalar) {
+        dmo_->TusKontrol(m.tus);
+        QWidget* w = dmo_->formlar().existing(QString::fromLatin1(m.pencere));
+        ASSERT_NE(w, nullptr) << m.pencere;
+        ASSERT_TRUE(w->isVisible()) << m.pencere;
+        Basilar basilar;
+        w->windowHandle()->installEventFilter(&basilar);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        EXPECT_EQ(basilar.sayi, 1) << m.pencere;
+        w->windowHandle()->removeEventFilter(&basilar);
+        w->close();
+    }
+    // The converter's tabs answer a real click beside the modal window.
+    dmo_->TusKontrol(Qt::Key_F8);
+    auto* b = dmo_->form<TfrmBirimDonusum>();
+    QTabBar* sekmeler = b->kategoriler();
+    QTest::mouseClick(b->windowHandle(), Qt::LeftButton, {},
+                      sekmeler->mapTo(b, sekmeler->tabRect(1).center()));
+    EXPECT_EQ(b->kategori(), 1);
+    b->close();
+    modal.close();
+    // Without a modal window the desk windows stand on their own again.
+    dmo_->TusKontrol(Qt::Key_F8);
+    EXPECT_EQ(b->windowHandle()->transientParent(), nullptr);
+    b->close();
+}
+
 TEST(TarihAraligi, PresetsAroundADay)
 {
     struct Durum {
@@ -391,7 +440,8 @@ TEST_F(MasaTest, UnitConverterConvertsWithinTheChosenCategory)
 {
     auto* b = dmo_->form<TfrmBirimDonusum>();
     b->show();
-    EXPECT_EQ(b->kategoriler()->buttons().size(), 25);
+    EXPECT_EQ(b->kategoriler()->count(), 25);
+    EXPECT_EQ(b->kategoriler()->tabText(24), QStringLiteral("Bilgisayar Depo"));
     EXPECT_EQ(b->kategori(), 0);
     EXPECT_EQ(b->ondalik()->value(), 8);
     const auto sec = [](QListWidget* l, const QString& name) {
@@ -409,7 +459,7 @@ TEST_F(MasaTest, UnitConverterConvertsWithinTheChosenCategory)
 
     // Another category: both lists hold its units, the first of each chosen.
     b->baslamaBirimi()->setCurrentRow(3);
-    b->kategoriler()->button(2)->click();
+    b->kategoriler()->setCurrentIndex(2);
     EXPECT_EQ(b->kategori(), 2);
     EXPECT_EQ(b->baslamaBirimi()->currentRow(), 0);
     EXPECT_EQ(b->sonucBirimi()->currentRow(), 0);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -635,6 +636,86 @@ TEST_F(RaporTest, PreviewTakesTheUsersMailParameters)
     EXPECT_EQ(m.login, QStringLiteral("elif"));
     EXPECT_EQ(m.password, QStringLiteral("s3cret"));
     EXPECT_EQ(m.company, QStringLiteral("Örnek A.Ş."));
+}
+
+TEST_F(RaporTest, TheMailExportStartsFromTheAddressAndSubjectAWindowSet)
+{
+    const int id = katalogaEkle(500, QStringLiteral("TIPLER"), tipListesi());
+    // A window sets the address and subject before it runs its report; the mail dialog of the preview
+    // starts from them, and a cancelled dialog sends nothing.
+    dmo_->MailExport().to = QStringLiteral("kalite@ornek.com.tr");
+    dmo_->MailExport().subject = QStringLiteral("DÖF 2024-17");
+    QString to, subject;
+    ui_->pencereler[QStringLiteral("kivra::report::PreviewDialog")] = [&](QDialog* d) {
+        static_cast<PreviewDialog*>(d)->sendByMail();
+        return int(QDialog::Accepted);
+    };
+    ui_->pencereler[QStringLiteral("QDialog")] = [&](QDialog* d) {
+        if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("to"))) to = e->text();
+        if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("subject"))) subject = e->text();
+        return int(QDialog::Rejected);
+    };
+    dmo_->RaporGoster(id, 1, tipler_);
+    EXPECT_EQ(to, QStringLiteral("kalite@ornek.com.tr"));
+    EXPECT_EQ(subject, QStringLiteral("DÖF 2024-17"));
+
+    // The report list keeps its caption in both modes.
+    auto* liste = dmo_->form<TfrmRaporListesi>();
+    for (int mod : {1, 2}) {
+        ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
+            d->show();
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Rapor Listesi")) << mod;
+            d->close();
+            return 0;
+        };
+        liste->GirisModu = mod;
+        liste->FORMID = 500;
+        dmo_->ui().showModal(liste);
+    }
+}
+
+TEST_F(RaporTest, CorrectiveActionAndMailSettingsOfTheShell)
+{
+    // Switches of the login state start off.
+    EXPECT_EQ(dmo_->Oturum.AlternatifDOF, 0);
+    EXPECT_EQ(dmo_->Oturum.GirisKaliteSonucu, 0);
+    EXPECT_EQ(dmo_->Oturum.SevkiyatKaliteSonucu, 0);
+
+    // The corrective-action settings of the software parameters; an empty table answers zeros.
+    sql(QStringLiteral("DELETE FROM DODDENETIMPARAMETRE"));
+    DOFIslemAyari a = dmo_->DOFIslemAyarlari();
+    EXPECT_EQ(std::tuple(a.KACGUN, a.D2, a.D3), std::tuple(0, 0, 0));
+    sql(QStringLiteral("INSERT INTO DODDENETIMPARAMETRE (ID, D2, D3, DOGRULAMATARIHI) VALUES (1, 1, 0, 30)"));
+    a = dmo_->DOFIslemAyarlari();
+    EXPECT_EQ(std::tuple(a.KACGUN, a.D2, a.D3), std::tuple(30, 1, 0));
+
+    // Mail settings by index: the password never comes from the table, only from the protected store.
+    sql(QStringLiteral("INSERT INTO MAILPARAMETRE (MAILIDX, MAILTIPI, HOST, USERNAME, GONDERIEN) VALUES "
+                       "(1, 1, 'smtp.ornek.com.tr', 'dof', 'dof@ornek.com.tr')"));
+    MailParametresi m = dmo_->MailParametre(1);
+    EXPECT_EQ(m.MailTipi, 1);
+    EXPECT_EQ(m.HOST, QStringLiteral("smtp.ornek.com.tr"));
+    EXPECT_EQ(m.USERNAME, QStringLiteral("dof"));
+    EXPECT_EQ(m.GONDERIEN, QStringLiteral("dof@ornek.com.tr"));
+    EXPECT_TRUE(m.PAROLA.isEmpty());
+    EXPECT_TRUE(deger(QStringLiteral("SELECT PAROLA FROM PR_MAILPARAMETRE(1)")).isNull());
+    dmo_->gizliDepo().yaz(TDmo::MailParametreParolaAnahtari(1), QStringLiteral("gizli"));
+    EXPECT_EQ(dmo_->MailParametre(1).PAROLA, QStringLiteral("gizli"));
+    m = dmo_->MailParametre(2);
+    EXPECT_EQ(m.MailTipi, 0);
+    EXPECT_TRUE(m.HOST.isEmpty() && m.PAROLA.isEmpty());
+    // A mail type other than 1 or 2 is refused in Turkish.
+    ui_->temizle();
+    kivra::db::DataSet ds;
+    ds.setSelectSql(QStringLiteral("SELECT * FROM MAILPARAMETRE"));
+    ds.setUpdateTable(QStringLiteral("MAILPARAMETRE"), {QStringLiteral("MAILIDX")});
+    ASSERT_TRUE(ds.open());
+    ASSERT_TRUE(ds.append());
+    ds.setValue(QStringLiteral("MAILIDX"), 3);
+    ds.setValue(QStringLiteral("MAILTIPI"), 7);
+    EXPECT_FALSE(ds.post());
+    EXPECT_EQ(ui_->hatalar(),
+              QStringList{QStringLiteral("Mail Tipi için Geçerli Bir Değer Tanımlayınız... (1 veya 2)")});
 }
 
 namespace

@@ -1,4 +1,4 @@
-// Software parameters: one-row tables, the window's guards and question, people lists and holidays.
+// Software parameters: one-row tables, the window's guards and storing on close, people lists and holidays.
 #include "shell/AltSistemKaydi.h"
 #include "tests/shell/AramaFixture.h"
 
@@ -118,11 +118,10 @@ TEST_F(YazilimParametreTest, StokeksiTakesEffectAtOnceAfterSaving)
         qobject_cast<QCheckBox*>(w->alan(w->dtKAL, QStringLiteral("K2")))->setChecked(true);
         qobject_cast<QCheckBox*>(w->alan(w->dtAERO, QStringLiteral("D4")))->setChecked(true);
         EXPECT_TRUE(w->degisiklikVar());
-        QTest::keyClick(w, Qt::Key_Escape); // Esc asks too; the answer is Yes
+        QTest::keyClick(w, Qt::Key_Escape); // Esc stores too, without a question
         EXPECT_FALSE(w->isVisible());
     });
-    EXPECT_TRUE(ui_->gosterilenler.contains(
-        QStringLiteral("soru: Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?")));
+    EXPECT_FALSE(ui_->gosterilenler.join(QLatin1Char('\n')).contains(QStringLiteral("soru:")));
     EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(sayi(QStringLiteral("SELECT STOKEKSI + S8 FROM YAZPARAMETRE")), 2);
     EXPECT_EQ(deger(QStringLiteral("SELECT SATISEVRAKCINSI FROM YAZPARAMETRE")).toString(),
@@ -137,23 +136,20 @@ TEST_F(YazilimParametreTest, StokeksiTakesEffectAtOnceAfterSaving)
     EXPECT_EQ(dmo_->dtICParametre->value(QStringLiteral("ISG2MINDEGERI")).toInt(), 12);
 }
 
-TEST_F(YazilimParametreTest, ChangesAreDroppedOnNoAndTheWindowStaysOnCancel)
+TEST_F(YazilimParametreTest, ClosingStoresWithoutAQuestion)
 {
+    // Whatever a question would be answered, closing stores and asks nothing.
     ui_->cevaplar = {QMessageBox::Cancel, QMessageBox::No};
     ac([](TfrmYazilimParemetreleri* w) {
         qobject_cast<QCheckBox*>(w->alan(w->dtYAZ, QStringLiteral("S1")))->setChecked(true);
         w->close();
-        EXPECT_TRUE(w->isVisible()) << "Cancel keeps the window and the change";
-        EXPECT_TRUE(w->degisiklikVar());
-        w->close();
         EXPECT_FALSE(w->isVisible());
     });
-    EXPECT_EQ(sayi(QStringLiteral("SELECT S1 FROM YAZPARAMETRE")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT S1 FROM YAZPARAMETRE")), 1);
 
-    // Reopened, the window shows what is stored; closing without a change asks nothing.
-    ui_->temizle();
+    // Reopened, the window shows what is stored.
     ac([](TfrmYazilimParemetreleri* w) {
-        EXPECT_FALSE(qobject_cast<QCheckBox*>(w->alan(w->dtYAZ, QStringLiteral("S1")))->isChecked());
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(w->alan(w->dtYAZ, QStringLiteral("S1")))->isChecked());
         EXPECT_FALSE(w->degisiklikVar());
     });
     EXPECT_FALSE(ui_->gosterilenler.join(QLatin1Char('\n')).contains(QStringLiteral("soru:")));
@@ -169,7 +165,7 @@ TEST_F(YazilimParametreTest, ARefusedTableLeavesEveryTableAsItWasAndTheChangesPe
         auto* gun = qobject_cast<QSpinBox*>(w->alan(w->dtDOG, QStringLiteral("DOGRULAMAGUN")));
         k2->setChecked(true);
         gun->setValue(99);
-        w->close(); // Yes: the quality table is written before the refused one
+        w->close(); // the quality table is written before the refused one
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(sayi(QStringLiteral("SELECT K2 FROM KALPARAMETRE")), 0) << "nothing of the save stays";
         EXPECT_TRUE(k2->isChecked());

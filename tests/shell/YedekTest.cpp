@@ -257,8 +257,8 @@ TEST_F(YedekTest, ArchiveNamesNeverOverwriteAndAnEmptyFolderGivesAnEmptyArchive)
         const char* klasor;
         const char* ad;
     } durumlar[] = {
-        {"C:\\DATA", "Yedek.C..DATA20240315-140509.zip"},
-        {"/home/u/DATA/X", "Yedek..home.u.DATA.X20240315-140509.zip"},
+        {"C:\\DATA", "Yedek.C..DATA15.03.2024.140509.zip"},
+        {"/home/u/DATA/X", "Yedek..home.u.DATA.X15.03.2024.140509.zip"},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(yedek::arsivAdi(yedekKlasoru_, QString::fromUtf8(d.klasor), an),
@@ -272,7 +272,8 @@ TEST_F(YedekTest, ArchiveNamesNeverOverwriteAndAnEmptyFolderGivesAnEmptyArchive)
     const auto ikinci = islem.klasorYedekle(bos, yedekKlasoru_, an);
     EXPECT_EQ(birinci.durum, yedek::Tamamlandi);
     EXPECT_EQ(ikinci.durum, yedek::Tamamlandi);
-    EXPECT_TRUE(ikinci.arsiv.endsWith(QStringLiteral("20240315-140509-2.zip"))) << ikinci.arsiv.toStdString();
+    EXPECT_TRUE(ikinci.arsiv.endsWith(QStringLiteral(".bos15.03.2024.140509-2.zip")))
+        << ikinci.arsiv.toStdString();
     EXPECT_TRUE(QFile::exists(birinci.arsiv));
     // An empty folder: an archive without items.
     QList<kivra::archive::ZipItem> ogeler{{}};
