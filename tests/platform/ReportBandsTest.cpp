@@ -4,6 +4,7 @@
 #include "platform/report/Expression.h"
 #include "platform/report/PreviewDialog.h"
 #include "platform/report/Report.h"
+#include "tests/support/EkranGoruntusu.h"
 #include "tests/support/OrnekResim.h"
 
 #include <QApplication>
@@ -966,6 +967,10 @@ TEST(ReportPreview, ToolsEditQuickExportsAndAPrintedDotMatrixExport)
             captions << b->text() << (b->defaultAction() ? b->defaultAction()->text() : QString());
         for (const char* c : {"Araçlar", "Düzenle...", "PDF", "XLSX", "E-posta", "Dışa Aktar"})
             EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+
+        preview->resize(1366, 740);
+        preview->show();
+        EXPECT_TRUE(ekranGoruntusu(preview, QStringLiteral("rapor-onizleme")));
 
         // The zoom tool: a click zooms in, a right click out; the hand leaves the zoom alone.
         const auto zoom = [preview] { return preview->findChild<QComboBox*>()->currentData().toDouble(); };
