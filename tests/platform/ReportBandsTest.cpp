@@ -156,6 +156,12 @@ struct Grouped {
         layout.bands[2].condition = QStringLiteral("{ALT}");
         layout.bands[3].dataSet = QStringLiteral("Data-01");
     }
+    // The report over these rows with the two-level layout.
+    void attach(Report& report) const
+    {
+        report.setLayout(layout);
+        report.setSource(0, const_cast<TableSource*>(&rows));
+    }
     PreparedReport prepare(const Layout& l) const
     {
         Report report;
@@ -939,8 +945,7 @@ TEST(ReportPreview, ToolsEditQuickExportsAndAPrintedDotMatrixExport)
 
     const Grouped g;
     Report report;
-    report.setLayout(g.layout);
-    report.setSource(0, const_cast<TableSource*>(&g.rows));
+    g.attach(report);
     QTemporaryDir dir;
     const QString printed = dir.filePath(QStringLiteral("yazici.pdf"));
     QStringList told;
@@ -1028,8 +1033,7 @@ TEST(ReportPreview, OutlineFindPageSetupAndSavedReports)
 {
     const Grouped g;
     Report report;
-    report.setLayout(g.layout);
-    report.setSource(0, const_cast<TableSource*>(&g.rows));
+    g.attach(report);
     QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("r.kpr"));
     report.showModal = [&](QDialog* dialog) {
