@@ -2,6 +2,7 @@
 #include "tests/support/TestDb.h"
 
 #include "platform/db/DataSetModel.h"
+#include "platform/db/StoredProc.h"
 #include "platform/report/DesignerDialog.h"
 #include "platform/report/PreviewDialog.h"
 #include "platform/security/GizliDepo.h"
@@ -698,7 +699,11 @@ TEST_F(RaporTest, CorrectiveActionAndMailSettingsOfTheShell)
     EXPECT_EQ(m.USERNAME, QStringLiteral("dof"));
     EXPECT_EQ(m.GONDERIEN, QStringLiteral("dof@ornek.com.tr"));
     EXPECT_TRUE(m.PAROLA.isEmpty());
-    EXPECT_TRUE(deger(QStringLiteral("SELECT PAROLA FROM PR_MAILPARAMETRE(1)")).isNull());
+    kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("PR_MAILPARAMETRE"),
+                               {QStringLiteral("MAILIDX")});
+    proc.setParam(QStringLiteral("MAILIDX"), 1);
+    ASSERT_TRUE(proc.exec()) << proc.lastError().toStdString();
+    EXPECT_TRUE(proc.out(QStringLiteral("PAROLA")).isNull());
     dmo_->gizliDepo().yaz(TDmo::MailParametreParolaAnahtari(1), QStringLiteral("gizli"));
     EXPECT_EQ(dmo_->MailParametre(1).PAROLA, QStringLiteral("gizli"));
     m = dmo_->MailParametre(2);

@@ -141,11 +141,12 @@ TEST_F(EgitimPlaniTest, PlanningWindowAddsPlansAndParticipants)
         ASSERT_EQ(w->dtPlan->state(), DataSet::Insert);
         EXPECT_EQ(w->dtPlan->value(QStringLiteral("EGITIMYILI")).toInt(), dmo_->SunucuZamani().date().year());
         EXPECT_EQ(w->dtPlan->value(QStringLiteral("OK")).toInt(), 0);
-        // Without its criteria the plan is refused, and so is the participant.
+        // Without its staff criterion the plan is refused, and so is the participant.
         w->dtPlan->setValue(QStringLiteral("EGITIMKODU"), QStringLiteral("ISG"));
         w->dtPlan->setValue(QStringLiteral("EGITIMBASLAMA"), QDate(2026, 4, 6));
         w->dtPlan->setValue(QStringLiteral("EGITIMBITIS"), QDate(2026, 4, 7));
         w->dtPlan->setValue(QStringLiteral("EGITIMSURE"), 8.0);
+        w->dtPlan->setValue(QStringLiteral("EGITMENDEGKRITERI"), QStringLiteral("GOZLEM"));
         w->katilanGezgini->trigger(DataNavigator::Insert);
         EXPECT_NE(w->dtKatilimci->state(), DataSet::Insert);
         EXPECT_EQ(w->dtPlan->state(), DataSet::Insert);
@@ -154,7 +155,6 @@ TEST_F(EgitimPlaniTest, PlanningWindowAddsPlansAndParticipants)
                         .contains(QStringLiteral(
                             "Personel Değerlendirme Kriteri İçin Geçerli Bir Değer Olmalıdır...")));
         w->dtPlan->setValue(QStringLiteral("PERSONELDEGKRITERI"), QStringLiteral("SINAV"));
-        w->dtPlan->setValue(QStringLiteral("EGITMENDEGKRITERI"), QStringLiteral("GOZLEM"));
         w->katilanGezgini->trigger(DataNavigator::Insert);
         ASSERT_EQ(w->dtKatilimci->state(), DataSet::Insert);
         EXPECT_EQ(w->dtPlan->state(), DataSet::Browse);
