@@ -1,5 +1,6 @@
 #include "TfrmAnketSoruBankasi.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/Dmo.h"
@@ -78,5 +79,5 @@ bool TfrmAnketSoruBankasi::islemeIzinVar(DataSet* dataSet, DataSet::Operation op
     // Pending group changes are stored before a group or a question is added.
     if (dataSet == dtSorular)
         return ustKayitHazir(dtGruplar, QStringLiteral("Önce Anket Grubunu Kaydediniz..."));
-    return !dtGruplar->isEditing() || dtGruplar->post();
+    return !dtGruplar->isEditing() || kivra::db::postAlone(dtGruplar);
 }

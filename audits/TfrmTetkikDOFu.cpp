@@ -3,6 +3,7 @@
 
 #include "organisation/TfrmSurecTanimlari.h"
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/pdf/PdfAttachmentPane.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
@@ -225,35 +226,23 @@ TfrmTetkikDOFu::TfrmTetkikDOFu(QWidget* parent) : KivraForm(FormKodu, parent)
                               tip_));
     izgara->addLayout(radyolar, (satir + 1) / 2, 0, 1, 2);
 
-    // The radio groups store their captions; "Sonuç" also sets the closed mark.
-    auto yaz = [this](QButtonGroup* g, const QString& alanAdi) {
-        connect(g, &QButtonGroup::idClicked, this, [this, g, alanAdi](int id) {
-            if (radyoGuncelleniyor_) return;
-            if (!denetim::duzenlemeyeAl(dtDOF)) {
-                radyolariGoster();
-                return;
-            }
-            if (g == sonuc_) {
-                dtDOF->setValue(QStringLiteral("SONUC"), id);
-                dtDOF->setValue(QStringLiteral("OK"), id == 0 ? 1 : 0);
-            } else {
-                dtDOF->setValue(alanAdi, g->button(id)->text());
-            }
-            kart_->setModified(true);
-        });
+    // The radio groups store their captions; "Sonuç" stores its number and also sets the closed mark.
+    const auto basliklar = [](QButtonGroup* g) {
+        kivra::widgets::CardBinding::Codes kodlar;
+        for (auto* b : g->buttons())
+            kodlar << qMakePair(QVariant(b->text()), b->text());
+        return kodlar;
     };
-    yaz(sonuc_, QStringLiteral("SONUC"));
-    yaz(faaliyet_, QStringLiteral("FALIYETTANIMI"));
-    yaz(tip_, QStringLiteral("TIP"));
-    for (auto sinyal : {&DataSet::currentRowChanged, &DataSet::rowValuesChanged})
-        connect(dtDOF, sinyal, this, [this](int) {
-            radyolariGoster();
-            soruGoster();
-        });
-    connect(dtDOF, &DataSet::rowsReset, this, [this] {
-        radyolariGoster();
-        soruGoster();
+    kart_->bindRadio(sonuc_, QStringLiteral("SONUC"));
+    kart_->bindRadio(faaliyet_, QStringLiteral("FALIYETTANIMI"), basliklar(faaliyet_));
+    kart_->bindRadio(tip_, QStringLiteral("TIP"), basliklar(tip_));
+    connect(kart_, &kivra::widgets::CardBinding::edited, this, [this](const QString& alan) {
+        if (alan == QLatin1String("SONUC"))
+            dtDOF->setValue(QStringLiteral("OK"), dtDOF->value(alan).toInt() == 0 ? 1 : 0);
     });
+    for (auto sinyal : {&DataSet::currentRowChanged, &DataSet::rowValuesChanged})
+        connect(dtDOF, sinyal, this, [this](int) { soruGoster(); });
+    connect(dtDOF, &DataSet::rowsReset, this, [this] { soruGoster(); });
 
     auto* ilk = new QWidget;
     auto* ilkDuzen = new QVBoxLayout(ilk);
@@ -337,7 +326,6 @@ void TfrmTetkikDOFu::gosterilirken()
     }
     kart_->setModified(false);
     soruGoster();
-    radyolariGoster();
 }
 
 void TfrmTetkikDOFu::kapanirken()
@@ -372,33 +360,9 @@ QString TfrmTetkikDOFu::soruNotu() const
     return soruNotuEtiket_->text();
 }
 
-void TfrmTetkikDOFu::radyolariGoster()
-{
-    radyoGuncelleniyor_ = true;
-    auto goster = [](QButtonGroup* g, int id) {
-        g->setExclusive(false);
-        for (auto* b : g->buttons())
-            b->setChecked(g->id(b) == id);
-        g->setExclusive(true);
-    };
-    const bool var = dtDOF->isOpen() && (dtDOF->currentRow() >= 0 || dtDOF->isEditing());
-    const QVariant sonuc = var ? dtDOF->value(QStringLiteral("SONUC")) : QVariant();
-    goster(sonuc_, sonuc.isNull() ? -1 : sonuc.toInt());
-    auto metinle = [&](QButtonGroup* g, const QString& alan) {
-        const QString v = var ? dtDOF->text(alan).trimmed() : QString();
-        int id = -1;
-        for (auto* b : g->buttons())
-            if (b->text() == v) id = g->id(b);
-        goster(g, id);
-    };
-    metinle(faaliyet_, QStringLiteral("FALIYETTANIMI"));
-    metinle(tip_, QStringLiteral("TIP"));
-    radyoGuncelleniyor_ = false;
-}
-
 void TfrmTetkikDOFu::dofEkle()
 {
-    if (dtDOF->isEditing() && !dtDOF->post()) return; // the database's message was shown; still editing
+    if (!kivra::db::postAlone(dtDOF)) return; // the database's message was shown; still editing
     if (dtDOF->currentRow() < 0) return;
     dtDOF->refresh();
     OnayOK = 1;
@@ -415,7 +379,7 @@ void TfrmTetkikDOFu::dofSil()
         dtDOF->cancel();
     else {
         if (dtDOF->isEditing()) dtDOF->cancel();
-        if (!dtDOF->remove()) return;
+        if (!kivra::db::removeAlone(dtDOF)) return;
     }
     OnayOK = 0;
     dtDOF->refresh();

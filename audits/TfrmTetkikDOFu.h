@@ -60,7 +60,6 @@ protected:
 private:
     void soruGoster();
     void secimYaz(const QString& alan, const QString& deger);
-    void radyolariGoster();
 
     kivra::widgets::CardBinding* kart_;
     QLabel* soru_;
@@ -70,5 +69,4 @@ private:
     QButtonGroup* tip_;
     QTabWidget* sekmeler_;
     kivra::pdf::PdfAttachmentPane* ekPane_;
-    bool radyoGuncelleniyor_ = false;
 };

@@ -5,6 +5,7 @@
 #include "TfrmTetkikDOFu.h"
 #include "rules/DenetimKurallari.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/pdf/PdfAttachmentPane.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
@@ -290,7 +291,7 @@ TfrmTetkikHazirlik::TfrmTetkikHazirlik(QWidget* parent) : KivraForm(FormKodu, pa
             ds->setValue(resimAlani, f.readAll());
         });
         connect(kaydetDugme, &QPushButton::clicked, ds, [ds] {
-            if (ds->isEditing()) ds->post();
+            if (ds->isEditing()) kivra::db::postAlone(ds);
         });
         auto* sag = new QVBoxLayout;
         sag->addWidget(kutu(kutuBasligi, nullptr, resim), 1);
@@ -558,7 +559,7 @@ void TfrmTetkikHazirlik::kapsamAktar()
 
 void TfrmTetkikHazirlik::kayitEt()
 {
-    if (dtRapor->isEditing() && !dtRapor->post()) return;
+    if (!kivra::db::postAlone(dtRapor)) return;
     dtRapor->refresh();
 }
 
@@ -575,7 +576,7 @@ void TfrmTetkikHazirlik::denetimTamamlandi()
                            "Denetim Kapatılamaz..."));
         dtRapor->setValue(QStringLiteral("DENETIMOK"), 0);
     }
-    if (!dtRapor->post()) return;
+    if (!kivra::db::postAlone(dtRapor)) return;
     dtRapor->refresh();
 }
 
@@ -583,7 +584,7 @@ void TfrmTetkikHazirlik::bolumSorulariAktar()
 {
     if (dtPlanlar->isEmpty() || planId() == 0) return;
     if (!dtSorular->isOpen()) dtSorular->open();
-    if (dtSorular->isEditing() && !dtSorular->post()) return;
+    if (!kivra::db::postAlone(dtSorular)) return;
     if (!KivraForm::islemeIzinVar(dtSorular, DataSet::Operation::Insert)) return;
     if (!denetim::bolumSorulariniAktar(dtSorular->connectionName(), planId(),
                                        dtPlanlar->text(QStringLiteral("TETKIKKDEPARTMANKODU")))) {
@@ -598,7 +599,7 @@ void TfrmTetkikHazirlik::bolumSorulariAktar()
 void TfrmTetkikHazirlik::soruIleIlgiliDofAc()
 {
     if (!dtSorular->isOpen() || dtSorular->isEmpty()) return;
-    if (dtSorular->isEditing() && !dtSorular->post()) return;
+    if (!kivra::db::postAlone(dtSorular)) return;
     if (dtSorular->currentRow() < 0) return;
     const int soru = dtSorular->value(QStringLiteral("ID")).toInt();
     auto* w = Dmo->form<TfrmTetkikDOFu>();

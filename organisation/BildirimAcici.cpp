@@ -1,5 +1,6 @@
 #include "BildirimAcici.h"
 
+#include "platform/db/TransactionScope.h"
 #include "shell/Dmo.h"
 #include "shell/KivraForm.h"
 
@@ -94,7 +95,7 @@ AcmaSonucu kaynagiAc(kivra::db::DataSet* ds, Kutu kutu)
     const QDateTime cikis = sunucuZamani(Dmo->pData());
     ds->setValue(QStringLiteral("OKU"), 1);
     ds->setValue(QStringLiteral("CIKISZAMANI"), cikis.isValid() ? cikis : klik);
-    if (!ds->post()) {
+    if (!kivra::db::postAlone(ds)) {
         ds->cancel();
         return AcmaSonucu::Acilmadi;
     }

@@ -41,19 +41,6 @@ bool KartBaglayici::duzenle()
     return veri_->edit();
 }
 
-void KartBaglayici::yaz(const QString& alan, const QVariant& deger)
-{
-    if (guncelleniyor_) return;
-    if (!duzenle()) {
-        yenile();
-        return;
-    }
-    guncelleniyor_ = true;
-    veri_->setValue(alan, deger);
-    guncelleniyor_ = false;
-    kart_->setModified(true);
-}
-
 void KartBaglayici::yenile()
 {
     guncelleniyor_ = true;
@@ -78,6 +65,8 @@ template <class W, class S> void KartBaglayici::satirOnce(W* k, S sinyal)
                 return QVariant(k->isChecked());
             else if constexpr (std::is_same_v<W, QDateEdit>)
                 return QVariant(k->date());
+            else if constexpr (std::is_same_v<W, ResimAlani>)
+                return QVariant(k->resim());
             else
                 return QVariant(k->value());
         };
@@ -95,6 +84,8 @@ template <class W, class S> void KartBaglayici::satirOnce(W* k, S sinyal)
             k->setChecked(deger.toBool());
         else if constexpr (std::is_same_v<W, QDateEdit>)
             k->setDate(deger.toDate());
+        else if constexpr (std::is_same_v<W, ResimAlani>)
+            k->setResim(deger.toByteArray());
         else if constexpr (std::is_same_v<W, QDoubleSpinBox>)
             k->setValue(deger.toDouble());
         else
@@ -151,32 +142,17 @@ void KartBaglayici::not_(QPlainTextEdit* k, const QString& alan)
 
 void KartBaglayici::radyo(QButtonGroup* g, const QString& alan)
 {
-    gostericiler_ << [this, g, alan] {
-        const QVariant v = veri_->currentRow() >= 0 ? veri_->value(alan) : QVariant();
-        QAbstractButton* b = v.isNull() ? nullptr : g->button(v.toInt());
-        if (b) {
-            b->setChecked(true);
-        } else if (QAbstractButton* c = g->checkedButton()) {
-            g->setExclusive(false);
-            c->setChecked(false);
-            g->setExclusive(true);
-        }
-        const bool kilit = kart_->isReadOnly() || !veri_->isOpen() || veri_->isReadOnly();
-        for (auto* d : g->buttons())
-            d->setEnabled(!kilit);
-    };
-    connect(g, &QButtonGroup::idClicked, this, [this, alan](int id) { yaz(alan, id); });
+    // The row is created first; the click is then written by the shared binding.
+    connect(g, &QButtonGroup::idClicked, this, [this] {
+        if (olustur_ && !guncelleniyor_ && veri_->isOpen() && veri_->currentRow() < 0) duzenle();
+    });
+    kart_->bindRadio(g, alan);
 }
 
 void KartBaglayici::resim(ResimAlani* k, const QString& alan)
 {
-    gostericiler_ << [this, k, alan] {
-        k->setResim(veri_->currentRow() >= 0 ? veri_->value(alan).toByteArray() : QByteArray());
-        k->setSaltOkunur(kart_->isReadOnly() || !veri_->isOpen() || veri_->isReadOnly());
-    };
-    connect(k, &ResimAlani::degisti, this, [this, alan](const QByteArray& v) {
-        yaz(alan, v.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(v));
-    });
+    satirOnce(k, &ResimAlani::degisti);
+    kart_->bind(k, alan);
 }
 
 void KartBaglayici::gosterge(QLabel* k, const QString& alan)
@@ -231,6 +207,11 @@ void ResimAlani::setResim(const QByteArray& veri)
 void ResimAlani::setSaltOkunur(bool salt)
 {
     dugmeler_->setEnabled(!salt);
+}
+
+bool ResimAlani::saltOkunur() const
+{
+    return !dugmeler_->isEnabled();
 }
 
 bool ResimAlani::dosyadanYukle(const QString& yol)

@@ -21,10 +21,10 @@ namespace kivra::widgets
 class CardBinding;
 }
 
-// The personnel card's controls bound to one dataset. Ordinary controls go through the shared card
-// binding; what the card adds on top: data-aware radio groups (ids are the stored numbers), picture
-// fields loaded from a file, name labels, and, for a dataset holding one row per person (identity,
-// residence, health, photo), creating that row when the user first types into it.
+// The personnel card's controls bound to one dataset through the shared card binding (radio groups
+// store the checked button's id, picture fields the loaded file). What the card adds on top: name
+// labels, and, for a dataset holding one row per person (identity, residence, health, photo), creating
+// that row when the user first types into it.
 class KartBaglayici : public QObject
 {
     Q_OBJECT
@@ -55,7 +55,6 @@ private:
     // created and the control keeps what the user typed.
     template <class W, class S> void satirOnce(W* kontrol, S sinyal);
     bool duzenle();
-    void yaz(const QString& alan, const QVariant& deger);
 
     kivra::db::DataSet* veri_;
     kivra::widgets::CardBinding* kart_;
@@ -68,11 +67,15 @@ private:
 class ResimAlani : public QWidget
 {
     Q_OBJECT
+    // What a card binding reads and writes.
+    Q_PROPERTY(QByteArray resim READ resim WRITE setResim NOTIFY degisti USER true)
+    Q_PROPERTY(bool readOnly READ saltOkunur WRITE setSaltOkunur)
 public:
     explicit ResimAlani(const QString& baslik, QWidget* parent = nullptr);
     void setResim(const QByteArray& veri);
     QByteArray resim() const { return veri_; }
     void setSaltOkunur(bool salt);
+    bool saltOkunur() const;
     // Loads a picture file as the user's choice; tests call it with a path.
     bool dosyadanYukle(const QString& yol);
 

@@ -50,7 +50,7 @@ TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
     // Moving to another job saves the member being edited first: connected before the members follow
     // the job, so it runs while they still hold the row.
     connect(dtIsler, &DataSet::currentRowChanged, this, [this] {
-        if (dtUyeler->isEditing() && dtUyeler->isModified()) dtUyeler->post();
+        if (dtUyeler->isEditing() && dtUyeler->isModified()) kivra::db::postAlone(dtUyeler);
     });
     dtUyeler->setMaster(dtIsler, {{QStringLiteral("ISID"), QStringLiteral("ID")}});
     connect(dtUyeler, &DataSet::newRecord, this, &TfrmGorevAtama::yeniUye);
@@ -188,7 +188,7 @@ bool TfrmGorevAtama::islemeIzinVar(DataSet* dataSet, DataSet::Operation operatio
         // A member never hangs on an unsaved job.
         if (!ustKayitHazir(dtIsler, QStringLiteral("Önce İşi Kaydediniz..."))) return false;
     }
-    if (dataSet == dtIsler && dtUyeler->isEditing() && !dtUyeler->post()) return false;
+    if (dataSet == dtIsler && !kivra::db::postAlone(dtUyeler)) return false;
     return true;
 }
 
@@ -239,7 +239,7 @@ QString TfrmGorevAtama::uyeSec()
 
 void TfrmGorevAtama::gruptanAktar()
 {
-    if (dtIsler->isEditing() && !dtIsler->post()) return;
+    if (!kivra::db::postAlone(dtIsler)) return;
     if (dtIsler->currentRow() < 0 || dtUyeler->isReadOnly()) return;
     auto* gruplar = Dmo->form<TfrmPersonelGrup>();
     gruplar->GirisModu = TfrmPersonelGrup::Secici;
@@ -254,7 +254,7 @@ void TfrmGorevAtama::gruptanAktar()
     while (q.next())
         uyeler << q.value(0).toString().trimmed();
     if (uyeler.isEmpty()) return;
-    if (dtUyeler->isEditing() && !dtUyeler->post()) return;
+    if (!kivra::db::postAlone(dtUyeler)) return;
     {
         // The whole group or nobody: a refused member gives up the members added before it.
         kivra::db::TransactionScope birim(dtUyeler->connectionName());
@@ -263,7 +263,7 @@ void TfrmGorevAtama::gruptanAktar()
             tamam = dtUyeler->append();
             if (!tamam) break;
             dtUyeler->setValue(QStringLiteral("SICILNO"), sicil);
-            tamam = dtUyeler->post();
+            tamam = kivra::db::postAlone(dtUyeler);
             if (!tamam) {
                 dtUyeler->cancel();
                 break;

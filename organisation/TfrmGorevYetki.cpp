@@ -117,7 +117,7 @@ QString TfrmGorevYetki::erisimSec()
         for (int r = 0; r < dtErisim->rowCount(); ++r)
             varolan
                 << dtErisim->value(r, dtErisim->fieldIndex(QStringLiteral("SICILNO"))).toString().trimmed();
-        if (dtErisim->isEditing() && !dtErisim->post()) return {};
+        if (!kivra::db::postAlone(dtErisim)) return {};
         {
             // All chosen persons or none: a refused row gives up the rows added before it.
             kivra::db::TransactionScope birim(dtErisim->connectionName());
@@ -128,7 +128,7 @@ QString TfrmGorevYetki::erisimSec()
                 tamam = dtErisim->append();
                 if (!tamam) break;
                 dtErisim->setValue(QStringLiteral("SICILNO"), sicil);
-                tamam = dtErisim->post();
+                tamam = kivra::db::postAlone(dtErisim);
                 if (!tamam) dtErisim->cancel();
                 varolan << sicil;
             }

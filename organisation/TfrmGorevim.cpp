@@ -1,6 +1,7 @@
 #include "TfrmGorevim.h"
 #include "BildirimAcici.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/Dmo.h"
@@ -98,7 +99,7 @@ void TfrmGorevim::ApplyInboxFilter(int suzgec)
 {
     if (suzgec < 0 || suzgec >= bildirim::suzgecler().size()) return;
     auto* ds = liste();
-    if (ds->isEditing() && !ds->post()) return;
+    if (!kivra::db::postAlone(ds)) return;
     suzgec_ = suzgec;
     ds->close();
     ds->setSelectSql(bildirim::suzgecSorgusu(suzgec));
@@ -110,7 +111,7 @@ void TfrmGorevim::satirAc(int row)
 {
     auto* ds = liste();
     if (row < 0) return;
-    if (ds->isEditing() && !ds->post()) return;
+    if (!kivra::db::postAlone(ds)) return;
     if (!ds->setCurrentRow(row)) return;
     bildirim::kaynagiAc(ds, bildirim::Kutu::Gorevim);
 }

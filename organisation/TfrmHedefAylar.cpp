@@ -1,5 +1,6 @@
 #include "TfrmHedefAylar.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
 
@@ -62,7 +63,7 @@ void TfrmHedefAylar::kaydetVeKapat()
 {
     if (Hedef && Hedef->isEditing()) {
         if (Hedef->isModified()) {
-            if (!Hedef->post()) return;
+            if (!kivra::db::postAlone(Hedef)) return;
         } else {
             Hedef->cancel();
         }

@@ -1,6 +1,7 @@
 #include "TfrmHedefTespiti.h"
 #include "TfrmHedefTanimlari.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
@@ -153,7 +154,7 @@ void TfrmHedefTespiti::kapanirken()
 
 void TfrmHedefTespiti::yilDegisti()
 {
-    if (dtHedefler->isEditing() && !dtHedefler->post()) return;
+    if (!kivra::db::postAlone(dtHedefler)) return;
     dtHedefler->setParam(QStringLiteral("YIL"), yil_->value());
     if (dtHedefler->isOpen()) dtHedefler->open();
 }

@@ -1,5 +1,6 @@
 #include "TfrmOrgBolumEkle.h"
 #include "TfrmDepartmanlar.h"
+#include "platform/db/TransactionScope.h"
 #include "rules/OrgSemaKurallari.h"
 
 #include "shell/Dmo.h"
@@ -180,7 +181,7 @@ void TfrmOrgBolumEkle::tamam()
         set("GOREVTANIMNO", edGorevTanimi->text());
         set("RENK", renk());
         set("DEPARTMANKODU", DepartmanKodu);
-        if (!dtOrg->post()) return;
+        if (!kivra::db::postAlone(dtOrg)) return;
         dtOrg->refresh();
     }
     sonuc_ = 0;

@@ -2,6 +2,7 @@
 #include "TfrmOrgBolumEkle.h"
 
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/diagram/PageSetupDialog.h"
 #include "platform/diagram/TreeDiagram.h"
 #include "platform/widgets/DataGrid.h"
@@ -195,7 +196,7 @@ void TfrmOrgSema::gosterilirken()
     setWhatsThis(QString::number(duzenleme_ ? 5700 : 5600));
 
     dtPrint->open();
-    if (dtPrint->isEmpty() && dtPrint->append()) dtPrint->post();
+    if (dtPrint->isEmpty() && dtPrint->append()) kivra::db::postAlone(dtPrint);
     ayarlar_ =
         kivra::diagram::PageSettings::fromBytes(dtPrint->value(QStringLiteral("ORGPRINT")).toByteArray());
     dtOrg->open();
@@ -284,7 +285,7 @@ void TfrmOrgSema::aciklamaKaydet()
     if (yeni == dtOrg->text(QStringLiteral("ACIKLAMA"))) return;
     if (!dtOrg->edit()) return;
     dtOrg->setValue(QStringLiteral("ACIKLAMA"), yeni);
-    if (!dtOrg->post()) dtOrg->cancel();
+    if (!kivra::db::postAlone(dtOrg)) dtOrg->cancel();
 }
 
 bool TfrmOrgSema::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
@@ -408,7 +409,7 @@ void TfrmOrgSema::dokumanlaraEkle()
     const int dokumanId = yeni->property("KayitID").toInt();
     if (dokumanId <= 0 || !dtOrg->edit()) return;
     dtOrg->setValue(QStringLiteral("ORGID"), dokumanId);
-    dtOrg->post();
+    kivra::db::postAlone(dtOrg);
 }
 
 void TfrmOrgSema::gorevTanimiAc()
@@ -476,7 +477,7 @@ void TfrmOrgSema::ayarlariSakla()
     if (!dtPrint->isOpen()) return;
     if (dtPrint->isEmpty() ? !dtPrint->append() : !dtPrint->edit()) return;
     dtPrint->setValue(QStringLiteral("ORGPRINT"), ayarlar_.toBytes());
-    dtPrint->post();
+    kivra::db::postAlone(dtPrint);
 }
 
 void TfrmOrgSema::araVeBul()

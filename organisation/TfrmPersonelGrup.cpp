@@ -2,6 +2,7 @@
 #include "IzgaraSayfasi.h"
 #include "TfrmPersonelListe.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
@@ -37,7 +38,7 @@ TfrmPersonelGrup::TfrmPersonelGrup(QWidget* parent) : KivraForm(FormKodu, parent
     uyeler->setGuard([this, gruplar, uyeler](kivra::db::DataSet::Operation op) {
         if (op == kivra::db::DataSet::Operation::Insert) {
             if (gruplar->currentRow() < 0) return false;
-            if (gruplar->isEditing() && !gruplar->post()) return false;
+            if (!kivra::db::postAlone(gruplar)) return false;
         }
         return islemeIzinVar(uyeler, op);
     });
@@ -111,6 +112,6 @@ QString TfrmPersonelGrup::uyeSec()
     if (ds->isReadOnly() || ds->currentRow() < 0) return {};
     const QString sicil = TfrmPersonelListe::satiraSec(ds);
     if (sicil.isEmpty()) return {};
-    if (ds->post()) ds->refresh();
+    if (kivra::db::postAlone(ds)) ds->refresh();
     return sicil;
 }

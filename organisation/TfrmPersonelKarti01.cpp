@@ -8,6 +8,7 @@
 #include "platform/widgets/CardBinding.h"
 #include "rules/PersonelKurallari.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
@@ -532,7 +533,7 @@ DataSet* TfrmPersonelKarti01::detay(const QString& select, const QString& tablo,
         ds->setGuard([this, ds](DataSet::Operation op) {
             if (op == DataSet::Operation::Insert) {
                 if (dtPersonel->currentRow() < 0) return false;
-                if (dtPersonel->isEditing() && !dtPersonel->post()) return false;
+                if (!kivra::db::postAlone(dtPersonel)) return false;
             }
             return islemeIzinVar(ds, op);
         });
@@ -553,15 +554,18 @@ bool TfrmPersonelKarti01::detaylariKaydet()
 {
     QList<DataSet*> hepsi = detaylar_;
     hepsi << dtKimlik << dtImza;
-    for (auto* ds : hepsi) {
-        if (!ds->isEditing()) continue;
-        if (ds->state() == DataSet::Edit && !ds->isModified()) {
-            ds->cancel();
-            continue;
+    // Every part of the card in one unit (with the person, when the person is being saved).
+    return kivra::db::inUnit(QStringLiteral("pData"), [&hepsi] {
+        for (auto* ds : hepsi) {
+            if (!ds->isEditing()) continue;
+            if (ds->state() == DataSet::Edit && !ds->isModified()) {
+                ds->cancel();
+                continue;
+            }
+            if (!ds->post()) return false;
         }
-        if (!ds->post()) return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool TfrmPersonelKarti01::detayAcik() const

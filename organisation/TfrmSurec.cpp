@@ -5,6 +5,7 @@
 
 #include "organisation/rules/SurecBaglanti.h"
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/diagram/DiagramEditor.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
@@ -211,7 +212,7 @@ bool TfrmSurec::semayiKaydet()
                          sema_->isEmptyDiagram() ? QVariant() : QVariant(semaBaytlari));
     dtSurecler->setValue(QStringLiteral("RENK"), colourNumber(sema_->background()));
     dtSurecler->setValue(QStringLiteral("PRINT"), sayfaAyari.toBytes());
-    if (!dtSurecler->post()) {
+    if (!kivra::db::postAlone(dtSurecler)) {
         dtSurecler->cancel();
         return false;
     }
@@ -280,7 +281,7 @@ void TfrmSurec::sureciSil()
         return;
     if (dtSurecler->isEmpty()) return;
     dtSurecler->setBeforeMove({});
-    if (dtSurecler->remove()) dtSurecler->open();
+    if (kivra::db::removeAlone(dtSurecler)) dtSurecler->open();
     dtSurecler->setBeforeMove([this] {
         if (GirisModu == Tasarim && dtSurecler->currentRow() >= 0) semayiKaydet();
         return true;

@@ -4,6 +4,7 @@
 #include "TfrmSurecSec.h"
 #include "TfrmSurecTanimlari.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
@@ -210,11 +211,12 @@ void TfrmSurecTanimla::gosterilirken()
     }
 }
 
-bool TfrmSurecTanimla::basligiKaydet()
+bool TfrmSurecTanimla::basligiKaydet(bool tazele)
 {
     if (!dtSurec->isEditing()) return true;
-    if (!dtSurec->post()) return false; // the database's message was shown; the header stays in edit
-    dtSurec->refresh();
+    if (!kivra::db::postAlone(dtSurec))
+        return false; // the database's message was shown; the header stays in edit
+    if (tazele) dtSurec->refresh();
     return true;
 }
 
@@ -301,13 +303,18 @@ QString TfrmSurecTanimla::listeKoduSec(int liste, const QString& alan)
 bool TfrmSurecTanimla::tamam()
 {
     if (GirisModu == Goster) return false;
-    if (!basligiKaydet()) {
-        sayfalar_->setCurrentIndex(0);
+    // The header and the rows still being edited in the lists (the goals included) are one unit.
+    bool baslikKaydedildi = false;
+    const bool kaydedildi = kivra::db::inUnit(QStringLiteral("pData"), [&] {
+        if (!(baslikKaydedildi = basligiKaydet(false))) return false;
+        for (auto* ds : listeler)
+            if (!kivra::db::postAlone(ds)) return false;
+        return true;
+    });
+    if (!kaydedildi) {
+        if (!baslikKaydedildi) sayfalar_->setCurrentIndex(0);
         return false;
     }
-    // A row still being edited in a list is stored too, the goals included.
-    for (auto* ds : listeler)
-        if (ds->isEditing() && !ds->post()) return false;
     kart_->setModified(false);
     close();
     return true;

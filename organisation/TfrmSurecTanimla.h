@@ -53,7 +53,7 @@ protected:
     bool islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation) override;
 
 private:
-    bool basligiKaydet();
+    bool basligiKaydet(bool tazele = true);
     bool satirHazir(kivra::db::DataSet* ds);
     QWidget* listeSayfasi(const QList<int>& liste);
 

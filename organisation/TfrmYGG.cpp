@@ -4,6 +4,7 @@
 #include "ToplantiKatilanlari.h"
 #include "rules/ToplantiKurallari.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
@@ -258,8 +259,11 @@ bool TfrmYGG::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
         if (!ustKayitHazir(dtYGG, QStringLiteral("Önce Toplantıyı Kaydediniz..."))) return false;
     }
     if (dataSet == dtYGG && operation == DataSet::Operation::Insert) {
-        for (DataSet* ds : {dtGundem, dtKatilanlar})
-            if (ds->isEditing() && !ds->post()) return false;
+        // The agenda and attendee rows being typed are saved together before a new meeting starts.
+        if (!kivra::db::inUnit(dtYGG->connectionName(), [this] {
+                return kivra::db::postAlone(dtGundem) && kivra::db::postAlone(dtKatilanlar);
+            }))
+            return false;
     }
     return true;
 }

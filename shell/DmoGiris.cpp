@@ -3,6 +3,7 @@
 
 #include "rules/AramaBilesenleri.h"
 
+#include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 #include "platform/security/GizliDepo.h"
 
@@ -62,10 +63,9 @@ QString TDmo::MailParolasi(const QString& sicilNo)
         legacy.finish();
         // The clear text leaves the table only once the store holds it.
         if (gizliDepo().yaz(key, sifre)) {
-            QSqlQuery clear(pData());
-            clear.prepare(QStringLiteral("UPDATE PERSONELPARAMETRE SET SIFRE = NULL WHERE SICILNO = ?"));
-            clear.addBindValue(sicilNo);
-            clear.exec();
+            kivra::db::execInUnit(
+                pData().connectionName(),
+                QStringLiteral("UPDATE PERSONELPARAMETRE SET SIFRE = NULL WHERE SICILNO = ?"), {sicilNo});
         } else {
             return sifre;
         }

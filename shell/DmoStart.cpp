@@ -13,6 +13,7 @@
 #include "rules/VeritabaniOlusturucu.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 #include "platform/report/Report.h"
 #include "platform/security/GizliDepo.h"
@@ -359,15 +360,15 @@ void TDmo::DataModuleCreate()
 void TDmo::sirketiListele(const QString& sirketKodu)
 {
     if (!GecerliSirketKodu(sirketKodu)) return;
-    QSqlQuery q(pConfig());
     // A listed company keeps the description its users gave it.
-    q.prepare(
-        QStringLiteral("MERGE INTO SIRKETLER S USING (SELECT CAST(? AS VARCHAR(50)) AS KOD, "
-                       "CAST(? AS VARCHAR(40)) AS TANIM FROM RDB$DATABASE) Y ON S.SIRKETKODU = Y.KOD "
-                       "WHEN NOT MATCHED THEN INSERT (SIRKETKODU, SIRKETTANIMI) VALUES (Y.KOD, Y.TANIM)"));
-    q.addBindValue(sirketKodu);
-    q.addBindValue(sirketKodu.left(40));
-    if (!q.exec()) ui().error(kivra::db::userMessage(q.lastError(), pConfig()));
+    QString hata;
+    if (!kivra::db::execInUnit(
+            pConfig().connectionName(),
+            QStringLiteral("MERGE INTO SIRKETLER S USING (SELECT CAST(? AS VARCHAR(50)) AS KOD, "
+                           "CAST(? AS VARCHAR(40)) AS TANIM FROM RDB$DATABASE) Y ON S.SIRKETKODU = Y.KOD "
+                           "WHEN NOT MATCHED THEN INSERT (SIRKETKODU, SIRKETTANIMI) VALUES (Y.KOD, Y.TANIM)"),
+            {sirketKodu, sirketKodu.left(40)}, &hata))
+        ui().error(hata);
 }
 
 bool TDmo::SirketAc(const QString& sirketKodu)

@@ -4,6 +4,7 @@
 #include "RaporMenusu.h"
 #include "YetkiServisi.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
@@ -150,8 +151,15 @@ bool KivraForm::degisiklikVar() const
 bool KivraForm::degisiklikleriKaydet()
 {
     for (auto* ds : kaydedilmemisler())
-        if (!ds->post()) return false; // the refused row stays on screen
+        if (!ds->post()) return false;
     return true;
+}
+
+bool KivraForm::birimdeKaydet()
+{
+    // All of it or none: a refused row rolls back the rows saved before it, and every row stays pending
+    // on screen with the refusal shown.
+    return kivra::db::inUnit(QStringLiteral("pData"), [this] { return degisiklikleriKaydet(); });
 }
 
 void KivraForm::degisikliklerdenVazgec()
@@ -165,7 +173,7 @@ void KivraForm::degisikliklerdenVazgec()
 bool KivraForm::degisiklikleriSor()
 {
     if (!degisiklikVar()) return true;
-    if (Dmo->ui().question(degisiklikSorusu_) == QMessageBox::Yes) return degisiklikleriKaydet();
+    if (Dmo->ui().question(degisiklikSorusu_) == QMessageBox::Yes) return birimdeKaydet();
     degisikliklerdenVazgec();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "Dmo.h"
 #include "KivraForm.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 
@@ -29,7 +30,7 @@ QLabel* kalinBaslik(const QString& metin, QWidget* parent)
 
 bool ustKayitHazir(kivra::db::DataSet* ust, const QString& mesaj)
 {
-    if (ust->isEditing() && !ust->post()) return false;
+    if (!kivra::db::postAlone(ust)) return false;
     if (ust->currentRow() < 0) {
         if (!mesaj.isEmpty()) Dmo->Mesaj(mesaj);
         return false;

@@ -1,6 +1,7 @@
 #include "TfrmKisisel.h"
 #include "Dmo.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/desktop/OtomatikBaslat.h"
 #include "platform/security/GizliDepo.h"
 #include "platform/widgets/CardBinding.h"
@@ -141,7 +142,7 @@ void TfrmKisisel::gosterilirken()
 
 bool TfrmKisisel::degisiklikleriKaydet()
 {
-    if (dtParametre_->isEditing() && !dtParametre_->post()) return false;
+    if (!kivra::db::postAlone(dtParametre_)) return false;
     // The mail password goes to the protected store only.
     const QString key = TDmo::MailParolaAnahtari(Dmo->Oturum.KullaniciSicilNo);
     const bool ok =
@@ -155,14 +156,14 @@ bool TfrmKisisel::degisiklikleriKaydet()
 
 void TfrmKisisel::kayit()
 {
-    if (degisiklikleriKaydet()) close();
+    if (birimdeKaydet()) close();
 }
 
 void TfrmKisisel::sil()
 {
     if (dtParametre_->state() == kivra::db::DataSet::Insert)
         dtParametre_->cancel();
-    else if (!dtParametre_->remove())
+    else if (!kivra::db::removeAlone(dtParametre_))
         return;
     // The mail password belongs to the record: it goes with it.
     Dmo->gizliDepo().sil(TDmo::MailParolaAnahtari(Dmo->Oturum.KullaniciSicilNo));

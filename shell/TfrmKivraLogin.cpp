@@ -7,6 +7,7 @@
 #include "TfrmUserList.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 #include "platform/security/GizliDepo.h"
 #include "platform/security/ParolaOzeti.h"
@@ -291,14 +292,14 @@ bool TfrmKivraLogin::superKullaniciGirisi()
         tanim->temizle();
         if (Dmo->ui().showModal(tanim) != QDialog::Accepted) return false;
         const QString ozet = kivra::security::parolaOzetiArkaPlanda(tanim->parola()->text());
-        QSqlQuery ekle(Dmo->pConfig());
-        ekle.prepare(QStringLiteral("INSERT INTO KIVRAMASTER (ID, KULLANICIADI, PAROLA) VALUES (1, ?, ?)"));
-        ekle.addBindValue(tanim->kullaniciAdi()->text());
-        ekle.addBindValue(ozet.isEmpty() ? QVariant() : QVariant(ozet));
         const QString ad = tanim->kullaniciAdi()->text();
         tanim->temizle();
-        if (!ekle.exec()) {
-            Dmo->ui().error(kivra::db::userMessage(ekle.lastError(), Dmo->pConfig()));
+        QString hata;
+        if (!kivra::db::execInUnit(
+                Dmo->pConfig().connectionName(),
+                QStringLiteral("INSERT INTO KIVRAMASTER (ID, KULLANICIADI, PAROLA) VALUES (1, ?, ?)"),
+                {ad, ozet.isEmpty() ? QVariant() : QVariant(ozet)}, &hata)) {
+            Dmo->ui().error(hata);
             return false;
         }
         kullaniciAdi_->setText(ad);

@@ -136,7 +136,7 @@ void TfrmKullaniciYetkileri::yenidenOku()
 void TfrmKullaniciYetkileri::kolonDegistir(Kolon kolon)
 {
     if (dtYetki->isEmpty() || !islemeIzinVar(dtYetki, kivra::db::DataSet::Operation::Edit)) return;
-    if (dtYetki->isEditing() && !dtYetki->post()) return;
+    if (!kivra::db::postAlone(dtYetki)) return;
     const KolonTanimi& k = kKolonlar[kolon];
     const int v = dtYetki->value(0, dtYetki->fieldIndex(QLatin1String(k.alan))).toInt();
     auto& proc = prKolon_[size_t(kolon)];
@@ -154,7 +154,7 @@ void TfrmKullaniciYetkileri::kolonDegistir(Kolon kolon)
 void TfrmKullaniciYetkileri::kullaniciListesindenAl()
 {
     if (!islemeIzinVar(dtYetki, kivra::db::DataSet::Operation::Edit)) return;
-    if (dtYetki->isEditing() && !dtYetki->post()) return;
+    if (!kivra::db::postAlone(dtYetki)) return;
     auto* kullanicilar = Dmo->form<TfrmUserList>();
     Dmo->ui().showModal(kullanicilar);
     if (kullanicilar->SecimOK != 1) return;
@@ -184,7 +184,7 @@ void TfrmKullaniciYetkileri::kullaniciListesindenAl()
         }
         for (const QString& hak : kHaklar)
             dtYetki->setValue(hak, dtKaynak->value(*it, dtKaynak->fieldIndex(hak)));
-        if (!dtYetki->post()) {
+        if (!kivra::db::postAlone(dtYetki)) {
             dtYetki->cancel();
             tamam = false;
         }

@@ -109,13 +109,13 @@ void TfrmKullanicilar::parolaBelirle()
     if (!ds->isEditing() && !ds->edit()) return;
     ds->setValue(QStringLiteral("YENIPAROLA"), ozet);
     ds->setValue(QStringLiteral("PAROLA"), QStringLiteral("********"));
-    if (!yeni) ds->post();
+    if (!yeni) kivra::db::postAlone(ds);
 }
 
 void TfrmKullanicilar::kullaniciYetkileri()
 {
     auto* ds = liste();
-    if (ds->isEditing() && !ds->post()) return;
+    if (!kivra::db::postAlone(ds)) return;
     ds->refresh();
     if (ds->currentRow() < 0) return;
     auto* yetkiler = Dmo->form<TfrmKullaniciYetkileri>();

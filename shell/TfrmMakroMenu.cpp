@@ -2,6 +2,7 @@
 #include "Dmo.h"
 
 #include "platform/db/DataTreeModel.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QGroupBox>
@@ -154,7 +155,7 @@ void TfrmMakroMenu::KisaYolMenuyeAktar()
     dtKisayol->setValue(QStringLiteral("FORMTANIM"), bolum);
     dtKisayol->setValue(QStringLiteral("FORMID"), kod);
     dtKisayol->setValue(QStringLiteral("SICILNO"), Dmo->Oturum.KullaniciSicilNo);
-    if (!dtKisayol->post()) {
+    if (!kivra::db::postAlone(dtKisayol)) {
         dtKisayol->cancel();
         return;
     }
@@ -167,7 +168,7 @@ void TfrmMakroMenu::KisaYolMenudenSil()
         Dmo->ui().error(QStringLiteral("Kısa Yol Listesi Boş..."));
         return;
     }
-    if (dtKisayol->remove()) dtKisayol->refresh();
+    if (kivra::db::removeAlone(dtKisayol)) dtKisayol->refresh();
 }
 
 void TfrmMakroMenu::TumunuAc()

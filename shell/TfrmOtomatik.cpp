@@ -3,6 +3,7 @@
 #include "rules/OtomatikNumara.h"
 #include "shell/RaporMenusu.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QAction>
@@ -62,13 +63,14 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
     sil_ = gez(QStyle::SP_TrashIcon, QStringLiteral("Sil"), [this] {
         if (Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes)
-            dataSet_->remove();
+            kivra::db::removeAlone(dataSet_);
     });
     duzelt_ = gez(QStyle::SP_FileDialogDetailedView, QStringLiteral("Düzelt"), [this] { dataSet_->edit(); });
-    kaydet_ = gez(QStyle::SP_DialogApplyButton, QStringLiteral("Kaydet"), [this] { dataSet_->post(); });
+    kaydet_ = gez(QStyle::SP_DialogApplyButton, QStringLiteral("Kaydet"),
+                  [this] { kivra::db::postAlone(dataSet_); });
     iptal_ = gez(QStyle::SP_DialogCancelButton, QStringLiteral("İptal"), [this] { dataSet_->cancel(); });
     gez(QStyle::SP_BrowserReload, QStringLiteral("Yenile"), [this] {
-        if (!dataSet_->isEditing() || dataSet_->post()) dataSet_->refresh();
+        if (!dataSet_->isEditing() || kivra::db::postAlone(dataSet_)) dataSet_->refresh();
     });
     gez(QStyle::SP_DialogSaveButton, QStringLiteral("İşaretle"),
         [this] { isaret_ = dataSet_->value(QStringLiteral("FILEID")); });

@@ -2,6 +2,7 @@
 #include "Dmo.h"
 #include "ParolaBelirle.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/security/ParolaOzeti.h"
 
 #include <QDialogButtonBox>
@@ -106,7 +107,7 @@ void TfrmParolaDegistir::tamam()
     if (ozet.isEmpty() || !ds->edit()) return;
     ds->setValue(QStringLiteral("KULLANICIADI"), a.yeniAd->text());
     ds->setValue(QStringLiteral("PAROLA"), ozet);
-    if (!ds->post()) {
+    if (!kivra::db::postAlone(ds)) {
         ds->cancel();
         return;
     }

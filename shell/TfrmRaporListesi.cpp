@@ -2,6 +2,7 @@
 #include "Dmo.h"
 #include "RaporMenusu.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QFileDialog>
@@ -74,10 +75,10 @@ TfrmRaporListesi::TfrmRaporListesi(QWidget* parent) : KivraForm(FormKodu, parent
          [this] {
              if (!dtRapor_->isEmpty() &&
                  Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?")) == QMessageBox::Yes)
-                 dtRapor_->remove();
+                 kivra::db::removeAlone(dtRapor_);
          }},
         {"Düzelt", QStyle::SP_FileDialogDetailedView, [this] { dtRapor_->edit(); }},
-        {"Kaydet", QStyle::SP_DialogSaveButton, [this] { dtRapor_->post(); }},
+        {"Kaydet", QStyle::SP_DialogSaveButton, [this] { kivra::db::postAlone(dtRapor_); }},
         {"İptal", QStyle::SP_DialogCancelButton, [this] { dtRapor_->cancel(); }},
         {"Yenile", QStyle::SP_BrowserReload, [this] { dtRapor_->refresh(); }},
     };
@@ -169,7 +170,9 @@ void TfrmRaporListesi::satirSec()
 void TfrmRaporListesi::defaultRaporAta()
 {
     if (dtRapor_->isEmpty() || dtRapor_->currentRow() < 0) return;
-    if (dtRapor_->isEditing() && !dtRapor_->post()) return;
+    // The report being edited and the user's default are saved together.
+    kivra::db::TransactionScope birim(dtRapor_->connectionName());
+    if (!kivra::db::postAlone(dtRapor_)) return;
     const QVariant raporId = dtRapor_->value(QStringLiteral("RAPORID"));
     const QVariant id = dtRapor_->value(QStringLiteral("ID"));
     const QString sicil = Dmo->Oturum.KullaniciSicilNo;
@@ -188,7 +191,7 @@ void TfrmRaporListesi::defaultRaporAta()
         dtDefault_->setValue(QStringLiteral("SICILNO"), sicil);
     }
     dtDefault_->setValue(QStringLiteral("DEFAULTID"), id);
-    if (!dtDefault_->post()) return;
+    if (!dtDefault_->post() || !birim.commit()) return;
     dtDefault_->refresh();
     Dmo->Mesaj(kisi() + QStringLiteral("  için"), QStringLiteral("Default Rapor Ataması Yapılmıştır..."),
                QString());

@@ -1,6 +1,7 @@
 #include "TfrmSirket.h"
 #include "Dmo.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ TfrmSirket::TfrmSirket(QWidget* parent) : KivraForm(FormKodu, parent)
     nav(QStyle::SP_FileDialogDetailedView, QStringLiteral("Tablodaki mevcut kaydı düzenle..."),
         [this] { dtSirket_->edit(); });
     nav(QStyle::SP_DialogApplyButton, QStringLiteral("Tabldaki düzenlenmiş kaydı ekle"),
-        [this] { dtSirket_->post(); });
+        [this] { kivra::db::postAlone(dtSirket_); });
     nav(QStyle::SP_DialogCancelButton, QStringLiteral("Tablodaki kayıtda yapılan değişiklikleri geri al..."),
         [this] { dtSirket_->cancel(); });
     nav(QStyle::SP_BrowserReload, QStringLiteral("Tablodaki değiştirilen kaydı ekle..."),
@@ -137,7 +138,7 @@ void TfrmSirket::yeniSirket()
 void TfrmSirket::sil()
 {
     if (Dmo->ui().question(QStringLiteral("Kayıt silinecektir..")) != QMessageBox::Yes) return;
-    dtSirket_->remove();
+    kivra::db::removeAlone(dtSirket_);
 }
 
 void TfrmSirket::varsayilanAta()

@@ -54,10 +54,11 @@ void TfrmSonKullanilan::Temizle()
         return;
     }
     // Only the user's own rows, all at once.
-    kivra::db::FbStatement sil(QStringLiteral("pData"),
-                               QStringLiteral("DELETE FROM SONKULLANILAN WHERE SICILNO = ?"));
-    if (!sil.execute({Dmo->Oturum.KullaniciSicilNo})) {
-        Dmo->ui().error(sil.lastUserMessage());
+    QString hata;
+    if (!kivra::db::execInUnit(QStringLiteral("pData"),
+                               QStringLiteral("DELETE FROM SONKULLANILAN WHERE SICILNO = ?"),
+                               {Dmo->Oturum.KullaniciSicilNo}, &hata)) {
+        Dmo->ui().error(hata);
         return;
     }
     dtSonKullanilan->refresh();

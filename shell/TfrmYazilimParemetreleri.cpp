@@ -622,7 +622,7 @@ void TfrmYazilimParemetreleri::done(int result)
 {
     // Any road out stores the changes without a question; a refused one keeps the window open, the
     // changes on screen with the message.
-    if (isVisible() && (degisiklikVar() || trayDegisti_) && !degisiklikleriKaydet()) return;
+    if (isVisible() && (degisiklikVar() || trayDegisti_) && !birimdeKaydet()) return;
     KivraForm::done(result);
 }
 

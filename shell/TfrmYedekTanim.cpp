@@ -3,6 +3,7 @@
 #include "rules/Yedekleme.h"
 
 #include "platform/archive/ZipArchive.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/DialogFolder.h"
@@ -200,7 +201,7 @@ void TfrmYedekTanim::yedeklemeyeBasla()
         return;
     // Every archive writes a log row: the run needs the insert right of this window.
     if (!islemeIzinVar(dtYedekler_, kivra::db::DataSet::Operation::Insert)) return;
-    if (dtYollar_->isEditing() && !dtYollar_->post()) return;
+    if (!kivra::db::postAlone(dtYollar_)) return;
     if (!dtYollar_->isOpen()) dtYollar_->open();
 
     QStringList klasorler;

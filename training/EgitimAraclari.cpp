@@ -154,7 +154,7 @@ void sicilleriEkle(DataSet* ds, const QStringList& siciller)
             tamam = ds->append();
             if (!tamam) break;
             ds->setValue(QStringLiteral("SICILNO"), sicil);
-            tamam = ds->post();
+            tamam = kivra::db::postAlone(ds);
             if (!tamam) {
                 ds->cancel();
                 break;

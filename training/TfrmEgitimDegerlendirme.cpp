@@ -4,6 +4,7 @@
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/TfrmPersonelListe.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
@@ -230,7 +231,7 @@ void TfrmEgitimDegerlendirme::kapanirken()
 void TfrmEgitimDegerlendirme::done(int result)
 {
     // Whichever way the window closes, the parameter row is stored.
-    if (isVisible() && dtParametre->isEditing() && !dtParametre->post()) return;
+    if (isVisible() && !kivra::db::postAlone(dtParametre)) return;
     KivraForm::done(result);
 }
 
@@ -239,7 +240,7 @@ void TfrmEgitimDegerlendirme::cikis()
     if (dtKriter->isEditing() && (dtKriter->isModified() || dtKriter->state() == DataSet::Insert)) {
         if (Dmo->ui().question(QStringLiteral("Kayıtda Değişiklik Oldu. Değişiklikler Kayıt Edilsin mi...?"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes) {
-            if (!dtKriter->post()) return;
+            if (!kivra::db::postAlone(dtKriter)) return;
         } else {
             dtKriter->cancel();
         }

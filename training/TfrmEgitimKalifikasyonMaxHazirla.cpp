@@ -2,6 +2,7 @@
 #include "TfrmEgitimKalifikasyonAlanlari.h"
 
 #include "organisation/IzgaraSayfasi.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
@@ -170,7 +171,7 @@ bool TfrmEgitimKalifikasyonMaxHazirla::pozisyonSec(int orgId)
 {
     if (!dtOrg->locate(QStringLiteral("ID"), orgId)) return false;
     if (orgId == secili_) return true;
-    if (dtMatris->isEditing() && !dtMatris->post()) return false;
+    if (!kivra::db::postAlone(dtMatris)) return false;
     secili_ = orgId;
     dtMatris->close();
     dtMatris->setParam(QStringLiteral("ORGID"), orgId);

@@ -4,6 +4,7 @@
 #include "TfrmEgitimTanimlari.h"
 
 #include "organisation/TfrmPersonelListe.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
@@ -287,7 +288,7 @@ QString TfrmEgitimPlani::katilimcilarSec()
     QString tek;
     if (picker && picker->CB1->isChecked()) {
         // One participant row of the current plan per selected person, all or none.
-        if (dtKatilimci->isEditing() && !dtKatilimci->post())
+        if (!kivra::db::postAlone(dtKatilimci))
             dtKatilimci->cancel();
         else
             egitim::sicilleriEkle(dtKatilimci, egitim::secilenSiciller(*picker));
@@ -297,7 +298,7 @@ QString TfrmEgitimPlani::katilimcilarSec()
         tek = picker->SicilNo;
     }
     // Picked or not: pending changes are stored and the participants read again.
-    if (dtKatilimci->isEditing()) dtKatilimci->post();
+    if (dtKatilimci->isEditing()) kivra::db::postAlone(dtKatilimci);
     dtKatilimci->refresh();
     return tek;
 }

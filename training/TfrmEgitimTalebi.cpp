@@ -412,9 +412,16 @@ void TfrmEgitimTalebi::alanDuzenlendi(const QString& alan)
 
 bool TfrmEgitimTalebi::talepKaydet()
 {
-    if (dtTalep->isEditing() && !dtTalep->post()) return false;
+    if (!kivra::db::postAlone(dtTalep)) return false;
     kart->setModified(false);
     return dtTalep->currentRow() >= 0;
+}
+
+bool TfrmEgitimTalebi::talepVeListeKaydet()
+{
+    // The request and the participant being typed are saved together.
+    return kivra::db::inUnit(dtTalep->connectionName(),
+                             [this] { return talepKaydet() && kivra::db::postAlone(dtListe); });
 }
 
 bool TfrmEgitimTalebi::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
@@ -476,7 +483,7 @@ QString TfrmEgitimTalebi::katilimciSec()
     if (!picker) return {};
     if (picker->CB1->isChecked()) {
         // One participant per selected person, all or none.
-        if (dtListe->isEditing() && !dtListe->post()) return {};
+        if (!kivra::db::postAlone(dtListe)) return {};
         egitim::sicilleriEkle(dtListe, egitim::secilenSiciller(*picker));
         dtListe->refresh();
         return {};
@@ -540,11 +547,13 @@ void TfrmEgitimTalebi::talebiSil()
                            "Dönüşü Olmayacaktır.."),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (dtListe->isEditing() && !dtListe->post()) return;
     if (dtTalep->state() == DataSet::Insert) {
+        if (!kivra::db::postAlone(dtListe)) return;
         dtTalep->cancel();
-    } else {
-        if (!talepKaydet() || !dtTalep->remove()) return;
+    } else if (!kivra::db::inUnit(dtTalep->connectionName(), [this] {
+                   return talepVeListeKaydet() && kivra::db::removeAlone(dtTalep);
+               })) {
+        return;
     }
     Dmo->Mesaj(QStringLiteral("Eğitim Talebi ve Eğitim Talep Listesindeki Personeller Silinmiştir...."));
     yeniKayit_ = false;
@@ -558,7 +567,7 @@ void TfrmEgitimTalebi::tekrarPersoneliniAktar()
         Dmo->Mesaj(QStringLiteral("Lütfen Önerilen Başlama Tarihini Tanımlayınız..."));
         return;
     }
-    if (dtListe->isEditing() && !dtListe->post()) return;
+    if (!kivra::db::postAlone(dtListe)) return;
     egitim::sicilleriEkle(dtListe, TekrarSiciller);
     dtListe->refresh();
 }
@@ -617,8 +626,7 @@ void TfrmEgitimTalebi::planaAktar()
         Dmo->Mesaj(QStringLiteral("Plana Aktarmak İçin Önce Eğitim Talebini Onaylayınız..."));
         return;
     }
-    if (!talepKaydet()) return;
-    if (dtListe->isEditing() && !dtListe->post()) return;
+    if (!talepVeListeKaydet()) return;
     const QVariant talepId = dtTalep->value(QStringLiteral("ID"));
     int planId = dtTalep->value(QStringLiteral("EGITIMPLANID")).toInt();
     if (planId <= 0) {
@@ -661,7 +669,7 @@ void TfrmEgitimTalebi::planaAktar()
 
 void TfrmEgitimTalebi::cikis()
 {
-    if (dtListe->isEditing() && !dtListe->post()) return;
+    if (!kivra::db::postAlone(dtListe)) return;
     close();
 }
 
@@ -678,7 +686,7 @@ bool TfrmEgitimTalebi::kapanisKurali()
                 QStringLiteral(
                     "DİKKAT... Yeni Eğitim Kaydı Açılmıştır. Formu Kayıt İşlemini Yaparak Kapatsın mı.?"),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
-            return talepKaydet() && (!dtListe->isEditing() || dtListe->post());
+            return talepVeListeKaydet();
         if (Dmo->ui().question(QStringLiteral("Formdaki Kaydı Silerek Çıkmak İstediğinize EMİNMİSİNİZ ?"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return false;
@@ -689,7 +697,7 @@ bool TfrmEgitimTalebi::kapanisKurali()
             return true;
         }
         if (dtTalep->isEditing()) dtTalep->cancel();
-        return dtTalep->currentRow() < 0 || dtTalep->remove();
+        return dtTalep->currentRow() < 0 || kivra::db::removeAlone(dtTalep);
     }
     const bool degisik =
         kart->isModified() || (dtTalep->isEditing() && dtTalep->isModified()) ||
@@ -699,6 +707,6 @@ bool TfrmEgitimTalebi::kapanisKurali()
             QStringLiteral(
                 "DİKKAT... Eğitim Verilerinde Değişiklik Yapılmıştır. Değişiklikler Kayıt Edilsin mi ?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
-        return talepKaydet() && (!dtListe->isEditing() || dtListe->post());
+        return talepVeListeKaydet();
     return true;
 }

@@ -78,6 +78,7 @@ protected:
 private:
     bool kapanisKurali();
     bool talepKaydet();
+    bool talepVeListeKaydet();
     bool tamamlanmis() const;
     // Approval and cancellation alike: refused for a completed request or a user who may not decide
     // on its location; else the request is opened, stamped with the decider and the server's date.

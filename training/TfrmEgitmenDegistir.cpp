@@ -6,6 +6,7 @@
 
 #include "organisation/TfrmPersonelListe.h"
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
@@ -249,7 +250,7 @@ bool TfrmEgitmenDegistir::aktar()
     }
     if (!dtPlan->isEditing() && !dtPlan->edit()) return false;
     dtPlan->setValue(QStringLiteral("EGITIMPLANSICILNO"), Dmo->Oturum.KullaniciSicilNo);
-    if (!dtPlan->post()) return false;
+    if (!kivra::db::postAlone(dtPlan)) return false;
     kart->setModified(false);
     Dmo->Mesaj(QStringLiteral("Değişiklikler Eğitim Planına Uygulanmıştır...."));
     close();

@@ -3,6 +3,7 @@
 #include "documents/content/rules/EditorProtokolu.h"
 #include "documents/content/rules/IcerikVeri.h"
 #include "documents/workflow/rules/EditorDevri.h"
+#include "platform/db/TransactionScope.h"
 #include "shell/Dmo.h"
 
 #include <QDateTime>
@@ -87,7 +88,7 @@ bool IcerikEditoru::icerikKaydet(const QHash<QString, QVariant>& icerik)
     if (!dtDokuman->edit()) return false;
     for (auto it = icerik.cbegin(); it != icerik.cend(); ++it)
         dtDokuman->setValue(it.key(), it.value());
-    if (dtDokuman->post()) return true;
+    if (kivra::db::postAlone(dtDokuman)) return true;
     dtDokuman->cancel();
     return false;
 }

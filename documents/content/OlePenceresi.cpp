@@ -2,6 +2,7 @@
 
 #include "documents/content/rules/OleAkisi.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/pdf/OfficeConverter.h"
 #include "platform/pdf/PdfView.h"
 #include "shell/Dmo.h"
@@ -157,7 +158,7 @@ bool OlePenceresi::dosyaEkle(const QString& yol)
         return false;
     }
     dtOle->setValue(QStringLiteral("OLE"), akis);
-    if (!dtOle->post()) {
+    if (!kivra::db::postAlone(dtOle)) {
         dtOle->cancel();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "SablonPenceresi.h"
 #include "MetinEditoru.h"
 #include "TfrmSablonAlani.h"
+#include "platform/db/TransactionScope.h"
 
 #include "documents/content/rules/IcerikFormati.h"
 #include "documents/workflow/TfrmDokumanGrup.h"
@@ -108,7 +109,7 @@ void SablonPenceresi::kapanirken()
     if (satirVar() && dtSayfa->isOpen() && !editor_->saltOkunur() && editor_->degisti()) {
         if (dtSayfa->edit()) {
             dtSayfa->setValue(QStringLiteral("SAYFA"), editor_->kaydet());
-            if (!dtSayfa->post()) dtSayfa->cancel();
+            if (!kivra::db::postAlone(dtSayfa)) dtSayfa->cancel();
         }
     }
     dtSayfa->close();

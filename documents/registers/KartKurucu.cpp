@@ -126,37 +126,7 @@ QButtonGroup* KartKurucu::secenekler(const QString& baslik, const QString& alan,
     izgara_->addWidget(k, satir_++, 0, 1, 4);
     if (kutu) *kutu = k;
     // The checked button follows the field; a click writes the code (putting the record into edit).
-    kivra::db::DataSet* d = kart_->dataSet();
-    auto doldur = [grup, d, alan] {
-        const QVariant v = d->currentRow() >= 0 || d->isEditing() ? d->value(alan) : QVariant();
-        QAbstractButton* b = v.isNull() ? nullptr : grup->button(v.toInt());
-        if (b) {
-            b->setChecked(true);
-        } else if (grup->checkedButton()) {
-            grup->setExclusive(false);
-            grup->checkedButton()->setChecked(false);
-            grup->setExclusive(true);
-        }
-    };
-    for (auto sinyal : {&kivra::db::DataSet::currentRowChanged, &kivra::db::DataSet::rowValuesChanged})
-        QObject::connect(d, sinyal, k, doldur);
-    for (auto sinyal : {&kivra::db::DataSet::opened, &kivra::db::DataSet::rowsReset,
-                        &kivra::db::DataSet::newRecord, &kivra::db::DataSet::posted})
-        QObject::connect(d, sinyal, k, doldur);
-    QObject::connect(d, &kivra::db::DataSet::fieldChanged, k, [doldur, alan](const QString& f) {
-        if (f.compare(alan, Qt::CaseInsensitive) == 0) doldur();
-    });
-    kivra::widgets::CardBinding* kart = kart_;
-    QObject::connect(grup, &QButtonGroup::idClicked, k, [kart, d, alan, doldur](int id) {
-        const QVariant v = d->value(alan);
-        if (!v.isNull() && v.toInt() == id) return;
-        if (!d->isEditing() && !d->edit()) {
-            doldur();
-            return;
-        }
-        d->setValue(alan, id);
-        kart->setModified(true);
-    });
+    kart_->bindRadio(grup, alan);
     return grup;
 }
 

@@ -131,7 +131,7 @@ void TfrmDokumanDagitim::personelListesindenAktar()
     const QString hedef = dtPersonel->text(QStringLiteral("SICILNO"));
     const QString kaynak = kayitlar::kisiSec();
     if (kaynak.isEmpty()) return;
-    if (dtDagitim->isEditing() && !dtDagitim->post()) return;
+    if (!kivra::db::postAlone(dtDagitim)) return;
     if (!islemeIzinVar(dtDagitim, DataSet::Operation::Insert)) return;
     // The whole copy is one statement: every row or none.
     kivra::db::TransactionScope birim;

@@ -3,6 +3,7 @@
 #include "KayitYardimcisi.h"
 
 #include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/pdf/PdfAttachmentPane.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
@@ -217,8 +218,10 @@ void TfrmExtraYeniDokuman::ekleriAc()
 
 void TfrmExtraYeniDokuman::tamam()
 {
-    if (dtEk->isEditing() && !dtEk->post()) return;
-    if (dtExtra->isEditing() && !dtExtra->post()) return;
+    // The document and its attachment row are saved together.
+    if (!kivra::db::inUnit(QStringLiteral("pData"),
+                           [this] { return kivra::db::postAlone(dtEk) && kivra::db::postAlone(dtExtra); }))
+        return;
     OnayOK = 1;
     accept();
 }
@@ -229,9 +232,11 @@ void TfrmExtraYeniDokuman::iptal()
     if (dtExtra->isEditing()) dtExtra->cancel();
     // The row this opening created goes, with its attachments, whatever row is current now.
     if (GirisModu == 1 && yeniId_ > 0) {
-        kivra::db::FbStatement sil(QStringLiteral("pData"),
-                                   QStringLiteral("DELETE FROM DOKUMANEXTRALISTESI WHERE ID = ?"));
-        if (!sil.execute({yeniId_})) Dmo->ui().error(sil.lastUserMessage());
+        QString hata;
+        if (!kivra::db::execInUnit(QStringLiteral("pData"),
+                                   QStringLiteral("DELETE FROM DOKUMANEXTRALISTESI WHERE ID = ?"), {yeniId_},
+                                   &hata))
+            Dmo->ui().error(hata);
         yeniId_ = 0;
     }
     reject();

@@ -2,6 +2,7 @@
 #include "KartKurucu.h"
 #include "KayitYardimcisi.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
 
@@ -109,7 +110,7 @@ void TfrmKaliteKaydiTanimlama::tamam()
         Dmo->Mesaj(QStringLiteral("Geliştirme Aşamasında..."));
         return;
     }
-    if (dtKayit->isEditing() && !dtKayit->post()) return;
+    if (!kivra::db::postAlone(dtKayit)) return;
     const int id = dtKayit->value(QStringLiteral("ID")).toInt();
     dtKayit->refresh();
     OnayOK = 1;

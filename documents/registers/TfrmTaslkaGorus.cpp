@@ -1,6 +1,7 @@
 #include "TfrmTaslkaGorus.h"
 #include "KartKurucu.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
 
@@ -94,7 +95,7 @@ void TfrmTaslkaGorus::tamam()
                   "Taslak Dokumanı İle İlgili Görüş Bildirimi Tamamlanmamıştır İŞARETLENME DİĞİ İçin. Bu "
                   "Taslak Dokuan İle İlgili Görev Tamamlanmamış Olacaktır..Devem Edilsin mi ?...");
     if (Dmo->ui().question(soru) != QMessageBox::Yes) return;
-    if (!dtTaslak->post()) return;
+    if (!kivra::db::postAlone(dtTaslak)) return;
     OnayOK = 1;
     accept();
 }

@@ -3,6 +3,7 @@
 #include "KayitYardimcisi.h"
 #include "rules/IlkNesilKayit.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
 
@@ -106,7 +107,7 @@ void TfrmYeniDokuman::tamam()
         Dmo->Mesaj(QStringLiteral("Doldurulmamış Bölümler Mevcut.Eksik Bölümleri Lütfen Doldurunuz."));
         return;
     }
-    if (dtDokuman->isEditing() && !dtDokuman->post()) return;
+    if (!kivra::db::postAlone(dtDokuman)) return;
     KayitID = dtDokuman->value(QStringLiteral("FORMAT")).toInt() == -1
                   ? dtDokuman->value(QStringLiteral("ID")).toInt()
                   : 0;

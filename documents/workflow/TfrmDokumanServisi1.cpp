@@ -1,6 +1,7 @@
 #include "TfrmDokumanServisi1.h"
 #include "DokumanIzgara.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
 
@@ -63,7 +64,7 @@ void TfrmDokumanServisi1::kapanirken()
 
 void TfrmDokumanServisi1::tipSablonu()
 {
-    if (dtTip->isEditing() && !dtTip->post()) return;
+    if (!kivra::db::postAlone(dtTip)) return;
     if (!Dmo->formlar().contains(QStringLiteral("TfrmSablonU"))) return;
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmSablonU"))))
         Dmo->ui().showModal(w);

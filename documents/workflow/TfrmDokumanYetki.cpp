@@ -5,6 +5,7 @@
 #include "TfrmDokumanTipGrupVaryasyon.h"
 
 #include "documents/workflow/rules/VaryasyonAktarma.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
@@ -87,7 +88,7 @@ bool TfrmDokumanYetki::islemeIzinVar(DataSet* dataSet, DataSet::Operation operat
 {
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
     if (dataSet == dtBilgi && operation == DataSet::Operation::Insert) {
-        if (dtVaryasyon->isEditing() && !dtVaryasyon->post()) return false;
+        if (!kivra::db::postAlone(dtVaryasyon)) return false;
         if (dtVaryasyon->currentRow() < 0) {
             Dmo->ui().information(QStringLiteral("Lütfen Önce Bir Dokuman Tip-Grup Varyasyonu Seçiniz..."));
             return false;
@@ -127,7 +128,7 @@ void TfrmDokumanYetki::varyasyondanAktar()
     Dmo->ui().showModal(secici);
     if (secici->SecimOK != 1) return;
     if (!islemeIzinVar(dtBilgi, DataSet::Operation::Insert)) return;
-    if (dtBilgi->isEditing() && !dtBilgi->post()) return;
+    if (!kivra::db::postAlone(dtBilgi)) return;
     dokuman::Varyasyon hedef{dtVaryasyon->text(QStringLiteral("DOKUMANTIPI")).trimmed(),
                              dtVaryasyon->text(QStringLiteral("DOKUMANGRUBU")).trimmed()};
     QString hata;

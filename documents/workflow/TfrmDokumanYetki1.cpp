@@ -5,6 +5,7 @@
 
 #include "organisation/TfrmDepartmanlar.h"
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
@@ -246,7 +247,7 @@ void TfrmDokumanYetki1::kapanirken()
 
 bool TfrmDokumanYetki1::varyasyonuKaydet()
 {
-    return !dtVaryasyon->isEditing() || dtVaryasyon->post();
+    return !dtVaryasyon->isEditing() || kivra::db::postAlone(dtVaryasyon);
 }
 
 void TfrmDokumanYetki1::sayfaAcilirken()
@@ -288,7 +289,7 @@ void TfrmDokumanYetki1::varyasyondanAktar(VaryasyonDetayi tur)
     Dmo->ui().showModal(secici);
     if (secici->SecimOK != 1) return;
     if (!islemeIzinVar(hedefVeri, DataSet::Operation::Insert)) return;
-    if (hedefVeri->isEditing() && !hedefVeri->post()) return;
+    if (!kivra::db::postAlone(hedefVeri)) return;
     dokuman::Varyasyon hedef;
     seciliVaryasyon(&hedef.tip, &hedef.grup);
     QString hata;
@@ -303,7 +304,7 @@ void TfrmDokumanYetki1::tumVaryasyonlariOlustur()
     if (!islemeIzinVar(dtVaryasyon, DataSet::Operation::Insert)) return;
     if (!varyasyonuKaydet()) return;
     kivra::db::StoredProc p(QStringLiteral("pData"), QStringLiteral("SP_DOKTIPGRUP"), {});
-    if (!p.exec()) {
+    if (!kivra::db::inUnit(QStringLiteral("pData"), [&p] { return p.exec(); })) {
         Dmo->ui().error(p.lastError());
         return;
     }

@@ -87,6 +87,7 @@ TfrmRevizeDokuman1::TfrmRevizeDokuman1(QWidget* parent)
         format_->addButton(r, i);
         formatIzgara->addWidget(r, i / 3, i % 3);
     }
+    kart_->bindRadio(format_, QStringLiteral("FORMAT"));
     izgara->addWidget(formatKutusu, satir++, 0, 1, 4);
     izgara->addWidget(new QLabel(QStringLiteral("* Bu bölümlerin doldurulması zorunludur"), kutu), satir++, 0,
                       1, 4);
@@ -110,15 +111,6 @@ void TfrmRevizeDokuman1::gosterilirken()
         dtDokuman_->close();
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;
-    }
-    const QVariant f = dtDokuman_->value(QStringLiteral("FORMAT"));
-    if (auto* b = f.isNull() ? nullptr : format_->button(f.toInt())) {
-        b->setChecked(true);
-    } else {
-        format_->setExclusive(false);
-        for (auto* r : format_->buttons())
-            r->setChecked(false);
-        format_->setExclusive(true);
     }
 }
 
@@ -173,7 +165,7 @@ void TfrmRevizeDokuman1::tamam()
             Dmo->Mesaj(arsiv.mesaj);
             return;
         }
-        if (!dtDokuman_->post() || !birim.commit()) {
+        if (!kivra::db::postAlone(dtDokuman_) || !birim.commit()) {
             if (!dtDokuman_->isEditing()) dtDokuman_->edit();
             return;
         }

@@ -5,6 +5,7 @@
 #include "documents/workflow/rules/DokumanFormati.h"
 #include "documents/workflow/rules/SurecMotoru.h"
 #include "organisation/TfrmSurecinListesi.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
 #include "shell/PencereParcalari.h"
@@ -256,7 +257,8 @@ void TfrmYeniDokuman1::tamam()
         editor = formatBilgisi(format).editor;
         editorModu = 1;
     }
-    if (!dtDokuman_->post()) return; // the database's message was shown; the row stays being edited
+    if (!kivra::db::postAlone(dtDokuman_))
+        return; // the database's message was shown; the row stays being edited
     yeniId_ = dtDokuman_->value(QStringLiteral("ID")).toInt();
     kart_->setModified(false);
     dokuman::pencereAc(editor, {{"GirisModu", editorModu}, {"KayitID", yeniId_}});

@@ -429,7 +429,7 @@ void DataSet::close()
 
 bool DataSet::refresh()
 {
-    if (beforeMove_ && !beforeMove_()) return false;
+    if (beforeMove_ && !inUnit(connectionName_, beforeMove_)) return false;
     QVector<QVariant> key;
     if (current_ >= 0)
         for (const QString& k : keyFields_)
@@ -457,9 +457,9 @@ void DataSet::setState(State s)
 
 bool DataSet::ensurePostedBeforeMove()
 {
-    if (beforeMove_ && !beforeMove_()) return false;
-    if (!isEditing()) return true;
-    return post();
+    // What the move saves (the row being edited, the details the hook posts) is one unit.
+    if (!beforeMove_ && !isEditing()) return true;
+    return inUnit(connectionName_, [this] { return (!beforeMove_ || beforeMove_()) && post(); });
 }
 
 bool DataSet::setCurrentRow(int row)
@@ -826,6 +826,17 @@ bool DataSet::fail(const QSqlError& error, const QString& fallback)
     lastError_ = fallback.isEmpty() ? userMessage(error, db) : fallback;
     if (!silent_) reportError(lastError_, error, db);
     return false;
+}
+
+bool postAlone(DataSet* dataSet)
+{
+    if (!dataSet->isEditing()) return true; // nothing to save
+    return inUnit(dataSet->connectionName(), [dataSet] { return dataSet->post(); });
+}
+
+bool removeAlone(DataSet* dataSet)
+{
+    return inUnit(dataSet->connectionName(), [dataSet] { return dataSet->remove(); });
 }
 
 } // namespace kivra::db

@@ -1,5 +1,6 @@
 #include "DataTreeModel.h"
 #include "DataSetModel.h"
+#include "TransactionScope.h"
 
 namespace kivra::db
 {
@@ -141,7 +142,7 @@ bool DataTreeModel::setData(const QModelIndex& index, const QVariant& value, int
     const int row = dataSetRow(index);
     if (!dataSet_->setCurrentRow(row) || (!dataSet_->isEditing() && !dataSet_->edit())) return false;
     if (!dataSet_->setValue(columns_[index.column()].first, value.toInt() == Qt::Checked ? 1 : 0) ||
-        !dataSet_->post()) {
+        !postAlone(dataSet_)) {
         dataSet_->cancel();
         return false;
     }

@@ -465,6 +465,10 @@ bool FbStatement::execute(const QVector<QVariant>& params)
     const int length = isc_vax_integer(info + 1, 2);
     const int type = isc_vax_integer(info + 3, short(length));
     const bool select = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
+    const bool writes = type == isc_info_sql_stmt_insert || type == isc_info_sql_stmt_update ||
+                        type == isc_info_sql_stmt_delete || type == isc_info_sql_stmt_exec_procedure;
+    if (writes && !readOnly && !detail::unitTransaction(connectionName_))
+        detail::strayWrite(connectionName_, sql_);
 
     QElapsedTimer since;
     since.start();
@@ -643,6 +647,16 @@ QVariant FbStatement::value(int i) const
 QVariant FbStatement::value(const QString& name) const
 {
     return d_ && hasRow_ ? d_->row.value(int(d_->names.indexOf(name.toUpper()))) : QVariant();
+}
+
+bool execInUnit(const QString& connectionName, const QString& sql, const QVector<QVariant>& params,
+                QString* error)
+{
+    FbStatement statement(connectionName, sql);
+    TransactionScope unit(connectionName);
+    if (statement.execute(params) && unit.commit()) return true;
+    if (error) *error = statement.lastError().isEmpty() ? unit.lastError() : statement.lastUserMessage();
+    return false;
 }
 
 } // namespace kivra::db

@@ -66,6 +66,11 @@ private:
     QString lastError_;
 };
 
+// Runs one write statement ("?" parameters) in the unit of work open on the connection, or in a unit of
+// its own. False when it was refused, with the text for the user in *error.
+bool execInUnit(const QString& connectionName, const QString& sql, const QVector<QVariant>& params,
+                QString* error = nullptr);
+
 // Rewrites :NAME parameters as positional "?" marks; `order` receives the names, upper case, one per mark.
 QString positionalSql(const QString& sql, QStringList* order);
 

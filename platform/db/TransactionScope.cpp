@@ -123,8 +123,34 @@ bool TransactionScope::inProgress(const QString& connectionName)
     return it != all.constEnd() && it->depth > 0;
 }
 
+bool inUnit(const QString& connectionName, const std::function<bool()>& work)
+{
+    TransactionScope unit(connectionName);
+    if (!work()) return false;
+    return unit.commit();
+}
+
+namespace
+{
+StrayWriteWatcher& strayWatcher()
+{
+    static StrayWriteWatcher w;
+    return w;
+}
+} // namespace
+
+void setStrayWriteWatcher(StrayWriteWatcher watcher)
+{
+    strayWatcher() = std::move(watcher);
+}
+
 namespace detail
 {
+
+void strayWrite(const QString& connectionName, const QString& sql)
+{
+    if (strayWatcher()) strayWatcher()(connectionName, sql);
+}
 
 unsigned int* unitTransaction(const QString& connectionName)
 {

@@ -41,8 +41,26 @@ private:
     QString lastError_;
 };
 
+// Runs `work` in a unit of work on the connection (joining the one open there) and commits it when
+// `work` returns true. False when the work or the commit failed: then nothing of it was written.
+// The one road for a single write that is an action of its own (a plain grid's row post or delete).
+bool inUnit(const QString& connectionName, const std::function<bool()>& work);
+
+class DataSet;
+// A post or delete that is a user's action of its own (a plain grid's row, a record button): the write
+// in a unit of work of its own, or in the one already open.
+bool postAlone(DataSet* dataSet);
+bool removeAlone(DataSet* dataSet);
+
+// Writes outside any unit of work: with a watcher set (test builds set one), every insert, update,
+// delete or writing procedure call that runs outside a unit is told to it, statement text included.
+using StrayWriteWatcher = std::function<void(const QString& connectionName, const QString& sql)>;
+void setStrayWriteWatcher(StrayWriteWatcher watcher);
+
 namespace detail
 {
+// Tells the watcher about a write that runs outside any unit of work.
+void strayWrite(const QString& connectionName, const QString& sql);
 // The client transaction handle of the open unit of work on a connection, or null. A unit whose
 // transaction could not be started returns a pointer to a zero handle.
 unsigned int* unitTransaction(const QString& connectionName);

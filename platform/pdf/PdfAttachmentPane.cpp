@@ -2,6 +2,7 @@
 #include "PdfView.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 
@@ -81,7 +82,7 @@ bool PdfAttachmentPane::store()
     if (!data_->isOpen() || data_->isEmpty() || !view_->hasDocument()) return false;
     if (!data_->isEditing() && !data_->edit()) return false;
     data_->setValue(fileField_, view_->document().bytes());
-    if (data_->post()) return true;
+    if (kivra::db::postAlone(data_)) return true;
     data_->cancel();
     return false;
 }

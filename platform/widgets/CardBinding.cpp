@@ -2,6 +2,8 @@
 
 #include "platform/db/DataSetModel.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -156,7 +159,65 @@ void CardBinding::connectControl(const Bound& b)
         connect(p, &QPlainTextEdit::textChanged, this, [this, p, f] { write(p, f, p->toPlainText()); });
     } else if (auto* t = qobject_cast<QTextEdit*>(c)) {
         connect(t, &QTextEdit::textChanged, this, [this, t, f] { write(t, f, t->toPlainText()); });
+    } else if (const QMetaProperty p = c->metaObject()->userProperty(); p.isValid() && p.hasNotifySignal()) {
+        // A control of our own (a picture field) says through its user property what it holds.
+        const int slot = metaObject()->indexOfSlot("userPropertyChanged()");
+        QMetaObject::connect(c, p.notifySignalIndex(), this, slot);
     }
+}
+
+void CardBinding::userPropertyChanged()
+{
+    auto* c = qobject_cast<QWidget*>(sender());
+    for (const Bound& b : std::as_const(bound_)) {
+        if (b.control != c) continue;
+        const QVariant v = c->metaObject()->userProperty().read(c);
+        const bool empty = v.typeId() == QMetaType::QByteArray ? v.toByteArray().isEmpty() : v.isNull();
+        return write(c, b.field, empty ? QVariant() : v);
+    }
+}
+
+QButtonGroup* CardBinding::bindRadio(QButtonGroup* group, const QString& field, const Codes& codes)
+{
+    Radio r{group, field.toUpper(), codes};
+    radios_ << r;
+    connect(group, &QButtonGroup::idClicked, this, [this, r](int id) {
+        const QVariant v = r.codes.isEmpty() ? QVariant(id) : r.codes.value(id).first;
+        const QVariant now = dataSet_->currentRow() >= 0 ? dataSet_->value(r.field) : QVariant();
+        if (!now.isNull() && sameCode(now, v)) return;
+        write(nullptr, r.field, v);
+    });
+    applyReadOnly(r);
+    fillRadio(r);
+    return group;
+}
+
+void CardBinding::fillRadio(const Radio& r)
+{
+    if (!r.group) return;
+    const QVariant v = dataSet_->currentRow() >= 0 ? dataSet_->value(r.field) : QVariant();
+    int id = -1;
+    if (!v.isNull()) {
+        if (r.codes.isEmpty())
+            id = v.toInt();
+        else
+            for (int i = 0; i < r.codes.size() && id < 0; ++i)
+                if (sameCode(r.codes.at(i).first, v)) id = i;
+    }
+    if (QAbstractButton* b = v.isNull() ? nullptr : r.group->button(id)) {
+        b->setChecked(true);
+    } else if (QAbstractButton* c = r.group->checkedButton()) {
+        r.group->setExclusive(false);
+        c->setChecked(false);
+        r.group->setExclusive(true);
+    }
+}
+
+void CardBinding::applyReadOnly(const Radio& r)
+{
+    if (!r.group) return;
+    for (auto* b : r.group->buttons())
+        b->setEnabled(!readOnly_);
 }
 
 QComboBox* CardBinding::bindCodes(QComboBox* control, const QString& field, const Codes& codes)
@@ -211,6 +272,8 @@ void CardBinding::setReadOnly(bool readOnly)
     dataSet_->setReadOnly(readOnly);
     for (const Bound& b : std::as_const(bound_))
         applyReadOnly(b);
+    for (const Radio& r : std::as_const(radios_))
+        applyReadOnly(r);
 }
 
 void CardBinding::applyReadOnly(const Bound& b)
@@ -226,7 +289,11 @@ void CardBinding::applyReadOnly(const Bound& b)
         p->setReadOnly(ro);
     else if (auto* t = qobject_cast<QTextEdit*>(c))
         t->setReadOnly(ro);
-    else if (!qobject_cast<QLabel*>(c))
+    else if (qobject_cast<QLabel*>(c))
+        return;
+    else if (c->metaObject()->indexOfProperty("readOnly") >= 0)
+        c->setProperty("readOnly", ro); // a control of our own (a picture field)
+    else
         c->setEnabled(!ro);
 }
 
@@ -265,6 +332,11 @@ void CardBinding::refresh()
 {
     for (const Bound& b : std::as_const(bound_))
         if (b.control && b.control != writing_) fill(b);
+    const bool wasFilling = filling_;
+    filling_ = true;
+    for (const Radio& r : std::as_const(radios_))
+        fillRadio(r);
+    filling_ = wasFilling;
 }
 
 void CardBinding::fill(const Bound& b)
@@ -304,6 +376,8 @@ void CardBinding::fill(const Bound& b)
         if (!picture.isNull() && l->width() > 0 && l->height() > 0)
             picture = picture.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         l->setPixmap(picture);
+    } else if (const QMetaProperty p = c->metaObject()->userProperty(); p.isValid()) {
+        p.write(c, v.isNull() ? QVariant(p.metaType()) : v);
     }
     filling_ = wasFilling;
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QButtonGroup;
 class QComboBox;
 
 namespace kivra::widgets
@@ -22,6 +23,8 @@ namespace kivra::widgets
 //   kart->bind(miktar, "MIKTAR");            // QSpinBox, QDoubleSpinBox
 //   kart->bind(aciklama, "ACIKLAMA");        // QPlainTextEdit: plain text
 //   kart->bind(resim, "RESIM");              // QLabel: the blob shown as a picture
+//   kart->bind(resimAlani, "FOTOGRAF");      // any widget with a USER property (a picture field)
+//   kart->bindRadio(cinsiyet, "CINSI");      // QButtonGroup: the checked button's id is stored
 //   kart->bindCodes(cinsi, "CINSI", {{"E", "Erkek"}, {"K", "Kadın"}}); // code stored, text shown
 //   kart->bindLookup(bolum, "BOLUMKODU", dtBolum, "KOD", "TANIMI");   // codes from a dataset
 //   kart->bind(sehir, "SEHIR");              // an editable QComboBox stores the text typed
@@ -49,6 +52,9 @@ public:
     // The same with the codes and texts of a lookup dataset, listed again whenever it is re-read.
     QComboBox* bindLookup(QComboBox* control, const QString& field, db::DataSet* lookup,
                           const QString& codeField, const QString& textField);
+    // Radio buttons of a group: the checked button's id is stored, or with `codes` the code of the
+    // button whose id is the code's index; a NULL or unknown value checks none.
+    QButtonGroup* bindRadio(QButtonGroup* group, const QString& field, const Codes& codes = {});
     // A control outside the dataset whose changes by the user count as unsaved changes of the card.
     void watch(QWidget* control);
 
@@ -70,21 +76,32 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    void userPropertyChanged();
+
 private:
     struct Bound {
         QPointer<QWidget> control;
         QString field;
         bool fixed = false; // read-only when bound
     };
+    struct Radio {
+        QPointer<QButtonGroup> group;
+        QString field;
+        Codes codes;
+    };
     void bindControl(QWidget* control, const QString& field);
     void connectControl(const Bound& b);
     void write(QWidget* control, const QString& field, const QVariant& value);
     void fill(const Bound& b);
+    void fillRadio(const Radio& r);
+    void applyReadOnly(const Radio& r);
     void applyReadOnly(const Bound& b);
     void reset();
 
     db::DataSet* dataSet_;
     QList<Bound> bound_;
+    QList<Radio> radios_;
     bool readOnly_ = false;
     bool modified_ = false;
     bool filling_ = false;

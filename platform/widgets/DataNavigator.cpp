@@ -1,4 +1,5 @@
 #include "DataNavigator.h"
+#include "platform/db/TransactionScope.h"
 
 #include <QAction>
 
@@ -60,19 +61,19 @@ void DataNavigator::trigger(Button button)
         dataSet_->append();
         break;
     case Delete:
-        if (!confirmDelete_ || confirmDelete_()) dataSet_->remove();
+        if (!confirmDelete_ || confirmDelete_()) db::removeAlone(dataSet_);
         break;
     case Edit:
         dataSet_->edit();
         break;
     case Post:
-        dataSet_->post();
+        db::postAlone(dataSet_);
         break;
     case Cancel:
         dataSet_->cancel();
         break;
     case Refresh:
-        if (dataSet_->isEditing() && !dataSet_->post()) break;
+        if (!db::postAlone(dataSet_)) break;
         dataSet_->refresh();
         break;
     case ButtonCount:

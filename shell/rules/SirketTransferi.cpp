@@ -1,6 +1,8 @@
 #include "SirketTransferi.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -156,11 +158,11 @@ bool uretecVar(QSqlDatabase db, const QString& ad)
     return q.exec() && q.next();
 }
 
-QString anahtarMetni(const QSqlQuery& q, const QList<int>& alanlar)
+template <class Satir> QString anahtarMetni(const Satir& satir, const QList<int>& alanlar)
 {
     QString k;
     for (int i : alanlar) {
-        const QVariant v = q.value(i);
+        const QVariant v = satir(i);
         k += v.isNull() ? QStringLiteral("\x01") : QStringLiteral("\x02") + v.toString();
         k += QChar(0x1f);
     }
@@ -218,37 +220,33 @@ Sayac tabloAktar(QSqlDatabase kaynak, QSqlDatabase hedef, const Tablo& t, const 
     if (bit) kq.bindValue(QStringLiteral(":BIT"), s.bitis);
     if (!kq.exec()) throw Hata{kq.lastError().text()};
 
-    // The target's rows by their key, read once.
+    // The target's rows by their key, read once, in the unit (rows written by it included).
     const QStringList hedefAnahtari = idVar ? QStringList{QStringLiteral("ID")} : t.anahtar;
     QStringList hedefAnahtarAlintili;
     for (const QString& c : hedefAnahtari)
         hedefAnahtarAlintili << alinti(c);
     QHash<QString, QVariantList> hedefler;
     {
-        QSqlQuery hq(hedef);
-        hq.setForwardOnly(true);
         const QString sql = QStringLiteral("SELECT ") + hedefAnahtarAlintili.join(QStringLiteral(", ")) +
                             QStringLiteral(", ") + anahtarAlintili.join(QStringLiteral(", ")) +
                             QStringLiteral(" FROM ") + alinti(t.tablo) + QStringLiteral(" ORDER BY 1");
-        if (!hq.exec(sql)) throw Hata{hq.lastError().text()};
+        kivra::db::FbStatement hq(hedef.connectionName(), sql, kivra::db::Access::ReadOnly);
         QList<int> alanlar;
         for (int i = 0; i < t.anahtar.size(); ++i)
             alanlar << hedefAnahtari.size() + i;
-        while (hq.next()) {
-            const QString k = anahtarMetni(hq, alanlar);
-            if (hedefler.contains(k)) continue; // the first row of a key answers for it
-            QVariantList pk;
-            for (int i = 0; i < hedefAnahtari.size(); ++i)
-                pk << hq.value(i);
-            hedefler.insert(k, pk);
-        }
+        const bool okundu = hq.fetchAll({}, [&](QVector<QVariant>&& satir) {
+            const QString k = anahtarMetni([&satir](int i) { return satir.value(i); }, alanlar);
+            if (hedefler.contains(k)) return; // the first row of a key answers for it
+            hedefler.insert(k, QVariantList(satir.cbegin(), satir.cbegin() + hedefAnahtari.size()));
+        });
+        if (!okundu) throw Hata{hq.lastError()};
     }
 
     QStringList yerTutucular;
     QStringList atamalar;
     for (int i = 0; i < kopya.size(); ++i) {
-        yerTutucular << QStringLiteral(":C%1").arg(i);
-        atamalar << alinti(kopya.at(i)) + QStringLiteral(" = :C%1").arg(i);
+        yerTutucular << QStringLiteral("?");
+        atamalar << alinti(kopya.at(i)) + QStringLiteral(" = ?");
     }
     QString ekleSql = QStringLiteral("INSERT INTO ") + alinti(t.tablo) + QStringLiteral(" (");
     QString degerler;
@@ -262,49 +260,43 @@ Sayac tabloAktar(QSqlDatabase kaynak, QSqlDatabase hedef, const Tablo& t, const 
     if (idVar) ekleSql += QStringLiteral(" RETURNING \"ID\"");
     QStringList nerede;
     for (int i = 0; i < hedefAnahtari.size(); ++i)
-        nerede << hedefAnahtarAlintili.at(i) + QStringLiteral(" = :K%1").arg(i);
+        nerede << hedefAnahtarAlintili.at(i) + QStringLiteral(" = ?");
     const QString guncelleSql = QStringLiteral("UPDATE ") + alinti(t.tablo) + QStringLiteral(" SET ") +
                                 atamalar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
                                 nerede.join(QStringLiteral(" AND "));
 
-    QSqlQuery ekle(hedef);
-    QSqlQuery guncelle(hedef);
-    if (!ekle.prepare(ekleSql)) throw Hata{ekle.lastError().text()};
-    if (!s.atla && !guncelle.prepare(guncelleSql)) throw Hata{guncelle.lastError().text()};
+    kivra::db::FbStatement ekle(hedef.connectionName(), ekleSql);
+    kivra::db::FbStatement guncelle(hedef.connectionName(), guncelleSql);
 
     QList<int> kaynakAnahtarAlanlari;
     for (const QString& k : t.anahtar)
         kaynakAnahtarAlanlari << int(kopya.indexOf(k));
-    const auto hataMetni = [&hedef](const QSqlQuery& q) {
-        return kivra::db::userMessage(q.lastError(), hedef);
-    };
     while (kq.next()) {
         ++*okunan;
-        const QString k = anahtarMetni(kq, kaynakAnahtarAlanlari);
+        const QString k = anahtarMetni([&kq](int i) { return kq.value(i); }, kaynakAnahtarAlanlari);
         const auto bulunan = hedefler.constFind(k);
         if (bulunan != hedefler.constEnd() && s.atla) {
             ++sayac.atlanan;
             continue;
         }
-        QSqlQuery& q = bulunan == hedefler.constEnd() ? ekle : guncelle;
+        QVector<QVariant> satir;
         for (int i = 0; i < kopya.size(); ++i)
-            q.bindValue(QStringLiteral(":C%1").arg(i), kq.value(i));
+            satir << kq.value(i);
         if (bulunan != hedefler.constEnd()) {
-            for (int i = 0; i < bulunan->size(); ++i)
-                q.bindValue(QStringLiteral(":K%1").arg(i), bulunan->at(i));
-            if (!q.exec()) throw Hata{hataMetni(q)};
+            for (const QVariant& v : *bulunan)
+                satir << v;
+            if (!guncelle.execute(satir)) throw Hata{guncelle.lastUserMessage()};
             ++sayac.guncellenen;
             continue;
         }
-        if (!q.exec()) throw Hata{hataMetni(q)};
+        if (!ekle.execute(satir)) throw Hata{ekle.lastUserMessage()};
         QVariantList pk;
         if (idVar) {
-            if (q.next()) pk << q.value(0);
+            if (ekle.hasRow()) pk << ekle.value(0);
         } else {
             for (int i : kaynakAnahtarAlanlari)
                 pk << kq.value(i);
         }
-        q.finish();
         // A second source row of the same key meets this row from now on.
         hedefler.insert(k, pk);
         ++sayac.eklenen;
@@ -317,10 +309,8 @@ Sayac tabloAktar(QSqlDatabase kaynak, QSqlDatabase hedef, const Tablo& t, const 
 Sonuc aktar(QSqlDatabase kaynak, QSqlDatabase hedef, Sekme sekme, const Secenekler& secenekler)
 {
     Sonuc sonuc;
-    if (!hedef.transaction()) {
-        sonuc.hata = hedef.lastError().text();
-        return sonuc;
-    }
+    // Every table in one unit on the target: all of it or nothing.
+    kivra::db::TransactionScope birim(hedef.connectionName());
     try {
         for (const Tablo& t : tablolar(sekme)) {
             if (!t.secenek.isEmpty() && !secenekler.secilenler.contains(t.secenek)) continue;
@@ -334,13 +324,12 @@ Sonuc aktar(QSqlDatabase kaynak, QSqlDatabase hedef, Sekme sekme, const Secenekl
             sonuc.log << t.logSatiri;
         }
     } catch (const Hata& h) {
-        hedef.rollback();
+        birim.rollback();
         sonuc.hata = h.metin;
         return sonuc;
     }
-    if (!hedef.commit()) {
-        sonuc.hata = kivra::db::userMessage(hedef.lastError(), hedef);
-        hedef.rollback();
+    if (!birim.commit()) {
+        sonuc.hata = birim.lastError();
         return sonuc;
     }
     sonuc.tamam = true;

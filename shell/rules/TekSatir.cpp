@@ -1,10 +1,10 @@
 #include "TekSatir.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/FbStatement.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace
 {
@@ -40,8 +40,9 @@ void tekSatirKur(kivra::db::DataSet* ds, const QString& table, const QStringList
 bool tekSatirSagla(const QSqlDatabase& db, const QString& table)
 {
     if (!adKalibi().match(table).hasMatch()) return false;
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("MERGE INTO %1 T USING RDB$DATABASE ON T.ID = 1 "
-                                 "WHEN NOT MATCHED THEN INSERT (ID) VALUES (1)")
-                      .arg(table));
+    return kivra::db::execInUnit(db.connectionName(),
+                                 QStringLiteral("MERGE INTO %1 T USING RDB$DATABASE ON T.ID = 1 "
+                                                "WHEN NOT MATCHED THEN INSERT (ID) VALUES (1)")
+                                     .arg(table),
+                                 {});
 }

@@ -2,6 +2,7 @@
 
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/DatabaseBackup.h"
+#include "platform/db/FbStatement.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -151,17 +152,11 @@ KlasorSonucu YedeklemeIslemi::klasorYedekle(const QString& klasor, const QString
 bool kaydet(QSqlDatabase db, const KlasorSonucu& sonuc, const QString& sicilNo, const QDateTime& an,
             QString* hata)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO YEDEKLEME (YEDEKADL, ZAMAN, TARIH, SICILNO, DURUM) "
-                             "VALUES (:ADL, :ZAMAN, :TARIH, :SICILNO, :DURUM)"));
-    q.bindValue(QStringLiteral(":ADL"), sonuc.arsiv.left(255));
-    q.bindValue(QStringLiteral(":ZAMAN"), an);
-    q.bindValue(QStringLiteral(":TARIH"), an.date());
-    q.bindValue(QStringLiteral(":SICILNO"), sicilNo);
-    q.bindValue(QStringLiteral(":DURUM"), sonuc.durum);
-    if (q.exec()) return true;
-    if (hata) *hata = q.lastError().text();
-    return false;
+    return kivra::db::execInUnit(
+        db.connectionName(),
+        QStringLiteral("INSERT INTO YEDEKLEME (YEDEKADL, ZAMAN, TARIH, SICILNO, DURUM) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {sonuc.arsiv.left(255), an, an.date(), sicilNo, sonuc.durum}, hata);
 }
 
 } // namespace yedek

@@ -214,3 +214,65 @@ TEST_F(DbTest, BadNamesAreRefusedInEveryBuild)
                   .toInt(),
               1);
 }
+
+// Saving on close is one unit of work: two new rows, the second refused, write nothing, and both stay
+// pending on screen with the refusal shown; the window stays open. Two good rows are written together.
+TEST_F(DbTest, SaveOnCloseWritesAllPendingRowsOrNone)
+{
+    struct Durum {
+        const char* birinci;
+        const char* ikinci; // empty: LOKASYONKODU left NULL
+        const char* hata;   // expected refusal, or null when both are written
+    };
+    const Durum durumlar[] = {
+        {"A", "A", "Lokasyon Kodu Tekil Bir Değer Olmalıdır"}, // refused for the row saved just before
+        {"A", "", "LOKASYONKODU"},                             // refused on its own
+        {"A", "B", nullptr},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.birinci) + "/" + d.ikinci);
+        sql(QStringLiteral("DELETE FROM LOKASYON"));
+        ui_->temizle();
+        auto* w = dmo_->form<DenemeFormu>();
+        kivra::db::DataSet* veriler[2];
+        for (auto*& ds : veriler) {
+            ds = new kivra::db::DataSet(w);
+            ds->setSelectSql(QStringLiteral("SELECT * FROM LOKASYON"));
+            ds->setUpdateTable(QStringLiteral("LOKASYON"));
+        }
+        w->show();
+        const QString kodlar[2] = {QString::fromUtf8(d.birinci), QString::fromUtf8(d.ikinci)};
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(veriler[i]->open());
+            ASSERT_TRUE(veriler[i]->append());
+            veriler[i]->setValue(QStringLiteral("LOKASYONTANIMI"), QStringLiteral("Tanım %1").arg(i));
+            veriler[i]->setValue(QStringLiteral("LOKASYONKODU"), kodlar[i]);
+        }
+        ui_->cevaplar.push_back(QMessageBox::Yes);
+        w->close();
+        if (!d.hata) {
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 2);
+            EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(u'\n').toStdString();
+        } else {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 0);
+            ASSERT_EQ(ui_->hatalar().size(), 1) << ui_->gosterilenler.join(u'\n').toStdString();
+            EXPECT_TRUE(ui_->hatalar().first().contains(QString::fromUtf8(d.hata)))
+                << ui_->hatalar().first().toStdString();
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(veriler[i]->state(), kivra::db::DataSet::Insert) << i;
+                EXPECT_EQ(veriler[i]->text(QStringLiteral("LOKASYONKODU")), kodlar[i]) << i;
+                EXPECT_EQ(veriler[i]->text(QStringLiteral("LOKASYONTANIMI")),
+                          QStringLiteral("Tanım %1").arg(i));
+            }
+            // The user gives the changes up: the window closes and still nothing is written.
+            ui_->cevaplar.push_back(QMessageBox::No);
+            w->close();
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 0);
+        }
+        delete veriler[0];
+        delete veriler[1];
+    }
+}

@@ -4,6 +4,7 @@
 #include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
+#include "tests/support/BirimDenetimi.h"
 
 #include <QSqlQuery>
 #include <stdexcept>
@@ -157,4 +158,63 @@ TEST_F(TransactionScopeTest, UnitOnAnotherConnectionDoesNotCaptureThisOne)
     ASSERT_TRUE(ekle(QStringLiteral("A"))); // pData: committed at once
     other.rollback();
     EXPECT_EQ(digerindeSayi(QStringLiteral("LOKASYON")), 1);
+}
+
+// A write outside any unit is caught, whichever road it takes; the same writes in a unit, through the
+// single-row helpers, and reads pass unseen.
+TEST_F(TransactionScopeTest, WriteOutsideAUnitIsCaught)
+{
+    QStringList yakalanan;
+    kivra::db::setStrayWriteWatcher(
+        [&yakalanan](const QString&, const QString& sql) { yakalanan << sql.section(u' ', 0, 1); });
+    struct Yol {
+        const char* ad;
+        std::function<bool()> yaz;
+        const char* beklenen; // first words of the statement caught outside a unit
+    };
+    kivra::db::FbStatement guncelle(QStringLiteral("pData"),
+                                    QStringLiteral("UPDATE LOKASYON SET LOKASYONTANIMI = 'x' WHERE ID = ?"));
+    kivra::db::FbStatement oku(QStringLiteral("pData"), QStringLiteral("SELECT COUNT(*) FROM LOKASYON"));
+    kivra::db::StoredProc yaz(QStringLiteral("pData"), QStringLiteral("PR_FORMPOSITIONWRITE"),
+                              {QStringLiteral("SNO"), QStringLiteral("FORMID"), QStringLiteral("TP"),
+                               QStringLiteral("LE"), QStringLiteral("HE"), QStringLiteral("WI")});
+    yaz.setParam(QStringLiteral("SNO"), QStringLiteral("S1"));
+    int sira = 0;
+    const Yol yollar[] = {
+        {"dataset post", [&] { return ekle(QStringLiteral("K%1").arg(++sira)); }, "INSERT INTO"},
+        {"dataset delete", [&] { return ds->remove(); }, "DELETE FROM"},
+        {"procedure", [&] { return yaz.exec(); }, "EXECUTE PROCEDURE"},
+        {"statement", [&] { return guncelle.execute({1}); }, "UPDATE LOKASYON"},
+        {"read", [&] { return oku.execute({}); }, nullptr},
+    };
+    for (const Yol& y : yollar) {
+        SCOPED_TRACE(y.ad);
+        for (bool birimde : {false, true}) {
+            yakalanan.clear();
+            if (birimde) {
+                ASSERT_TRUE(kivra::db::inUnit(QStringLiteral("pData"), y.yaz));
+            } else {
+                ASSERT_TRUE(y.yaz());
+            }
+            if (birimde || !y.beklenen)
+                EXPECT_TRUE(yakalanan.isEmpty()) << yakalanan.join(u',').toStdString();
+            else
+                EXPECT_EQ(yakalanan, QStringList{QString::fromUtf8(y.beklenen)});
+        }
+    }
+    // A record button and a grid's move save the row in a unit of their own.
+    yakalanan.clear();
+    for (const char* kod : {"T1", "T2"}) {
+        ASSERT_TRUE(ds->append());
+        ds->setValue(QStringLiteral("LOKASYONKODU"), QString::fromLatin1(kod));
+        ASSERT_TRUE(kivra::db::postAlone(ds));
+    }
+    ASSERT_TRUE(ds->edit());
+    ds->setValue(QStringLiteral("LOKASYONTANIMI"), QStringLiteral("Taşındı"));
+    ASSERT_TRUE(ds->first());
+    ASSERT_TRUE(kivra::db::removeAlone(ds));
+    EXPECT_TRUE(yakalanan.isEmpty()) << yakalanan.join(u',').toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONTANIMI FROM LOKASYON WHERE LOKASYONKODU = 'T2'")),
+              QStringLiteral("Taşındı"));
+    testdb::birimDisiYazmaHatadir();
 }

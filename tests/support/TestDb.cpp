@@ -1,6 +1,8 @@
 #include "TestDb.h"
+#include "BirimDenetimi.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/security/GizliDepo.h"
 
 #include <QCryptographicHash>
@@ -13,6 +15,14 @@
 
 namespace testdb
 {
+
+void birimDisiYazmaHatadir()
+{
+    kivra::db::setStrayWriteWatcher([](const QString& connection, const QString& sql) {
+        ADD_FAILURE() << "write outside a unit of work on " << connection.toStdString() << ": "
+                      << sql.simplified().toStdString();
+    });
+}
 
 bool kopyala(VeritabaniOlusturucu::Tur tur, const QString& target)
 {

@@ -1,3 +1,5 @@
+#include "BirimDenetimi.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // The embedded engine runs as the program runs it: shared between processes.
     kivra::db::useSharedEmbeddedEngine(QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/firebird"));
+    testdb::birimDisiYazmaHatadir();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     kivra::db::shutDownEngine();

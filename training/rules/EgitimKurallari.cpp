@@ -37,7 +37,7 @@ TalepKarari talepKarari(bool tamamlanmis, bool yetkili)
 bool talepYetkisi(const QString& sicilNo, const QString& lokasyonKodu, const QString& baglanti)
 {
     kivra::db::StoredProc pr(baglanti, QStringLiteral("PR_EGITIMPLANSORUMLU"),
-                             {QStringLiteral("SICILNO"), QStringLiteral("LOKASYONKODU")});
+                             {QStringLiteral("SICILNO"), QStringLiteral("LOKASYONKODU")}, true);
     pr.setParam(QStringLiteral("SICILNO"), sicilNo);
     pr.setParam(QStringLiteral("LOKASYONKODU"), lokasyonKodu);
     return pr.exec() && pr.out(QStringLiteral("VAR")).toInt() > 0;

@@ -2,6 +2,7 @@
 
 #include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,7 +25,7 @@ QSqlQuery sorgu(const QString& baglanti, const QString& sql)
 
 QByteArray imzaBul(const QString& sicilNo, const QString& baglanti)
 {
-    kivra::db::StoredProc p(baglanti, QStringLiteral("PR_IMZABUL"), {QStringLiteral("SC")});
+    kivra::db::StoredProc p(baglanti, QStringLiteral("PR_IMZABUL"), {QStringLiteral("SC")}, true);
     p.setParam(QStringLiteral("SC"), sicilNo.left(15));
     if (!p.exec()) return {};
     return p.out(QStringLiteral("IM")).toByteArray();
@@ -63,12 +64,12 @@ KopyaSonucu sablonKopyala(int kaynakId, int hedefId, QString* hata, const QStrin
     if (q.value(0).toString() == q.value(2).toString() && q.value(1).toString() == q.value(3).toString())
         return KopyaSonucu::AyniVaryasyon;
     q.finish();
-    kivra::db::FbStatement u(baglanti, QStringLiteral("UPDATE DOKUMANSUREC SET SAYFA = (SELECT SAYFA FROM "
-                                                      "DOKUMANSUREC WHERE ID = ?) WHERE ID = ?"));
-    if (!u.execute({kaynakId, hedefId})) {
-        if (hata) *hata = u.lastUserMessage();
+    if (!kivra::db::execInUnit(
+            baglanti,
+            QStringLiteral("UPDATE DOKUMANSUREC SET SAYFA = (SELECT SAYFA FROM DOKUMANSUREC "
+                           "WHERE ID = ?) WHERE ID = ?"),
+            {kaynakId, hedefId}, hata))
         return KopyaSonucu::Hata;
-    }
     return KopyaSonucu::Tamam;
 }
 
@@ -77,30 +78,23 @@ bool dokumanBilgilendir(const QString& tip, const QString& grup, const QDate& ta
                         const QString& baglanti)
 {
     const QString idSutunu = tur == 2 ? QStringLiteral("REVIZYON_ID") : QStringLiteral("DOKUMAN_ID");
-    auto q =
-        sorgu(baglanti,
-              QStringLiteral("INSERT INTO BILGILENDIRME (SICILNO, BILGI, ACIKLAMA, BILGIGRUP, REVIZYONNO, "
-                             "TARIH, BILGIZAMANI, %1) SELECT SN, :BILGI, :ACIKLAMA, 'DOKUMAN', :REV, :TARIH, "
-                             "CURRENT_TIMESTAMP, :ID FROM SP_D_DOKUMANBILGILENDIRME(:TIP, :GRUP)")
-                  .arg(idSutunu));
-    q.bindValue(QStringLiteral(":BILGI"),
-                tur == 2 ? QStringLiteral("Dokuman Revizyonu") : QStringLiteral("Yeni Dokuman Yayını"));
-    q.bindValue(QStringLiteral(":ACIKLAMA"), (kodu.trimmed() + QLatin1Char(' ') + adi).left(199));
-    q.bindValue(QStringLiteral(":REV"), revizyonNo);
-    q.bindValue(QStringLiteral(":TARIH"), tarih.isValid() ? QVariant(tarih) : QVariant());
-    q.bindValue(QStringLiteral(":ID"), dokumanId);
-    q.bindValue(QStringLiteral(":TIP"), tip);
-    q.bindValue(QStringLiteral(":GRUP"), grup);
-    if (q.exec()) return true;
-    if (hata) *hata = q.lastError().text();
-    return false;
+    return kivra::db::execInUnit(
+        baglanti,
+        QStringLiteral("INSERT INTO BILGILENDIRME (SICILNO, BILGI, ACIKLAMA, BILGIGRUP, REVIZYONNO, TARIH, "
+                       "BILGIZAMANI, %1) SELECT SN, ?, ?, 'DOKUMAN', ?, ?, CURRENT_TIMESTAMP, ? FROM "
+                       "SP_D_DOKUMANBILGILENDIRME(?, ?)")
+            .arg(idSutunu),
+        {tur == 2 ? QStringLiteral("Dokuman Revizyonu") : QStringLiteral("Yeni Dokuman Yayını"),
+         (kodu.trimmed() + QLatin1Char(' ') + adi).left(199), revizyonNo,
+         tarih.isValid() ? QVariant(tarih) : QVariant(), dokumanId, tip, grup},
+        hata);
 }
 
 int taslakGonder(int taslakId, QString* hata, const QString& baglanti)
 {
     kivra::db::StoredProc p(baglanti, QStringLiteral("PR_TASLAKGONDER"), {QStringLiteral("TID")});
     p.setParam(QStringLiteral("TID"), taslakId);
-    if (p.exec()) return p.out(QStringLiteral("RES")).toInt();
+    if (kivra::db::inUnit(baglanti, [&p] { return p.exec(); })) return p.out(QStringLiteral("RES")).toInt();
     if (hata) *hata = p.lastError();
     return -1;
 }
@@ -109,7 +103,7 @@ DokumanTuru dokumanTuru(const QString& dokumanKodu, const QString& baglanti)
 {
     DokumanTuru t;
     if (dokumanKodu.size() > 20) return t; // longer than any code: no document
-    kivra::db::StoredProc p(baglanti, QStringLiteral("SP_DOKUMANFORMATI"), {QStringLiteral("DK")});
+    kivra::db::StoredProc p(baglanti, QStringLiteral("SP_DOKUMANFORMATI"), {QStringLiteral("DK")}, true);
     p.setParam(QStringLiteral("DK"), dokumanKodu);
     if (p.exec()) {
         t.format = p.outText(QStringLiteral("DFORMAT"));
@@ -120,7 +114,7 @@ DokumanTuru dokumanTuru(const QString& dokumanKodu, const QString& baglanti)
 
 int raporFormKodu(int raporId, const QString& baglanti)
 {
-    kivra::db::StoredProc p(baglanti, QStringLiteral("SP_RAPORBUL"), {QStringLiteral("IDX")});
+    kivra::db::StoredProc p(baglanti, QStringLiteral("SP_RAPORBUL"), {QStringLiteral("IDX")}, true);
     p.setParam(QStringLiteral("IDX"), raporId);
     return p.exec() ? p.out(QStringLiteral("RAPORIDD")).toInt() : 0;
 }

@@ -1,6 +1,7 @@
 #include "IlkNesilKayit.h"
 
 #include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
 
 using kivra::db::FbStatement;
 
@@ -20,8 +21,10 @@ Sonuc ilkNesilSil(int dokumanId, const QString& baglanti)
     if (format == 8)
         return {false, QStringLiteral("Dikkat,Bu tip dokumanlar ancak süreç bölümünde silinebilir...\n"
                                       "Silme işlemi iptal edilmiştir...")};
-    FbStatement sil(baglanti, QStringLiteral("DELETE FROM DOKUMANLAR WHERE ID = ?"));
-    if (!sil.execute({dokumanId})) return {false, sil.lastUserMessage()};
+    QString hata;
+    if (!kivra::db::execInUnit(baglanti, QStringLiteral("DELETE FROM DOKUMANLAR WHERE ID = ?"), {dokumanId},
+                               &hata))
+        return {false, hata};
     return {true, {}};
 }
 
@@ -29,8 +32,10 @@ Sonuc ilkNesilIptal(int dokumanId, const QString& baglanti)
 {
     FbStatement yaz(baglanti, QStringLiteral("UPDATE DOKUMANLAR SET IPTAL = 1, IPTALTARIHI = CURRENT_DATE "
                                              "WHERE ID = ? AND IPTAL = 0"));
+    kivra::db::TransactionScope birim(baglanti);
     if (!yaz.execute({dokumanId})) return {false, yaz.lastUserMessage()};
     if (yaz.rowsAffected() == 0) return {false, QStringLiteral("İlgili Dokuman Bulunamadı...")};
+    if (!birim.commit()) return {false, birim.lastError()};
     return {true, {}};
 }
 

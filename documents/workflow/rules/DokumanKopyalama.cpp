@@ -1,6 +1,7 @@
 #include "DokumanKopyalama.h"
 
 #include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
 
 #include <QHash>
 
@@ -212,7 +213,7 @@ int dokumanKopyala(KopyaTablosu tablo, int dokumanId, const QVariantMap& ekler, 
         QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM DOKUMANLAR D WHERE D.ID = ? RETURNING ID")
             .arg(kopyaTablosuAdi(tablo), hedef.join(QStringLiteral(", ")), kaynak.join(QStringLiteral(", ")));
     kivra::db::FbStatement st(baglanti, sql);
-    if (!st.execute(parametreler)) {
+    if (!kivra::db::inUnit(baglanti, [&] { return st.execute(parametreler); })) {
         if (hata) *hata = st.lastUserMessage();
         return 0;
     }

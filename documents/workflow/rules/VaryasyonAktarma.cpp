@@ -1,6 +1,7 @@
 #include "VaryasyonAktarma.h"
 
 #include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
 
 namespace dokuman
 {
@@ -86,7 +87,7 @@ int varyasyondanAktar(VaryasyonDetayi tur, const Varyasyon& kaynak, const Varyas
     QVector<QVariant> p{hedef.tip, hedef.grup, kaynak.tip, kaynak.grup};
     if (tur == VaryasyonDetayi::Surecler) p << hedef.tip << hedef.grup;
     kivra::db::FbStatement st(baglanti, sql);
-    if (!st.execute(p)) {
+    if (!kivra::db::inUnit(baglanti, [&] { return st.execute(p); })) {
         if (hata) *hata = st.lastUserMessage();
         return -1;
     }
