@@ -155,13 +155,6 @@ bool KivraForm::degisiklikleriKaydet()
     return true;
 }
 
-bool KivraForm::birimdeKaydet()
-{
-    // All of it or none: a refused row rolls back the rows saved before it, and every row stays pending
-    // on screen with the refusal shown.
-    return kivra::db::inUnit(QStringLiteral("pData"), [this] { return degisiklikleriKaydet(); });
-}
-
 void KivraForm::degisikliklerdenVazgec()
 {
     for (auto* ds : veriKumeleri())
@@ -173,7 +166,10 @@ void KivraForm::degisikliklerdenVazgec()
 bool KivraForm::degisiklikleriSor()
 {
     if (!degisiklikVar()) return true;
-    if (Dmo->ui().question(degisiklikSorusu_) == QMessageBox::Yes) return birimdeKaydet();
+    // All of it or none: a refused row rolls back the rows saved before it, and every row stays pending
+    // on screen with the refusal shown.
+    if (Dmo->ui().question(degisiklikSorusu_) == QMessageBox::Yes)
+        return kivra::db::inUnit(QStringLiteral("pData"), [this] { return degisiklikleriKaydet(); });
     degisikliklerdenVazgec();
     return true;
 }

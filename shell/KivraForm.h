@@ -96,8 +96,6 @@ protected:
     // Saves the unsaved changes ("Yes" to the question); the default posts every dataset being edited.
     // False keeps the window open.
     virtual bool degisiklikleriKaydet();
-    // Saving and "Tamam" roads call this: degisiklikleriKaydet in one unit of work, all or nothing.
-    bool birimdeKaydet();
     // The datasets holding a change the user made and did not save.
     QList<kivra::db::DataSet*> kaydedilmemisler() const;
 

@@ -156,7 +156,7 @@ bool TfrmKisisel::degisiklikleriKaydet()
 
 void TfrmKisisel::kayit()
 {
-    if (birimdeKaydet()) close();
+    if (kivra::db::inUnit(QStringLiteral("pData"), [this] { return degisiklikleriKaydet(); })) close();
 }
 
 void TfrmKisisel::sil()

@@ -622,7 +622,9 @@ void TfrmYazilimParemetreleri::done(int result)
 {
     // Any road out stores the changes without a question; a refused one keeps the window open, the
     // changes on screen with the message.
-    if (isVisible() && (degisiklikVar() || trayDegisti_) && !birimdeKaydet()) return;
+    if (isVisible() && (degisiklikVar() || trayDegisti_) &&
+        !kivra::db::inUnit(QStringLiteral("pData"), [this] { return degisiklikleriKaydet(); }))
+        return;
     KivraForm::done(result);
 }
 
