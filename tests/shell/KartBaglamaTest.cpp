@@ -1,3 +1,4 @@
+#include "platform/db/TransactionScope.h"
 #include "tests/support/OrnekResim.h"
 #include "tests/support/TestDb.h"
 
@@ -137,7 +138,7 @@ TEST_F(KartBaglamaTest, WhatTheUserChangesIsSavedInTheFieldsTypesAndEmptyMeansNu
     w->bilgi->setChecked(false);
     w->para->setCurrentIndex(1); // "Türk Lirası"
     w->cv->setPlainText(QStringLiteral("İki\nsatır"));
-    ASSERT_TRUE(w->ds->post());
+    ASSERT_TRUE(kivra::db::postAlone(w->ds));
     EXPECT_FALSE(w->kart->isModified());
 
     const QString where = QStringLiteral(" FROM PERSONEL WHERE SICILNO = 'A1'");
@@ -155,7 +156,7 @@ TEST_F(KartBaglamaTest, WhatTheUserChangesIsSavedInTheFieldsTypesAndEmptyMeansNu
     emit w->adi->textEdited(QString());
     w->para->setCurrentIndex(0);
     w->ds->setValue(QStringLiteral("ADI"), QStringLiteral("Ayşe"));
-    ASSERT_TRUE(w->ds->post());
+    ASSERT_TRUE(kivra::db::postAlone(w->ds));
     EXPECT_TRUE(deger(QStringLiteral("SELECT PARABIRIMI") + where).isNull());
 }
 

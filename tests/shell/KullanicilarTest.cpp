@@ -1,3 +1,4 @@
+#include "platform/db/TransactionScope.h"
 #include "tests/support/TestDb.h"
 
 #include "platform/db/DataTreeModel.h"
@@ -76,7 +77,7 @@ TEST_F(KullanicilarTest, NewAccountStoresAHashAndGetsItsRightsRows)
         ds->setValue(QStringLiteral("SICILNO"), QStringLiteral("P2"));
         ds->setValue(QStringLiteral("KULLANICIADI"), QStringLiteral("ayse"));
         // Without a password the database refuses the account.
-        EXPECT_FALSE(ds->post());
+        EXPECT_FALSE(kivra::db::postAlone(ds));
         // An empty password and a repeat that differs are refused before anything is stored.
         parolaCevabi(QString(), QString());
         w->parolaBelirle();
@@ -85,7 +86,7 @@ TEST_F(KullanicilarTest, NewAccountStoresAHashAndGetsItsRightsRows)
         EXPECT_TRUE(ds->text(QStringLiteral("YENIPAROLA")).isEmpty());
         parolaCevabi(QStringLiteral("Gizli-1"), QStringLiteral("Gizli-1"));
         w->parolaBelirle();
-        ASSERT_TRUE(ds->post());
+        ASSERT_TRUE(kivra::db::postAlone(ds));
         for (const QString& f : ds->fieldNames())
             parolaSutunu << ds->text(f);
     });
@@ -112,7 +113,7 @@ TEST_F(KullanicilarTest, NewAccountStoresAHashAndGetsItsRightsRows)
         auto* ds = w->dtKullanicilar();
         ASSERT_TRUE(ds->edit());
         ds->setValue(QStringLiteral("KULLANICIADI"), QStringLiteral("ayse.k"));
-        ASSERT_TRUE(ds->post());
+        ASSERT_TRUE(kivra::db::postAlone(ds));
     });
     EXPECT_EQ(deger(QStringLiteral("SELECT PAROLA FROM KIVRAUSERS WHERE SICILNO = 'P2'")).toString(), ozet);
     kullanicilar([&](QDialog*) {
@@ -148,7 +149,7 @@ TEST_F(KullanicilarTest, DuplicateOrUnknownSicilNumberIsRefusedWithItsMessage)
             ds->setValue(QStringLiteral("KULLANICIADI"), QStringLiteral("kisi"));
             parolaCevabi(QStringLiteral("p"), QStringLiteral("p"));
             w->parolaBelirle();
-            EXPECT_FALSE(ds->post());
+            EXPECT_FALSE(kivra::db::postAlone(ds));
             EXPECT_EQ(ds->state(), DataSet::Insert);
             ds->cancel();
         });

@@ -1,7 +1,9 @@
 #pragma once
+#include "tests/support/BirimDenetimi.h"
 #include "tests/support/TestDb.h"
 
-// A company database with its locations open in an editable dataset.
+// A company database with its locations open in an editable dataset. The data layer is tested here
+// write by write, so a write outside a unit is allowed.
 class LokasyonTest : public DbTest
 {
 protected:
@@ -15,4 +17,5 @@ protected:
         ASSERT_TRUE(ds->open());
     }
     kivra::db::DataSet* ds = nullptr;
+    testdb::BirimDisiYazmaSerbest serbest_;
 };

@@ -226,7 +226,7 @@ TEST_F(DbTest, SaveOnCloseWritesAllPendingRowsOrNone)
     };
     const Durum durumlar[] = {
         {"A", "A", "Lokasyon Kodu Tekil Bir Değer Olmalıdır"}, // refused for the row saved just before
-        {"A", "", "LOKASYONKODU"},                             // refused on its own
+        {"A", "", "Zorunlu bir alan boş bırakılmış"},          // refused on its own
         {"A", "B", nullptr},
     };
     for (const Durum& d : durumlar) {

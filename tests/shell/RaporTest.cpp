@@ -1,3 +1,4 @@
+#include "platform/db/TransactionScope.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestDb.h"
 
@@ -158,7 +159,7 @@ TEST_F(RaporTest, CatalogueRowsAreMirroredIntoTheDocumentRegister)
         ds->setValue(QStringLiteral("RAPORTANIMI"), QStringLiteral("Kalibrasyon Kartı"));
         ds->setValue(QStringLiteral("DOKUMANTIPI"), QStringLiteral("RPR"));
         ds->setValue(QStringLiteral("DOKUMANGRUBU"), QStringLiteral("GNL"));
-        EXPECT_TRUE(ds->post()) << ui_->gosterilenler.join(u'\n').toStdString();
+        EXPECT_TRUE(kivra::db::postAlone(ds)) << ui_->gosterilenler.join(u'\n').toStdString();
         // A mirror that breaks the register's rules refuses the catalogue row with the register's message.
         EXPECT_TRUE(ds->append());
         ds->setValue(QStringLiteral("RAPORKODU"), QStringLiteral("BAKIM"));
@@ -166,7 +167,7 @@ TEST_F(RaporTest, CatalogueRowsAreMirroredIntoTheDocumentRegister)
         ds->setValue(QStringLiteral("RAPORTANIMI"), QStringLiteral("Bakım Planı"));
         ds->setValue(QStringLiteral("DOKUMANTIPI"), QStringLiteral("YOK"));
         ds->setValue(QStringLiteral("DOKUMANGRUBU"), QStringLiteral("GNL"));
-        EXPECT_FALSE(ds->post());
+        EXPECT_FALSE(kivra::db::postAlone(ds));
         EXPECT_EQ(ds->state(), kivra::db::DataSet::Insert);
         ds->cancel();
         d->close();
@@ -210,7 +211,7 @@ TEST_F(RaporTest, CatalogueRowsAreMirroredIntoTheDocumentRegister)
         d->show();
         EXPECT_EQ(liste->dtRapor()->rowCount(), 1);
         EXPECT_EQ(liste->durumMetni(), QStringLiteral("100 Elif Demir"));
-        EXPECT_TRUE(liste->dtRapor()->remove());
+        EXPECT_TRUE(kivra::db::removeAlone(liste->dtRapor()));
         d->close();
         return 0;
     };
@@ -492,7 +493,7 @@ TEST_F(RaporTest, AllReportsListEditsInPlace)
         EXPECT_EQ(model->data(tekil, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         EXPECT_TRUE(model->flags(tekil) & Qt::ItemIsUserCheckable);
         EXPECT_TRUE(model->setData(tekil, Qt::Checked, Qt::CheckStateRole));
-        EXPECT_TRUE(tum->dtRapor()->post());
+        EXPECT_TRUE(kivra::db::postAlone(tum->dtRapor()));
         d->close();
         return 0;
     };
@@ -564,7 +565,7 @@ TEST_F(RaporTest, DocumentListsFillTheTypeAndGroupColumns)
         liste->dokumanGrubuSec();
         EXPECT_EQ(liste->dtRapor()->state(), kivra::db::DataSet::Edit);
         liste->dokumanTipiSec();
-        EXPECT_TRUE(liste->dtRapor()->post());
+        EXPECT_TRUE(kivra::db::postAlone(liste->dtRapor()));
         d->close();
         return 0;
     };

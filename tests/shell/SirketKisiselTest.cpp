@@ -1,3 +1,4 @@
+#include "platform/db/TransactionScope.h"
 #include "tests/support/TestDb.h"
 
 #include "platform/desktop/OtomatikBaslat.h"
@@ -41,14 +42,14 @@ TEST_F(SirketTest, MaintainTheCompanyList)
          {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a.b"), QString()}) {
         ui_->temizle();
         ds->setValue(QStringLiteral("SIRKETKODU"), kod);
-        EXPECT_FALSE(ds->post()) << kod.toStdString();
+        EXPECT_FALSE(kivra::db::postAlone(ds)) << kod.toStdString();
         EXPECT_EQ(ds->state(), kivra::db::DataSet::Insert);
         EXPECT_FALSE(ui_->gosterilenler.isEmpty());
     }
     ds->setValue(QStringLiteral("SIRKETKODU"), QStringLiteral("YENİ_1"));
     ds->setValue(QStringLiteral("SIRKETTANIMI"), QStringLiteral("Yeni Şirket"));
     ds->setValue(QStringLiteral("VERGINO"), QStringLiteral("0123456789"));
-    ASSERT_TRUE(ds->post());
+    ASSERT_TRUE(kivra::db::postAlone(ds));
     EXPECT_EQ(
         configDeger(QStringLiteral("SELECT VERGINO FROM SIRKETLER WHERE SIRKETKODU = 'YENİ_1'")).toString(),
         QStringLiteral("0123456789"));
@@ -60,7 +61,7 @@ TEST_F(SirketTest, MaintainTheCompanyList)
     w->yeniSirket();
     ui_->temizle();
     ds->setValue(QStringLiteral("SIRKETKODU"), QStringLiteral("YENİ_1"));
-    EXPECT_FALSE(ds->post());
+    EXPECT_FALSE(kivra::db::postAlone(ds));
     EXPECT_EQ(ui_->hatalar(),
               QStringList{QStringLiteral(
                   "Şirket Kodu Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Şirket Kodu Seçiniz.")});
@@ -92,12 +93,12 @@ TEST_F(SirketTest, SavedNewCompanyGetsItsDatabaseAndCanBeOpened)
     w->yeniSirket();
     ds->setValue(QStringLiteral("SIRKETKODU"), QStringLiteral("YENI"));
     ds->setValue(QStringLiteral("SIRKETTANIMI"), QStringLiteral("Yeni Şirket"));
-    ASSERT_TRUE(ds->post());
+    ASSERT_TRUE(kivra::db::postAlone(ds));
     EXPECT_TRUE(QFile::exists(yol)) << "the new company's database is created when it is saved";
     // An edit of the row creates nothing more and does not touch the database.
     ASSERT_TRUE(ds->edit());
     ds->setValue(QStringLiteral("SIRKETTANIMI"), QStringLiteral("Yeni Şirket A.Ş."));
-    ASSERT_TRUE(ds->post());
+    ASSERT_TRUE(kivra::db::postAlone(ds));
     w->close();
     EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(u'\n').toStdString();
     // The listed company opens.

@@ -4,7 +4,6 @@
 #include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
-#include "tests/support/BirimDenetimi.h"
 
 #include <QSqlQuery>
 #include <stdexcept>
@@ -216,5 +215,5 @@ TEST_F(TransactionScopeTest, WriteOutsideAUnitIsCaught)
     EXPECT_TRUE(yakalanan.isEmpty()) << yakalanan.join(u',').toStdString();
     EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONTANIMI FROM LOKASYON WHERE LOKASYONKODU = 'T2'")),
               QStringLiteral("Taşındı"));
-    testdb::birimDisiYazmaHatadir();
+    kivra::db::setStrayWriteWatcher({});
 }

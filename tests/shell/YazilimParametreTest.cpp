@@ -1,4 +1,5 @@
 // Software parameters: one-row tables, the window's guards and storing on close, people lists and holidays.
+#include "platform/db/TransactionScope.h"
 #include "shell/AltSistemKaydi.h"
 #include "tests/shell/AramaFixture.h"
 
@@ -94,7 +95,7 @@ TEST_F(YazilimParametreTest, EachParameterTableHoldsExactlyOneRow)
         ASSERT_TRUE(ds.open());
         ASSERT_TRUE(ds.append());
         ds.setValue(QStringLiteral("ID"), 2);
-        EXPECT_FALSE(ds.post()) << "a second row is refused";
+        EXPECT_FALSE(kivra::db::postAlone(&ds)) << "a second row is refused";
         EXPECT_TRUE(ds.lastError().contains(QStringLiteral("Tek Bir Kayıttan Oluşur")))
             << ds.lastError().toStdString();
         ds.cancel();
@@ -270,12 +271,12 @@ TEST_F(YazilimParametreTest, HolidaysBelongToTheChosenYear)
         EXPECT_EQ(w->dtTatilGun->value(QStringLiteral("YIL")).toInt(), 2024);
         // An empty date is no holiday: the row stays with its message.
         w->dtTatilGun->setValue(QStringLiteral("ACIKLAMA"), QStringLiteral("Şirket Tatili"));
-        EXPECT_FALSE(w->dtTatilGun->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtTatilGun));
         w->dtTatilGun->setValue(QStringLiteral("BALAMATARIHI"), QDate(2024, 8, 12));
         w->dtTatilGun->setValue(QStringLiteral("BITISTARIHI"), QDate(2024, 8, 11));
-        EXPECT_FALSE(w->dtTatilGun->post()) << "the end before the start";
+        EXPECT_FALSE(kivra::db::postAlone(w->dtTatilGun)) << "the end before the start";
         w->dtTatilGun->setValue(QStringLiteral("BITISTARIHI"), QDate(2024, 8, 16));
-        EXPECT_TRUE(w->dtTatilGun->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->dtTatilGun));
         ASSERT_TRUE(w->dtTatilYil->locate(QStringLiteral("YIL"), 2025));
         ASSERT_EQ(w->dtTatilGun->rowCount(), 1);
         EXPECT_EQ(w->dtTatilGun->text(QStringLiteral("ACIKLAMA")), QStringLiteral("Bayram"));

@@ -1,3 +1,4 @@
+#include "platform/db/TransactionScope.h"
 #include "tests/support/TestDb.h"
 
 #include "platform/archive/ZipArchive.h"
@@ -333,11 +334,11 @@ TEST_F(YedekTest, TheRunAndTheFolderListFollowTheRightsOfTheWindow)
     w->klasorSecici = [](const QString&) { return QString(); };
     w->dtYollar()->first();
     EXPECT_TRUE(w->klasorSec().isEmpty());
-    w->dtYollar()->post();
+    kivra::db::postAlone(w->dtYollar());
     EXPECT_EQ(deger(QStringLiteral("SELECT YEDEKYOL FROM YEDEKYOLLARI")).toString(), klasor);
     w->klasorSecici = [](const QString&) { return QStringLiteral("/baska"); };
     EXPECT_EQ(w->klasorSec(), QStringLiteral("/baska"));
-    ASSERT_TRUE(w->dtYollar()->post());
+    ASSERT_TRUE(kivra::db::postAlone(w->dtYollar()));
     EXPECT_EQ(deger(QStringLiteral("SELECT YEDEKYOL FROM YEDEKYOLLARI")).toString(),
               QStringLiteral("/baska"));
     // A person with log rows cannot be deleted.

@@ -1,3 +1,4 @@
+#include "platform/db/TransactionScope.h"
 #include "tests/support/TestDb.h"
 
 #include "platform/security/ParolaOzeti.h"
@@ -199,7 +200,7 @@ TEST_F(YetkiTest, GuardMatrix)
         else if (d.op == Op::Edit)
             ok = form.ds->edit();
         else
-            ok = form.ds->remove();
+            ok = kivra::db::removeAlone(form.ds);
         if (d.op == Op::Delete && d.bosTablo) {
             EXPECT_FALSE(ok);
         } else {

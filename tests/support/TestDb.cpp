@@ -24,6 +24,16 @@ void birimDisiYazmaHatadir()
     });
 }
 
+BirimDisiYazmaSerbest::BirimDisiYazmaSerbest()
+{
+    kivra::db::setStrayWriteWatcher({});
+}
+
+BirimDisiYazmaSerbest::~BirimDisiYazmaSerbest()
+{
+    birimDisiYazmaHatadir();
+}
+
 bool kopyala(VeritabaniOlusturucu::Tur tur, const QString& target)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
