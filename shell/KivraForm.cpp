@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
+#include <vector>
 
 KivraForm::KivraForm(int formCode, QWidget* parent) : QDialog(parent), formCode_(formCode)
 {
@@ -167,9 +169,19 @@ bool KivraForm::degisiklikleriSor()
 {
     if (!degisiklikVar()) return true;
     // All of it or none: a refused row rolls back the rows saved before it, and every row stays pending
-    // on screen with the refusal shown.
-    if (Dmo->ui().question(degisiklikSorusu_) == QMessageBox::Yes)
-        return kivra::db::inUnit(QStringLiteral("pData"), [this] { return degisiklikleriKaydet(); });
+    // on screen with the refusal shown. Rows of another database (the configuration) get a unit there.
+    if (Dmo->ui().question(degisiklikSorusu_) == QMessageBox::Yes) {
+        QStringList baglantilar{QStringLiteral("pData")};
+        for (auto* ds : kaydedilmemisler())
+            if (!baglantilar.contains(ds->connectionName())) baglantilar << ds->connectionName();
+        std::vector<std::unique_ptr<kivra::db::TransactionScope>> birimler;
+        for (const QString& b : std::as_const(baglantilar))
+            birimler.push_back(std::make_unique<kivra::db::TransactionScope>(b));
+        if (!degisiklikleriKaydet()) return false;
+        for (auto& birim : birimler)
+            if (!birim->commit()) return false;
+        return true;
+    }
     degisikliklerdenVazgec();
     return true;
 }
