@@ -5,6 +5,7 @@
 #include "TfrmMessages.h"
 
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 
 #include "platform/ribbon/Tema.h"
@@ -72,7 +73,7 @@ void PencereServisi::FormPositionWrite(QWidget* window, int formCode)
     proc.setParam(QStringLiteral("LE"), window->x());
     proc.setParam(QStringLiteral("HE"), window->height());
     proc.setParam(QStringLiteral("WI"), window->width());
-    proc.exec(); // committed with the statement
+    kivra::db::inUnit(QStringLiteral("pData"), [&proc] { return proc.exec(); }); // a unit of its own
 }
 
 void PencereServisi::TusKontrol(int key)
@@ -142,7 +143,8 @@ void PencereServisi::SonKullanilanYaz(int kod, const QString& tanim)
     proc.setParam(QStringLiteral("SICILNO"), dmo_.Oturum.KullaniciSicilNo.isEmpty()
                                                  ? QVariant()
                                                  : QVariant(dmo_.Oturum.KullaniciSicilNo));
-    proc.exec(); // committed with the statement; a failed record never keeps the window closed
+    // A unit of its own; a failed record never keeps the window closed.
+    kivra::db::inUnit(QStringLiteral("pData"), [&proc] { return proc.exec(); });
 }
 
 void PencereServisi::GridSkin(kivra::widgets::DataGrid* grid)

@@ -129,7 +129,7 @@ bool TfrmKullanicilar::yetkiDogrula(const QString& sicilNo)
         prYetkiDogrula_ = std::make_unique<kivra::db::StoredProc>(
             QStringLiteral("pData"), QStringLiteral("SP_YETKIDOGRULA"), QStringList{QStringLiteral("SICNO")});
     prYetkiDogrula_->setParam(QStringLiteral("SICNO"), sicilNo);
-    return prYetkiDogrula_->exec();
+    return kivra::db::inUnit(QStringLiteral("pData"), [this] { return prYetkiDogrula_->exec(); });
 }
 
 void TfrmKullanicilar::yetkiSenkronizasyonu()

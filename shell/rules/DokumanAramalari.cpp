@@ -1,4 +1,5 @@
 #include "DokumanAramalari.h"
+#include "platform/db/TransactionScope.h"
 
 #include "AramaMakrolari.h"
 
@@ -28,6 +29,6 @@ bool DokumanAramalari::SerbestDokumanDagitim(const QString& tip, const QString& 
     p.setParam(QStringLiteral("DGRUP"), grup);
     p.setParam(QStringLiteral("DOKID"), dokumanId);
     p.setParam(QStringLiteral("DIRIP"), tur);
-    // Each call commits on its own.
-    return p.exec();
+    // Each call is a unit of its own (or joins the caller's).
+    return kivra::db::inUnit(QStringLiteral("pData"), [&p] { return p.exec(); });
 }

@@ -1,5 +1,4 @@
 #include "DenetimTest.h"
-#include "platform/db/TransactionScope.h"
 
 #include "audits/TfrmDenetimKapsami.h"
 #include "audits/TfrmTetkikDOFListesi.h"
@@ -145,7 +144,7 @@ TEST_F(DenetimDosyasiTest, ActionFlagAndComplianceFollowTheActionWindow)
         ASSERT_TRUE(w->dtSorular->edit());
         w->dtSorular->setValue(QStringLiteral("UYGUN"), 1);
         EXPECT_EQ(w->dtSorular->value(QStringLiteral("UYGUN")).toInt(), 0);
-        EXPECT_TRUE(kivra::db::postAlone(w->dtSorular));
+        EXPECT_TRUE(w->dtSorular->post());
     });
     EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral(
         "mesaj: Bu soru ile ilgili DÖF açılmış. Lütfen Öncelikle DÖF Silerek tekrar deneyiniz...||")));

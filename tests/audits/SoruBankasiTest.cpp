@@ -1,5 +1,4 @@
 #include "DenetimTest.h"
-#include "platform/db/TransactionScope.h"
 
 #include "audits/TfrmAnketSoruBankasi.h"
 #include "audits/TfrmSoruBankasi.h"
@@ -170,7 +169,7 @@ TEST_F(SoruBankasiTest, SurveyBankPostsTheGroupFirst)
         ASSERT_TRUE(w->dtSorular->append());
         EXPECT_EQ(w->dtGruplar->state(), kivra::db::DataSet::Browse);
         w->dtSorular->setValue(QStringLiteral("ANKETSORUSU"), QStringLiteral("Teslimat zamanında mıydı?"));
-        EXPECT_TRUE(kivra::db::postAlone(w->dtSorular));
+        EXPECT_TRUE(w->dtSorular->post());
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(

@@ -1,5 +1,4 @@
 #include "DenetimTest.h"
-#include "platform/db/TransactionScope.h"
 
 #include "audits/TfrmDenetimKapsami.h"
 #include "audits/TfrmTetkikPlanHazirla.h"
@@ -175,7 +174,7 @@ TEST_F(DenetimTest, ProgrammeWindowEditsPlansAuditorsAndStandards)
             enter(l->izgara(), QStringLiteral("P3"));
         });
         EXPECT_EQ(w->tetkikciSec(), QStringLiteral("P3"));
-        ASSERT_TRUE(kivra::db::postAlone(w->dtTetkikci));
+        ASSERT_TRUE(w->dtTetkikci->post());
 
         // Closed without a pick, also after an earlier pick: the row keeps what it had.
         ui_->ekran(QStringLiteral("TfrmTetkikciListesi"), [](QDialog*) {});
@@ -188,7 +187,7 @@ TEST_F(DenetimTest, ProgrammeWindowEditsPlansAuditorsAndStandards)
             enter(static_cast<TfrmDuzelticiServis*>(d)->izgara(), QStringLiteral("ISO9"));
         });
         EXPECT_EQ(w->standartSec(), QStringLiteral("ISO9"));
-        EXPECT_TRUE(kivra::db::postAlone(w->dtStandart));
+        EXPECT_TRUE(w->dtStandart->post());
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(satirlar(QStringLiteral(
@@ -219,7 +218,7 @@ TEST_F(DenetimTest, ViewModeIsReadOnlyAndGuardsFollow1300)
             EXPECT_FALSE(ds->append());
         }
         EXPECT_FALSE(w->dtPlan->edit());
-        EXPECT_FALSE(kivra::db::removeAlone(w->dtTetkikci));
+        EXPECT_FALSE(w->dtTetkikci->remove());
         EXPECT_EQ(w->departmanSec(), QString());
     });
     dmo_->ui().showModal(w);
@@ -233,7 +232,7 @@ TEST_F(DenetimTest, ViewModeIsReadOnlyAndGuardsFollow1300)
     w->GirisModu = TfrmTetkikPlanHazirla::Duzenleme;
     ui_->ekran(QStringLiteral("TfrmTetkikPlanHazirla"), [&](QDialog*) {
         EXPECT_TRUE(w->planGezgin()->isVisible());
-        EXPECT_FALSE(kivra::db::removeAlone(w->dtTetkikci));
+        EXPECT_FALSE(w->dtTetkikci->remove());
         EXPECT_TRUE(w->dtPlan->edit());
         w->dtPlan->cancel();
     });
@@ -267,7 +266,7 @@ TEST_F(DenetimTest, ScopeAndAuditorListsPickReadOnlyAndEditUnderTheirCodes)
         EXPECT_EQ(k->formKodu(), 1335);
         ASSERT_TRUE(k->dtDetay->append());
         k->dtDetay->setValue(QStringLiteral("MAMDDENO"), QStringLiteral("4.2"));
-        EXPECT_TRUE(kivra::db::postAlone(k->dtDetay));
+        EXPECT_TRUE(k->dtDetay->post());
     });
     dmo_->FormAc(1335);
     EXPECT_EQ(k->SecimOK, 0);

@@ -1,5 +1,4 @@
 #include "OrgTest.h"
-#include "platform/db/TransactionScope.h"
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/TfrmIKATanimlari.h"
@@ -106,7 +105,7 @@ TEST_F(PersonelGrupTest, LabourResourcePickerProtocolAndCodeWidth)
     ASSERT_TRUE(ds.open());
     ASSERT_TRUE(ds.append());
     ds.setValue(QStringLiteral("KAYNAKKODU"), QStringLiteral("KAYNAK-16-KARAKT"));
-    EXPECT_FALSE(kivra::db::postAlone(&ds));
+    EXPECT_FALSE(ds.post());
     ds.cancel();
 
     auto* w = dmo_->form<TfrmIKATanimlari>();

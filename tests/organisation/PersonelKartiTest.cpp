@@ -1,5 +1,4 @@
 #include "OrgTest.h"
-#include "platform/db/TransactionScope.h"
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/KartBaglayici.h"
@@ -118,7 +117,7 @@ TEST_F(PersonelKartiTest, SicilRenameCascadesAndDeleteIsRefusedWhileReferenced)
         ASSERT_TRUE(w->dtPersonel->edit());
         w->edSicilNo->setText(QStringLiteral("P001-YENI"));
         emit w->edSicilNo->textEdited(w->edSicilNo->text());
-        ASSERT_TRUE(kivra::db::postAlone(w->dtPersonel));
+        ASSERT_TRUE(w->dtPersonel->post());
         // Still referenced by family, attendance, department and chart rows: the delete is refused.
         ui_->temizle();
         w->gezgin->trigger(DataNavigator::Delete);
@@ -187,7 +186,7 @@ TEST_F(PersonelKartiTest, TrainingRowsTakeDurationAndRefresherDateFromTheDefinit
         EXPECT_EQ(ds->text(QStringLiteral("EGITIMTANIMI")), QStringLiteral("Temel İş Güvenliği"));
         ds->setValue(QStringLiteral("EGITIMTARIHI"), QDate(2024, 6, 1));
         EXPECT_EQ(ds->value(QStringLiteral("GELECEKEGITIMTARIHI")).toDate(), QDate(2025, 6, 1));
-        ASSERT_TRUE(kivra::db::postAlone(ds));
+        ASSERT_TRUE(ds->post());
         // The grid shows whole rows until the edit mode is switched on.
         EXPECT_EQ(w->egitimSayfasi->izgara()->selectionBehavior(), QAbstractItemView::SelectRows);
         w->btnDuzenleme->click();
@@ -219,7 +218,7 @@ TEST_F(PersonelKartiTest, NewPersonIsSavedBeforeItsFirstDetailRowAndUnsavedChang
         const QDateTime baslama = w->dtDevam->value(QStringLiteral("BASLAMASAATI")).toDateTime();
         EXPECT_LT(std::abs(baslama.secsTo(QDateTime::currentDateTime())), 120);
         w->dtDevam->setValue(QStringLiteral("NEDEN"), QStringLiteral("Izin"));
-        ASSERT_TRUE(kivra::db::postAlone(w->dtDevam));
+        ASSERT_TRUE(w->dtDevam->post());
         // A family row edited, then the card moves on: the row is saved first.
         ASSERT_TRUE(w->dtAile->append());
         w->dtAile->setValue(QStringLiteral("ADISOYADI"), QStringLiteral("Ali Kaya"));
@@ -247,27 +246,27 @@ TEST_F(PersonelKartiTest, OneRowDetailsBloodGroupAndGuards)
         ASSERT_TRUE(w->dtKimlik->isEmpty());
         ASSERT_TRUE(w->dtKimlik->append());
         w->dtKimlik->setValue(QStringLiteral("UYRUK"), QStringLiteral("TC"));
-        ASSERT_TRUE(kivra::db::postAlone(w->dtKimlik));
+        ASSERT_TRUE(w->dtKimlik->post());
         // One identity row per person.
         ASSERT_TRUE(w->dtKimlik->append());
-        EXPECT_FALSE(kivra::db::postAlone(w->dtKimlik));
+        EXPECT_FALSE(w->dtKimlik->post());
         w->dtKimlik->cancel();
         // Blood group: one list of texts, refused outside it.
         ASSERT_TRUE(w->dtPersonel->edit());
         w->cbKanGrubu->setCurrentIndex(w->cbKanGrubu->findText(QStringLiteral("AB Rh-")));
         emit w->cbKanGrubu->activated(w->cbKanGrubu->currentIndex());
-        ASSERT_TRUE(kivra::db::postAlone(w->dtPersonel));
+        ASSERT_TRUE(w->dtPersonel->post());
         ASSERT_TRUE(w->dtPersonel->edit());
         w->dtPersonel->setValue(QStringLiteral("KANGRUBU"), QStringLiteral("ABRh"));
         ui_->temizle();
-        EXPECT_FALSE(kivra::db::postAlone(w->dtPersonel));
+        EXPECT_FALSE(w->dtPersonel->post());
         EXPECT_EQ(ui_->hatalar(),
                   QStringList{QStringLiteral("Kan Grubu Listedeki Değerlerden Biri Olmalıdır...")});
         w->dtPersonel->cancel();
         // Tuberculin has its own column.
         ASSERT_TRUE(w->dtSaglik->append());
         w->dtSaglik->setValue(QStringLiteral("ASITUBERKULIN"), 1);
-        ASSERT_TRUE(kivra::db::postAlone(w->dtSaglik));
+        ASSERT_TRUE(w->dtSaglik->post());
     });
     EXPECT_EQ(deger(QStringLiteral("SELECT KANGRUBU FROM PERSONEL WHERE SICILNO = 'P002'")).toString(),
               QStringLiteral("AB Rh-"));
@@ -302,7 +301,7 @@ TEST_F(PersonelKartiTest, HeaderPickersWriteOnlyOnAPick)
         });
         w->pozisyonSec();
         EXPECT_EQ(w->dtPersonel->text(QStringLiteral("POZISYONTANIMI")), QStringLiteral("Mühendis"));
-        ASSERT_TRUE(kivra::db::postAlone(w->dtPersonel));
+        ASSERT_TRUE(w->dtPersonel->post());
         // "Personel Listesi" moves the card to the picked person.
         ui_->ekran(QStringLiteral("TfrmPersonelListe"), [](QDialog* d) {
             enter(static_cast<TfrmPersonelListe*>(d)->izgara(), QStringLiteral("P002"));

@@ -1,5 +1,4 @@
 #include "OrgTest.h"
-#include "platform/db/TransactionScope.h"
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/SurecListeleri.h"
@@ -143,7 +142,7 @@ TEST_F(SurecTanimlaTest, NewProcessIsStoredWhenTheHeaderPageIsLeftAndItsFirstRow
         auto* sorumlu = w->listeler[surec::Sorumlular];
         ASSERT_TRUE(sorumlu->append());
         sorumlu->setValue(QStringLiteral("DEPARTMANKODU"), QStringLiteral("D1"));
-        ASSERT_TRUE(kivra::db::postAlone(sorumlu));
+        ASSERT_TRUE(sorumlu->post());
         // The names come with the row.
         EXPECT_EQ(sorumlu->text(QStringLiteral("DEPARTMANTANIMI")), QStringLiteral("Kalite"));
         EXPECT_EQ(sorumlu->text(QStringLiteral("ADI")), QStringLiteral("Ayşe"));
@@ -259,7 +258,7 @@ TEST_F(SurecTanimlaTest, PickersWriteOnlyOnAPick)
             QStringLiteral("YON"));
         auto* ds = w->listeler[surec::Sorumlular];
         ASSERT_TRUE(ds->append());
-        ASSERT_TRUE(kivra::db::postAlone(ds));
+        ASSERT_TRUE(ds->post());
         ui_->ekran(QStringLiteral("TfrmDepartmanlar"), [&](QDialog* d) { d->reject(); });
         EXPECT_TRUE(w->listeKoduSec(surec::Sorumlular, QStringLiteral("DEPARTMANKODU")).isEmpty());
         EXPECT_FALSE(ds->isEditing());
@@ -269,7 +268,7 @@ TEST_F(SurecTanimlaTest, PickersWriteOnlyOnAPick)
             p->secimTamam();
         });
         EXPECT_EQ(w->listeKoduSec(surec::Sorumlular, QStringLiteral("DEPARTMANKODU")), QStringLiteral("D2"));
-        EXPECT_TRUE(kivra::db::postAlone(ds));
+        EXPECT_TRUE(ds->post());
         EXPECT_EQ(ds->text(QStringLiteral("DEPARTMANTANIMI")), QStringLiteral("Depo"));
         EXPECT_EQ(ds->text(QStringLiteral("SOYADI")), QStringLiteral("Yılmaz"))
             << "the department's responsible";

@@ -1,5 +1,4 @@
 #include "KayitTest.h"
-#include "platform/db/TransactionScope.h"
 
 #include "documents/registers/TfrmExtraDokuman.h"
 #include "documents/registers/TfrmExtraYeniDokuman.h"
@@ -71,7 +70,7 @@ TEST_F(ExtraDokumanTest, CancelInNewModeRemovesOnlyTheRowItCreated)
     ac<TfrmExtraYeniDokuman>(
         [&](TfrmExtraYeniDokuman* w) {
             yeniKayit(w, QStringLiteral("X-02"));
-            ASSERT_TRUE(kivra::db::postAlone(w->dtExtra));
+            ASSERT_TRUE(w->dtExtra->post());
             ASSERT_TRUE(w->dtExtra->locate(QStringLiteral("DOKUMANKODU"), QStringLiteral("A-00")));
             ASSERT_TRUE(w->dtExtra->edit());
             w->dtExtra->setValue(QStringLiteral("DOKUMANADI"), QStringLiteral("Değişti"));

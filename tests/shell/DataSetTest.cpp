@@ -12,6 +12,11 @@
 using kivra::db::DataSet;
 
 using DataSetTest = LokasyonTest;
+// The data layer's checks on a fresh database, write by write.
+class VeriTest : public DbTest
+{
+    testdb::BirimDisiYazmaSerbest serbest_;
+};
 
 TEST_F(DataSetTest, InsertEditDeleteRoundTrip)
 {
@@ -66,7 +71,7 @@ TEST_F(DataSetTest, RefusedWriteShowsTheConstraintMessageAndStaysInEdit)
     EXPECT_TRUE(ds->post());
 }
 
-TEST_F(DbTest, CheckAndPrimaryKeyMessagesAreTranslated)
+TEST_F(VeriTest, CheckAndPrimaryKeyMessagesAreTranslated)
 {
     DataSet ds(nullptr);
     ds.setSelectSql(QStringLiteral("SELECT * FROM KALITESONUCPARAMETRE"));
@@ -87,7 +92,7 @@ TEST_F(DbTest, CheckAndPrimaryKeyMessagesAreTranslated)
     EXPECT_EQ(ds.state(), DataSet::Insert);
 }
 
-TEST_F(DbTest, ViolationWithoutMessageRowIsToldByItsKindInTurkish)
+TEST_F(VeriTest, ViolationWithoutMessageRowIsToldByItsKindInTurkish)
 {
     sql(QStringLiteral(
         "CREATE TABLE T1 (K INTEGER NOT NULL, AD VARCHAR(5), CONSTRAINT PK_T1 PRIMARY KEY (K))"));
@@ -155,7 +160,7 @@ TEST_F(DbTest, ViolationWithoutMessageRowIsToldByItsKindInTurkish)
 }
 
 // Every check constraint of both created databases has its Turkish message row.
-TEST_F(DbTest, EveryCheckConstraintHasItsMessage)
+TEST_F(VeriTest, EveryCheckConstraintHasItsMessage)
 {
     const QString sorgu = QStringLiteral(
         "SELECT TRIM(C.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS C "
@@ -173,7 +178,7 @@ TEST_F(DbTest, EveryCheckConstraintHasItsMessage)
     }
 }
 
-TEST_F(DbTest, CodeChangeCascadesToReferringRows)
+TEST_F(VeriTest, CodeChangeCascadesToReferringRows)
 {
     sql(QStringLiteral("CREATE TABLE KUR (ID INTEGER NOT NULL PRIMARY KEY, DOVIZKODU VARCHAR(5), "
                        "CONSTRAINT FK_KUR_1 FOREIGN KEY (DOVIZKODU) REFERENCES DOVIZKODLARI (DOVIZKODU) ON "
@@ -191,7 +196,7 @@ TEST_F(DbTest, CodeChangeCascadesToReferringRows)
     EXPECT_EQ(deger(QStringLiteral("SELECT DOVIZKODU FROM KUR")).toString(), QStringLiteral("USX"));
 }
 
-TEST_F(DbTest, SeededCodeEqualsTheCodeTypedWithoutBlanks)
+TEST_F(VeriTest, SeededCodeEqualsTheCodeTypedWithoutBlanks)
 {
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOVIZKODLARI WHERE DOVIZKODU = 'TL   '")).toInt(),
               1);
@@ -242,7 +247,7 @@ TEST_F(DataSetTest, CancellingAnInsertShownInAGridPostsNothing)
     EXPECT_EQ(ds->rowCount(), 1);
 }
 
-TEST_F(DbTest, ProcedureCallKeepsNoValueOfAnEarlierCall)
+TEST_F(VeriTest, ProcedureCallKeepsNoValueOfAnEarlierCall)
 {
     sql(QStringLiteral("EXECUTE PROCEDURE PR_FORMPOSITIONWRITE('S1', 7, 11, 12, 13, 14)"));
     kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("PR_FORMPOSITION"),
@@ -274,7 +279,7 @@ TEST_F(DataSetTest, EditOfARowDeletedElsewhereIsRefused)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM LOKASYON")).toInt(), 0);
 }
 
-TEST_F(DbTest, ColumnsTheSelectDoesNotReadAreLeftAsTheyAre)
+TEST_F(VeriTest, ColumnsTheSelectDoesNotReadAreLeftAsTheyAre)
 {
     sql(QStringLiteral(
         "INSERT INTO LOKASYON (ID, LOKASYONKODU, LOKASYONACIKLAMA, PASIF) VALUES (100, 'A', 'Açıklama', 1)"));
@@ -296,7 +301,7 @@ TEST_F(DbTest, ColumnsTheSelectDoesNotReadAreLeftAsTheyAre)
     EXPECT_EQ(deger(QStringLiteral("SELECT PASIF FROM LOKASYON WHERE LOKASYONKODU = 'C'")).toInt(), 0);
 }
 
-TEST_F(DbTest, DataSetMovedToAnotherConnectionReadsThatConnection)
+TEST_F(VeriTest, DataSetMovedToAnotherConnectionReadsThatConnection)
 {
     DataSet ds(dmo_.get());
     ds.setSelectSql(QStringLiteral("SELECT TRIM(MON$DATABASE_NAME) AS AD FROM MON$DATABASE"));
@@ -308,7 +313,7 @@ TEST_F(DbTest, DataSetMovedToAnotherConnectionReadsThatConnection)
     EXPECT_TRUE(ds.value(QStringLiteral("AD")).toString().endsWith(QStringLiteral("CONFIG.FDB")));
 }
 
-TEST_F(DbTest, GridShowsNoHorizontalScrollBarForColumnsThatFit)
+TEST_F(VeriTest, GridShowsNoHorizontalScrollBarForColumnsThatFit)
 {
     sql(QStringLiteral("CREATE TABLE G6 (A VARCHAR(3), B VARCHAR(3), C VARCHAR(3), D VARCHAR(3), "
                        "E VARCHAR(3), F VARCHAR(3))"));

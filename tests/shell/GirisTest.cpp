@@ -141,7 +141,7 @@ TEST_F(GirisTest, UserLoginIsCheckedAgainstTheStoredHash)
     EXPECT_EQ(dmo_->Oturum.SuperKullanici, 0);
     // The stored value is the whole hash, returned whole by the procedure.
     kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"),
-                               {QStringLiteral("SN")});
+                               {QStringLiteral("SN")}, true);
     proc.setParam(QStringLiteral("SN"), QStringLiteral("P1"));
     ASSERT_TRUE(proc.exec());
     EXPECT_TRUE(parolaDogrula(QStringLiteral("Gizli-Parola1"), proc.out(QStringLiteral("PA")).toString()));

@@ -1,3 +1,4 @@
+#include "tests/support/BirimDenetimi.h"
 #include "tests/support/TestDb.h"
 
 #include "platform/db/Connection.h"
@@ -49,6 +50,7 @@ protected:
     QString son() const { return ui_->hatalar().isEmpty() ? QString() : ui_->hatalar().last(); }
     DataSet* a = nullptr;
     DataSet* b = nullptr;
+    testdb::BirimDisiYazmaSerbest serbest_;
 };
 
 TEST_F(VeriKatmaniTest, RefusedSaveIsFollowedByAGoodOneAfterAnotherUserChangedTheRow)

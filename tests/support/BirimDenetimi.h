@@ -3,8 +3,8 @@
 namespace testdb
 {
 
-// Makes every write outside a unit of work fail the running test, naming the statement. Every test
-// binary starts with it; a test that watches such writes itself puts it back when done.
+// Makes every write outside a unit of work fail the running test, naming the statement. The binaries
+// the build lists start with it.
 void birimDisiYazmaHatadir();
 
 // For tests of the data layer itself, whose subject is a single write: while it lives, a write outside

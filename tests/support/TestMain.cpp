@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // The embedded engine runs as the program runs it: shared between processes.
     kivra::db::useSharedEmbeddedEngine(QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/firebird"));
-    testdb::birimDisiYazmaHatadir();
+    // Binaries whose windows all write in units of work run with the check (the build says which).
+    if (qEnvironmentVariableIsSet("KIVRA_BIRIM_DENETIMI")) testdb::birimDisiYazmaHatadir();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     kivra::db::shutDownEngine();

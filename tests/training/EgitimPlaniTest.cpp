@@ -1,5 +1,4 @@
 #include "EgitimTest.h"
-#include "platform/db/TransactionScope.h"
 
 #include "platform/db/DbErrors.h"
 #include "platform/widgets/DataNavigator.h"
@@ -200,7 +199,7 @@ TEST_F(EgitimPlaniTest, EvaluationFollowsTheRights)
         ASSERT_EQ(w->dtKatilimci->rowCount(), 1);
         ASSERT_TRUE(w->dtKatilimci->edit());
         w->dtKatilimci->setValue(QStringLiteral("PERSONELDEGERSONUC"), QStringLiteral("BASARILI"));
-        ASSERT_TRUE(kivra::db::postAlone(w->dtKatilimci));
+        ASSERT_TRUE(w->dtKatilimci->post());
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(
@@ -211,7 +210,7 @@ TEST_F(EgitimPlaniTest, EvaluationFollowsTheRights)
         "UPDATE KIVRAMASTERYETKI SET DUZELT = 0, SIL = 0 WHERE SICILNO = 'P1' AND FORMID = 1010"));
     ui_->ekran(QStringLiteral("TfrmEgitimPlani"), [&](QDialog*) {
         EXPECT_FALSE(w->dtKatilimci->edit());
-        EXPECT_FALSE(kivra::db::removeAlone(w->dtPlan));
+        EXPECT_FALSE(w->dtPlan->remove());
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM EGITIMPLANI")).toInt(), 1);
@@ -289,7 +288,7 @@ TEST_F(EgitimPlaniTest, PickersWriteOnlyAPick)
         EXPECT_EQ(w->egitimSec(), QStringLiteral("ISG"));
         personelSecilecek({QStringLiteral("P3")});
         EXPECT_EQ(w->egitmenSec(), QStringLiteral("P3"));
-        ASSERT_TRUE(kivra::db::postAlone(w->dtPlan));
+        ASSERT_TRUE(w->dtPlan->post());
         EXPECT_EQ(w->dtPlan->text(QStringLiteral("EGITIMTANIMI")), QStringLiteral("İş Güvenliği"));
         EXPECT_EQ(w->dtPlan->text(QStringLiteral("ADISOYADI")), QStringLiteral("Mehmet Öz"));
         ui_->temizle();

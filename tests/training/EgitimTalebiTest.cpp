@@ -1,5 +1,4 @@
 #include "EgitimTest.h"
-#include "platform/db/TransactionScope.h"
 
 #include "platform/widgets/DataNavigator.h"
 #include "training/TfrmEgitimKlonlama.h"
@@ -64,7 +63,7 @@ TEST_F(EgitimTalebiTest, NewRequestRules)
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("TALEPTARIHI")).toDate(), dmo_->SunucuZamani().date());
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("EGITIMTIPI")).toInt(), -1);
         w->dtTalep->setValue(QStringLiteral("EGITIMKODU"), QStringLiteral("ISG"));
-        EXPECT_FALSE(kivra::db::postAlone(w->dtTalep));
+        EXPECT_FALSE(w->dtTalep->post());
         EXPECT_TRUE(ui_->gosterilenler.contains(
             QStringLiteral("mesaj: Lütfen Eğitimin Temel mi ? Tazelememi Olduğunu Seçiniz..||")));
         w->cbTemel->click();
@@ -74,7 +73,7 @@ TEST_F(EgitimTalebiTest, NewRequestRules)
         EXPECT_FALSE(w->cbTemel->isChecked());
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("ONGORUSURE")).toInt(), 4);
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("PLANSURE")).toInt(), 4);
-        EXPECT_FALSE(kivra::db::postAlone(w->dtTalep));
+        EXPECT_FALSE(w->dtTalep->post());
         EXPECT_TRUE(
             ui_->gosterilenler.contains(QStringLiteral("mesaj: Lütfen Eğitim Tipini Tanımlayınız..||")));
         w->rbDisEgitim->click();
@@ -82,7 +81,7 @@ TEST_F(EgitimTalebiTest, NewRequestRules)
         w->dtTalep->setValue(QStringLiteral("ONGORUSURE"), 12);
         w->dtTalep->setValue(QStringLiteral("ONGORUBASLAMATARIHI"), QDate(2026, 3, 10));
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("ONGORUBITISTARIHI")).toDate(), QDate(2026, 3, 11));
-        EXPECT_TRUE(kivra::db::postAlone(w->dtTalep));
+        EXPECT_TRUE(w->dtTalep->post());
         ui_->cevaplar = {QMessageBox::Yes};
         w->close();
     });
@@ -108,7 +107,7 @@ TEST_F(EgitimTalebiTest, ClosingANewRequest)
                 w->listeGezgini->trigger(DataNavigator::Insert);
                 ASSERT_EQ(w->dtListe->state(), DataSet::Insert);
                 w->dtListe->setValue(QStringLiteral("SICILNO"), QStringLiteral("P3"));
-                ASSERT_TRUE(kivra::db::postAlone(w->dtListe));
+                ASSERT_TRUE(w->dtListe->post());
             }
             ui_->cevaplar = {QMessageBox::No, QMessageBox::No};
             w->close();
@@ -172,7 +171,7 @@ TEST_F(EgitimTalebiTest, ApproveCancelDeleteByRightAndState)
                 EXPECT_TRUE(ui_->gosterilenler.isEmpty())
                     << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
                 // Nor by the dataset's own road.
-                EXPECT_FALSE(kivra::db::removeAlone(w->dtTalep));
+                EXPECT_FALSE(w->dtTalep->remove());
             } else {
                 EXPECT_EQ(ui_->gosterilenler, QStringList{tamam});
             }
