@@ -4,6 +4,7 @@
 #include "TfrmRaporListesi.h"
 
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/report/Report.h"
 
 #include <QDate>
@@ -183,7 +184,7 @@ void RaporServisi::RaporGoster16(int id, int mod, const QStringList& adlar,
             QMessageBox::Yes) {
             if (katalog.edit()) {
                 katalog.setValue(QStringLiteral("RAPOR"), rapor.saveToBytes());
-                katalog.post();
+                kivra::db::postAlone(&katalog);
             }
         } else {
             dmo_.ui().information(QStringLiteral("Rapor Tasarım Değişiklikleri Kayıt Edilmemiştir..."));
@@ -195,7 +196,8 @@ void RaporServisi::raporAl(int id)
 {
     if (!prRaporAl_)
         prRaporAl_ = std::make_unique<kivra::db::StoredProc>(
-            QStringLiteral("pData"), QStringLiteral("SP_RAPORAL"), QStringList{QStringLiteral("ID")});
+            QStringLiteral("pData"), QStringLiteral("SP_RAPORAL"), QStringList{QStringLiteral("ID")},
+            true);
     prRaporAl_->setParam(QStringLiteral("ID"), id);
     const bool ok = prRaporAl_->exec();
     dmo_.Oturum.RaporTekKayit = ok && prRaporAl_->out(QStringLiteral("RAPORTEKIL")).toInt() != 0 ? 1 : 0;
@@ -209,7 +211,7 @@ int RaporServisi::varsayilanRaporID(int formKodu, const QString& sicilNo)
     if (!prRaporID_)
         prRaporID_ = std::make_unique<kivra::db::StoredProc>(
             QStringLiteral("pData"), QStringLiteral("SP_RAPORID"),
-            QStringList{QStringLiteral("RAPID"), QStringLiteral("SSNO")});
+            QStringList{QStringLiteral("RAPID"), QStringLiteral("SSNO")}, true);
     prRaporID_->setParam(QStringLiteral("RAPID"), formKodu);
     prRaporID_->setParam(QStringLiteral("SSNO"), sicilNo);
     return prRaporID_->exec() ? prRaporID_->out(QStringLiteral("IDX")).toInt() : 0;

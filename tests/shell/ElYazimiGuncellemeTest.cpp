@@ -1,5 +1,6 @@
 // Datasets whose update statement is written by hand keep the promise of generated ones: four
 // workstations raising one field each in turn lose no save, and a change to another field stays.
+#include "tests/support/BirimDenetimi.h"
 #include "tests/support/TestDb.h"
 
 #include "documents/registers/TfrmTaslkaGorus.h"
@@ -157,6 +158,8 @@ protected:
     }
 
     QObject sahip_;
+    // The workstations are bare datasets posting one row each, as the data layer's own tests do.
+    testdb::BirimDisiYazmaSerbest serbest_;
 };
 
 } // namespace
