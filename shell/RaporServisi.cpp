@@ -196,8 +196,7 @@ void RaporServisi::raporAl(int id)
 {
     if (!prRaporAl_)
         prRaporAl_ = std::make_unique<kivra::db::StoredProc>(
-            QStringLiteral("pData"), QStringLiteral("SP_RAPORAL"), QStringList{QStringLiteral("ID")},
-            true);
+            QStringLiteral("pData"), QStringLiteral("SP_RAPORAL"), QStringList{QStringLiteral("ID")}, true);
     prRaporAl_->setParam(QStringLiteral("ID"), id);
     const bool ok = prRaporAl_->exec();
     dmo_.Oturum.RaporTekKayit = ok && prRaporAl_->out(QStringLiteral("RAPORTEKIL")).toInt() != 0 ? 1 : 0;

@@ -152,11 +152,13 @@ KlasorSonucu YedeklemeIslemi::klasorYedekle(const QString& klasor, const QString
 bool kaydet(QSqlDatabase db, const KlasorSonucu& sonuc, const QString& sicilNo, const QDateTime& an,
             QString* hata)
 {
+    // No one logged in (a scheduled run): the log names no one.
+    const QVariant kim = sicilNo.isEmpty() ? QVariant() : QVariant(sicilNo);
     return kivra::db::execInUnit(
         db.connectionName(),
         QStringLiteral("INSERT INTO YEDEKLEME (YEDEKADL, ZAMAN, TARIH, SICILNO, DURUM) "
                        "VALUES (?, ?, ?, ?, ?)"),
-        {sonuc.arsiv.left(255), an, an.date(), sicilNo, sonuc.durum}, hata);
+        {sonuc.arsiv.left(255), an, an.date(), kim, sonuc.durum}, hata);
 }
 
 } // namespace yedek
