@@ -11,7 +11,7 @@
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
-#include <QDateEdit>
+#include "platform/widgets/DateBox.h"
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -92,9 +92,7 @@ TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* soyadi = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("SOYADI"));
     soyadi->setReadOnly(true);
     auto tarihKutusu = [&](const char* alan) {
-        auto* d = kart_->bind(new QDateEdit(kartKutu), QLatin1String(alan));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        auto* d = kart_->bind(new kivra::widgets::DateBox(kartKutu), QLatin1String(alan));
         return d;
     };
     auto* tarih = tarihKutusu("TARIH");

@@ -15,10 +15,10 @@
 #include "shell/FormRegistry.h"
 #include "shell/RaporMenusu.h"
 
+#include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -274,9 +274,9 @@ TfrmPersonelKarti01::TfrmPersonelKarti01(QWidget* parent) : KivraForm(FormKodu, 
     bPersonel->metin(edSicilNo, QStringLiteral("SICILNO"));
     bPersonel->metin(edAdi, QStringLiteral("ADI"));
     bPersonel->metin(edSoyadi, QStringLiteral("SOYADI"));
-    auto* deDogum = new QDateEdit(baslik);
-    auto* deBaslama = new QDateEdit(baslik);
-    auto* deAyrilis = new QDateEdit(baslik);
+    auto* deDogum = new kivra::widgets::DateBox(baslik);
+    auto* deBaslama = new kivra::widgets::DateBox(baslik);
+    auto* deAyrilis = new kivra::widgets::DateBox(baslik);
     bPersonel->tarih(deDogum, QStringLiteral("DOGUMTARIHI"));
     bPersonel->tarih(deBaslama, QStringLiteral("BASLAMATARIHI"));
     bPersonel->tarih(deAyrilis, QStringLiteral("AYRILISTARIH"));
@@ -744,7 +744,7 @@ QWidget* TfrmPersonelKarti01::kimlikSayfasi()
                         {{"Kimlik Türü", {"KIMLIKTURU", 10}},
                          {"Kimlik Belge No", {"BELGENO", 15}},
                          {"Kimliğin Verildiği Yer", {"VERILENYER", 15}}});
-    auto* deKimlik = new QDateEdit(belge);
+    auto* deKimlik = new kivra::widgets::DateBox(belge);
     bKimlik->tarih(deKimlik, QStringLiteral("KIMLIKTARIHI"));
     bf->addRow(QStringLiteral("Kimlik Veriliş Tarihi"), deKimlik);
     auto* neden = satirKutusu(15, belge);
@@ -811,7 +811,7 @@ QWidget* TfrmPersonelKarti01::kimlikSayfasi()
     auto* yeri = satirKutusu(20, dogum);
     bPersonel->metin(yeri, QStringLiteral("DOGUMYERI"));
     df->addRow(QStringLiteral("Yeri"), yeri);
-    auto* tarihi = new QDateEdit(dogum);
+    auto* tarihi = new kivra::widgets::DateBox(dogum);
     bPersonel->tarih(tarihi, QStringLiteral("DOGUMTARIHI"));
     df->addRow(QStringLiteral("Tarihi"), tarihi);
     auto* ulke = satirKutusu(15, dogum);
@@ -833,7 +833,7 @@ QWidget* TfrmPersonelKarti01::kimlikSayfasi()
     auto* no = satirKutusu(15, ehliyet);
     bPersonel->metin(no, QStringLiteral("EHLIYETNO"));
     ef->addRow(QStringLiteral("Ehliyet No"), no);
-    auto* et = new QDateEdit(ehliyet);
+    auto* et = new kivra::widgets::DateBox(ehliyet);
     bPersonel->tarih(et, QStringLiteral("EHLIYETTARIHI"));
     ef->addRow(QStringLiteral("Ehliyet Tarihi"), et);
     auto* sinif =

@@ -12,7 +12,7 @@
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
-#include <QDateEdit>
+#include "platform/widgets/DateBox.h"
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -104,9 +104,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     adi->setReadOnly(true);
     auto* soyadi = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("SOYADI"));
     soyadi->setReadOnly(true);
-    auto* tarih = kart_->bind(new QDateEdit(gbKart_), QStringLiteral("TARIH"));
-    tarih->setCalendarPopup(true);
-    tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* tarih = kart_->bind(new kivra::widgets::DateBox(gbKart_), QStringLiteral("TARIH"));
     auto* grup = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("TOPLANTIGRUP"));
     grup->setReadOnly(true);
     auto* grupDugme = ucNoktaDugmesi(gbKart_);

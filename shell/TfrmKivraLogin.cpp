@@ -47,6 +47,9 @@ QLineEdit* salt(QWidget* parent, int width)
 
 const QString kSuperYanlis = QStringLiteral("Dikkat.. Süper Kullanıcı Adı/Parola Yanlış...");
 const QString kKullaniciYanlis = QStringLiteral("Dikkat.. Kullanıcı Adı/Parola Yanlış...");
+const QString kSicilYok = QStringLiteral(
+    "Dikkat.. Sicil No Seçilmedi. Giriş için önce \"Sicil No\" kutusunun yanındaki \"...\" düğmesi ile "
+    "kendinizi seçiniz, sonra Kullanıcı Adı ve Parolanızı yazınız...");
 
 } // namespace
 
@@ -320,6 +323,10 @@ bool TfrmKivraLogin::superKullaniciGirisi()
 
 bool TfrmKivraLogin::kullaniciGirisi()
 {
+    if (Dmo->Oturum.KullaniciSicilNo.trimmed().isEmpty()) {
+        Dmo->Mesaj(kSicilYok);
+        return false;
+    }
     kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"),
                                {QStringLiteral("SN")}, true);
     proc.setParam(QStringLiteral("SN"), Dmo->Oturum.KullaniciSicilNo);

@@ -12,7 +12,6 @@
 #include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
-#include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -71,7 +70,8 @@ TfrmEgitmenDegistir::TfrmEgitmenDegistir(QWidget* parent) : KivraForm(0, parent)
     onayTarihi->setReadOnly(true);
     onay->addWidget(onayTarihi);
     f->addRow(QStringLiteral("Onay"), onay);
-    auto* baslama = kart->bind(new QDateTimeEdit(this), QStringLiteral("PLANLANANBASLAMATARIH"));
+    auto* baslama = kart->bind(new kivra::widgets::DateBox(this), QStringLiteral("PLANLANANBASLAMATARIH"));
+    baslama->setWithTime(true);
     baslama->setReadOnly(true);
     f->addRow(QStringLiteral("Planlanan Başlama Tarihi"), baslama);
     auto* sure = kart->bind(new QSpinBox(this), QStringLiteral("SURE"));

@@ -5,9 +5,8 @@
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
 
+#include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
-#include <QDateEdit>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,8 +43,8 @@ TfrmKaliteKaydiTanimlama::TfrmKaliteKaydiTanimlama(QWidget* parent)
               [this] { hesapSec(); });
     unvani = k.yanEtiket(QStringLiteral("Ünvanı"));
     k.yazi(QStringLiteral("Kayıt Eden Sicil No"), QStringLiteral("KAYITEDENSICILNO"))->setReadOnly(true);
-    auto* zaman = kart->bind(new QDateTimeEdit(kutu), QStringLiteral("KAYITZAMANI"));
-    zaman->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
+    auto* zaman = kart->bind(new kivra::widgets::DateBox(kutu), QStringLiteral("KAYITZAMANI"));
+    zaman->setWithTime(true);
     zaman->setReadOnly(true);
     k.satirEkle(QStringLiteral("Kayıt Zamanı"), zaman);
     k.not_(QStringLiteral("Extra İle İlgili Açıklama"), QStringLiteral("ACIKLAMA"));

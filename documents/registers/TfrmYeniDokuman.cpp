@@ -4,10 +4,10 @@
 #include "rules/IlkNesilKayit.h"
 
 #include "platform/widgets/CardBinding.h"
+#include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSpinBox>

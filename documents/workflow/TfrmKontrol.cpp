@@ -65,7 +65,7 @@ TfrmKontrol::TfrmKontrol(QWidget* parent) : KivraListeForm(25006, parent)
         if (satir >= 0) liste()->setCurrentRow(satir);
         dokumanAc();
     });
-    resize(1100, 520);
+    resize(1340, 620); // the bands read side by side on a 1366 px screen
 }
 
 void TfrmKontrol::gosterilirken()

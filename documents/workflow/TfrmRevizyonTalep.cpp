@@ -6,7 +6,7 @@
 #include "platform/db/FbStatement.h"
 #include "shell/Dmo.h"
 
-#include <QDateEdit>
+#include "platform/widgets/DateBox.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,11 +30,9 @@ TfrmRevizyonTalep::TfrmRevizyonTalep(QWidget* parent) : KivraForm(kTalep, parent
     auto* kutu = new QGroupBox(QStringLiteral("Dokuman Revizyonu"), this);
     auto* izgara = new QGridLayout(kutu);
     int satir = 0;
-    tarih_ = new QDateEdit(kutu);
+    tarih_ = new kivra::widgets::DateBox(kutu);
     tarih_->setObjectName(QStringLiteral("TARIH"));
-    tarih_->setCalendarPopup(true);
-    tarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    connect(tarih_, &QDateEdit::userDateChanged, this, [this] { degisti_ = true; });
+    connect(tarih_, &kivra::widgets::DateBox::userDateChanged, this, [this] { degisti_ = true; });
     izgara->addWidget(new QLabel(QStringLiteral("Tarih"), kutu), satir, 0);
     izgara->addWidget(tarih_, satir++, 1);
     const auto alan = [&](const QString& etiket, const char* sutun, int genislik) {

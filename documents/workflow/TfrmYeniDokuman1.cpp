@@ -10,9 +10,9 @@
 #include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
+#include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,13 +56,11 @@ TfrmYeniDokuman1::TfrmYeniDokuman1(QWidget* parent)
     satirlar.yazili(QStringLiteral("Ozel Dokuman Kodu I"), "OZELKODI", false);
     satirlar.yazili(QStringLiteral("Ozel Dokuman Kodu II"), "OZELKODII", false);
     satirlar.etiket(QStringLiteral("Yayın Tarihi"), true);
-    auto* yayin = kart_->bind(new QDateEdit(kutu), QStringLiteral("YAYINTARIHI"));
+    auto* yayin = kart_->bind(new kivra::widgets::DateBox(kutu), QStringLiteral("YAYINTARIHI"));
     yayin->setObjectName(QStringLiteral("YAYINTARIHI"));
-    yayin->setCalendarPopup(true);
     izgara->addWidget(yayin, satir++, 1);
     satirlar.etiket(QStringLiteral("Revizyon Tarihi"), false);
-    auto* revTarih = kart_->bind(new QDateEdit(kutu), QStringLiteral("REVIZYONTARIHI"));
-    revTarih->setCalendarPopup(true);
+    auto* revTarih = kart_->bind(new kivra::widgets::DateBox(kutu), QStringLiteral("REVIZYONTARIHI"));
     revizyonTarihi_ = revTarih;
     izgara->addWidget(revTarih, satir++, 1);
     satirlar.etiket(QStringLiteral("Revizyon No"), false);

@@ -98,6 +98,10 @@ void DataNavigator::updateButtons()
     actions_[Post]->setEnabled(editing);
     actions_[Cancel]->setEnabled(editing);
     actions_[Refresh]->setEnabled(open);
+    // A read-only dataset (a picker, a view) shows no buttons that could not act.
+    const bool readOnly = dataSet_ && dataSet_->isReadOnly();
+    for (Button b : {Insert, Delete, Edit, Post, Cancel})
+        actions_[b]->setVisible(!readOnly);
 }
 
 } // namespace kivra::widgets

@@ -9,11 +9,11 @@
 #include "documents/workflow/TfrmRevizyonTalep.h"
 #include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "organisation/OrganisationKayit.h"
+#include "platform/widgets/DateBox.h"
 #include "platform/widgets/TwoLevelGrid.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

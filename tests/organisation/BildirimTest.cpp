@@ -6,7 +6,10 @@
 #include "platform/widgets/DataNavigator.h"
 #include "shell/TfrmKivraMenu.h"
 
+#include <QAbstractButton>
 #include <QDockWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <QMenu>
 #include <QToolButton>
@@ -417,4 +420,39 @@ TEST_F(BildirimTest, MainWindowCarriesThePanelOnItsRightEdge)
     panel->setOpen(true); // slides out: the list is read
     EXPECT_EQ(panel->dtGorev()->rowCount(), 1);
     EXPECT_EQ(panel->izgara()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Grup"));
+}
+
+// The panel's tab counts the unread notices; a notice that arrives shows on the panel's timer and
+// when the user comes back to the main window, and an open list is read again with it.
+TEST_F(BildirimTest, PanelCountsUnreadNoticesAsTheyArrive)
+{
+    bildirim(QStringLiteral("P1"), QStringLiteral("Stok"), QStringLiteral("Stok Kritik"));
+    bildirim(QStringLiteral("P2"), QStringLiteral("Stok"), QStringLiteral("başkasının"));
+    TfrmKivraMenu menu;
+    menu.programiBitir = [](int) {};
+    menu.show();
+    auto* panel = menu.findChild<BilgilendirmePaneli*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->tab()->text(), QStringLiteral("Sistem Bilgilendirmeleri (1)"));
+    EXPECT_TRUE(panel->zamanlayici()->isActive());
+
+    // On the timer, the panel closed.
+    const int yeni = bildirim(QStringLiteral("P1"), QStringLiteral("Stok"), QStringLiteral("yeni"));
+    panel->zamanlayici()->start(1);
+    QTest::qWait(50);
+    EXPECT_EQ(panel->tab()->text(), QStringLiteral("Sistem Bilgilendirmeleri (2)"));
+
+    // Coming back to the main window, the panel out: the list is read again.
+    panel->setOpen(true);
+    ASSERT_EQ(panel->dtGorev()->rowCount(), 2);
+    bildirim(QStringLiteral("P1"), QStringLiteral("Stok"), QStringLiteral("bir daha"));
+    QEvent geri(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&menu, &geri);
+    EXPECT_EQ(panel->dtGorev()->rowCount(), 3);
+    EXPECT_EQ(panel->okunmamis(), 3);
+
+    // All read: the caption loses its count.
+    sql(QStringLiteral("UPDATE BILGILENDIRME SET OKU = 1 WHERE SICILNO = 'P1' AND ID <> %1").arg(yeni));
+    panel->tumunuOkuDugmesi()->trigger();
+    EXPECT_EQ(panel->tab()->text(), QStringLiteral("Sistem Bilgilendirmeleri"));
 }

@@ -7,7 +7,6 @@
 #include "organisation/TfrmSurecTanimlari.h"
 #include "platform/widgets/CardBinding.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTabWidget>

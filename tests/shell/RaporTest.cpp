@@ -414,6 +414,21 @@ TEST_F(RaporTest, DesignerEditIsSavedAndUsedByTheNextRun)
     const QString text = pdfText(pdf_);
     EXPECT_TRUE(text.contains(QStringLiteral("Doküman Tipleri"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Talimatlar")));
+
+    // "Kaydet" in the designer, then closing it: stored without a second question.
+    ui_->pencereler[QStringLiteral("kivra::report::DesignerDialog")] = [](QDialog* d) {
+        auto* designer = static_cast<DesignerDialog*>(d);
+        designer->addField(QStringLiteral("Data-01"), QStringLiteral("DOKUMANGRUBU"));
+        EXPECT_TRUE(designer->save());
+        return int(QDialog::Accepted);
+    };
+    const QByteArray once =
+        deger(QStringLiteral("SELECT RAPOR FROM RAPORLISTESI WHERE ID = %1").arg(id)).toByteArray();
+    ui_->temizle();
+    dmo_->RaporGoster(id, 2, tipler_);
+    EXPECT_EQ(ui_->gosterilenler, QStringList{QStringLiteral("pencere: kivra::report::DesignerDialog")});
+    EXPECT_NE(deger(QStringLiteral("SELECT RAPOR FROM RAPORLISTESI WHERE ID = %1").arg(id)).toByteArray(),
+              once);
 }
 
 TEST_F(RaporTest, FileReportsStayInsideTheReportFolder)
