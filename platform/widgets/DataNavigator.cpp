@@ -99,9 +99,19 @@ void DataNavigator::updateButtons()
     actions_[Cancel]->setEnabled(editing);
     actions_[Refresh]->setEnabled(open);
     // A read-only dataset (a picker, a view) shows no buttons that could not act.
+    // Buttons a window hid itself stay hidden.
     const bool readOnly = dataSet_ && dataSet_->isReadOnly();
-    for (Button b : {Insert, Delete, Edit, Post, Cancel})
-        actions_[b]->setVisible(!readOnly);
+    for (Button b : {Insert, Delete, Edit, Post, Cancel}) {
+        QAction* a = actions_[b];
+        const char* key = "hiddenWhileReadOnly";
+        if (readOnly && a->isVisible()) {
+            a->setVisible(false);
+            a->setProperty(key, true);
+        } else if (!readOnly && a->property(key).toBool()) {
+            a->setVisible(true);
+            a->setProperty(key, false);
+        }
+    }
 }
 
 } // namespace kivra::widgets
