@@ -182,7 +182,6 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
     elips(katilanIzgara, "SICILNO", [this] { return katilimcilarSec(); });
     planDuzen->addWidget(sol, 3);
     auto* katilanlar = kutu(QStringLiteral("Eğitime Katılanlar"), planSayfasi, katilanGezgini, katilanIzgara);
-    katilanlar->setMinimumWidth(380);
     planDuzen->addWidget(katilanlar, 1);
     sayfalar->addTab(planSayfasi, QStringLiteral("Eğitim Planı"));
 

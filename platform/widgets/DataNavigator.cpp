@@ -9,6 +9,8 @@ DataNavigator::DataNavigator(QWidget* parent) : QToolBar(parent)
 {
     setMovable(false);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A layout gives it the width of all its buttons rather than hiding some behind an arrow.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     struct Def {
         const char* glyph;
         const char* text;

@@ -12,12 +12,13 @@
 #include <QToolButton>
 
 // The tests run on a 1366x768 screen (tests/support): every window of the program opens within its
-// available area, frame included, with every toolbar button in sight.
-class EkranaSigmaTest : public DbTest
+// available area, frame included, with every toolbar button in sight. The windows are taken in three
+// shares, each a test of its own, so that each stays well within its time.
+class EkranaSigmaTest : public DbTest, public ::testing::WithParamInterface<int>
 {
 };
 
-TEST_F(EkranaSigmaTest, EveryWindowOpensWithinTheScreenWithAllItsToolbarButtons)
+TEST_P(EkranaSigmaTest, EveryWindowOpensWithinTheScreenWithAllItsToolbarButtons)
 {
     QScreen* ekran = QGuiApplication::primaryScreen();
     ASSERT_EQ(ekran->geometry().size(), QSize(1366, 768));
@@ -25,8 +26,11 @@ TEST_F(EkranaSigmaTest, EveryWindowOpensWithinTheScreenWithAllItsToolbarButtons)
     AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
     altSistemleriKaydet(kayit);
     QStringList sigmayanlar, gizliDugmeler;
-    int acilan = 0;
+    int acilan = 0, sira = 0;
+    // Pictures of every window for a look by eye, when asked for.
+    const bool resimler = qEnvironmentVariableIsSet("KIVRA_EKRAN_GORUNTUSU");
     for (const QString& ad : dmo_->formlar().names()) {
+        if (sira++ % 3 != GetParam()) continue;
         SCOPED_TRACE(ad.toStdString());
         QWidget* w = dmo_->formlar().instance(ad);
         if (!w) continue;
@@ -37,7 +41,7 @@ TEST_F(EkranaSigmaTest, EveryWindowOpensWithinTheScreenWithAllItsToolbarButtons)
             continue;
         }
         ++acilan;
-        ekranGoruntusu(w, QStringLiteral("sigma-") + ad, 10);
+        if (resimler) ekranGoruntusu(w, QStringLiteral("sigma-") + ad, 10);
         if (!alan.contains(w->frameGeometry()))
             sigmayanlar << QStringLiteral("%1 %2x%3")
                                .arg(ad)
@@ -61,7 +65,9 @@ TEST_F(EkranaSigmaTest, EveryWindowOpensWithinTheScreenWithAllItsToolbarButtons)
         w->close();
         ui_->cevaplar.clear();
     }
-    EXPECT_GT(acilan, 50);
+    EXPECT_GT(acilan, 20);
     EXPECT_TRUE(sigmayanlar.isEmpty()) << sigmayanlar.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(gizliDugmeler.isEmpty()) << gizliDugmeler.join(QStringLiteral(", ")).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Pay, EkranaSigmaTest, ::testing::Values(0, 1, 2));

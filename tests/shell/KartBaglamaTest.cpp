@@ -304,7 +304,9 @@ TEST_F(KartBaglamaTest, DateBoxesKeepWhatTheUserTypes)
                 EXPECT_FALSE(kutu->hasFocus());
                 EXPECT_EQ(w->ayrilis->text(), d.metin);
             }
-            if (w->ds->isEditing()) ASSERT_TRUE(w->ds->post());
+            if (w->ds->isEditing()) {
+                ASSERT_TRUE(w->ds->post());
+            }
             EXPECT_EQ(ayrilis(d.sicil), d.beklenen);
         }
     }
@@ -363,6 +365,10 @@ TEST_F(KartBaglamaTest, AMemoColumnOpensItsDialogOnlyWhenAskedFor)
     QTest::qWait(20);
     EXPECT_EQ(acilis, 1);
     const QRect hucre = grid.visualRect(grid.currentIndex());
+    // A double click as the mouse gives it: a click, then the second press that makes it double.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, hucre.center());
+    QTest::qWait(20);
+    EXPECT_EQ(acilis, 1); // a single click opens nothing
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, hucre.center());
     QTest::qWait(20);
     EXPECT_EQ(acilis, 2);
