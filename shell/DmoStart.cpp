@@ -413,7 +413,7 @@ void TDmo::VeriTabaniHatasi(const QString& text, const QSqlError& error, const Q
         }
         switch (eylem) {
         case BaglantiEylemi::UygulamayiKapat:
-            QCoreApplication::exit(1);
+            programiBitir(1);
             break;
         case BaglantiEylemi::BaglantiyiKapat:
             pData().close();

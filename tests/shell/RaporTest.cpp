@@ -1,3 +1,4 @@
+#include "tests/support/EkranGoruntusu.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestDb.h"
 
@@ -239,6 +240,7 @@ TEST_F(RaporTest, UserDefaultFallsBackToTheFirstLayout)
     ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
         d->show();
         EXPECT_TRUE(liste->dtRapor()->locate(QStringLiteral("ID"), ikinci));
+        EXPECT_TRUE(ekranGoruntusu(d, QStringLiteral("rapor-listesi")));
         // Choosing: rows cannot be changed, only picked and made the default.
         EXPECT_TRUE(liste->dtRapor()->isReadOnly());
         int kapali = 0;

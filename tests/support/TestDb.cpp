@@ -70,6 +70,10 @@ void DbTest::SetUp()
     // Secrets stay in memory; windows run as the super-user unless a test logs in someone else.
     dmo_->setGizliDepo(std::make_unique<kivra::security::BellekDepo>());
     dmo_->Oturum.SuperKullanici = 1;
+    // Ending the program is recorded, not done: the process runs the next tests.
+    dmo_->programiBitir = [this](int kod) {
+        ui_->gosterilenler << QStringLiteral("program biter: %1").arg(kod);
+    };
     ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Sirket, sirketYolu()));
     ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Config, configYolu()));
     dmo_->Oturum.BelgelerYolu = home_.path() + QStringLiteral("/Documents/");
