@@ -530,8 +530,7 @@ void TfrmKivraMenu::FormClose()
     }
     for (auto* ds : Dmo->findChildren<kivra::db::DataSet*>())
         ds->close();
-    QSqlDatabase data = Dmo->pData();
-    if (data.isOpen()) data.close();
+    kivra::db::closeConnection(Dmo->pData().connectionName());
     {
         QSettings ini(kurulumDosyasi(), QSettings::IniFormat);
         ini.setValue(QStringLiteral("KivraSetup/FormRengi"), formRengi_->currentIndex());

@@ -184,7 +184,7 @@ TfrmSirketTransfer::TfrmSirketTransfer(QWidget* parent) : KivraForm(FormKodu, pa
 void TfrmSirketTransfer::gosterilirken()
 {
     // The target is connected only for the length of one transfer.
-    if (QSqlDatabase::contains(kHedefBaglanti)) QSqlDatabase::database(kHedefBaglanti, false).close();
+    kivra::db::closeConnection(kHedefBaglanti);
 }
 
 void TfrmSirketTransfer::hedefSec()
@@ -289,7 +289,7 @@ void TfrmSirketTransfer::transferEt(transfer::Sekme sekme)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const transfer::Sonuc sonuc = transfer::aktar(Dmo->pData(), hedef, sekme, secenekler);
     QGuiApplication::restoreOverrideCursor();
-    hedef.close();
+    kivra::db::closeConnection(kHedefBaglanti);
 
     for (const QString& satir : sonuc.log)
         s.log->appendPlainText(satir);

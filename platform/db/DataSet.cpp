@@ -191,6 +191,7 @@ void DataSet::setInsertSql(const QString& sql)
 {
     insertSql_ = sql;
     generatedSql_ = false;
+    generatedInsert_ = false;
 }
 void DataSet::setUpdateSql(const QString& sql)
 {
@@ -217,6 +218,7 @@ void DataSet::clearSql()
     refreshSql_.clear();
     refreshGiven_ = false;
     generatedSql_ = false;
+    generatedInsert_ = false;
     prepared_.clear();
 }
 
@@ -286,6 +288,11 @@ bool DataSet::generateModifySql()
     QStringList keys = keyFields_.isEmpty() ? info->primaryKey : keyFields_;
     if (keys.isEmpty() && info->columns.contains(QLatin1String("ID"))) keys << QStringLiteral("ID");
     keyFields_ = keys;
+    // Statements given by hand stay as given (an update limited to the user's own rows, say); only the
+    // missing ones are made.
+    const bool handWritten = !generatedSql_;
+    const QString givenUpdate = handWritten ? updateSql_ : QString();
+    const QString givenDelete = handWritten ? deleteSql_ : QString();
 
     QStringList where;
     for (const QString& k : keys)
@@ -315,7 +322,10 @@ bool DataSet::generateModifySql()
     if (!refreshGiven_)
         refreshSql_ = QStringLiteral("SELECT * FROM %1 WHERE %2")
                           .arg(updateTable_, refreshWhere.join(QStringLiteral(" AND ")));
-    generatedSql_ = true;
+    if (!givenUpdate.isEmpty()) updateSql_ = givenUpdate;
+    if (!givenDelete.isEmpty()) deleteSql_ = givenDelete;
+    generatedSql_ = givenUpdate.isEmpty() && givenDelete.isEmpty();
+    generatedInsert_ = true;
     prepared_.clear();
     return !keys.isEmpty();
 }
@@ -573,7 +583,7 @@ bool DataSet::post()
         lastError_ = QStringLiteral("Bu veri kümesi yazılamaz.");
         return false;
     }
-    if (inserting && generatedSql_) sql = filledColumnsInsert();
+    if (inserting && generatedInsert_) sql = filledColumnsInsert();
     if (!inserting) {
         sql = generatedSql_ ? changedColumnsUpdate()
                             : changedColumnsOfGivenUpdate(

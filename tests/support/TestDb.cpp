@@ -118,7 +118,7 @@ void DbTest::ikiIstasyon(const std::function<void(QSqlDatabase)>& birinci,
             {
                 auto db = kivra::db::openConnection(QStringLiteral("istasyonB"), dmo_->pDataAyarlari);
                 ikinci(db);
-                db.close();
+                kivra::db::closeConnection(db.connectionName());
             }
             QSqlDatabase::removeDatabase(QStringLiteral("istasyonB"));
         });
@@ -126,7 +126,7 @@ void DbTest::ikiIstasyon(const std::function<void(QSqlDatabase)>& birinci,
         const bool kaydedildi = a.commit();
         b.join();
         ASSERT_TRUE(kaydedildi);
-        a.close();
+        kivra::db::closeConnection(a.connectionName());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("istasyonA"));
 }
