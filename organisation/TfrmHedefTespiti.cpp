@@ -5,6 +5,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 #include <QComboBox>
@@ -153,7 +154,12 @@ void TfrmHedefTespiti::kapanirken()
 
 void TfrmHedefTespiti::yilDegisti()
 {
-    if (dtHedefler->isEditing() && !dtHedefler->post()) return;
+    if (dtHedefler->isEditing() && !dtHedefler->post()) {
+        // The typed row stays: so does the year it belongs to.
+        const QSignalBlocker b(yil_);
+        yil_->setValue(dtHedefler->param(QStringLiteral("YIL")).toInt());
+        return;
+    }
     dtHedefler->setParam(QStringLiteral("YIL"), yil_->value());
     if (dtHedefler->isOpen()) dtHedefler->open();
 }
@@ -163,7 +169,7 @@ QString TfrmHedefTespiti::hedefKoduSec()
     if (dtHedefler->currentRow() < 0 || dtHedefler->isReadOnly()) return {};
     auto* tanimlar = Dmo->form<TfrmHedefTanimlari>();
     tanimlar->GirisModu = TfrmHedefTanimlari::Secici;
-    Dmo->ui().showModal(tanimlar);
+    yetkiyleAc(tanimlar);
     if (tanimlar->SecimOK != 1) return {};
     if (!dtHedefler->isEditing() && !dtHedefler->edit()) return {};
     dtHedefler->setValue(QStringLiteral("HEDEFGRUPKODU"), tanimlar->HedefKodu);

@@ -13,6 +13,7 @@
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
 #include "shell/FormRegistry.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 #include "platform/widgets/DateBox.h"
@@ -652,12 +653,12 @@ QString kodListesindenSec(int listeKodu)
 {
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmServisGirisleri")))) {
         w->setProperty("GirisModu", listeKodu);
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
         return w->property("SecimOK").toInt() == 1 ? w->property("SecilenKod").toString() : QString();
     }
     auto* w = Dmo->form<TfrmKodSec>();
     w->GirisModu = listeKodu;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     return w->SecimOK == 1 ? w->SecilenKod : QString();
 }
 } // namespace
@@ -678,7 +679,7 @@ void TfrmPersonelKarti01::pozisyonSec()
 {
     auto* w = Dmo->form<TfrmPozisyonTanimlari>();
     w->GirisModu = TfrmPozisyonTanimlari::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK == 1) kodSecildi(QStringLiteral("POZISYONKODU"), w->PozisyonKodu);
 }
 
@@ -688,7 +689,7 @@ QString TfrmPersonelKarti01::egitimSec()
     auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmEgitimTanimlari")));
     if (!w || dtEgitim->currentRow() < 0) return {};
     w->setProperty("GirisModu", 2);
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->property("SecimOK").toInt() != 1) return {};
     if (!dtEgitim->isEditing() && !dtEgitim->edit()) return {};
     const QString kod = w->property("EgitimKodu").toString().left(15);
@@ -699,7 +700,7 @@ QString TfrmPersonelKarti01::egitimSec()
 void TfrmPersonelKarti01::personelListesi()
 {
     auto* w = Dmo->form<TfrmPersonelListe>();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK == 1) dtPersonel->locate(QStringLiteral("SICILNO"), w->SicilNo);
 }
 
@@ -1209,7 +1210,7 @@ QWidget* TfrmPersonelKarti01::viziteSayfasi()
 void TfrmPersonelKarti01::devamsizlikNedenleri()
 {
     if (dtDevam->isEditing() && !dtDevam->post()) return;
-    Dmo->ui().showModal(Dmo->form<TfrmDevamsizlikNedenleri>());
+    yetkiyleAc(Dmo->form<TfrmDevamsizlikNedenleri>());
     // The attendance rows' drop-down offers the reasons as they are now.
     if (dtDevamsizlik->isOpen()) dtDevamsizlik->open();
 }

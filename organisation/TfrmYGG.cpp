@@ -9,6 +9,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
@@ -273,7 +274,7 @@ void TfrmYGG::grupSec()
     if (dtYGG->isReadOnly() || (dtYGG->currentRow() < 0 && !dtYGG->isEditing())) return;
     auto* gruplar = Dmo->form<TfrmToplantiYetkilendirme>();
     gruplar->GirisModu = TfrmToplantiYetkilendirme::Secici;
-    Dmo->ui().showModal(gruplar);
+    yetkiyleAc(gruplar);
     if (gruplar->SecimOK != 1) return;
     if (!dtYGG->isEditing() && !dtYGG->edit()) return;
     dtYGG->setValue(QStringLiteral("TOPLANTIGRUP"), gruplar->ToplantiGrup);

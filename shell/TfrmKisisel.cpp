@@ -1,6 +1,7 @@
 #include "TfrmKisisel.h"
 #include "Dmo.h"
 
+#include "PencereAcici.h"
 #include "platform/desktop/OtomatikBaslat.h"
 #include "platform/security/GizliDepo.h"
 #include "platform/widgets/CardBinding.h"
@@ -28,6 +29,7 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
 {
     setWindowTitle(QStringLiteral("Kişisel Parametreler"));
     yetkiDenetimiYok();
+    girisSerbest(this);
     konumSaklanmaz();
 
     dtParametre_ = new kivra::db::DataSet(this);

@@ -6,6 +6,7 @@
 #include "TfrmSuperKullaniciTanimla.h"
 #include "TfrmUserList.h"
 
+#include "PencereAcici.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/StoredProc.h"
 #include "platform/security/GizliDepo.h"
@@ -215,7 +216,8 @@ void TfrmKivraLogin::sirketSec()
 {
     auto* sirketler = Dmo->form<TfrmSirket>();
     sirketler->GirisModu = 1;
-    Dmo->ui().showModal(sirketler);
+    // Nobody is logged in yet: picking the company needs no entry right.
+    yetkiyleAc(sirketler, 0);
     if (sirketler->SecimOK != 1) return;
     // The code becomes part of a path: only a plain folder name is taken.
     if (!TDmo::GecerliSirketKodu(sirketler->SirketKodu)) {
@@ -232,7 +234,7 @@ void TfrmKivraLogin::sirketSec()
 void TfrmKivraLogin::kullaniciSec()
 {
     auto* liste = Dmo->form<TfrmUserList>();
-    Dmo->ui().showModal(liste);
+    yetkiyleAc(liste);
     sicilNo_->setText(liste->SicilNo);
     adi_->setText(liste->Adi);
     soyadi_->setText(liste->Soyadi);
@@ -292,7 +294,7 @@ bool TfrmKivraLogin::superKullaniciGirisi()
         q.finish();
         auto* tanim = Dmo->form<TfrmSuperKullaniciTanimla>();
         tanim->temizle();
-        if (Dmo->ui().showModal(tanim) != QDialog::Accepted) return false;
+        if (yetkiyleAc(tanim) != QDialog::Accepted) return false;
         const QString ozet = kivra::security::parolaOzetiArkaPlanda(tanim->parola()->text());
         QSqlQuery ekle(Dmo->pConfig());
         ekle.prepare(QStringLiteral("INSERT INTO KIVRAMASTER (ID, KULLANICIADI, PAROLA) VALUES (1, ?, ?)"));

@@ -2,6 +2,7 @@
 #include "Dmo.h"
 #include "ParolaBelirle.h"
 
+#include "PencereAcici.h"
 #include "platform/security/ParolaOzeti.h"
 
 #include <QDialogButtonBox>
@@ -31,6 +32,7 @@ TfrmParolaDegistir::TfrmParolaDegistir(QWidget* parent) : KivraForm(FormKodu, pa
     setObjectName(QStringLiteral("frmParolaDegistir"));
     setWindowTitle(QStringLiteral("Kullanıcı Adı/Parola Değiştirme"));
     yetkiDenetimiYok(); // a user's own account
+    girisSerbest(this);
     araCubugu();
 
     sekmeler = new QTabWidget(this);

@@ -1,5 +1,6 @@
 #include "TfrmSirketTransfer.h"
 #include "Dmo.h"
+#include "PencereAcici.h"
 #include "PencereParcalari.h"
 #include "PersonelSecimi.h"
 #include "TfrmSirket.h"
@@ -86,7 +87,7 @@ QString kayitliSecici(const QString& sinif, const char* sonucAlani, int girisMod
         return {};
     }
     if (girisModu >= 0) secici->GirisModu = girisModu;
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1) return {};
     return secici->property(sonucAlani).toString();
 }
@@ -191,7 +192,7 @@ void TfrmSirketTransfer::hedefSec()
 {
     auto* sirketler = Dmo->form<TfrmSirket>();
     sirketler->GirisModu = 1;
-    Dmo->ui().showModal(sirketler);
+    yetkiyleAc(sirketler);
     if (sirketler->SecimOK == 1) hedef_->setText(sirketler->SirketKodu);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/widgets/GridEditors.h"
 #include "platform/widgets/TwoLevelGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
@@ -120,7 +121,7 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
     raporMenusu = yaziciEkle({dtPlan, dtKatilimci});
     tazelemeDugmesi = dugmeEkle(QStringLiteral("Tazeleme Eğitimleri..."));
     connect(tazelemeDugmesi, &QAction::triggered, this,
-            [] { Dmo->ui().showModal(Dmo->form<TfrmEgitimLokasyonBazli>()); });
+            [] { yetkiyleAc(Dmo->form<TfrmEgitimLokasyonBazli>()); });
 
     planGezgini = kayitGezgini(this, dtPlan);
     govde()->addWidget(planGezgini);
@@ -256,7 +257,7 @@ QString TfrmEgitimPlani::egitimSec()
     if (dtPlan->currentRow() < 0) return {};
     auto* w = Dmo->form<TfrmEgitimTanimlari>();
     w->GirisModu = TfrmEgitimTanimlari::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     if (!dtPlan->isEditing() && !dtPlan->edit()) return {};
     const QString kod = w->EgitimKodu.left(15);

@@ -9,6 +9,7 @@
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
@@ -164,7 +165,7 @@ QString TfrmEgitmenDegistir::egitmenSec()
     if (dtPlan->currentRow() < 0) return {};
     auto* w = Dmo->form<TfrmEgitmenListesi>();
     w->EgitimKodu = dtPlan->text(QStringLiteral("EGITIMKODU"));
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     egitmenYaz(w->SicilNo);
     if (dtPlan->text(QStringLiteral("EGITIMVERENSICILNO")) != w->SicilNo) return {};
@@ -197,7 +198,7 @@ QString TfrmEgitmenDegistir::firmaSec()
         Dmo->Mesaj(QStringLiteral("Seçim Listesi Bu Kurulumda Bulunmamaktadır..."));
         return {};
     }
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     const QString kod = w->property("HesapKodu").toString().trimmed().left(15);
     if (!dtPlan->isEditing() && !dtPlan->edit()) return {};
@@ -217,7 +218,7 @@ void TfrmEgitmenDegistir::egitmenPlani()
     auto* w = Dmo->form<TfrmEgitmenEgitimPlani>();
     w->EgitmenSicilNo = egitmen;
     w->BaslamaTarihi = dtPlan->value(QStringLiteral("PLANLANANBASLAMATARIH")).toDateTime();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
 }
 
 bool TfrmEgitmenDegistir::aktar()

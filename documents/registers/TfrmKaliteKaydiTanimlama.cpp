@@ -4,6 +4,7 @@
 
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
@@ -119,7 +120,7 @@ void TfrmKaliteKaydiTanimlama::tamam()
     if (w) {
         w->setProperty("GirisModu", 10);
         w->setProperty("KayitID", id);
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
     }
     accept();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QTabWidget>
 #include <QToolBar>
@@ -66,5 +67,5 @@ void TfrmDokumanServisi1::tipSablonu()
     if (dtTip->isEditing() && !dtTip->post()) return;
     if (!Dmo->formlar().contains(QStringLiteral("TfrmSablonU"))) return;
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmSablonU"))))
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
 }

@@ -8,6 +8,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 #include <QSplitter>
@@ -100,7 +101,7 @@ QString TfrmDokumanYetki::tipSec()
 {
     auto* liste = Dmo->form<TfrmDokumanGrup>();
     liste->GirisModu = TfrmDokumanGrup::Secim;
-    Dmo->ui().showModal(liste);
+    yetkiyleAc(liste);
     if (liste->SecimOK != 1 || !dtVaryasyon->edit()) return {};
     dtVaryasyon->setValue(QStringLiteral("DOKUMANTIPI"), liste->DokumanTipi);
     return liste->DokumanTipi;
@@ -110,7 +111,7 @@ QString TfrmDokumanYetki::grupSec()
 {
     auto* liste = Dmo->form<TfrmDokumanTip>();
     liste->GirisModu = TfrmDokumanTip::Secim;
-    Dmo->ui().showModal(liste);
+    yetkiyleAc(liste);
     if (liste->SecimOK != 1 || !dtVaryasyon->edit()) return {};
     dtVaryasyon->setValue(QStringLiteral("DOKUMANGRUBU"), liste->DokumanGrup);
     return liste->DokumanGrup;
@@ -124,7 +125,7 @@ QString TfrmDokumanYetki::kisiSec()
 void TfrmDokumanYetki::varyasyondanAktar()
 {
     auto* secici = Dmo->form<TfrmDokumanTipGrupVaryasyon>();
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1) return;
     if (!islemeIzinVar(dtBilgi, DataSet::Operation::Insert)) return;
     if (dtBilgi->isEditing() && !dtBilgi->post()) return;

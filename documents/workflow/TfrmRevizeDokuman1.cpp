@@ -109,6 +109,13 @@ void TfrmRevizeDokuman1::gosterilirken()
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;
     }
+    // Told at once when the document cannot be revised freely (checked again on "Tamam").
+    if (const IslemSonucu izin = dogrudanDegisiklikIzni(KayitID); !izin.tamam) {
+        Dmo->Mesaj(izin.mesaj);
+        dtDokuman_->close();
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
     const QVariant f = dtDokuman_->value(QStringLiteral("FORMAT"));
     if (auto* b = f.isNull() ? nullptr : format_->button(f.toInt())) {
         b->setChecked(true);

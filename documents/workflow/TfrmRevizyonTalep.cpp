@@ -5,6 +5,7 @@
 #include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/db/FbStatement.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include "platform/widgets/DateBox.h"
 #include <QGridLayout>
@@ -139,7 +140,7 @@ void TfrmRevizyonTalep::tamam()
         Dmo->Mesaj(QStringLiteral("Bu Formattaki Dokumanlar İçin Revizyon Talebi Yapılamaz..."));
         return;
     }
-    if (!Dmo->Ekleme(nullptr, yetki().EKLE)) return;
+    // The request right of the variation is the one that counts (checked again when writing).
     RevizyonTalebi t;
     t.dokumanId = KayitID;
     t.sicilNo = Dmo->Oturum.KullaniciSicilNo;
@@ -158,7 +159,7 @@ void TfrmRevizyonTalep::tamam()
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(editor))) {
         w->setProperty("GirisModu", 4);
         w->setProperty("KayitID", talepId_);
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
     }
     sormadan_ = true;
     OnayOK = 1;

@@ -7,6 +7,7 @@
 #include "organisation/TfrmSurecinListesi.h"
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
@@ -284,7 +285,7 @@ void TfrmYeniDokuman1::surecSec()
     auto* secici =
         qobject_cast<TfrmSurecinListesi*>(Dmo->formlar().instance(QStringLiteral("TfrmSurecinListesi")));
     if (!secici) return;
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1) return;
     if (!dtDokuman_->isEditing() && !dtDokuman_->edit()) return;
     dtDokuman_->setValue(QStringLiteral("SURECKODU"), secici->SurecKodu.trimmed().left(20));

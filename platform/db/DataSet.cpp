@@ -4,6 +4,7 @@
 #include "FbClient.h"
 #include "FbStatement.h"
 #include "FetchProgress.h"
+#include "MasterDetail.h"
 #include "TransactionScope.h"
 
 #include <QPointer>
@@ -26,7 +27,40 @@ QHash<const DataSet*, FetchHook>& fetchHooks()
     static QHash<const DataSet*, FetchHook> hooks;
     return hooks;
 }
+
+// The datasets that follow a master, by master: a row being typed in one of them is posted before the
+// master moves. Kept beside the class, as the fetch hooks are.
+QHash<const DataSet*, QVector<QPointer<DataSet>>>& detailsOf()
+{
+    static QHash<const DataSet*, QVector<QPointer<DataSet>>> details;
+    return details;
+}
+QHash<const DataSet*, DataSet*>& masterOf()
+{
+    static QHash<const DataSet*, DataSet*> masters;
+    return masters;
+}
+
+// Posts the rows being edited in the datasets that follow `master` (and in theirs); false when one is
+// refused, which stays in edit with the user's values and has shown why.
+bool postDetails(const DataSet* master)
+{
+    const auto it = detailsOf().constFind(master);
+    if (it == detailsOf().constEnd()) return true;
+    const QVector<QPointer<DataSet>> details = *it;
+    for (const QPointer<DataSet>& detail : details) {
+        if (!detail) continue;
+        if (!postDetails(detail)) return false;
+        if (detail->isEditing() && !detail->post()) return false;
+    }
+    return true;
+}
 } // namespace
+
+DataSet* masterDataSet(const DataSet* detail)
+{
+    return masterOf().value(detail);
+}
 
 void setFetchProgress(DataSet* dataSet, std::function<bool(int rows)> hook, int every)
 {
@@ -346,10 +380,21 @@ void DataSet::setGenerator(const QString& field, const QString& generator)
 
 void DataSet::setMaster(DataSet* master, const QHash<QString, QString>& paramToMasterField)
 {
-    if (master_) disconnect(master_, nullptr, this, nullptr);
+    if (master_) {
+        disconnect(master_, nullptr, this, nullptr);
+        detailsOf()[master_].removeAll(QPointer<DataSet>(this));
+        masterOf().remove(this);
+    }
     master_ = master;
     masterParams_ = paramToMasterField;
     if (master_) {
+        // A row typed here is posted before the master moves, re-reads or appends; a refused post keeps
+        // the master where it is.
+        if (!detailsOf().contains(master_))
+            connect(master_, &QObject::destroyed, [m = master_] { detailsOf().remove(m); });
+        detailsOf()[master_] << QPointer<DataSet>(this);
+        masterOf().insert(this, master_);
+        connect(this, &QObject::destroyed, [d = this] { masterOf().remove(d); });
         connect(master_, &DataSet::currentRowChanged, this, &DataSet::masterMoved);
         connect(master_, &DataSet::posted, this, &DataSet::masterMoved);
         connect(master_, &DataSet::closed, this, &DataSet::close);
@@ -372,6 +417,8 @@ void DataSet::masterMoved()
 
 bool DataSet::open()
 {
+    // Re-reading the master would drop a row being typed below it.
+    if (!postDetails(this)) return false;
     if (isEditing()) cancel();
     if (master_) {
         for (auto it = masterParams_.cbegin(); it != masterParams_.cend(); ++it)
@@ -440,6 +487,7 @@ void DataSet::close()
 bool DataSet::refresh()
 {
     if (beforeMove_ && !beforeMove_()) return false;
+    if (!postDetails(this)) return false;
     QVector<QVariant> key;
     if (current_ >= 0)
         for (const QString& k : keyFields_)
@@ -468,6 +516,7 @@ void DataSet::setState(State s)
 bool DataSet::ensurePostedBeforeMove()
 {
     if (beforeMove_ && !beforeMove_()) return false;
+    if (!postDetails(this)) return false;
     if (!isEditing()) return true;
     return post();
 }

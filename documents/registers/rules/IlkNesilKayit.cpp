@@ -1,6 +1,8 @@
 #include "IlkNesilKayit.h"
 
+#include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
 
 using kivra::db::FbStatement;
 
@@ -9,11 +11,10 @@ namespace kayitlar
 
 Sonuc ilkNesilSil(int dokumanId, const QString& baglanti)
 {
-    FbStatement oku(baglanti, QStringLiteral("SELECT FORMAT FROM DOKUMANLAR WHERE ID = ?"),
-                    kivra::db::Access::ReadOnly);
-    if (!oku.execute({dokumanId})) return {false, oku.lastUserMessage()};
-    if (!oku.hasRow()) return {false, QStringLiteral("İlgili Dokuman Bulunamadı...")};
-    const int format = oku.value(0).toInt();
+    kivra::db::TransactionScope birim(baglanti);
+    const dokuman::IslemSonucu izin = dokuman::dogrudanDegisiklikIzni(dokumanId, baglanti);
+    if (!izin.tamam) return {false, izin.mesaj};
+    const int format = izin.id;
     if (format == 11)
         return {false, QStringLiteral("Dikkat,Bu tip dokumanlar ancak rapor bölümünde silinebilir...\n"
                                       "Silme işlemi iptal edilmiştir...")};
@@ -22,6 +23,7 @@ Sonuc ilkNesilSil(int dokumanId, const QString& baglanti)
                                       "Silme işlemi iptal edilmiştir...")};
     FbStatement sil(baglanti, QStringLiteral("DELETE FROM DOKUMANLAR WHERE ID = ?"));
     if (!sil.execute({dokumanId})) return {false, sil.lastUserMessage()};
+    if (!birim.commit()) return {false, birim.lastError()};
     return {true, {}};
 }
 
