@@ -7,6 +7,7 @@
 #include "documents/registers/TfrmYeniDokuman.h"
 #include "documents/workflow/TfrmDokumanGrup.h"
 #include "documents/workflow/TfrmDokumanTip.h"
+#include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/RaporMenusu.h"
@@ -231,6 +232,29 @@ TEST_F(IlkNesilTest, ListOpensByFormatAndTheFollowUpShowsArchivedVersions)
     });
     EXPECT_EQ(surumler, QStringList{QStringLiteral("Eski")});
     EXPECT_EQ(editorAcilislari.last(), QStringLiteral("23:70"));
+}
+
+// Without the read right of the in-force list neither the list (1110) nor its archive (1180) shows a
+// document's content: the user is told and no editor opens.
+TEST_F(IlkNesilTest, WithoutTheReadRightNoContentShows)
+{
+    girisYap(QStringLiteral("P1"), 1);
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANREVIZE (ID, DOKUMANKODU, DOKUMANADI, REVIZEID, REVIZYONNO, FORMAT) "
+        "VALUES (70, 'P-01', 'Eski', 1, 1, 0)"));
+    ac<TfrmDokumanlar>(
+        [&](TfrmDokumanlar* w) {
+            satiraGit(w->izgara(), QStringLiteral("P-01"), 2);
+            w->ac(w->liste()->currentRow());
+        },
+        0);
+    ac<TfrmDokRevizyonTakip>([&](TfrmDokRevizyonTakip* w) {
+        w->dtDokuman->locate(QStringLiteral("ID"), 1);
+        w->surumAc(0);
+    });
+    EXPECT_EQ(ui_->gosterilenler.filter(dokuman::okumaYetkisiYokMesaji()).size(), 2)
+        << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(editorAcilislari.isEmpty());
 }
 
 TEST_F(IlkNesilTest, OrganisationChartIsRegisteredWithTheTypeTemplateOnlyWhenAgreed)

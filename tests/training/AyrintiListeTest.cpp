@@ -3,15 +3,13 @@
 #include "organisation/TfrmGorevYetki.h"
 #include "organisation/TfrmPersonelGrup.h"
 #include "organisation/TfrmToplantiYetkilendirme.h"
-#include "platform/db/MasterDetail.h"
+#include "tests/organisation/AyrintiListesi.h"
 #include "training/TfrmEgitimDegerlendirme.h"
-
-using kivra::db::DataSet;
-using kivra::widgets::DataGrid;
+#include "training/TfrmEgitimPlani.h"
 
 // Windows with an upper list and a lower list that follows it: a row typed in the lower list is saved
 // when the user moves the upper list, and a row the database refuses keeps the upper list where it was.
-class AyrintiListeTest : public EgitimTest
+class AyrintiListeTest : public AyrintiListesiTesti<EgitimTest>
 {
 protected:
     void SetUp() override
@@ -21,36 +19,12 @@ protected:
     }
 };
 
-namespace
-{
-struct AyrintiPenceresi {
-    const char* ad;
-    std::function<KivraForm*(TDmo&)> pencere;
-    QStringList hazirlik;
-    const char* alan;         // field typed in the lower list
-    QString iyi, reddedilen;  // a value the database takes, one it refuses
-    const char* kayitSorgusu; // counts the rows holding the good value
-};
-
-DataSet* ayrinti(QWidget* w)
-{
-    for (auto* ds : w->findChildren<DataSet*>())
-        if (auto* m = kivra::db::masterDataSet(ds); m && m->rowCount() >= 2) return ds;
-    return nullptr;
-}
-
-DataGrid* izgarasi(QWidget* w, DataSet* ds)
-{
-    for (auto* g : w->findChildren<DataGrid*>())
-        if (g->dataSet() == ds) return g;
-    return nullptr;
-}
-} // namespace
-
 TEST_F(AyrintiListeTest, ARowTypedBelowIsSavedBeforeTheUpperListMovesOrKeepsItWhenRefused)
 {
     const QString uzun(40, QLatin1Char('x'));
-    const AyrintiPenceresi pencereler[] = {
+    plan();
+    plan(QStringLiteral("KALITE"));
+    dene({
         {"TfrmPersonelGrup",
          [](TDmo& d) -> KivraForm* {
              auto* w = d.form<TfrmPersonelGrup>();
@@ -91,44 +65,13 @@ TEST_F(AyrintiListeTest, ARowTypedBelowIsSavedBeforeTheUpperListMovesOrKeepsItWh
          QStringLiteral("P2"),
          uzun,
          "SELECT COUNT(*) FROM EGITIMLOKASYONSORUMLU WHERE SICILNO = 'P2'"},
-    };
-    for (const auto& p : pencereler) {
-        SCOPED_TRACE(p.ad);
-        for (const QString& s : p.hazirlik)
-            sql(s);
-        KivraForm* w = p.pencere(*dmo_);
-        ui_->ekran(QString::fromLatin1(p.ad), [&](QDialog*) {
-            DataSet* alt = ayrinti(w);
-            ASSERT_TRUE(alt);
-            DataSet* ust = kivra::db::masterDataSet(alt);
-            DataGrid* ustIzgara = izgarasi(w, ust);
-            ASSERT_TRUE(ustIzgara);
-            ustIzgara->setCurrentIndex(ustIzgara->model()->index(0, 0));
-            ASSERT_EQ(ust->currentRow(), 0);
-
-            // Typed, then the upper list moves: the row is saved first.
-            ASSERT_TRUE(alt->append());
-            alt->setValue(QString::fromLatin1(p.alan), p.iyi);
-            ustIzgara->setCurrentIndex(ustIzgara->model()->index(1, 0));
-            EXPECT_EQ(ust->currentRow(), 1);
-            EXPECT_EQ(deger(QString::fromLatin1(p.kayitSorgusu)).toInt(), 1);
-            EXPECT_EQ(alt->rowCount(), 0); // the second upper row's own rows
-
-            // A row the database refuses: the upper list stays, the row stays typed, the user is told.
-            ui_->temizle();
-            ASSERT_TRUE(alt->append());
-            alt->setValue(QString::fromLatin1(p.alan), p.reddedilen);
-            ustIzgara->setCurrentIndex(ustIzgara->model()->index(0, 0));
-            EXPECT_EQ(ust->currentRow(), 1);
-            EXPECT_EQ(ustIzgara->currentIndex().row(), 1);
-            EXPECT_EQ(alt->state(), DataSet::Insert);
-            EXPECT_EQ(alt->text(QString::fromLatin1(p.alan)), p.reddedilen);
-            EXPECT_FALSE(ui_->gosterilenler.isEmpty());
-            // Re-reading the upper list is refused the same way.
-            EXPECT_FALSE(ust->refresh());
-            EXPECT_EQ(alt->state(), DataSet::Insert);
-            alt->cancel();
-        });
-        dmo_->ui().showModal(w);
-    }
+        // Two plans, made above.
+        {"TfrmEgitimPlani",
+         [](TDmo& d) -> KivraForm* { return d.form<TfrmEgitimPlani>(); },
+         {},
+         "SICILNO",
+         QStringLiteral("P2"),
+         QStringLiteral("YOK"),
+         "SELECT COUNT(*) FROM EGITIMPERSONEL WHERE SICILNO = 'P2'"},
+    });
 }
