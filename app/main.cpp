@@ -34,7 +34,7 @@ void sinyalleKapat()
         for (auto* ds : w->findChildren<kivra::db::DataSet*>())
             ds->cancel();
     for (const QString& name : QSqlDatabase::connectionNames())
-        QSqlDatabase::database(name, false).close();
+        kivra::db::closeConnection(name);
     QCoreApplication::exit(0);
 }
 
@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
 
     const int kod = calistir(app);
     for (const QString& name : QSqlDatabase::connectionNames())
-        QSqlDatabase::database(name, false).close();
+        kivra::db::closeConnection(name);
     kivra::db::shutDownEngine();
     return kod;
 }

@@ -5,6 +5,7 @@
 #include "organisation/TfrmPersonelListe.h"
 #include "platform/db/DataSet.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QGroupBox>
 
@@ -16,7 +17,7 @@ Secim adlaSec(const QString& sinif, int girisModu, const char* alan, const char*
     auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(sinif));
     if (!w) return {};
     w->setProperty("GirisModu", girisModu);
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->property("SecimOK").toInt() != 1) return {};
     Secim s;
     s.kod = w->property(alan).toString().trimmed();
@@ -36,7 +37,7 @@ Secim lokasyon()
         return adlaSec(QStringLiteral("TfrmServisGirisleri"), 11, "SecilenKod");
     auto* w = Dmo->form<TfrmKodSec>();
     w->GirisModu = TfrmKodSec::Lokasyonlar;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     return {true, w->SecilenKod.trimmed(), {}};
 }
@@ -45,7 +46,7 @@ Secim departman()
 {
     auto* w = Dmo->form<TfrmDepartmanlar>();
     w->GirisModu = TfrmDepartmanlar::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     return {true, w->DepartmanKodu.trimmed(), w->SicilNo.trimmed()};
 }
@@ -54,7 +55,7 @@ Secim personel()
 {
     auto* w = Dmo->form<TfrmPersonelListe>();
     w->CokluSecim = 0;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     return {true, w->SicilNo.trimmed(), w->Adi.trimmed() + QLatin1Char(' ') + w->Soyadi.trimmed()};
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
@@ -199,7 +200,7 @@ void TfrmSoruBankasi::seciliSorulariAktar()
     if (!ustKayitHazir(dtSetler)) return;
     auto* banka = Dmo->form<TfrmTetkikGenelSorulari>();
     banka->GirisModu = TfrmTetkikGenelSorulari::Aktarim;
-    Dmo->ui().showModal(banka);
+    yetkiyleAc(banka);
     QList<int> idler;
     if (banka->SecimOK == 1)
         idler = banka->AktarimTuru == 1 ? banka->filtreliSatirIdleri() : banka->secilenIdler();

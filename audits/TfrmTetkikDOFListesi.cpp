@@ -3,6 +3,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 using kivra::db::DataSet;
@@ -128,6 +129,6 @@ void TfrmTetkikDOFListesi::dofAc(int satir)
     w->KayitID = liste()->value(QStringLiteral("ID")).toInt();
     w->BolumIX = liste()->value(QStringLiteral("BOLUMIX")).toInt();
     w->SoruID = liste()->value(QStringLiteral("SORUID")).toInt();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     liste()->refresh();
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
@@ -427,7 +428,7 @@ void TfrmTetkikDOFu::prosesSec()
 {
     auto* w = Dmo->form<TfrmSurecTanimlari>();
     w->GirisModu = TfrmSurecTanimlari::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1 || w->SurecKodu.trimmed().isEmpty()) return;
     secimYaz(QStringLiteral("PROSESKODU"), w->SurecKodu.trimmed().left(20));
     if (dtDOF->isEditing())

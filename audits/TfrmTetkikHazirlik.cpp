@@ -13,6 +13,7 @@
 #include "platform/widgets/DateBox.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
@@ -549,7 +550,7 @@ void TfrmTetkikHazirlik::kapsamAktar()
     if (planId() == 0) return;
     auto* w = Dmo->form<TfrmDenetimKapsami>();
     w->GirisModu = TfrmDenetimKapsami::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1 || w->Kapsami.trimmed().isEmpty()) return;
     if (!KivraForm::islemeIzinVar(dtKapsam, DataSet::Operation::Insert)) return;
     if (!denetim::kapsamAktar(dtKapsam->connectionName(), w->Kapsami, planId())) return;
@@ -608,7 +609,7 @@ void TfrmTetkikHazirlik::soruIleIlgiliDofAc()
     w->BolumIX = dtSorular->value(QStringLiteral("BOLUMIX")).toInt();
     w->SoruID = soru;
     w->TetkikID = planId();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     // The question's action flag is what the actions say now; the row is read again.
     dtSorular->refresh();
     dtSorular->locate(QStringLiteral("ID"), soru);
@@ -627,7 +628,7 @@ QString TfrmTetkikHazirlik::standartMaddesiSec()
     if (dtSorular->isReadOnly() || planId() == 0) return {};
     auto* w = Dmo->form<TfrmTetkikBolumceSoru>();
     w->Bolum = dtPlanlar->text(QStringLiteral("TETKIKKDEPARTMANKODU"));
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     if (!dtSorular->isEditing() && !(dtSorular->currentRow() >= 0 ? dtSorular->edit() : dtSorular->append()))
         return {};

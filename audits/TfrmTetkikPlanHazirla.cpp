@@ -6,6 +6,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
@@ -234,7 +235,7 @@ QString TfrmTetkikPlanHazirla::tetkikciSec()
     if (dtTetkikci->isReadOnly()) return {};
     auto* w = Dmo->form<TfrmTetkikciListesi>();
     w->GirisModu = TfrmTetkikciListesi::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1 || !denetim::duzenlemeyeAl(dtTetkikci)) return {};
     const QString sicil = w->SicilNo.trimmed().left(15);
     dtTetkikci->setValue(QStringLiteral("SICILNO"), sicil);

@@ -3,6 +3,7 @@
 #include "platform/db/TransactionScope.h"
 #include "shell/Dmo.h"
 #include "shell/KivraForm.h"
+#include "shell/PencereAcici.h"
 
 #include <QEvent>
 
@@ -61,15 +62,7 @@ AcmaSonucu kaynagiAc(kivra::db::DataSet* ds, Kutu kutu)
         Dmo->FormAktif();
         return AcmaSonucu::Acilmadi;
     }
-    // The window's entry right, as on every other road to a window.
-    if (auto* kf = qobject_cast<KivraForm*>(pencere); kf && kf->formKodu() > 0 &&
-                                                      Dmo->Oturum.SuperKullanici != 1 &&
-                                                      Dmo->YetkiOku(kf->formKodu()).OK != 1) {
-        Dmo->Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
-        return AcmaSonucu::Acilmadi;
-    }
-
-    // The edit guard of the inbox runs here; a refusal opens nothing.
+    // The edit guard of the inbox runs here (an inbox lets its recipient stamp his own row).
     if (!ds->edit()) return AcmaSonucu::Acilmadi;
     const QDateTime klik = sunucuZamani(Dmo->pData());
     if (!klik.isValid()) {
@@ -85,7 +78,9 @@ AcmaSonucu kaynagiAc(kivra::db::DataSet* ds, Kutu kutu)
     GosterimIzleyici izleyici;
     pencere->installEventFilter(&izleyici);
     const int satir = ds->currentRow();
-    Dmo->ui().showModal(pencere);
+    // The recipient's own notice: its target needs no entry right of its own; it opens in the mode the
+    // router names (view mode where the target would otherwise edit).
+    yetkiyleAc(pencere, 0);
     pencere->removeEventFilter(&izleyici);
 
     if (!izleyici.gosterildi || ds->currentRow() != satir || !ds->isEditing()) {

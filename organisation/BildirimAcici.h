@@ -20,7 +20,7 @@ enum class AcmaSonucu {
 };
 
 // `ds` must hold the notification row as the current record, with the columns of BILGILENDIRME.
-// Its edit runs the dataset's guard (the notification window's edit right; the panel has none).
+// Its edit runs the dataset's guard; each inbox lets its recipient stamp his own row.
 AcmaSonucu kaynagiAc(kivra::db::DataSet* ds, Kutu kutu);
 
 } // namespace bildirim

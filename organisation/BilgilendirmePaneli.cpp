@@ -5,20 +5,24 @@
 #include "shell/Dmo.h"
 #include "shell/PencereParcalari.h"
 
+#include <QAbstractButton>
 #include <QHideEvent>
 #include <QShowEvent>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QToolBar>
 
 using kivra::db::DataSet;
 
 namespace
 {
+const QString kBaslik = QStringLiteral("Sistem Bilgilendirmeleri");
 const QString kSelect = QStringLiteral("SELECT B.*, P.ADI, P.SOYADI FROM BILGILENDIRME B "
                                        "LEFT JOIN PERSONEL P ON P.SICILNO = B.SICILNO");
-}
+} // namespace
 
 BilgilendirmePaneli::BilgilendirmePaneli(QWidget* parent)
-    : SlideOutPanel(QStringLiteral("Sistem Bilgilendirmeleri"), parent), dtGorev_(new DataSet(this))
+    : SlideOutPanel(kBaslik, parent), dtGorev_(new DataSet(this)), zamanlayici_(new QTimer(this))
 {
     setObjectName(QStringLiteral("pnlBilgilendirme"));
     auto* icerik = new QWidget(this);
@@ -62,6 +66,29 @@ BilgilendirmePaneli::BilgilendirmePaneli(QWidget* parent)
 
     setContent(icerik);
     connect(this, &SlideOutPanel::slidOut, this, &BilgilendirmePaneli::yenile);
+    zamanlayici_->setInterval(60 * 1000);
+    connect(zamanlayici_, &QTimer::timeout, this, &BilgilendirmePaneli::say);
+}
+
+void BilgilendirmePaneli::sayiyiGoster(int sayi)
+{
+    okunmamis_ = sayi;
+    tab()->setText(sayi > 0 ? QStringLiteral("%1 (%2)").arg(kBaslik).arg(sayi) : kBaslik);
+}
+
+void BilgilendirmePaneli::say()
+{
+    if (!Dmo || !Dmo->pData().isOpen()) return;
+    QSqlQuery q(Dmo->pData());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME WHERE SICILNO = :SK AND OKU = 0"));
+    q.bindValue(QStringLiteral(":SK"), Dmo->Oturum.KullaniciSicilNo);
+    if (!q.exec() || !q.next()) return;
+    const int sayi = q.value(0).toInt();
+    if (sayi == okunmamis_) return;
+    if (isOpen() && !dtGorev_->isEditing())
+        yenile();
+    else
+        sayiyiGoster(sayi);
 }
 
 void BilgilendirmePaneli::yenile()
@@ -69,6 +96,7 @@ void BilgilendirmePaneli::yenile()
     dtGorev_->close();
     dtGorev_->setParam(QStringLiteral("SK"), Dmo->Oturum.KullaniciSicilNo);
     dtGorev_->open();
+    sayiyiGoster(dtGorev_->isOpen() ? dtGorev_->rowCount() : 0);
 }
 
 void BilgilendirmePaneli::tumunuOkunmusIsaretle()
@@ -93,11 +121,24 @@ void BilgilendirmePaneli::satirAc(int row)
 void BilgilendirmePaneli::showEvent(QShowEvent* event)
 {
     SlideOutPanel::showEvent(event);
-    if (!event->spontaneous() && !dtGorev_->isOpen()) yenile();
+    if (event->spontaneous()) return;
+    if (!dtGorev_->isOpen()) yenile();
+    window()->installEventFilter(this);
+    zamanlayici_->start();
+}
+
+bool BilgilendirmePaneli::eventFilter(QObject* watched, QEvent* event)
+{
+    // Back on the main window after a window of the user's: his own action may have read or made notices.
+    if (watched == window() && event->type() == QEvent::WindowActivate) say();
+    return SlideOutPanel::eventFilter(watched, event);
 }
 
 void BilgilendirmePaneli::hideEvent(QHideEvent* event)
 {
     SlideOutPanel::hideEvent(event);
-    if (!event->spontaneous() && !window()->isVisible()) dtGorev_->close();
+    if (event->spontaneous()) return;
+    if (!window()->isVisible()) dtGorev_->close();
+    zamanlayici_->stop();
+    window()->removeEventFilter(this);
 }

@@ -2,11 +2,11 @@
 
 #include "platform/widgets/CardBinding.h"
 
+#include "platform/widgets/DateBox.h"
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -63,7 +63,7 @@ template <class W, class S> void KartBaglayici::satirOnce(W* k, S sinyal)
                 return QVariant(k->currentText());
             else if constexpr (std::is_same_v<W, QCheckBox>)
                 return QVariant(k->isChecked());
-            else if constexpr (std::is_same_v<W, QDateEdit>)
+            else if constexpr (std::is_same_v<W, kivra::widgets::DateBox>)
                 return QVariant(k->date());
             else if constexpr (std::is_same_v<W, ResimAlani>)
                 return QVariant(k->resim());
@@ -82,7 +82,7 @@ template <class W, class S> void KartBaglayici::satirOnce(W* k, S sinyal)
             k->setEditText(deger.toString());
         else if constexpr (std::is_same_v<W, QCheckBox>)
             k->setChecked(deger.toBool());
-        else if constexpr (std::is_same_v<W, QDateEdit>)
+        else if constexpr (std::is_same_v<W, kivra::widgets::DateBox>)
             k->setDate(deger.toDate());
         else if constexpr (std::is_same_v<W, ResimAlani>)
             k->setResim(deger.toByteArray());
@@ -99,11 +99,9 @@ void KartBaglayici::metin(QLineEdit* k, const QString& alan)
     kart_->bind(k, alan);
 }
 
-void KartBaglayici::tarih(QDateEdit* k, const QString& alan)
+void KartBaglayici::tarih(kivra::widgets::DateBox* k, const QString& alan)
 {
-    k->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    k->setCalendarPopup(true);
-    satirOnce(k, &QDateEdit::dateChanged);
+    satirOnce(k, &kivra::widgets::DateBox::dateChanged);
     kart_->bind(k, alan);
 }
 

@@ -6,8 +6,6 @@
 #include <functional>
 
 class QLineEdit;
-class QDateEdit;
-class QDateTimeEdit;
 class QComboBox;
 class QButtonGroup;
 class QCheckBox;
@@ -18,8 +16,9 @@ class QLabel;
 class ResimAlani;
 namespace kivra::widgets
 {
+class DateBox;
 class CardBinding;
-}
+} // namespace kivra::widgets
 
 // The personnel card's controls bound to one dataset through the shared card binding (radio groups
 // store the checked button's id, picture fields the loaded file). What the card adds on top: name
@@ -37,7 +36,7 @@ public:
     void setSatirOlustur(std::function<bool()> olustur) { olustur_ = std::move(olustur); }
 
     void metin(QLineEdit* kontrol, const QString& alan);
-    void tarih(QDateEdit* kontrol, const QString& alan);
+    void tarih(kivra::widgets::DateBox* kontrol, const QString& alan);
     void secim(QComboBox* kontrol, const QString& alan);
     void radyo(QButtonGroup* grup, const QString& alan);
     void onay(QCheckBox* kontrol, const QString& alan);

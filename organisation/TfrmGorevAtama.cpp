@@ -8,10 +8,11 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
-#include <QDateEdit>
+#include "platform/widgets/DateBox.h"
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -92,9 +93,7 @@ TfrmGorevAtama::TfrmGorevAtama(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* soyadi = kart_->bind(new QLineEdit(kartKutu), QStringLiteral("SOYADI"));
     soyadi->setReadOnly(true);
     auto tarihKutusu = [&](const char* alan) {
-        auto* d = kart_->bind(new QDateEdit(kartKutu), QLatin1String(alan));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        auto* d = kart_->bind(new kivra::widgets::DateBox(kartKutu), QLatin1String(alan));
         return d;
     };
     auto* tarih = tarihKutusu("TARIH");
@@ -223,7 +222,7 @@ void TfrmGorevAtama::grupSec()
     auto* liste = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmDuzelticiServis")));
     if (!liste) return; // the code lists are not in this program
     liste->setProperty("GirisModu", 99);
-    Dmo->ui().showModal(liste);
+    yetkiyleAc(liste);
     if (liste->property("SecimOK").toInt() != 1) return;
     const QString kod = liste->property("SecilenDeger").toString().trimmed();
     if (kod.isEmpty()) return;
@@ -243,7 +242,7 @@ void TfrmGorevAtama::gruptanAktar()
     if (dtIsler->currentRow() < 0 || dtUyeler->isReadOnly()) return;
     auto* gruplar = Dmo->form<TfrmPersonelGrup>();
     gruplar->GirisModu = TfrmPersonelGrup::Secici;
-    Dmo->ui().showModal(gruplar);
+    yetkiyleAc(gruplar);
     if (gruplar->SecimOK != 1) return;
     const QString grup = gruplar->GrupKodu.trimmed();
     QSqlQuery q(Dmo->pData());

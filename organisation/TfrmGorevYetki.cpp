@@ -6,6 +6,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
@@ -108,7 +109,7 @@ QString TfrmGorevYetki::erisimSec()
 {
     auto* picker = Dmo->form<TfrmPersonelListe>();
     picker->CokluSecim = 1;
-    Dmo->ui().showModal(picker);
+    yetkiyleAc(picker);
     picker->CokluSecim = 0;
     if (picker->SecimOK != 1) return {};
     if (picker->CB1->isChecked() && picker->SonSecilen >= 0) {

@@ -113,11 +113,15 @@ void TfrmGorevim::satirAc(int row)
     if (row < 0) return;
     if (!kivra::db::postAlone(ds)) return;
     if (!ds->setCurrentRow(row)) return;
+    // A recipient is never refused his own notice: stamping the visit needs no change right here.
+    damgaliyor_ = true;
     bildirim::kaynagiAc(ds, bildirim::Kutu::Gorevim);
+    damgaliyor_ = false;
 }
 
 bool TfrmGorevim::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
 {
     if (operation == DataSet::Operation::Insert) return false;
+    if (damgaliyor_ && operation == DataSet::Operation::Edit && dataSet == liste()) return true;
     return KivraListeForm::islemeIzinVar(dataSet, operation);
 }

@@ -34,4 +34,5 @@ protected:
 private:
     QToolButton* gorevlerim_;
     int suzgec_ = 0;
+    bool damgaliyor_ = false; // a row is being opened: its visit is stamped
 };

@@ -6,6 +6,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 #include <QComboBox>
@@ -154,7 +155,12 @@ void TfrmHedefTespiti::kapanirken()
 
 void TfrmHedefTespiti::yilDegisti()
 {
-    if (!kivra::db::postAlone(dtHedefler)) return;
+    if (dtHedefler->isEditing() && !kivra::db::postAlone(dtHedefler)) {
+        // The typed row stays: so does the year it belongs to.
+        const QSignalBlocker b(yil_);
+        yil_->setValue(dtHedefler->param(QStringLiteral("YIL")).toInt());
+        return;
+    }
     dtHedefler->setParam(QStringLiteral("YIL"), yil_->value());
     if (dtHedefler->isOpen()) dtHedefler->open();
 }
@@ -164,7 +170,7 @@ QString TfrmHedefTespiti::hedefKoduSec()
     if (dtHedefler->currentRow() < 0 || dtHedefler->isReadOnly()) return {};
     auto* tanimlar = Dmo->form<TfrmHedefTanimlari>();
     tanimlar->GirisModu = TfrmHedefTanimlari::Secici;
-    Dmo->ui().showModal(tanimlar);
+    yetkiyleAc(tanimlar);
     if (tanimlar->SecimOK != 1) return {};
     if (!dtHedefler->isEditing() && !dtHedefler->edit()) return {};
     dtHedefler->setValue(QStringLiteral("HEDEFGRUPKODU"), tanimlar->HedefKodu);

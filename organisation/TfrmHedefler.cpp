@@ -4,6 +4,7 @@
 #include "platform/widgets/BandedHeader.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 #include "shell/YetkiServisi.h"
 
@@ -189,6 +190,6 @@ void TfrmHedefler::aylariAc()
     if (dtHedefler->currentRow() < 0) return;
     auto* aylar = Dmo->form<TfrmHedefAylar>();
     aylar->Hedef = dtHedefler;
-    Dmo->ui().showModal(aylar);
+    yetkiyleAc(aylar);
     grid_->viewport()->update();
 }

@@ -5,6 +5,7 @@
 
 #include "shell/Dmo.h"
 #include "shell/FormRegistry.h"
+#include "shell/PencereAcici.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -34,6 +35,7 @@ TfrmOrgBolumEkle::TfrmOrgBolumEkle(QWidget* parent) : KivraForm(KonumKodu, paren
     setObjectName(QStringLiteral("frmOrgBolumEkle"));
     setWindowTitle(QStringLiteral("Organizasyona Bölüm Ekle"));
     yetkiDenetimiYok();
+    girisSerbest(this);
     auto* kutu = new QGroupBox(QStringLiteral("Organizasyon Bölümleri"), this);
     auto* form = new QFormLayout(kutu);
     edGorevi = new QLineEdit(kutu);
@@ -142,7 +144,7 @@ void TfrmOrgBolumEkle::departmanSec()
 {
     auto* picker = Dmo->form<TfrmDepartmanlar>();
     picker->GirisModu = TfrmDepartmanlar::Secici;
-    Dmo->ui().showModal(picker);
+    yetkiyleAc(picker);
     if (picker->SecimOK != 1) return;
     edGorevi->setText(picker->DepartmanTanimi.left(50));
     DepartmanKodu = picker->DepartmanKodu;
@@ -157,7 +159,7 @@ void TfrmOrgBolumEkle::dokumanSec()
     auto* picker = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmBagla")));
     if (!picker) return;
     picker->setProperty("GirisModu", 1);
-    Dmo->ui().showModal(picker);
+    yetkiyleAc(picker);
     if (picker->property("SecimOK").toInt() != 1) return;
     edGorevTanimi->setText(picker->property("DokumanKodu").toString().left(20));
 }

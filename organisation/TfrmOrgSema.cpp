@@ -8,6 +8,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
 #include "shell/FormRegistry.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 
 #include <QActionGroup>
@@ -339,7 +340,7 @@ void TfrmOrgSema::bolumEkle(bool altBolum)
     dlg->dtOrg = dtOrg;
     dlg->varsayilanBoyut = QSize(int(kivra::diagram::TreeDiagram::DefaultWidth),
                                  int(kivra::diagram::TreeDiagram::DefaultHeight));
-    Dmo->ui().showModal(dlg);
+    yetkiyleAc(dlg);
     if (dlg->GirisModu != 0) return;
     org::Bolum b;
     b.name = dlg->edGorevi->text();
@@ -368,7 +369,7 @@ void TfrmOrgSema::bolumDuzenle()
     auto* dlg = Dmo->form<TfrmOrgBolumEkle>();
     dlg->GirisModu = TfrmOrgBolumEkle::Duzenle;
     dlg->dtOrg = dtOrg;
-    Dmo->ui().showModal(dlg);
+    yetkiyleAc(dlg);
     semayiDoldur();
     sema->setCurrentId(id);
 }
@@ -405,7 +406,7 @@ void TfrmOrgSema::dokumanlaraEkle()
     if (!yeni) return;
     yeni->setProperty("GirisModu", 1);
     yeni->setProperty("KayitID", dtOrg->value(QStringLiteral("ORGID")).toInt());
-    Dmo->ui().showModal(yeni);
+    yetkiyleAc(yeni);
     const int dokumanId = yeni->property("KayitID").toInt();
     if (dokumanId <= 0 || !dtOrg->edit()) return;
     dtOrg->setValue(QStringLiteral("ORGID"), dokumanId);
@@ -440,7 +441,7 @@ void TfrmOrgSema::gorevTanimiAc()
         pencere->setProperty("GirisModu", it->mod);
         pencere->setProperty("KayitID", Dmo->DokumanID(kod));
     }
-    Dmo->ui().showModal(pencere);
+    yetkiyleAc(pencere);
 }
 
 int TfrmOrgSema::yazdir(QPagedPaintDevice* aygit)

@@ -14,12 +14,13 @@
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
 #include "shell/FormRegistry.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
+#include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -275,9 +276,9 @@ TfrmPersonelKarti01::TfrmPersonelKarti01(QWidget* parent) : KivraForm(FormKodu, 
     bPersonel->metin(edSicilNo, QStringLiteral("SICILNO"));
     bPersonel->metin(edAdi, QStringLiteral("ADI"));
     bPersonel->metin(edSoyadi, QStringLiteral("SOYADI"));
-    auto* deDogum = new QDateEdit(baslik);
-    auto* deBaslama = new QDateEdit(baslik);
-    auto* deAyrilis = new QDateEdit(baslik);
+    auto* deDogum = new kivra::widgets::DateBox(baslik);
+    auto* deBaslama = new kivra::widgets::DateBox(baslik);
+    auto* deAyrilis = new kivra::widgets::DateBox(baslik);
     bPersonel->tarih(deDogum, QStringLiteral("DOGUMTARIHI"));
     bPersonel->tarih(deBaslama, QStringLiteral("BASLAMATARIHI"));
     bPersonel->tarih(deAyrilis, QStringLiteral("AYRILISTARIH"));
@@ -656,12 +657,12 @@ QString kodListesindenSec(int listeKodu)
 {
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmServisGirisleri")))) {
         w->setProperty("GirisModu", listeKodu);
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
         return w->property("SecimOK").toInt() == 1 ? w->property("SecilenKod").toString() : QString();
     }
     auto* w = Dmo->form<TfrmKodSec>();
     w->GirisModu = listeKodu;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     return w->SecimOK == 1 ? w->SecilenKod : QString();
 }
 } // namespace
@@ -682,7 +683,7 @@ void TfrmPersonelKarti01::pozisyonSec()
 {
     auto* w = Dmo->form<TfrmPozisyonTanimlari>();
     w->GirisModu = TfrmPozisyonTanimlari::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK == 1) kodSecildi(QStringLiteral("POZISYONKODU"), w->PozisyonKodu);
 }
 
@@ -692,7 +693,7 @@ QString TfrmPersonelKarti01::egitimSec()
     auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmEgitimTanimlari")));
     if (!w || dtEgitim->currentRow() < 0) return {};
     w->setProperty("GirisModu", 2);
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->property("SecimOK").toInt() != 1) return {};
     if (!dtEgitim->isEditing() && !dtEgitim->edit()) return {};
     const QString kod = w->property("EgitimKodu").toString().left(15);
@@ -703,7 +704,7 @@ QString TfrmPersonelKarti01::egitimSec()
 void TfrmPersonelKarti01::personelListesi()
 {
     auto* w = Dmo->form<TfrmPersonelListe>();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK == 1) dtPersonel->locate(QStringLiteral("SICILNO"), w->SicilNo);
 }
 
@@ -748,7 +749,7 @@ QWidget* TfrmPersonelKarti01::kimlikSayfasi()
                         {{"Kimlik Türü", {"KIMLIKTURU", 10}},
                          {"Kimlik Belge No", {"BELGENO", 15}},
                          {"Kimliğin Verildiği Yer", {"VERILENYER", 15}}});
-    auto* deKimlik = new QDateEdit(belge);
+    auto* deKimlik = new kivra::widgets::DateBox(belge);
     bKimlik->tarih(deKimlik, QStringLiteral("KIMLIKTARIHI"));
     bf->addRow(QStringLiteral("Kimlik Veriliş Tarihi"), deKimlik);
     auto* neden = satirKutusu(15, belge);
@@ -815,7 +816,7 @@ QWidget* TfrmPersonelKarti01::kimlikSayfasi()
     auto* yeri = satirKutusu(20, dogum);
     bPersonel->metin(yeri, QStringLiteral("DOGUMYERI"));
     df->addRow(QStringLiteral("Yeri"), yeri);
-    auto* tarihi = new QDateEdit(dogum);
+    auto* tarihi = new kivra::widgets::DateBox(dogum);
     bPersonel->tarih(tarihi, QStringLiteral("DOGUMTARIHI"));
     df->addRow(QStringLiteral("Tarihi"), tarihi);
     auto* ulke = satirKutusu(15, dogum);
@@ -837,7 +838,7 @@ QWidget* TfrmPersonelKarti01::kimlikSayfasi()
     auto* no = satirKutusu(15, ehliyet);
     bPersonel->metin(no, QStringLiteral("EHLIYETNO"));
     ef->addRow(QStringLiteral("Ehliyet No"), no);
-    auto* et = new QDateEdit(ehliyet);
+    auto* et = new kivra::widgets::DateBox(ehliyet);
     bPersonel->tarih(et, QStringLiteral("EHLIYETTARIHI"));
     ef->addRow(QStringLiteral("Ehliyet Tarihi"), et);
     auto* sinif =
@@ -1213,7 +1214,7 @@ QWidget* TfrmPersonelKarti01::viziteSayfasi()
 void TfrmPersonelKarti01::devamsizlikNedenleri()
 {
     if (dtDevam->isEditing() && !dtDevam->post()) return;
-    Dmo->ui().showModal(Dmo->form<TfrmDevamsizlikNedenleri>());
+    yetkiyleAc(Dmo->form<TfrmDevamsizlikNedenleri>());
     // The attendance rows' drop-down offers the reasons as they are now.
     if (dtDevamsizlik->isOpen()) dtDevamsizlik->open();
 }

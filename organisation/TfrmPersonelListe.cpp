@@ -2,6 +2,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 
 #include <QCheckBox>
@@ -117,7 +118,7 @@ QString TfrmPersonelListe::satiraSec(kivra::db::DataSet* ds, const QString& sici
 {
     auto* picker = Dmo->form<TfrmPersonelListe>();
     picker->CokluSecim = 0;
-    Dmo->ui().showModal(picker);
+    yetkiyleAc(picker);
     if (picker->SecimOK != 1) return {};
     if (!ds->isEditing() && !ds->edit()) return {};
     ds->setValue(sicilAlani, picker->SicilNo);

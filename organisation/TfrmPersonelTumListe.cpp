@@ -3,6 +3,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
 #include "shell/FormRegistry.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 TfrmPersonelTumListe::TfrmPersonelTumListe(QWidget* parent) : KivraListeForm(FormKodu, parent)
@@ -56,5 +57,5 @@ void TfrmPersonelTumListe::kartiAc(int row)
     if (!kart) return;
     kart->setProperty("GirisModu", 1);
     kart->setProperty("SicilNo", liste()->text(QStringLiteral("SICILNO")).trimmed());
-    Dmo->ui().showModal(kart);
+    yetkiyleAc(kart);
 }

@@ -9,6 +9,7 @@
 #include "platform/diagram/DiagramEditor.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 #include "shell/YetkiServisi.h"
 
@@ -237,7 +238,7 @@ void TfrmSurec::editoruAc(int mod, int kayit)
     auto* e = Dmo->form<TfrmSurecTanimla>();
     e->GirisModu = mod;
     e->KayitID = kayit;
-    Dmo->ui().showModal(e);
+    yetkiyleAc(e);
 }
 
 void TfrmSurec::yeniSurec()
@@ -296,7 +297,7 @@ void TfrmSurec::baglantiKur()
     auto* p = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmBagla")));
     if (!p) return;
     p->GirisModu = 0;
-    Dmo->ui().showModal(p);
+    yetkiyleAc(p);
     // A cancelled pick leaves the shape as it was.
     if (p->SecimOK != 1) return;
     sekil->link = p->property("BaglantiKodu").toString();
@@ -336,17 +337,13 @@ void TfrmSurec::baglantiyiIzle(BlockItem* sekil)
     }
     case surec::BaglantiHedefi::Pencere: {
         if (!Dmo->formlar().contains(h.pencere)) return;
-        if (h.formKodu != 0 && Dmo->Oturum.SuperKullanici != 1 && Dmo->YetkiOku(h.formKodu).OK != 1) {
-            Dmo->Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
-            return;
-        }
         auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(h.pencere));
         if (!w || w->isVisible()) return;
         w->setProperty("GirisModu", h.girisModu);
         if (h.dokumanKoduIle) w->setProperty("DokumanKodu", kod);
         if (h.kayitDokumanId) w->setProperty("KayitID", Dmo->DokumanID(kod));
         if (h.kayitSurecId) w->setProperty("KayitID", Dmo->SurecID(kod));
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w, h.formKodu);
         return;
     }
     }

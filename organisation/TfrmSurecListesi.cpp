@@ -4,6 +4,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 
 TfrmSurecListesi::TfrmSurecListesi(QWidget* parent) : KivraListeForm(KonumKodu, parent)
@@ -11,6 +12,7 @@ TfrmSurecListesi::TfrmSurecListesi(QWidget* parent) : KivraListeForm(KonumKodu, 
     setObjectName(QStringLiteral("frmSurecListesi"));
     setWindowTitle(QStringLiteral("Süreç Listesi"));
     yetkiDenetimiYok();
+    girisSerbest(this);
     govde()->insertWidget(0, kalinBaslik(QStringLiteral("Süreçler"), this));
     // The group's name is joined in the query, not looked up row by row.
     liste()->setSelectSql(QStringLiteral(

@@ -11,6 +11,7 @@
 #include "platform/widgets/DateBox.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 #include "shell/YetkiServisi.h"
 
@@ -231,7 +232,7 @@ void TfrmSurecTanimla::surecGrubuSec()
     if (dtSurec->isReadOnly() || dtSurec->currentRow() < 0) return;
     auto* p = Dmo->form<TfrmSurecTanimlari>();
     p->GirisModu = TfrmSurecTanimlari::Secici;
-    Dmo->ui().showModal(p);
+    yetkiyleAc(p);
     if (p->SecimOK != 1 || !satirHazir(dtSurec)) return;
     dtSurec->setValue(QStringLiteral("SURECGRUPKODU"), p->SurecKodu);
     dtSurec->setValue(QStringLiteral("SURECGRUPTANIMI"), Dmo->SurecGrupTanimi(p->SurecKodu));
@@ -244,7 +245,7 @@ void TfrmSurecTanimla::dokumanTipiSec()
     auto* p = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmDokumanGrup")));
     if (!p) return;
     p->GirisModu = 11;
-    Dmo->ui().showModal(p);
+    yetkiyleAc(p);
     // The list itself keeps its last pick; only a pick made now is taken.
     if (p->SecimOK != 1 || !satirHazir(dtSurec)) return;
     dtSurec->setValue(QStringLiteral("DOKUMANTIPI"), p->property("DokumanTipi"));
@@ -257,7 +258,7 @@ void TfrmSurecTanimla::dokumanGrubuSec()
     auto* p = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmDokumanTip")));
     if (!p) return;
     p->GirisModu = 11;
-    Dmo->ui().showModal(p);
+    yetkiyleAc(p);
     if (p->SecimOK != 1 || !satirHazir(dtSurec)) return;
     dtSurec->setValue(QStringLiteral("DOKUMANGRUBU"), p->property("DokumanGrup"));
     kart_->setModified(true);
@@ -272,26 +273,26 @@ QString TfrmSurecTanimla::listeKoduSec(int liste, const QString& alan)
     if (alan == l.departmanAlani) {
         auto* p = Dmo->form<TfrmDepartmanlar>();
         p->GirisModu = TfrmDepartmanlar::Secici;
-        Dmo->ui().showModal(p);
+        yetkiyleAc(p);
         if (p->SecimOK != 1) return {};
         kod = p->DepartmanKodu;
     } else if (alan == QLatin1String("DOKUMANKODU")) {
         auto* p = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmBagla")));
         if (!p) return {};
         p->GirisModu = 1;
-        Dmo->ui().showModal(p);
+        yetkiyleAc(p);
         if (p->SecimOK != 1) return {};
         kod = p->property("DokumanKodu").toString();
     } else if (liste == surec::Hedefler) {
         auto* p = Dmo->form<TfrmHedefTanimlari>();
         p->GirisModu = TfrmHedefTanimlari::Secici;
-        Dmo->ui().showModal(p);
+        yetkiyleAc(p);
         if (p->SecimOK != 1) return {};
         kod = p->HedefKodu;
     } else {
         auto* p = Dmo->form<TfrmSurecSec>();
         p->GirisModu = l.secimTuru;
-        Dmo->ui().showModal(p);
+        yetkiyleAc(p);
         if (p->SecimOK != 1) return {};
         kod = p->SecilenKod;
     }
@@ -330,9 +331,8 @@ void TfrmSurecTanimla::cikis()
         return;
     }
     bool degisti = kart_->isModified() || (dtSurec->isEditing() && dtSurec->isModified());
-    for (int i = 0; i < listeler.size(); ++i) {
-        if (i == surec::Hedefler) continue; // a change of the goals is not asked about
-        DataSet* ds = listeler[i];
+    // Every list counts, the goals too: nothing typed is dropped without the question.
+    for (DataSet* ds : std::as_const(listeler)) {
         if (ds->state() == DataSet::Insert || (ds->state() == DataSet::Edit && ds->isModified()))
             degisti = true;
     }

@@ -4,7 +4,6 @@
 
 class QTabWidget;
 class QLineEdit;
-class QDateEdit;
 class QSpinBox;
 class QPlainTextEdit;
 class QLabel;
@@ -12,6 +11,7 @@ class QToolButton;
 class RaporMenusu;
 namespace kivra::widgets
 {
+class DateBox;
 class DataGrid;
 class CardBinding;
 } // namespace kivra::widgets
@@ -36,7 +36,7 @@ public:
     QLineEdit* dokumanAdi() const { return ad_; }
     QLineEdit* dokumanTipi() const { return tip_; }
     QLineEdit* dokumanGrubu() const { return grup_; }
-    QDateEdit* yayinTarihi() const { return yayin_; }
+    kivra::widgets::DateBox* yayinTarihi() const { return yayin_; }
     QAction* ok() const { return ok_; }
 
     // The pickers of the header and of the list cells; each writes only on a pick.
@@ -65,9 +65,9 @@ private:
     QLineEdit* ad_;
     QLineEdit* grup_;
     QLineEdit* tip_;
-    QDateEdit* yayin_;
+    kivra::widgets::DateBox* yayin_;
     QSpinBox* revNo_;
-    QDateEdit* revTarihi_;
+    kivra::widgets::DateBox* revTarihi_;
     QPlainTextEdit* aciklama_;
     QToolButton* zemin_;
     QAction* ok_;

@@ -7,6 +7,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 #include <QGroupBox>
@@ -150,7 +151,7 @@ void TfrmToplantiSonuc::toplantiAc()
     auto* ygg = Dmo->form<TfrmYGG>();
     ygg->GirisModu = 2;
     ygg->KayitID = id;
-    Dmo->ui().showModal(ygg);
+    yetkiyleAc(ygg);
     // What the meeting window changed shows here at once.
     dtYGG->refresh();
     dtYGG->locate(QStringLiteral("ID"), id);

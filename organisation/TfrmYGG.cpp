@@ -10,10 +10,11 @@
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
-#include <QDateEdit>
+#include "platform/widgets/DateBox.h"
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -105,9 +106,7 @@ TfrmYGG::TfrmYGG(QWidget* parent) : KivraForm(FormKodu, parent)
     adi->setReadOnly(true);
     auto* soyadi = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("SOYADI"));
     soyadi->setReadOnly(true);
-    auto* tarih = kart_->bind(new QDateEdit(gbKart_), QStringLiteral("TARIH"));
-    tarih->setCalendarPopup(true);
-    tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* tarih = kart_->bind(new kivra::widgets::DateBox(gbKart_), QStringLiteral("TARIH"));
     auto* grup = kart_->bind(new QLineEdit(gbKart_), QStringLiteral("TOPLANTIGRUP"));
     grup->setReadOnly(true);
     auto* grupDugme = ucNoktaDugmesi(gbKart_);
@@ -279,7 +278,7 @@ void TfrmYGG::grupSec()
     if (dtYGG->isReadOnly() || (dtYGG->currentRow() < 0 && !dtYGG->isEditing())) return;
     auto* gruplar = Dmo->form<TfrmToplantiYetkilendirme>();
     gruplar->GirisModu = TfrmToplantiYetkilendirme::Secici;
-    Dmo->ui().showModal(gruplar);
+    yetkiyleAc(gruplar);
     if (gruplar->SecimOK != 1) return;
     if (!dtYGG->isEditing() && !dtYGG->edit()) return;
     dtYGG->setValue(QStringLiteral("TOPLANTIGRUP"), gruplar->ToplantiGrup);

@@ -27,8 +27,14 @@ void KodListesiPenceresi::showEvent(QShowEvent* event)
 {
     // Rights and position follow the list: an edit list its own form code.
     etkin_ = listeTanimi(GirisModu);
-    formKoduDegistir(etkin_ && etkin_->formKodu > 0 ? etkin_->formKodu : 0);
+    formKoduDegistir(girisKodu());
     KivraListeForm::showEvent(event);
+}
+
+int KodListesiPenceresi::girisKodu() const
+{
+    const Liste* l = listeTanimi(GirisModu);
+    return l && l->formKodu > 0 ? l->formKodu : 0;
 }
 
 void KodListesiPenceresi::gosterilirken()

@@ -12,8 +12,11 @@ class QLabel;
 class KodListesiPenceresi : public KivraListeForm
 {
     Q_OBJECT
+    Q_PROPERTY(int GirisKodu READ girisKodu)
     Q_PROPERTY(int SecimOK MEMBER SecimOK)
 public:
+    // The form code the window opens under, chosen by its entry fields (read by the opener).
+    int girisKodu() const;
     struct Liste {
         int kod;
         const char* tablo;

@@ -57,8 +57,13 @@ TfrmHizmet_Tanim::TfrmHizmet_Tanim(QWidget* parent) : KivraForm(2310, parent)
 void TfrmHizmet_Tanim::showEvent(QShowEvent* event)
 {
     // Rights and position follow the entry: 2310 edits, 2300 lists.
-    formKoduDegistir(GirisModu == Duzenleme ? 2310 : 2300);
+    formKoduDegistir(girisKodu());
     KivraForm::showEvent(event);
+}
+
+int TfrmHizmet_Tanim::girisKodu() const
+{
+    return GirisModu == Duzenleme ? 2310 : 2300;
 }
 
 void TfrmHizmet_Tanim::gosterilirken()

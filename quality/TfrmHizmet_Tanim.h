@@ -7,10 +7,13 @@
 class TfrmHizmet_Tanim : public KivraForm
 {
     Q_OBJECT
+    Q_PROPERTY(int GirisKodu READ girisKodu)
     Q_PROPERTY(int SecimOK MEMBER SecimOK)
     Q_PROPERTY(QString AnaHizmetKodu MEMBER AnaHizmetKodu)
     Q_PROPERTY(QString DetayHizmetKodu MEMBER DetayHizmetKodu)
 public:
+    // The form code the window opens under, chosen by its entry fields (read by the opener).
+    int girisKodu() const;
     static constexpr int Duzenleme = 1;
     static constexpr int Goruntuleme = 2;
     static constexpr int Secici = 3;

@@ -9,8 +9,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace kivra::db
@@ -94,6 +96,9 @@ public:
     void pDataAfterRestoreConnect();
     // Called with every database error the datasets report: shows it, or runs the lost-connection dialog.
     void VeriTabaniHatasi(const QString& text, const QSqlError& error, const QSqlDatabase& db);
+    // Ends the program with a code ("Programı Kapat" after a lost connection); tests replace it, since
+    // ending the application's loop leaves every later loop of the process ending at once.
+    std::function<void(int)> programiBitir = [](int kod) { QCoreApplication::exit(kod); };
 
     kivra::db::DataSet* dQDoviz;
     kivra::db::DataSet* dtLokasyon;

@@ -134,12 +134,8 @@ TDmo::~TDmo()
     aramaBilesenleriniBirak();
     qDeleteAll(findChildren<kivra::db::DataSet*>());
     kivra::db::setErrorReporter({});
-    for (const QString& name : {kData, kConfig}) {
-        if (QSqlDatabase::contains(name)) {
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
+    for (const QString& name : {kData, kConfig})
+        kivra::db::closeConnection(name, true);
     if (Dmo == this) Dmo = nullptr;
 }
 
@@ -340,8 +336,8 @@ void TDmo::DataModuleCreate()
     // Printer buttons are usable: reports go to the preview, a printer or a file.
     Oturum.YaziciAktif = 1;
 
-    pData().close();
-    pConfig().close();
+    kivra::db::closeConnection(kData);
+    kivra::db::closeConnection(kConfig);
     VeriTabaniSec();
     // Each database opens on its own: without the company's, the company list still lets the user pick
     // another one.
@@ -376,7 +372,7 @@ bool TDmo::SirketAc(const QString& sirketKodu)
     if (!GecerliSirketKodu(sirketKodu)) return false;
     const kivra::db::ConnectionSettings onceki = pDataAyarlari;
     const bool oncekiAcik = pData().isOpen();
-    pData().close();
+    kivra::db::closeConnection(kData);
     pDataAyarlari.path = SirketVeriTabaniYolu(sirketKodu);
     if (pDataBaglan()) {
         dtFrmPos->open();
@@ -414,10 +410,10 @@ void TDmo::VeriTabaniHatasi(const QString& text, const QSqlError& error, const Q
         }
         switch (eylem) {
         case BaglantiEylemi::UygulamayiKapat:
-            QCoreApplication::exit(1);
+            programiBitir(1);
             break;
         case BaglantiEylemi::BaglantiyiKapat:
-            pData().close();
+            kivra::db::closeConnection(kData);
             break;
         case BaglantiEylemi::Bekle:
             sunucuyuBekle();
@@ -456,7 +452,7 @@ void TDmo::pDataLostConnect(BaglantiEylemi& eylem)
 
 bool TDmo::yenidenBaglan()
 {
-    pData().close();
+    kivra::db::closeConnection(kData);
     QSqlDatabase db = kivra::db::openConnection(kData, pDataAyarlari);
     if (!db.isOpen()) return false;
     baglantiKoptu_ = false;

@@ -8,6 +8,7 @@
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,9 +28,12 @@ KivraForm::KivraForm(int formCode, QWidget* parent) : QDialog(parent), formCode_
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
-    body_ = new QVBoxLayout;
+    // The body is a widget of its own, so that a window taller than the screen can scroll it.
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("govde"));
+    body_ = new QVBoxLayout(body);
     body_->setContentsMargins(9, 9, 9, 9);
-    layout_->addLayout(body_, 1);
+    layout_->addWidget(body, 1);
 }
 
 KivraForm::~KivraForm()
@@ -60,7 +64,12 @@ QToolBar* KivraForm::araCubugu()
 
 QAction* KivraForm::dugmeEkle(const QString& text, const QIcon& icon)
 {
-    auto* action = new QAction(icon, text, araCubugu());
+    // The printer button looks the same in every window.
+    const bool yazici = text == QLatin1String("Yazıcı");
+    auto* action = new QAction(yazici ? QIcon::fromTheme(QStringLiteral("document-print"),
+                                                         style()->standardIcon(QStyle::SP_FileDialogListView))
+                                      : icon,
+                               text, araCubugu());
     action->setIconText(text);
     toolBar_->insertAction(spacerAction_, action);
     return action;
@@ -122,6 +131,8 @@ void KivraForm::showEvent(QShowEvent* event)
     // Each window guards its datasets with the rights of its own form code.
     if (yetkiDenetimi_) yetki_ = Dmo->YetkiOku(formCode_);
     if (konumSakla_) Dmo->FormPosition(this, formCode_);
+    kivra::widgets::fitToScreen(this,
+                                findChild<QWidget*>(QStringLiteral("govde"), Qt::FindDirectChildrenOnly));
     qApp->installEventFilter(this);
     gosterilirken();
 }

@@ -2,6 +2,7 @@
 #include "PencereServisi.h"
 #include "Dmo.h"
 #include "FormRegistry.h"
+#include "PencereAcici.h"
 #include "TfrmMessages.h"
 
 #include "platform/db/StoredProc.h"
@@ -111,7 +112,7 @@ void PencereServisi::FormAc(int kod)
     // A code outside the table, or one whose window is not in this program yet, opens nothing.
     if (!kayit || (!formlar.contains(kayit->sinif) && !formlar.existing(kayit->sinif))) return;
     // The entry right is checked here, where every road to a window meets.
-    if (dmo_.Oturum.SuperKullanici != 1 && dmo_.YetkiOku(kod).OK != 1) {
+    if (!girisIzni(kod)) {
         Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
         return;
     }

@@ -1,13 +1,14 @@
 #include "PersonelSecimi.h"
 #include "Dmo.h"
 #include "KivraForm.h"
+#include "PencereAcici.h"
 
 PersonelSecimi personelSec()
 {
     PersonelSecimi secim;
     auto* picker = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmPersonelListe")));
     if (!picker) return secim;
-    Dmo->ui().showModal(picker);
+    yetkiyleAc(picker);
     if (picker->SecimOK != 1) return secim;
     secim.secildi = true;
     secim.SicilNo = picker->property("SicilNo").toString();

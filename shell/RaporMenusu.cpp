@@ -1,5 +1,6 @@
 #include "RaporMenusu.h"
 #include "Dmo.h"
+#include "PencereAcici.h"
 #include "TfrmRaporListesi.h"
 
 #include <QToolBar>
@@ -52,7 +53,7 @@ void RaporMenusu::raporSecimi()
     auto* liste = Dmo->form<TfrmRaporListesi>();
     liste->GirisModu = 2;
     liste->FORMID = formKodu_;
-    Dmo->ui().showModal(liste);
+    yetkiyleAc(liste);
 }
 
 void RaporMenusu::yeniRaporTanimlama()
@@ -60,7 +61,7 @@ void RaporMenusu::yeniRaporTanimlama()
     auto* liste = Dmo->form<TfrmRaporListesi>();
     liste->GirisModu = 1;
     liste->FORMID = formKodu_;
-    Dmo->ui().showModal(liste);
+    yetkiyleAc(liste);
 }
 
 void RaporMenusu::calistir(int mod)

@@ -178,10 +178,12 @@ void RaporServisi::RaporGoster16(int id, int mod, const QStringList& adlar,
             return;
         }
         RaporDegiskenleri();
-        if (!rapor.design()) return;
-        if (dmo_.ui().question(QStringLiteral(
-                "Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...")) ==
-            QMessageBox::Yes) {
+        bool kaydedildi = false;
+        if (!rapor.design(nullptr, false, &kaydedildi)) return;
+        // "Kaydet" in the designer already said yes: nothing is asked again.
+        if (kaydedildi || dmo_.ui().question(QStringLiteral(
+                              "Rapor Tasarımında Değişiklik Olmuştur...Değişilikler Kayıt Edilsin mi?...")) ==
+                              QMessageBox::Yes) {
             if (katalog.edit()) {
                 katalog.setValue(QStringLiteral("RAPOR"), rapor.saveToBytes());
                 kivra::db::postAlone(&katalog);

@@ -103,5 +103,9 @@ QIcon seritSimgesi(const QString& baslik, const QColor& renk)
 {
     const QString ad = seritSimgeAdi(baslik);
     if (!ad.isEmpty() && QIcon::hasThemeIcon(ad)) return QIcon::fromTheme(ad);
-    return kivra::ribbon::kutucukIkon(baslik, renk);
+    // One icon set: a caption without an icon of its own takes the theme's general one.
+    for (const char* genel : {"applications-other", "document-properties"})
+        if (QIcon::hasThemeIcon(QString::fromLatin1(genel)))
+            return QIcon::fromTheme(QString::fromLatin1(genel));
+    return kivra::ribbon::kutucukIkon(baslik, renk); // no icon theme at all
 }

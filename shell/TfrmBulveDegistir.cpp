@@ -1,8 +1,8 @@
 #include "TfrmBulveDegistir.h"
 #include "Dmo.h"
+#include "platform/widgets/DateBox.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QTabWidget>
 
@@ -66,9 +66,8 @@ TfrmBulveDegistir::TfrmBulveDegistir(QWidget* parent) : KivraForm(0, parent)
         new QCheckBox(QStringLiteral("Değiştirilen Dokumanların Revizyon Numaralarını Artır"), degistir);
     arsiv_ =
         new QCheckBox(QStringLiteral("Mevcut Dokumanları Arşive Atarak Revizyonu Gerçekleştir"), degistir);
-    revizyonTarihi_ = new QDateTimeEdit(degistir);
-    revizyonTarihi_->setCalendarPopup(true);
-    revizyonTarihi_->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
+    revizyonTarihi_ = new kivra::widgets::DateBox(degistir);
+    revizyonTarihi_->setWithTime(true);
     dl->addWidget(revizyonArtir_);
     dl->addWidget(arsiv_);
     auto* tf = new QFormLayout;

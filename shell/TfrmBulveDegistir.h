@@ -2,8 +2,11 @@
 #include "KivraForm.h"
 
 class QCheckBox;
-class QDateTimeEdit;
 class QTabWidget;
+namespace kivra::widgets
+{
+class DateBox;
+}
 
 // The find dialog: GirisModu 0 opens the page "Bul", 1 the page "Bul ve Değiştir" (the other page is
 // disabled). "Tamam" sets OnayOK; the caller reads the texts and options afterwards.
@@ -26,7 +29,7 @@ public:
     QLineEdit* yeniDeger() const { return yeniDeger_; }
     QCheckBox* revizyonArtirKutusu() const { return revizyonArtir_; }
     QCheckBox* arsivKutusu() const { return arsiv_; }
-    QDateTimeEdit* revizyonTarihiKutusu() const { return revizyonTarihi_; }
+    kivra::widgets::DateBox* revizyonTarihiKutusu() const { return revizyonTarihi_; }
 
     void Tamam();
     void Iptal();
@@ -43,5 +46,5 @@ private:
     QLineEdit* yeniDeger_;
     QCheckBox* revizyonArtir_;
     QCheckBox* arsiv_;
-    QDateTimeEdit* revizyonTarihi_;
+    kivra::widgets::DateBox* revizyonTarihi_;
 };

@@ -1,6 +1,7 @@
 #include "TfrmKisisel.h"
 #include "Dmo.h"
 
+#include "PencereAcici.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/desktop/OtomatikBaslat.h"
 #include "platform/security/GizliDepo.h"
@@ -29,6 +30,7 @@ TfrmKisisel::TfrmKisisel(QWidget* parent) : KivraForm(FormKodu, parent)
 {
     setWindowTitle(QStringLiteral("Kişisel Parametreler"));
     yetkiDenetimiYok();
+    girisSerbest(this);
     konumSaklanmaz();
 
     dtParametre_ = new kivra::db::DataSet(this);

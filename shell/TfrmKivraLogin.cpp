@@ -6,6 +6,7 @@
 #include "TfrmSuperKullaniciTanimla.h"
 #include "TfrmUserList.h"
 
+#include "PencereAcici.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
@@ -48,6 +49,9 @@ QLineEdit* salt(QWidget* parent, int width)
 
 const QString kSuperYanlis = QStringLiteral("Dikkat.. Süper Kullanıcı Adı/Parola Yanlış...");
 const QString kKullaniciYanlis = QStringLiteral("Dikkat.. Kullanıcı Adı/Parola Yanlış...");
+const QString kSicilYok = QStringLiteral(
+    "Dikkat.. Sicil No Seçilmedi. Giriş için önce \"Sicil No\" kutusunun yanındaki \"...\" düğmesi ile "
+    "kendinizi seçiniz, sonra Kullanıcı Adı ve Parolanızı yazınız...");
 
 } // namespace
 
@@ -213,7 +217,8 @@ void TfrmKivraLogin::sirketSec()
 {
     auto* sirketler = Dmo->form<TfrmSirket>();
     sirketler->GirisModu = 1;
-    Dmo->ui().showModal(sirketler);
+    // Nobody is logged in yet: picking the company needs no entry right.
+    yetkiyleAc(sirketler, 0);
     if (sirketler->SecimOK != 1) return;
     // The code becomes part of a path: only a plain folder name is taken.
     if (!TDmo::GecerliSirketKodu(sirketler->SirketKodu)) {
@@ -230,7 +235,7 @@ void TfrmKivraLogin::sirketSec()
 void TfrmKivraLogin::kullaniciSec()
 {
     auto* liste = Dmo->form<TfrmUserList>();
-    Dmo->ui().showModal(liste);
+    yetkiyleAc(liste);
     sicilNo_->setText(liste->SicilNo);
     adi_->setText(liste->Adi);
     soyadi_->setText(liste->Soyadi);
@@ -290,7 +295,7 @@ bool TfrmKivraLogin::superKullaniciGirisi()
         q.finish();
         auto* tanim = Dmo->form<TfrmSuperKullaniciTanimla>();
         tanim->temizle();
-        if (Dmo->ui().showModal(tanim) != QDialog::Accepted) return false;
+        if (yetkiyleAc(tanim) != QDialog::Accepted) return false;
         const QString ozet = kivra::security::parolaOzetiArkaPlanda(tanim->parola()->text());
         const QString ad = tanim->kullaniciAdi()->text();
         tanim->temizle();
@@ -321,6 +326,10 @@ bool TfrmKivraLogin::superKullaniciGirisi()
 
 bool TfrmKivraLogin::kullaniciGirisi()
 {
+    if (Dmo->Oturum.KullaniciSicilNo.trimmed().isEmpty()) {
+        Dmo->Mesaj(kSicilYok);
+        return false;
+    }
     kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("SP_KULLANICI"),
                                {QStringLiteral("SN")}, true);
     proc.setParam(QStringLiteral("SN"), Dmo->Oturum.KullaniciSicilNo);

@@ -3,6 +3,7 @@
 #include "SeritKayitlari.h"
 #include "SeritSimgeleri.h"
 
+#include "PencereAcici.h"
 #include "platform/db/DataSet.h"
 #include "platform/ribbon/Ribbon.h"
 #include "platform/widgets/DataGrid.h"
@@ -236,7 +237,7 @@ void TfrmKivraMenu::pencereGoster(const QString& className, bool aktifKontrol)
         Dmo->FormAktif();
         return;
     }
-    Dmo->ui().showModal(window);
+    yetkiyleAc(window);
 }
 
 void TfrmKivraMenu::seridiKur()
@@ -530,8 +531,7 @@ void TfrmKivraMenu::FormClose()
     }
     for (auto* ds : Dmo->findChildren<kivra::db::DataSet*>())
         ds->close();
-    QSqlDatabase data = Dmo->pData();
-    if (data.isOpen()) data.close();
+    kivra::db::closeConnection(Dmo->pData().connectionName());
     {
         QSettings ini(kurulumDosyasi(), QSettings::IniFormat);
         ini.setValue(QStringLiteral("KivraSetup/FormRengi"), formRengi_->currentIndex());

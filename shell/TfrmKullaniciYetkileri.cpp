@@ -3,6 +3,7 @@
 #include "TfrmUserList.h"
 #include "YetkiServisi.h"
 
+#include "PencereAcici.h"
 #include "platform/db/DataTreeModel.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
@@ -43,6 +44,7 @@ TfrmKullaniciYetkileri::TfrmKullaniciYetkileri(QWidget* parent) : KivraForm(Form
     setObjectName(QStringLiteral("frmKullaniciYetkileri"));
     setWindowTitle(QStringLiteral("Kullanıcı Yetkiklileri"));
     yetkiDenetimiYok(); // guarded below with the rights of the user-account window
+    girisSerbest(this);
     connect(dugmeEkle(QStringLiteral("Tümünü Aç"), style()->standardIcon(QStyle::SP_ArrowDown)),
             &QAction::triggered, this, &TfrmKullaniciYetkileri::tumunuAc);
     connect(dugmeEkle(QStringLiteral("Tümünü Kapat"), style()->standardIcon(QStyle::SP_ArrowUp)),
@@ -156,7 +158,7 @@ void TfrmKullaniciYetkileri::kullaniciListesindenAl()
     if (!islemeIzinVar(dtYetki, kivra::db::DataSet::Operation::Edit)) return;
     if (!kivra::db::postAlone(dtYetki)) return;
     auto* kullanicilar = Dmo->form<TfrmUserList>();
-    Dmo->ui().showModal(kullanicilar);
+    yetkiyleAc(kullanicilar);
     if (kullanicilar->SecimOK != 1) return;
     dtKaynak->setParam(QStringLiteral("SS"), kullanicilar->SicilNo);
     if (!dtKaynak->open()) return;

@@ -5,6 +5,7 @@
 #include "TfrmKullaniciYetkileri.h"
 #include "shell/RaporMenusu.h"
 
+#include "PencereAcici.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/security/ParolaOzeti.h"
@@ -98,7 +99,7 @@ void TfrmKullanicilar::parolaBelirle()
     auto* ds = liste();
     if (ds->currentRow() < 0) return;
     parola_->temizle();
-    if (Dmo->ui().showModal(parola_) != QDialog::Accepted) return;
+    if (yetkiyleAc(parola_) != QDialog::Accepted) return;
     const QString ozet = kivra::security::parolaOzetiArkaPlanda(parola_->Parola());
     parola_->temizle();
     if (ozet.isEmpty()) {
@@ -120,7 +121,7 @@ void TfrmKullanicilar::kullaniciYetkileri()
     if (ds->currentRow() < 0) return;
     auto* yetkiler = Dmo->form<TfrmKullaniciYetkileri>();
     yetkiler->SicilNo = sabit(ds->value(QStringLiteral("SICILNO")), 30);
-    Dmo->ui().showModal(yetkiler);
+    yetkiyleAc(yetkiler);
 }
 
 bool TfrmKullanicilar::yetkiDogrula(const QString& sicilNo)

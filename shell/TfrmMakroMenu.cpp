@@ -1,6 +1,7 @@
 #include "TfrmMakroMenu.h"
 #include "Dmo.h"
 
+#include "PencereAcici.h"
 #include "platform/db/DataTreeModel.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
@@ -56,6 +57,7 @@ TfrmMakroMenu::TfrmMakroMenu(QWidget* parent) : KivraForm(FormKodu, parent)
     setWindowTitle(QStringLiteral("Makro Menu"));
     // The menu lists every window; the rights of a chosen window are applied when it opens.
     yetkiDenetimiYok();
+    girisSerbest(this);
 
     dtMakro = new kivra::db::DataSet(this);
     dtMakro->setSelectSql(QStringLiteral(

@@ -2,6 +2,7 @@
 #include "Dmo.h"
 #include "ParolaBelirle.h"
 
+#include "PencereAcici.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/security/ParolaOzeti.h"
 
@@ -32,6 +33,7 @@ TfrmParolaDegistir::TfrmParolaDegistir(QWidget* parent) : KivraForm(FormKodu, pa
     setObjectName(QStringLiteral("frmParolaDegistir"));
     setWindowTitle(QStringLiteral("Kullanıcı Adı/Parola Değiştirme"));
     yetkiDenetimiYok(); // a user's own account
+    girisSerbest(this);
     araCubugu();
 
     sekmeler = new QTabWidget(this);

@@ -2,6 +2,7 @@
 #include "Dmo.h"
 #include "RaporMenusu.h"
 
+#include "PencereAcici.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 
@@ -211,7 +212,7 @@ void TfrmRaporListesi::listedenSec(const QString& pencere, const char* sonuc, co
     QWidget* liste = Dmo->formlar().instance(pencere);
     if (!liste) return;
     if (auto* form = qobject_cast<KivraForm*>(liste)) form->GirisModu = 11;
-    if (auto* dialog = qobject_cast<QDialog*>(liste)) Dmo->ui().showModal(dialog);
+    if (auto* dialog = qobject_cast<QDialog*>(liste)) yetkiyleAc(dialog);
     if (duzenlemeyeAl()) dtRapor_->setValue(alan, liste->property(sonuc));
 }
 

@@ -1,5 +1,6 @@
 #include "TfrmSirketTransfer.h"
 #include "Dmo.h"
+#include "PencereAcici.h"
 #include "PencereParcalari.h"
 #include "PersonelSecimi.h"
 #include "TfrmSirket.h"
@@ -86,7 +87,7 @@ QString kayitliSecici(const QString& sinif, const char* sonucAlani, int girisMod
         return {};
     }
     if (girisModu >= 0) secici->GirisModu = girisModu;
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1) return {};
     return secici->property(sonucAlani).toString();
 }
@@ -184,14 +185,14 @@ TfrmSirketTransfer::TfrmSirketTransfer(QWidget* parent) : KivraForm(FormKodu, pa
 void TfrmSirketTransfer::gosterilirken()
 {
     // The target is connected only for the length of one transfer.
-    if (QSqlDatabase::contains(kHedefBaglanti)) QSqlDatabase::database(kHedefBaglanti, false).close();
+    kivra::db::closeConnection(kHedefBaglanti);
 }
 
 void TfrmSirketTransfer::hedefSec()
 {
     auto* sirketler = Dmo->form<TfrmSirket>();
     sirketler->GirisModu = 1;
-    Dmo->ui().showModal(sirketler);
+    yetkiyleAc(sirketler);
     if (sirketler->SecimOK == 1) hedef_->setText(sirketler->SirketKodu);
 }
 
@@ -289,7 +290,7 @@ void TfrmSirketTransfer::transferEt(transfer::Sekme sekme)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const transfer::Sonuc sonuc = transfer::aktar(Dmo->pData(), hedef, sekme, secenekler);
     QGuiApplication::restoreOverrideCursor();
-    hedef.close();
+    kivra::db::closeConnection(kHedefBaglanti);
 
     for (const QString& satir : sonuc.log)
         s.log->appendPlainText(satir);

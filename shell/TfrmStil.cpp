@@ -16,11 +16,12 @@
 namespace
 {
 
-QComboBox* secim(QWidget* parent, int adet)
+// A list of `adet` entries by index: skins by their names, toolbar styles by their numbers.
+QComboBox* secim(QWidget* parent, int adet, bool kaplama)
 {
     auto* c = new QComboBox(parent);
-    for (int i = 1; i <= adet; ++i)
-        c->addItem(QString::number(i));
+    for (int i = 0; i < adet; ++i)
+        c->addItem(kaplama ? TfrmKivraMenu::SkinAdi(i) : QString::number(i + 1));
     return c;
 }
 
@@ -49,7 +50,7 @@ TfrmStil::TfrmStil(QWidget* parent) : KivraForm(FormKodu, parent)
     // Group boxes and edit controls.
     auto* g1 = new QGroupBox(QStringLiteral("Grup Stili"), this);
     auto* l1 = new QVBoxLayout(g1);
-    grup_ = secim(g1, 21);
+    grup_ = secim(g1, 21, true);
     l1->addWidget(grup_);
     grupOrnek_ = new QGroupBox(QStringLiteral("Örnek"), g1);
     auto* ol = new QVBoxLayout(grupOrnek_);
@@ -59,7 +60,7 @@ TfrmStil::TfrmStil(QWidget* parent) : KivraForm(FormKodu, parent)
     // Page controls.
     auto* g2 = new QGroupBox(QStringLiteral("Sayfa Stili"), this);
     auto* l2 = new QVBoxLayout(g2);
-    sayfa_ = secim(g2, 21);
+    sayfa_ = secim(g2, 21, true);
     l2->addWidget(sayfa_);
     sayfaOrnek_ = new QTabWidget(g2);
     for (const char* t : {"Sayfa 1", "Sayfa 2", "Sayfa 3"})
@@ -69,7 +70,7 @@ TfrmStil::TfrmStil(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* g3 = new QGroupBox(QStringLiteral("Izgara Stili"), this);
     auto* l3 = new QVBoxLayout(g3);
     auto* satir = new QHBoxLayout;
-    izgara_ = secim(g3, 21);
+    izgara_ = secim(g3, 21, true);
     default_ = new QCheckBox(QStringLiteral("Default"), g3);
     satir->addWidget(izgara_, 1);
     satir->addWidget(default_);
@@ -90,7 +91,7 @@ TfrmStil::TfrmStil(QWidget* parent) : KivraForm(FormKodu, parent)
     // Toolbars.
     auto* g4 = new QGroupBox(QStringLiteral("Üst Bar Stili"), this);
     auto* l4 = new QVBoxLayout(g4);
-    ustBar_ = secim(g4, 10);
+    ustBar_ = secim(g4, 10, false);
     l4->addWidget(ustBar_);
     ustBarOrnek_ = new QToolBar(g4);
     ustBarOrnek_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

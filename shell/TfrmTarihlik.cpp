@@ -1,6 +1,7 @@
 #include "TfrmTarihlik.h"
 #include "Dmo.h"
 
+#include "PencereAcici.h"
 #include "platform/widgets/DateBox.h"
 
 #include <QButtonGroup>
@@ -13,6 +14,7 @@ TfrmTarihlik::TfrmTarihlik(QWidget* parent) : KivraForm(FormKodu, parent)
     setObjectName(QStringLiteral("frmTarihlik"));
     setWindowTitle(QStringLiteral("Tarih Aralığı"));
     yetkiDenetimiYok();
+    girisSerbest(this);
     araCubugu();
 
     auto* icinde = new QGroupBox(QStringLiteral("İçinde Bulunan...."), this);

@@ -5,6 +5,7 @@
 #include "TfrmUserList.h"
 #include "rules/TekSatir.h"
 
+#include "PencereAcici.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/desktop/OtomatikBaslat.h"
 #include "platform/widgets/CardBinding.h"
@@ -583,7 +584,7 @@ void TfrmYazilimParemetreleri::sicilSec(DataSet* ds, const QString& column)
 void TfrmYazilimParemetreleri::traySicilSec()
 {
     auto* users = Dmo->form<TfrmUserList>();
-    Dmo->ui().showModal(users);
+    yetkiyleAc(users);
     if (users->SecimOK != 1) return;
     traySicilNo_->setText(users->SicilNo);
     trayDegisti_ = true;

@@ -1,5 +1,7 @@
 #include "UiService.h"
 
+#include "platform/widgets/ScreenFit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
@@ -67,5 +69,7 @@ QMessageBox::StandardButton UiService::question(const QString& text, QMessageBox
 
 int UiService::showModal(QDialog* dialog)
 {
+    // The program's windows fit themselves on show; other dialogs are fitted here.
+    if (!dialog->inherits("KivraForm")) kivra::widgets::fitToScreen(dialog);
     return dialog->exec();
 }

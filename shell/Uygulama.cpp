@@ -1,5 +1,4 @@
 #include "Uygulama.h"
-#include "UiService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +16,8 @@ void uygulamayiHazirla(QApplication& app)
 {
     QApplication::setOrganizationName(QStringLiteral("Norva"));
     QApplication::setApplicationName(QStringLiteral("Kivra"));
-    QApplication::setApplicationDisplayName(kUygulamaBasligi);
+    QApplication::setApplicationVersion(QStringLiteral(KIVRA_SURUM));
+    // No display name: the platform would append it to every window's caption.
     const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
     QLocale::setDefault(turkce);
 

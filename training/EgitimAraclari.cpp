@@ -5,6 +5,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QBuffer>
 #include <QDialog>
@@ -130,7 +131,7 @@ TfrmPersonelListe* personelSec(bool coklu)
 {
     auto* picker = Dmo->form<TfrmPersonelListe>();
     picker->CokluSecim = coklu ? 1 : 0;
-    Dmo->ui().showModal(picker);
+    yetkiyleAc(picker);
     picker->CokluSecim = 0;
     return picker->SecimOK == 1 ? picker : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
@@ -277,7 +278,7 @@ QString TfrmEgitimDegerlendirme::lokasyonKisisiSec(LokasyonSayfasi& sayfa)
 QString TfrmEgitimDegerlendirme::ozelTakipEgitimiSec()
 {
     auto* w = Dmo->form<TfrmEgitimListesi>();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     if (dtOzelTakip->currentRow() < 0 && !dtOzelTakip->append()) return {};
     if (!dtOzelTakip->isEditing() && !dtOzelTakip->edit()) return {};

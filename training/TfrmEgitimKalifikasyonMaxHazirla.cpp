@@ -6,6 +6,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QActionGroup>
 #include <QGroupBox>
@@ -206,7 +207,7 @@ QString TfrmEgitimKalifikasyonMaxHazirla::kalifikasyonSec()
     if (secili_ < 0 || dtMatris->currentRow() < 0) return {};
     auto* w = Dmo->form<TfrmEgitimKalifikasyonAlanlari>();
     w->GirisModu = TfrmEgitimKalifikasyonAlanlari::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     if (!dtMatris->isEditing() && !dtMatris->edit()) return {};
     dtMatris->setValue(QStringLiteral("KALIFIKASYONKODU"), w->KalifikasyonKodu.left(10));

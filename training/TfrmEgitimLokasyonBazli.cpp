@@ -6,6 +6,7 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 #include <QCoreApplication>
@@ -253,5 +254,5 @@ void TfrmEgitimLokasyonBazli::talepOlustur()
     w->EgitimKodu = dtListe->text(QStringLiteral("EGITIMKODU")).left(15);
     // The request takes the listed persons as this list's filter shows them now.
     w->TekrarSiciller = gorunenSiciller();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
 }

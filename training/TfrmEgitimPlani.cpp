@@ -10,6 +10,7 @@
 #include "platform/widgets/GridEditors.h"
 #include "platform/widgets/TwoLevelGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
@@ -121,7 +122,7 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
     raporMenusu = yaziciEkle({dtPlan, dtKatilimci});
     tazelemeDugmesi = dugmeEkle(QStringLiteral("Tazeleme Eğitimleri..."));
     connect(tazelemeDugmesi, &QAction::triggered, this,
-            [] { Dmo->ui().showModal(Dmo->form<TfrmEgitimLokasyonBazli>()); });
+            [] { yetkiyleAc(Dmo->form<TfrmEgitimLokasyonBazli>()); });
 
     planGezgini = kayitGezgini(this, dtPlan);
     govde()->addWidget(planGezgini);
@@ -183,7 +184,6 @@ TfrmEgitimPlani::TfrmEgitimPlani(QWidget* parent) : KivraForm(FormKodu, parent)
     elips(katilanIzgara, "SICILNO", [this] { return katilimcilarSec(); });
     planDuzen->addWidget(sol, 3);
     auto* katilanlar = kutu(QStringLiteral("Eğitime Katılanlar"), planSayfasi, katilanGezgini, katilanIzgara);
-    katilanlar->setMinimumWidth(380);
     planDuzen->addWidget(katilanlar, 1);
     sayfalar->addTab(planSayfasi, QStringLiteral("Eğitim Planı"));
 
@@ -258,7 +258,7 @@ QString TfrmEgitimPlani::egitimSec()
     if (dtPlan->currentRow() < 0) return {};
     auto* w = Dmo->form<TfrmEgitimTanimlari>();
     w->GirisModu = TfrmEgitimTanimlari::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     if (!dtPlan->isEditing() && !dtPlan->edit()) return {};
     const QString kod = w->EgitimKodu.left(15);

@@ -17,6 +17,7 @@
 #include "platform/widgets/DateBox.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 
 #include <QCheckBox>
@@ -456,7 +457,7 @@ QString TfrmEgitimTalebi::egitimSec()
     if (dtTalep->currentRow() < 0) return {};
     auto* w = Dmo->form<TfrmEgitimTanimlari>();
     w->GirisModu = TfrmEgitimTanimlari::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     if (!dtTalep->isEditing() && !dtTalep->edit()) return {};
     dtTalep->setValue(QStringLiteral("EGITIMKODU"), w->EgitimKodu.left(15));
@@ -469,7 +470,7 @@ QString TfrmEgitimTalebi::lokasyonSec()
     if (dtTalep->currentRow() < 0) return {};
     auto* w = Dmo->form<TfrmKodSec>();
     w->GirisModu = TfrmKodSec::Lokasyonlar;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     if (!dtTalep->isEditing() && !dtTalep->edit()) return {};
     dtTalep->setValue(QStringLiteral("LOKASYONKODU"), w->SecilenKod.left(10));
@@ -584,7 +585,7 @@ void TfrmEgitimTalebi::klonla()
     w->EgitimKodu = dtTalep->text(QStringLiteral("EGITIMKODU")).left(15);
     w->LokasyonKodu = dtTalep->text(QStringLiteral("LOKASYONKODU")).left(10);
     w->HaricTalepID = dtTalep->value(QStringLiteral("ID")).toInt();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return;
     if (Dmo->ui().question(
             QStringLiteral("Seçtiğiniz Eğitim Talebindeki Tanımlı Personel Bu Eğitime Aktarılsın mı ?"),
@@ -615,7 +616,7 @@ void TfrmEgitimTalebi::excelAl()
     auto* w = Dmo->form<TfrmKatilimciAktar>();
     w->TalepID = dtTalep->value(QStringLiteral("ID")).toInt();
     w->EnFazla = AktarimSiniri;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     dtListe->refresh();
 }
 
@@ -664,7 +665,7 @@ void TfrmEgitimTalebi::planaAktar()
     }
     auto* w = Dmo->form<TfrmEgitmenDegistir>();
     w->PlanID = planId;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
 }
 
 void TfrmEgitimTalebi::cikis()

@@ -7,6 +7,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 #include <QMessageBox>
@@ -106,7 +107,7 @@ void TfrmEgitimTanimlari::detaylar()
     if (liste()->isEditing() && !liste()->post()) return;
     auto* w = Dmo->form<TfrmEgitimTanimDetaylari>();
     w->EgitimKodu = liste()->text(QStringLiteral("EGITIMKODU")).left(16);
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
 }
 
 void TfrmEgitimTanimlari::sertifikaTasarla()

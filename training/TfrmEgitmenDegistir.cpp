@@ -10,10 +10,10 @@
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
-#include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -72,7 +72,8 @@ TfrmEgitmenDegistir::TfrmEgitmenDegistir(QWidget* parent) : KivraForm(0, parent)
     onayTarihi->setReadOnly(true);
     onay->addWidget(onayTarihi);
     f->addRow(QStringLiteral("Onay"), onay);
-    auto* baslama = kart->bind(new QDateTimeEdit(this), QStringLiteral("PLANLANANBASLAMATARIH"));
+    auto* baslama = kart->bind(new kivra::widgets::DateBox(this), QStringLiteral("PLANLANANBASLAMATARIH"));
+    baslama->setWithTime(true);
     baslama->setReadOnly(true);
     f->addRow(QStringLiteral("Planlanan Başlama Tarihi"), baslama);
     auto* sure = kart->bind(new QSpinBox(this), QStringLiteral("SURE"));
@@ -165,7 +166,7 @@ QString TfrmEgitmenDegistir::egitmenSec()
     if (dtPlan->currentRow() < 0) return {};
     auto* w = Dmo->form<TfrmEgitmenListesi>();
     w->EgitimKodu = dtPlan->text(QStringLiteral("EGITIMKODU"));
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     egitmenYaz(w->SicilNo);
     if (dtPlan->text(QStringLiteral("EGITIMVERENSICILNO")) != w->SicilNo) return {};
@@ -198,7 +199,7 @@ QString TfrmEgitmenDegistir::firmaSec()
         Dmo->Mesaj(QStringLiteral("Seçim Listesi Bu Kurulumda Bulunmamaktadır..."));
         return {};
     }
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return {};
     const QString kod = w->property("HesapKodu").toString().trimmed().left(15);
     if (!dtPlan->isEditing() && !dtPlan->edit()) return {};
@@ -218,7 +219,7 @@ void TfrmEgitmenDegistir::egitmenPlani()
     auto* w = Dmo->form<TfrmEgitmenEgitimPlani>();
     w->EgitmenSicilNo = egitmen;
     w->BaslamaTarihi = dtPlan->value(QStringLiteral("PLANLANANBASLAMATARIH")).toDateTime();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
 }
 
 bool TfrmEgitmenDegistir::aktar()

@@ -3,6 +3,7 @@
 #include "platform/diagram/DiagramEditor.h"
 #include "platform/diagram/PageSetupDialog.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -212,7 +213,7 @@ void AkisPenceresi::baglantiKur()
     auto* p = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmBagla")));
     if (!p) return;
     p->GirisModu = 0;
-    Dmo->ui().showModal(p);
+    yetkiyleAc(p);
     if (p->SecimOK != 1) return; // a cancelled pick leaves the shape as it was
     sekil->text = p->property("BaglantiKodu").toString();
     sekil->setLinkLook();

@@ -3,6 +3,7 @@
 #include "documents/content/rules/EditorProtokolu.h"
 #include "platform/diagram/DiagramEditor.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -211,7 +212,7 @@ void BlokPenceresi::baglantiKur()
     auto* p = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmBagla")));
     if (!p) return;
     p->GirisModu = 0;
-    Dmo->ui().showModal(p);
+    yetkiyleAc(p);
     if (p->SecimOK != 1) return; // a cancelled pick leaves the block as it was
     const QString kod = p->property("BaglantiKodu").toString();
     auto uygula = [b, kod] {

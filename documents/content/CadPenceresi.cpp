@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -244,7 +245,7 @@ void CadPenceresi::arayuzuKur()
     // Handlers.
     connect(ac, &QAction::triggered, this, [this] {
         const QString yol =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Aç"), acmaKlasoru, openFilter());
+            QFileDialog::getOpenFileName(this, QStringLiteral("Aç"), acmaYeri(), openFilter());
         if (!yol.isEmpty()) dosyaAc(yol);
     });
     connect(yazdir, &QAction::triggered, this, [this] { yazdirDialogu(false); });
@@ -301,7 +302,7 @@ void CadPenceresi::arayuzuKur()
         if (!view_->hasDrawing()) return;
         QString filtre = QStringLiteral("SVG (*.svg)");
         const QString dosya = QFileDialog::getSaveFileName(this, QStringLiteral("Görünen Alanı Kaydet"),
-                                                           acmaKlasoru, kayitFiltresi(), &filtre);
+                                                           acmaYeri(), kayitFiltresi(), &filtre);
         if (dosya.isEmpty()) return;
         if (!gorunenAlaniKaydet(dosya, filtre))
             Dmo->ui().error(QStringLiteral("Dosya yazılamadı: %1").arg(dosya));
@@ -530,11 +531,18 @@ void CadPenceresi::katmanlar()
     Dmo->ui().showModal(d);
 }
 
+QString CadPenceresi::acmaYeri() const
+{
+    const QString klasor = acmaKlasoru.isEmpty() ? Dmo->Oturum.DOKUMANPATH : acmaKlasoru;
+    if (!klasor.isEmpty()) QDir().mkpath(klasor);
+    return klasor;
+}
+
 void CadPenceresi::bitmapCerceve(bool basili)
 {
     view_->borderBitmap = QImage();
     if (basili) {
-        const QString dosya = QFileDialog::getOpenFileName(this, QStringLiteral("Bitmap"), acmaKlasoru,
+        const QString dosya = QFileDialog::getOpenFileName(this, QStringLiteral("Bitmap"), acmaYeri(),
                                                            QStringLiteral("Bitmaps (*.bmp)"));
         QImage resim;
         if (dosya.isEmpty() || !resim.load(dosya)) {

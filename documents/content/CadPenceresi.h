@@ -35,6 +35,8 @@ class CadPenceresi : public IcerikEditoru
 {
     Q_OBJECT
 public:
+    // The folder the file dialogs start in: the document folder, made when it is not there yet.
+    QString acmaYeri() const;
     CadPenceresi(int formKodu, QWidget* parent = nullptr);
 
     // The viewer settings read from "Settings.ini" (section "General") at each show.

@@ -5,6 +5,7 @@
 #include "documents/workflow/rules/EditorDevri.h"
 #include "platform/db/TransactionScope.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -206,16 +207,11 @@ bool IcerikEditoru::yazdirmaIzni()
 bool IcerikEditoru::pencereAc(const QString& ad, int formKodu, const QHash<QByteArray, QVariant>& alanlar)
 {
     if (!Dmo->formlar().contains(ad) && !Dmo->formlar().existing(ad)) return false;
-    if (formKodu != 0 && Dmo->Oturum.SuperKullanici != 1 && Dmo->YetkiOku(formKodu).OK != 1) {
-        Dmo->Mesaj(QStringLiteral("Bu Pencereye Giriş Yetkiniz Bulunmamaktadır..."));
-        return false;
-    }
     auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(ad));
     if (!w || w == this || w->isVisible()) return false;
     for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
         w->setProperty(it.key().constData(), it.value());
-    Dmo->ui().showModal(w);
-    return true;
+    return yetkiyleAc(w, formKodu) != PencereReddedildi;
 }
 
 BaglantiHedefi IcerikEditoru::baglantiHedefiBul(const QString& metin, const QString& format) const

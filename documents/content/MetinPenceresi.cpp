@@ -6,6 +6,7 @@
 #include "documents/content/rules/IcerikFormati.h"
 #include "documents/content/rules/IcerikVeri.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QLayout>
 #include <QMenuBar>
@@ -96,7 +97,7 @@ void MetinPenceresi::kopru()
     if (editor_->saltOkunur()) return;
     auto* bagla = Dmo->form<TfrmBagla>();
     bagla->GirisModu = 0;
-    Dmo->ui().showModal(bagla);
+    yetkiyleAc(bagla);
     if (bagla->SecimOK == 1 && !bagla->BaglantiKodu.isEmpty()) editor_->baglantiEkle(bagla->BaglantiKodu);
 }
 

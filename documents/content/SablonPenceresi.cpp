@@ -9,6 +9,7 @@
 #include "documents/workflow/TfrmDokumanServisi1.h"
 #include "documents/workflow/TfrmDokumanYetki1.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QLayout>
 #include <QMenuBar>
@@ -40,7 +41,7 @@ void SablonPenceresi::dugmeleriEkle(int alanModu)
             &QAction::triggered, this, [alanModu] {
                 auto* alanlar = Dmo->form<TfrmSablonAlani>();
                 alanlar->GirisModu = alanModu;
-                Dmo->ui().showModal(alanlar);
+                yetkiyleAc(alanlar);
             });
     connect(
         dugmeEkle(QStringLiteral("İmza Alanları Ekle"), style()->standardIcon(QStyle::SP_DialogApplyButton)),
@@ -169,7 +170,7 @@ void TfrmSablonUu::imzaAlaniEkle()
 {
     if (editor_->saltOkunur()) return;
     auto* adimlar = Dmo->form<TfrmDokumanImza>();
-    Dmo->ui().showModal(adimlar);
+    yetkiyleAc(adimlar);
     if (adimlar->SecimOK != 1) return; // no step chosen: no placeholder
     editor_->belge()->imzaYeriEkle(icerik::imzaAdi(adimlar->SurecNo), yerTutucuResmi("JPG"));
 }

@@ -3,6 +3,7 @@
 #include "platform/db/DataTreeModel.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QGroupBox>
 #include <QMetaObject>
@@ -28,6 +29,7 @@ TfrmBagla::TfrmBagla(QWidget* parent) : KivraForm(FormKodu, parent)
     setObjectName(QStringLiteral("frmBagla"));
     setWindowTitle(QStringLiteral("Bagla"));
     yetkiDenetimiYok(); // a picker: it writes nothing
+    girisSerbest(this);
     GirisModu = -1;
 
     dtBagla = new kivra::db::DataSet(this);

@@ -3,8 +3,8 @@
 #include "platform/widgets/CardBinding.h"
 #include "shell/PencereParcalari.h"
 
+#include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,13 +63,11 @@ void KartKurucu::tipGrupKodu(std::function<void()> tipSec, std::function<void()>
     yazi(QStringLiteral("Dokuman Kodu"), QStringLiteral("DOKUMANKODU"), true);
 }
 
-QDateEdit* KartKurucu::tarih(const QString& metin, const QString& alan, bool zorunlu)
+kivra::widgets::DateBox* KartKurucu::tarih(const QString& metin, const QString& alan, bool zorunlu)
 {
     etiket(metin, zorunlu);
-    auto* e = kart_->bind(new QDateEdit(kutu_), alan);
+    auto* e = kart_->bind(new kivra::widgets::DateBox(kutu_), alan);
     e->setObjectName(alan);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     izgara_->addWidget(e, satir_++, 1);
     return e;
 }

@@ -5,7 +5,6 @@
 class QWidget;
 class QGridLayout;
 class QLineEdit;
-class QDateEdit;
 class QSpinBox;
 class QPlainTextEdit;
 class QToolButton;
@@ -14,8 +13,9 @@ class QButtonGroup;
 class QGroupBox;
 namespace kivra::widgets
 {
+class DateBox;
 class CardBinding;
-}
+} // namespace kivra::widgets
 
 // Lays out the labelled controls of a card in a grid, each bound to its field once: required fields carry
 // a red star, pickers a "..." button beside a read-only box.
@@ -29,7 +29,7 @@ public:
                        bool zorunlu = false, QToolButton** dugme = nullptr);
     // The required rows of a document's type and group, each with its picker, and of its code.
     void tipGrupKodu(std::function<void()> tipSec, std::function<void()> grupSec);
-    QDateEdit* tarih(const QString& etiket, const QString& alan, bool zorunlu = false);
+    kivra::widgets::DateBox* tarih(const QString& etiket, const QString& alan, bool zorunlu = false);
     QSpinBox* sayi(const QString& etiket, const QString& alan);
     QPlainTextEdit* not_(const QString& etiket, const QString& alan);
     // A read-only text beside the last row (a name looked up for a code).

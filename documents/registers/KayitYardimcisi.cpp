@@ -11,6 +11,7 @@
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -32,7 +33,7 @@ SecilenBelge belgeSec()
     SecilenBelge s;
     auto* w = Dmo->form<TfrmBagla>();
     w->GirisModu = 1;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return s;
     s.secildi = true;
     s.kodu = w->DokumanKodu;
@@ -47,7 +48,7 @@ QString kisiSec()
 {
     auto* w = Dmo->form<TfrmPersonelListe>();
     w->CokluSecim = 0;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     return w->SecimOK == 1 ? w->SicilNo : QString();
 }
 
@@ -56,7 +57,7 @@ SecilenDepartman departmanSec()
     SecilenDepartman s;
     auto* w = Dmo->form<TfrmDepartmanlar>();
     w->GirisModu = TfrmDepartmanlar::Secici;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     if (w->SecimOK != 1) return s;
     s.secildi = true;
     s.kodu = w->DepartmanKodu;
@@ -71,7 +72,7 @@ QString tipListesindenSec()
 {
     auto* w = Dmo->form<TfrmDokumanGrup>();
     w->GirisModu = 11;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     return w->SecimOK == 1 ? w->DokumanTipi : QString();
 }
 
@@ -79,7 +80,7 @@ QString grupListesindenSec()
 {
     auto* w = Dmo->form<TfrmDokumanTip>();
     w->GirisModu = 11;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     return w->SecimOK == 1 ? w->property("DokumanGrup").toString() : QString();
 }
 
@@ -97,7 +98,7 @@ QString hesapSec()
 {
     auto* w = qobject_cast<KivraForm*>(Dmo->formlar().instance(QStringLiteral("TfrmCariListe")));
     if (!w) return {};
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     return w->SecimOK == 1 ? w->property("HesapKodu").toString() : QString();
 }
 

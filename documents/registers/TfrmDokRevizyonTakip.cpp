@@ -1,6 +1,9 @@
 #include "TfrmDokRevizyonTakip.h"
 #include "KayitYardimcisi.h"
 
+#include "documents/workflow/rules/RevizyonIslemleri.h"
+#include "shell/Dmo.h"
+
 #include "platform/widgets/DataGrid.h"
 
 #include <QSplitter>
@@ -80,6 +83,13 @@ void TfrmDokRevizyonTakip::surumAc(int satir)
     dtRevizyon->setCurrentRow(satir);
     const QVariant f = dtRevizyon->value(QStringLiteral("FORMAT"));
     if (f.isNull()) return;
+    // An archived version is shown under the read rule of the in-force list, by its document's variation.
+    if (!dokuman::okumaYetkisi(dtDokuman->text(QStringLiteral("DOKUMANTIPI")),
+                               dtDokuman->text(QStringLiteral("DOKUMANGRUBU")),
+                               Dmo->Oturum.KullaniciSicilNo)) {
+        Dmo->Mesaj(dokuman::okumaYetkisiYokMesaji());
+        return;
+    }
     if (kayitlar::ilkNesilEditorAc(f.toInt(), 23, dtRevizyon->value(QStringLiteral("ID")).toInt()) &&
         f.toInt() == 7)
         dtRevizyon->refresh();

@@ -2,6 +2,7 @@
 
 #include "documents/workflow/rules/DokumanFormati.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -79,5 +80,5 @@ void TfrmDokumanIslemleri::ac(int satir)
     if (!w) return;
     w->setProperty("GirisModu", 3);
     w->setProperty("KayitID", b.id);
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
 }

@@ -4,8 +4,10 @@
 #include "rules/IlkNesilKayit.h"
 
 #include "documents/content/rules/IcerikVeri.h"
+#include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -90,13 +92,19 @@ void TfrmDokumanlar::ac(int satir)
     if (f.isNull()) return;
     const int format = f.toInt();
     const int id = liste()->value(QStringLiteral("ID")).toInt();
+    // The content is shown under the read rule of the in-force list.
+    if (!dokuman::okumaYetkisi(liste()->text(QStringLiteral("DOKUMANTIPI")),
+                               liste()->text(QStringLiteral("DOKUMANGRUBU")), Dmo->Oturum.KullaniciSicilNo)) {
+        Dmo->Mesaj(dokuman::okumaYetkisiYokMesaji());
+        return;
+    }
     if (format == 8) {
         // The process form shows the process of its register row.
         auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmFlowHyper")));
         if (!w) return;
         w->setProperty("GirisModu", 22);
         w->setProperty("KayitID", id);
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
         return;
     }
     if (format == 11) {
@@ -136,7 +144,7 @@ void TfrmDokumanlar::revizeAc(int mod)
     auto* w = Dmo->form<TfrmRevizeDokuman>();
     w->DokumanKodu = liste()->text(QStringLiteral("DOKUMANKODU"));
     w->GirisModu = mod;
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     liste()->refresh();
     dtRapor->refresh();
 }

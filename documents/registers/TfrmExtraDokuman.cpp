@@ -3,6 +3,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -62,7 +63,7 @@ void TfrmExtraDokuman::ac(int satir)
     auto* w = Dmo->form<TfrmExtraYeniDokuman>();
     w->GirisModu = 2;
     w->KayitID = liste()->value(QStringLiteral("ID")).toInt();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     // What the record window changed shows at once.
     liste()->refresh();
 }

@@ -8,11 +8,11 @@
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
+#include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
 #include "shell/PencereParcalari.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

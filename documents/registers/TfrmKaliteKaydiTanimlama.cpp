@@ -5,10 +5,10 @@
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
+#include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
-#include <QDateEdit>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,8 +45,8 @@ TfrmKaliteKaydiTanimlama::TfrmKaliteKaydiTanimlama(QWidget* parent)
               [this] { hesapSec(); });
     unvani = k.yanEtiket(QStringLiteral("Ünvanı"));
     k.yazi(QStringLiteral("Kayıt Eden Sicil No"), QStringLiteral("KAYITEDENSICILNO"))->setReadOnly(true);
-    auto* zaman = kart->bind(new QDateTimeEdit(kutu), QStringLiteral("KAYITZAMANI"));
-    zaman->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
+    auto* zaman = kart->bind(new kivra::widgets::DateBox(kutu), QStringLiteral("KAYITZAMANI"));
+    zaman->setWithTime(true);
     zaman->setReadOnly(true);
     k.satirEkle(QStringLiteral("Kayıt Zamanı"), zaman);
     k.not_(QStringLiteral("Extra İle İlgili Açıklama"), QStringLiteral("ACIKLAMA"));
@@ -121,7 +121,7 @@ void TfrmKaliteKaydiTanimlama::tamam()
     if (w) {
         w->setProperty("GirisModu", 10);
         w->setProperty("KayitID", id);
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
     }
     accept();
 }

@@ -100,18 +100,21 @@ bool TfrmRevizeDokuman::kaydet()
         Dmo->Mesaj(QStringLiteral("Doldurulmamış Bölümler Mevcut.Eksik Bölümleri Lütfen Doldurunuz."));
         return false;
     }
-    if (!dtDokuman->isEditing()) return true;
-    // A revision keeps the row as it was before this edit; the copy and the save are one unit.
+    // A revision keeps the row as it was before this edit; the copy and the save are one unit. Neither
+    // goes on while a revision request is open on the document (its completion would overwrite them).
     kivra::db::TransactionScope birim;
-    if (GirisModu == 2) {
-        const dokuman::IslemSonucu arsiv =
-            dokuman::serbestRevizyonArsivle(dtDokuman->value(QStringLiteral("ID")).toInt());
+    {
+        const int id = dtDokuman->value(QStringLiteral("ID")).toInt();
+        const dokuman::IslemSonucu arsiv = GirisModu == 2 && dtDokuman->isEditing()
+                                               ? dokuman::serbestRevizyonArsivle(id)
+                                               : dokuman::dogrudanDegisiklikIzni(id);
         if (!arsiv.tamam) {
             birim.rollback();
             Dmo->ui().error(arsiv.mesaj);
             return false;
         }
     }
+    if (!dtDokuman->isEditing()) return birim.commit();
     if (!dtDokuman->post()) return false; // the scope rolls the copy back
     if (!birim.commit()) {
         Dmo->ui().error(birim.lastError());

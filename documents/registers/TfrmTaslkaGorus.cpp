@@ -3,11 +3,11 @@
 
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
+#include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,8 +43,8 @@ TfrmTaslkaGorus::TfrmTaslkaGorus(QWidget* parent) : KivraForm(0, parent), dtTasl
     k.yazi(QStringLiteral("Taslak Dokumana Görüş Bildiren"), QStringLiteral("SICILNO"))->setReadOnly(true);
     k.yazi(QStringLiteral("Adı"), QStringLiteral("ADI"))->setReadOnly(true);
     k.yazi(QStringLiteral("Soyadı"), QStringLiteral("SOYADI"))->setReadOnly(true);
-    auto* zaman = kart->bind(new QDateTimeEdit(kutu), QStringLiteral("ZAMAN"));
-    zaman->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
+    auto* zaman = kart->bind(new kivra::widgets::DateBox(kutu), QStringLiteral("ZAMAN"));
+    zaman->setWithTime(true);
     zaman->setReadOnly(true);
     k.satirEkle(QStringLiteral("Zaman"), zaman);
     sonuc = k.secenekler(QStringLiteral("Taslak İnceleme Sonucu"), QStringLiteral("SONUC"),

@@ -10,6 +10,7 @@
 #include "platform/sheet/SheetView.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/TfrmBulveDegistir.h"
 #include "shell/TfrmProgress.h"
 
@@ -32,6 +33,7 @@ TfrmToplamDokumanListesi::TfrmToplamDokumanListesi(QWidget* parent)
     setWindowTitle(QStringLiteral("Dokuman Listesi"));
     // The list decides what the user may read; the window keeps no position of its own.
     yetkiDenetimiYok();
+    girisSerbest(this);
     konumSaklanmaz();
     connect(dugmeEkle(QStringLiteral("Bul")), &QAction::triggered, this, [this] { bul(); });
     dugmeEkle(QStringLiteral("Ara ve Bul"))->setEnabled(false);
@@ -212,7 +214,7 @@ void TfrmToplamDokumanListesi::bul()
     auto* bulucu = Dmo->form<TfrmBulveDegistir>();
     bulucu->GirisModu = 0;
     bulucu->OnayOK = 0;
-    Dmo->ui().showModal(bulucu);
+    yetkiyleAc(bulucu);
     if (bulucu->OnayOK != 1) return;
     const QString kelime = bulucu->ArananKelime();
     if (kelime.trimmed().isEmpty()) return;
@@ -233,5 +235,5 @@ void TfrmToplamDokumanListesi::bul()
     }
     if (rapor.iptal) return;
     sonuc->sonuclariYaz(rapor.sonuclar);
-    Dmo->ui().showModal(sonuc);
+    yetkiyleAc(sonuc);
 }

@@ -5,10 +5,10 @@
 
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
+#include "platform/widgets/DateBox.h"
 #include "shell/Dmo.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSpinBox>

@@ -29,6 +29,7 @@ IzgaraPaneli izgaraPaneli(QWidget* parent, kivra::db::DataSet* dataSet,
     ust->addWidget(p.gezgin);
     p.dugmeler = new QToolBar(p.panel);
     p.dugmeler->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    p.dugmeler->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     ust->addWidget(p.dugmeler);
     ust->addStretch(1);
     layout->addLayout(ust);

@@ -3,6 +3,7 @@
 #include "documents/workflow/rules/DokumanFormati.h"
 #include "platform/db/DataSet.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ bool pencereAc(const QString& ad, const QHash<QByteArray, QVariant>& alanlar)
     if (!w) return false;
     for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
         w->setProperty(it.key().constData(), it.value());
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 
 #include <QGridLayout>
@@ -49,7 +50,7 @@ QLineEdit* KartSatirlari::yazili(const QString& metin, const char* sutun, bool z
 std::optional<QString> tipSec()
 {
     auto* secici = Dmo->form<TfrmTipSec>();
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1) return std::nullopt;
     return secici->DokumanTipi;
 }
@@ -57,7 +58,7 @@ std::optional<QString> tipSec()
 std::optional<QString> grupSec()
 {
     auto* secici = Dmo->form<TfrmGrupSec>();
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1) return std::nullopt;
     return secici->DokumanGrup;
 }

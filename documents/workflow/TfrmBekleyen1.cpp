@@ -7,6 +7,7 @@
 #include "platform/widgets/BandedHeader.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QStyle>
 
@@ -35,7 +36,8 @@ TfrmBekleyen1::TfrmBekleyen1(QWidget* parent) : KivraListeForm(25008, parent)
             "D.SURECTANIMI, D.SONRAKISICILNO, P2.ADI AS SONRAKIADI, P2.SOYADI AS SONRAKISOYADI, "
             "D.SONRAKISURECNO, D.SONRAKISURECTANIMI, D.DOKUMANYOLU FROM DOKUMANREVIZYON D LEFT JOIN PERSONEL "
             "T ON T.SICILNO = D.SICILNO LEFT JOIN PERSONEL P1 ON P1.SICILNO = D.SURECSICILNO LEFT JOIN "
-            "PERSONEL P2 ON P2.SICILNO = D.SONRAKISICILNO WHERE D.IPTAL = 0 AND D.YURURLUK = 0 ORDER BY D.ID")
+            "PERSONEL P2 ON P2.SICILNO = D.SONRAKISICILNO WHERE D.IPTAL = 0 AND D.YURURLUK = 0 AND "
+            "(D.SUNULDU = 1 OR COALESCE(D.SURECNO, 0) <> 0 OR D.SICILNO = :SK) ORDER BY D.ID")
             .arg(format));
     auto* baslik = new kivra::widgets::BandedHeader(izgara());
     izgara()->setHorizontalHeader(baslik);
@@ -75,7 +77,9 @@ TfrmBekleyen1::TfrmBekleyen1(QWidget* parent) : KivraListeForm(25008, parent)
 
 void TfrmBekleyen1::gosterilirken()
 {
+    // A request its requester has not forwarded yet is his alone.
     liste()->close();
+    liste()->setParam(QStringLiteral("SK"), Dmo->Oturum.KullaniciSicilNo);
     liste()->open();
 }
 
@@ -96,7 +100,7 @@ void TfrmBekleyen1::gecmisSurec()
     auto* g = Dmo->form<TfrmGecmisSurec>();
     g->GirisModu = 1;
     g->RevizyonKayitID = liste()->value(QStringLiteral("ID")).toInt();
-    Dmo->ui().showModal(g);
+    yetkiyleAc(g);
 }
 
 void TfrmBekleyen1::talepSil()

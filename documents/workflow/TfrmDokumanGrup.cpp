@@ -1,6 +1,7 @@
 #include "TfrmDokumanGrup.h"
 
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QDialog>
 
@@ -21,7 +22,7 @@ void TfrmDokumanGrup::dokumanSablonu()
 {
     if (!Dmo->formlar().contains(QStringLiteral("TfrmSablon"))) return;
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmSablon"))))
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
 }
 
 void TfrmDokumanGrup::kapanirken()

@@ -4,6 +4,7 @@
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QTabWidget>
 #include <QToolBar>
@@ -67,5 +68,5 @@ void TfrmDokumanServisi1::tipSablonu()
     if (!kivra::db::postAlone(dtTip)) return;
     if (!Dmo->formlar().contains(QStringLiteral("TfrmSablonU"))) return;
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmSablonU"))))
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
 }

@@ -1,12 +1,14 @@
 #include "TfrmDokumanTipGrupVaryasyon.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "shell/PencereAcici.h"
 
 TfrmDokumanTipGrupVaryasyon::TfrmDokumanTipGrupVaryasyon(QWidget* parent) : KivraListeForm(FormKodu, parent)
 {
     setObjectName(QStringLiteral("frmDokumanTipGrupVaryasyon"));
     setWindowTitle(QStringLiteral("Dokuman Tip-Grup Varyasyon Listesi"));
     yetkiDenetimiYok();
+    girisSerbest(this);
     liste()->setSelectSql(QStringLiteral(
         "SELECT V.ID, V.DOKUMANTIPI, T.TIPTANIM, V.DOKUMANGRUBU, T.GRUPTANIM FROM DOKUMANSUREC V "
         "CROSS JOIN SP_DOK_TIPGRUPTANIMLARI(V.DOKUMANTIPI, V.DOKUMANGRUBU) T "

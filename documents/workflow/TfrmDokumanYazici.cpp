@@ -5,6 +5,7 @@
 #include "documents/workflow/rules/EditorDevri.h"
 #include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -30,7 +31,7 @@ void yazdirmaKapisiniKurulu()
         auto* w = Dmo->form<TfrmDokumanYazici>();
         w->doldur(bilgi);
         w->SicilNo = sicil.left(15);
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
         return w->OnayOK == 1;
     });
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 #include <QSplitter>
@@ -101,7 +102,7 @@ QString TfrmDokumanYetki::tipSec()
 {
     auto* liste = Dmo->form<TfrmDokumanGrup>();
     liste->GirisModu = TfrmDokumanGrup::Secim;
-    Dmo->ui().showModal(liste);
+    yetkiyleAc(liste);
     if (liste->SecimOK != 1 || !dtVaryasyon->edit()) return {};
     dtVaryasyon->setValue(QStringLiteral("DOKUMANTIPI"), liste->DokumanTipi);
     return liste->DokumanTipi;
@@ -111,7 +112,7 @@ QString TfrmDokumanYetki::grupSec()
 {
     auto* liste = Dmo->form<TfrmDokumanTip>();
     liste->GirisModu = TfrmDokumanTip::Secim;
-    Dmo->ui().showModal(liste);
+    yetkiyleAc(liste);
     if (liste->SecimOK != 1 || !dtVaryasyon->edit()) return {};
     dtVaryasyon->setValue(QStringLiteral("DOKUMANGRUBU"), liste->DokumanGrup);
     return liste->DokumanGrup;
@@ -125,7 +126,7 @@ QString TfrmDokumanYetki::kisiSec()
 void TfrmDokumanYetki::varyasyondanAktar()
 {
     auto* secici = Dmo->form<TfrmDokumanTipGrupVaryasyon>();
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1) return;
     if (!islemeIzinVar(dtBilgi, DataSet::Operation::Insert)) return;
     if (!kivra::db::postAlone(dtBilgi)) return;

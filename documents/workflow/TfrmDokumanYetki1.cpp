@@ -9,6 +9,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/RaporMenusu.h"
 
 #include <QSplitter>
@@ -286,7 +287,7 @@ void TfrmDokumanYetki1::varyasyondanAktar(VaryasyonDetayi tur)
                          : tur == VaryasyonDetayi::GuncelTakip   ? dtGuncel
                                                                  : dtYetki;
     auto* secici = Dmo->form<TfrmDokumanTipGrupVaryasyon>();
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1) return;
     if (!islemeIzinVar(hedefVeri, DataSet::Operation::Insert)) return;
     if (!kivra::db::postAlone(hedefVeri)) return;
@@ -322,14 +323,14 @@ void TfrmDokumanYetki1::sablonHazirla()
     }
     if (!Dmo->formlar().contains(QStringLiteral("TfrmSablonUu"))) return;
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmSablonUu"))))
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
 }
 
 void TfrmDokumanYetki1::sablonKopyala()
 {
     if (!Dmo->formlar().contains(QStringLiteral("TfrmSablonKopyala"))) return;
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmSablonKopyala"))))
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
 }
 
 QString TfrmDokumanYetki1::tipSec()
@@ -353,7 +354,7 @@ QString TfrmDokumanYetki1::departmanSec()
     if (!dtSurec->isOpen() || dtSurec->currentRow() < 0) return {};
     auto* secici = Dmo->form<TfrmDepartmanlar>();
     secici->GirisModu = TfrmDepartmanlar::Secici;
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1 || !dtSurec->edit()) return {};
     dtSurec->setValue(QStringLiteral("DEPARTMANKODU"), secici->DepartmanKodu);
     dtSurec->setValue(QStringLiteral("DEPARTMANTANIMI"), secici->DepartmanTanimi);

@@ -2,6 +2,7 @@
 #include "TfrmDokumnRevizyonSureci.h"
 
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -108,7 +109,7 @@ DevirSonucu TfrmDokumanYururluk::devral(const EditorDevri& devri)
     DokumanFormati = devri.format;
     GirisModu = devri.girisModu;
     sonuc_ = {};
-    Dmo->ui().showModal(this);
+    yetkiyleAc(this);
     devri_ = nullptr;
     return sonuc_;
 }
@@ -166,9 +167,14 @@ void TfrmDokumanYururluk::tamam()
         sonuc_ = {true, t.islem == SurecIslemi::Ilet};
         break;
     default:
-        // Not this user's step, or the row moved on: nothing was written; the editor closes without
-        // storing and the user opens the document again.
+        // Not this user's step, or the row moved on: nothing was written. The creator's and the
+        // requester's own editor stays open with what was typed; an approver's closes and he opens the
+        // document again.
         Dmo->Mesaj(s.mesaj);
+        if (devri_->girisModu == 1 || devri_->girisModu == 4) {
+            reject();
+            return;
+        }
         sonuc_ = {true, false};
         break;
     }

@@ -6,9 +6,11 @@
 #include "TfrmRevizeDokuman1.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
+#include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QStyle>
 #include <QToolBar>
@@ -91,7 +93,7 @@ void TfrmDokumanlar1::dokumanAc()
 {
     if (liste()->isEmpty() || liste()->currentRow() < 0) return;
     if (liste()->value(QStringLiteral("OK")).toInt() != 1) {
-        Dmo->Mesaj(QStringLiteral("Dokumanı İncelemek için Yetkiniz Yoktur..."));
+        Dmo->Mesaj(okumaYetkisiYokMesaji());
         return;
     }
     const int id = liste()->value(QStringLiteral("ID")).toInt();
@@ -99,7 +101,7 @@ void TfrmDokumanlar1::dokumanAc()
         auto* w = Dmo->form<TfrmRevizeDokuman1>();
         w->GirisModu = 1;
         w->KayitID = id;
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
         liste()->refresh();
         return;
     }
@@ -133,6 +135,6 @@ void TfrmDokumanlar1::silIptal(bool iptal)
     w->Asama = iptal ? QStringLiteral("Yürürlükteki Dokuman İptal Edilmiştir.")
                      : QStringLiteral("Yürürlükteki Dokuman Silinmiştir.");
     w->DokumanKodu = liste()->text(QStringLiteral("DOKUMANKODU")).trimmed().left(30);
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
     liste()->refresh();
 }

@@ -10,7 +10,10 @@ class QToolBar;
 class TfrmDokumanlar1 : public KivraListeForm
 {
     Q_OBJECT
+    Q_PROPERTY(int GirisKodu READ girisKodu)
 public:
+    // The form code the window opens under, chosen by its entry mode (read by the opener).
+    int girisKodu() const { return modunFormKodu(GirisModu); }
     explicit TfrmDokumanlar1(QWidget* parent = nullptr);
 
     static int modunFormKodu(int girisModu);

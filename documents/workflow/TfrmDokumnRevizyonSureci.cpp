@@ -3,6 +3,7 @@
 
 #include "platform/db/FbStatement.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QPushButton>
 
@@ -42,7 +43,7 @@ bool TfrmDokumnRevizyonSureci::talepHazirla(SurecIslemTalebi& t)
     auto* no = Dmo->form<TfrmRevizyonNo>();
     no->RevizyonNo = s.value(2).toInt();
     no->RevizyonTarihi = s.value(3).toDate();
-    Dmo->ui().showModal(no);
+    yetkiyleAc(no);
     t.revizyonNo = no->RevizyonNo;
     t.revizyonTarihi = no->RevizyonTarihi;
     return true;

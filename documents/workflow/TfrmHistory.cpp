@@ -2,6 +2,7 @@
 #include "DokumanSurecSorgulari.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/RaporMenusu.h"
 
@@ -42,6 +43,7 @@ TfrmHistory::TfrmHistory(QWidget* parent)
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(QStringLiteral("Dokuman Hikayesi"));
     yetkiDenetimiYok();
+    girisSerbest(this);
     konumSaklanmaz();
     araCubugu(); // "Çıkış..."
     for (DataSet* d : {dtDokumanlar_, dtDokumanGecmisi_, dtRevizyonlar_, dtRevizyonGecmisi_})

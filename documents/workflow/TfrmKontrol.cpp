@@ -5,6 +5,7 @@
 
 #include "platform/widgets/DataGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QStyle>
 
@@ -33,8 +34,7 @@ TfrmKontrol::TfrmKontrol(QWidget* parent) : KivraListeForm(25006, parent)
             "D.DOKUMANTIPI AND S2.DOKUMANGRUP = D.DOKUMANGRUBU AND S2.SURECNO = D.SONRAKISURECNO LEFT JOIN "
             "PERSONEL P1 ON P1.SICILNO = D.SURECSICILNO LEFT JOIN PERSONEL P2 ON P2.SICILNO = "
             "D.SONRAKISICILNO "
-            "WHERE D.YURURLUK = 0 AND D.IPTAL = 0 AND (D.SURECNO IS NOT NULL OR D.SONRAKISICILNO = :SICIL) "
-            "ORDER BY D.ID")
+            "WHERE D.YURURLUK = 0 AND D.IPTAL = 0 ORDER BY D.ID")
             .arg(dokuman::formatMetniSql()));
     izgara()->setColumns({{QStringLiteral("DOKUMANKODU"), QStringLiteral("Dokuman Kodu")},
                           {QStringLiteral("DOKUMANTIPI"), QStringLiteral("Dokuman Tipi")},
@@ -65,13 +65,13 @@ TfrmKontrol::TfrmKontrol(QWidget* parent) : KivraListeForm(25006, parent)
         if (satir >= 0) liste()->setCurrentRow(satir);
         dokumanAc();
     });
-    resize(1100, 520);
+    resize(1340, 620); // the bands read side by side on a 1366 px screen
 }
 
 void TfrmKontrol::gosterilirken()
 {
+    // Every document on its way, held drafts too; only the pending step's person opens one.
     liste()->close();
-    liste()->setParam(QStringLiteral("SICIL"), Dmo->Oturum.KullaniciSicilNo);
     liste()->open();
 }
 
@@ -92,5 +92,5 @@ void TfrmKontrol::gecmisSurec()
     auto* g = Dmo->form<TfrmGecmisSurec>();
     g->GirisModu = 0;
     g->DokumanKayitID = liste()->value(QStringLiteral("ID")).toInt();
-    Dmo->ui().showModal(g);
+    yetkiyleAc(g);
 }

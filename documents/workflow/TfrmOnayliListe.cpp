@@ -4,10 +4,12 @@
 #include "TfrmRevizyonTalep.h"
 
 #include "documents/workflow/rules/DokumanFormati.h"
+#include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/db/FbStatement.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/TwoLevelGrid.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
 #include <QGroupBox>
 #include <QStackedWidget>
@@ -99,8 +101,13 @@ TfrmOnayliListe::TfrmOnayliListe(QWidget* parent)
 
 void TfrmOnayliListe::showEvent(QShowEvent* event)
 {
-    formKoduDegistir(GirisModu == 1 ? kArsiv : kTalep);
+    formKoduDegistir(girisKodu());
     KivraListeForm::showEvent(event);
+}
+
+int TfrmOnayliListe::girisKodu() const
+{
+    return GirisModu == 1 ? kArsiv : kTalep;
 }
 
 void TfrmOnayliListe::gosterilirken()
@@ -136,9 +143,15 @@ void TfrmOnayliListe::talepBaslat()
         Dmo->Mesaj(QStringLiteral("Bu Dokuman İçin Değişiklik Talebi Bulunmaya Yetkiniz Yoktur..."));
         return;
     }
+    // The request's editor shows the document's content: the read right of the in-force list too.
+    if (!dokuman::okumaYetkisi(liste()->text(QStringLiteral("DOKUMANTIPI")),
+                               liste()->text(QStringLiteral("DOKUMANGRUBU")), Dmo->Oturum.KullaniciSicilNo)) {
+        Dmo->Mesaj(dokuman::okumaYetkisiYokMesaji());
+        return;
+    }
     auto* w = Dmo->form<TfrmRevizyonTalep>();
     w->KayitID = liste()->value(QStringLiteral("ID")).toInt();
-    Dmo->ui().showModal(w);
+    yetkiyleAc(w);
 }
 
 void TfrmOnayliListe::arsivAc(int satir)
@@ -147,5 +160,11 @@ void TfrmOnayliListe::arsivAc(int satir)
     dtArsiv_->setCurrentRow(satir);
     const QVariant format = dtArsiv_->value(QStringLiteral("FORMAT"));
     if (format.isNull()) return;
+    if (!dokuman::okumaYetkisi(dtArsiv_->text(QStringLiteral("DOKUMANTIPI")),
+                               dtArsiv_->text(QStringLiteral("DOKUMANGRUBU")),
+                               Dmo->Oturum.KullaniciSicilNo)) {
+        Dmo->Mesaj(dokuman::okumaYetkisiYokMesaji());
+        return;
+    }
     dokuman::editoruAc(format.toInt(), 7, dtArsiv_->value(QStringLiteral("ID")).toInt());
 }

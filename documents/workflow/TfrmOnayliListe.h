@@ -15,7 +15,10 @@ class TwoLevelModel;
 class TfrmOnayliListe : public KivraListeForm
 {
     Q_OBJECT
+    Q_PROPERTY(int GirisKodu READ girisKodu)
 public:
+    // The form code the window opens under, chosen by its entry fields (read by the opener).
+    int girisKodu() const;
     explicit TfrmOnayliListe(QWidget* parent = nullptr);
 
     kivra::db::DataSet* dtArsiv() const { return dtArsiv_; }

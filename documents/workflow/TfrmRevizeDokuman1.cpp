@@ -8,9 +8,9 @@
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
 
+#include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,10 +39,8 @@ TfrmRevizeDokuman1::TfrmRevizeDokuman1(QWidget* parent)
     const KartSatirlari satirlar{kutu, izgara, kart_, satir};
     const auto tarih = [&](const QString& metin, const char* sutun, bool zorunlu) {
         satirlar.etiket(metin, zorunlu);
-        auto* d = kart_->bind(new QDateEdit(kutu), QLatin1String(sutun));
+        auto* d = kart_->bind(new kivra::widgets::DateBox(kutu), QLatin1String(sutun));
         d->setObjectName(QLatin1String(sutun));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         d->setMinimumWidth(130);
         izgara->addWidget(d, satir++, 1, Qt::AlignLeft);
     };
@@ -108,6 +106,13 @@ void TfrmRevizeDokuman1::gosterilirken()
     dtDokuman_->setParam(QStringLiteral("ID"), KayitID);
     if (!dtDokuman_->open() || dtDokuman_->isEmpty()) {
         Dmo->Mesaj(QStringLiteral("İlgili Dokuman Bulunamadı..."));
+        dtDokuman_->close();
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+    // Told at once when the document cannot be revised freely (checked again on "Tamam").
+    if (const IslemSonucu izin = dogrudanDegisiklikIzni(KayitID); !izin.tamam) {
+        Dmo->Mesaj(izin.mesaj);
         dtDokuman_->close();
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;

@@ -1,6 +1,6 @@
 #include "TfrmRevizyonNo.h"
 
-#include <QDateEdit>
+#include "platform/widgets/DateBox.h"
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -17,10 +17,8 @@ TfrmRevizyonNo::TfrmRevizyonNo(QWidget* parent) : KivraForm(0, parent)
     no_ = new QSpinBox(kutu);
     no_->setObjectName(QStringLiteral("REVIZYONNO"));
     no_->setRange(0, 9999);
-    tarih_ = new QDateEdit(kutu);
+    tarih_ = new kivra::widgets::DateBox(kutu);
     tarih_->setObjectName(QStringLiteral("REVIZYONTARIHI"));
-    tarih_->setCalendarPopup(true);
-    tarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     form->addRow(QStringLiteral("Revizyon No"), no_);
     form->addRow(QStringLiteral("Revizyon Tarihi"), tarih_);
     govde()->addWidget(kutu);

@@ -3,8 +3,11 @@
 
 #include <QDate>
 
-class QDateEdit;
 class QSpinBox;
+namespace kivra::widgets
+{
+class DateBox;
+}
 
 // "Revizyon No/Tarih": the revision number and date the document in force gets when a revision
 // completes; "Tamam" or Esc keeps what is shown.
@@ -18,7 +21,7 @@ public:
     QDate RevizyonTarihi;
 
     QSpinBox* noKutusu() const { return no_; }
-    QDateEdit* tarihKutusu() const { return tarih_; }
+    kivra::widgets::DateBox* tarihKutusu() const { return tarih_; }
 
 public slots:
     void reject() override;
@@ -30,5 +33,5 @@ protected:
 private:
     void oku();
     QSpinBox* no_;
-    QDateEdit* tarih_;
+    kivra::widgets::DateBox* tarih_;
 };

@@ -5,8 +5,9 @@
 #include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/db/FbStatement.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 
-#include <QDateEdit>
+#include "platform/widgets/DateBox.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,11 +31,9 @@ TfrmRevizyonTalep::TfrmRevizyonTalep(QWidget* parent) : KivraForm(kTalep, parent
     auto* kutu = new QGroupBox(QStringLiteral("Dokuman Revizyonu"), this);
     auto* izgara = new QGridLayout(kutu);
     int satir = 0;
-    tarih_ = new QDateEdit(kutu);
+    tarih_ = new kivra::widgets::DateBox(kutu);
     tarih_->setObjectName(QStringLiteral("TARIH"));
-    tarih_->setCalendarPopup(true);
-    tarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    connect(tarih_, &QDateEdit::userDateChanged, this, [this] { degisti_ = true; });
+    connect(tarih_, &kivra::widgets::DateBox::userDateChanged, this, [this] { degisti_ = true; });
     izgara->addWidget(new QLabel(QStringLiteral("Tarih"), kutu), satir, 0);
     izgara->addWidget(tarih_, satir++, 1);
     const auto alan = [&](const QString& etiket, const char* sutun, int genislik) {
@@ -141,7 +140,7 @@ void TfrmRevizyonTalep::tamam()
         Dmo->Mesaj(QStringLiteral("Bu Formattaki Dokumanlar İçin Revizyon Talebi Yapılamaz..."));
         return;
     }
-    if (!Dmo->Ekleme(nullptr, yetki().EKLE)) return;
+    // The request right of the variation is the one that counts (checked again when writing).
     RevizyonTalebi t;
     t.dokumanId = KayitID;
     t.sicilNo = Dmo->Oturum.KullaniciSicilNo;
@@ -160,7 +159,7 @@ void TfrmRevizyonTalep::tamam()
     if (auto* w = qobject_cast<QDialog*>(Dmo->formlar().instance(editor))) {
         w->setProperty("GirisModu", 4);
         w->setProperty("KayitID", talepId_);
-        Dmo->ui().showModal(w);
+        yetkiyleAc(w);
     }
     sormadan_ = true;
     OnayOK = 1;

@@ -1,10 +1,13 @@
 #pragma once
 #include "shell/KivraForm.h"
 
-class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace kivra::widgets
+{
+class DateBox;
+}
 
 // "Dokuman Revizyon Talebi": the requester states why an in-force document must change. Nothing is
 // written until "Tamam": then the request and its working copy are opened in one unit of work and the
@@ -16,7 +19,7 @@ class TfrmRevizyonTalep : public KivraForm
 public:
     explicit TfrmRevizyonTalep(QWidget* parent = nullptr);
 
-    QDateEdit* tarih() const { return tarih_; }
+    kivra::widgets::DateBox* tarih() const { return tarih_; }
     QLineEdit* alan(const QString& sutun) const;
     QPlainTextEdit* ozet() const { return ozet_; }
     QPushButton* tamamDugmesi() const { return tamam_; }
@@ -34,7 +37,7 @@ protected:
     void cikis() override;
 
 private:
-    QDateEdit* tarih_;
+    kivra::widgets::DateBox* tarih_;
     QHash<QString, QLineEdit*> alanlar_;
     QPlainTextEdit* ozet_;
     QPushButton* tamam_;

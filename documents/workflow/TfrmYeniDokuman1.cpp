@@ -8,12 +8,13 @@
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "shell/Dmo.h"
+#include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 #include "shell/YetkiServisi.h"
 
+#include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,13 +58,11 @@ TfrmYeniDokuman1::TfrmYeniDokuman1(QWidget* parent)
     satirlar.yazili(QStringLiteral("Ozel Dokuman Kodu I"), "OZELKODI", false);
     satirlar.yazili(QStringLiteral("Ozel Dokuman Kodu II"), "OZELKODII", false);
     satirlar.etiket(QStringLiteral("Yayın Tarihi"), true);
-    auto* yayin = kart_->bind(new QDateEdit(kutu), QStringLiteral("YAYINTARIHI"));
+    auto* yayin = kart_->bind(new kivra::widgets::DateBox(kutu), QStringLiteral("YAYINTARIHI"));
     yayin->setObjectName(QStringLiteral("YAYINTARIHI"));
-    yayin->setCalendarPopup(true);
     izgara->addWidget(yayin, satir++, 1);
     satirlar.etiket(QStringLiteral("Revizyon Tarihi"), false);
-    auto* revTarih = kart_->bind(new QDateEdit(kutu), QStringLiteral("REVIZYONTARIHI"));
-    revTarih->setCalendarPopup(true);
+    auto* revTarih = kart_->bind(new kivra::widgets::DateBox(kutu), QStringLiteral("REVIZYONTARIHI"));
     revizyonTarihi_ = revTarih;
     izgara->addWidget(revTarih, satir++, 1);
     satirlar.etiket(QStringLiteral("Revizyon No"), false);
@@ -288,7 +287,7 @@ void TfrmYeniDokuman1::surecSec()
     auto* secici =
         qobject_cast<TfrmSurecinListesi*>(Dmo->formlar().instance(QStringLiteral("TfrmSurecinListesi")));
     if (!secici) return;
-    Dmo->ui().showModal(secici);
+    yetkiyleAc(secici);
     if (secici->SecimOK != 1) return;
     if (!dtDokuman_->isEditing() && !dtDokuman_->edit()) return;
     dtDokuman_->setValue(QStringLiteral("SURECKODU"), secici->SurecKodu.trimmed().left(20));

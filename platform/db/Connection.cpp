@@ -104,7 +104,10 @@ QSqlDatabase openConnection(const QString& connectionName, const ConnectionSetti
     QSqlDatabase db = QSqlDatabase::contains(connectionName)
                           ? QSqlDatabase::database(connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
-    if (db.isOpen()) db.close();
+    if (db.isOpen()) {
+        fb::endReadTransaction(connectionName);
+        db.close();
+    }
     db.setDatabaseName(settings.path);
     db.setUserName(settings.user);
     db.setPassword(settings.password);
@@ -114,6 +117,14 @@ QSqlDatabase openConnection(const QString& connectionName, const ConnectionSetti
     ++epochs()[connectionName];
     db.open();
     return db;
+}
+
+void closeConnection(const QString& connectionName, bool remove)
+{
+    if (!QSqlDatabase::contains(connectionName)) return;
+    fb::endReadTransaction(connectionName);
+    QSqlDatabase::database(connectionName, false).close();
+    if (remove) QSqlDatabase::removeDatabase(connectionName);
 }
 
 namespace

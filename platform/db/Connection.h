@@ -27,6 +27,11 @@ bool useSharedEmbeddedEngine(const QString& folder);
 // its lastError() then holds the client's text. The connection speaks UTF8 to the database.
 QSqlDatabase openConnection(const QString& connectionName, const ConnectionSettings& settings);
 
+// Closes the named connection, and with `remove` also forgets it. Every close goes through here: the
+// connection's standing read transaction is ended first, as an attachment with an open transaction cannot
+// be detached.
+void closeConnection(const QString& connectionName, bool remove = false);
+
 // Counts the (re)openings of a connection, so that prepared statements know when to prepare again.
 int connectionEpoch(const QString& connectionName);
 

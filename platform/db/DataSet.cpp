@@ -4,6 +4,7 @@
 #include "FbClient.h"
 #include "FbStatement.h"
 #include "FetchProgress.h"
+#include "MasterDetail.h"
 #include "TransactionScope.h"
 
 #include <QPointer>
@@ -26,7 +27,50 @@ QHash<const DataSet*, FetchHook>& fetchHooks()
     static QHash<const DataSet*, FetchHook> hooks;
     return hooks;
 }
+
+// The datasets that follow a master, by master: a row being typed in one of them is posted before the
+// master moves. Kept beside the class, as the fetch hooks are.
+QHash<const DataSet*, QVector<QPointer<DataSet>>>& detailsOf()
+{
+    static QHash<const DataSet*, QVector<QPointer<DataSet>>> details;
+    return details;
+}
+QHash<const DataSet*, DataSet*>& masterOf()
+{
+    static QHash<const DataSet*, DataSet*> masters;
+    return masters;
+}
+
+// Posts the rows being edited in the datasets that follow `master` (and in theirs); false when one is
+// refused, which stays in edit with the user's values and has shown why.
+bool postDetails(const DataSet* master)
+{
+    const auto it = detailsOf().constFind(master);
+    if (it == detailsOf().constEnd()) return true;
+    const QVector<QPointer<DataSet>> details = *it;
+    for (const QPointer<DataSet>& detail : details) {
+        if (!detail) continue;
+        if (!postDetails(detail)) return false;
+        if (detail->isEditing() && !detail->post()) return false;
+    }
+    return true;
+}
+
+// Whether a dataset that follows `master` (or one of theirs) has a row being edited.
+bool detailsEditing(const DataSet* master)
+{
+    const auto it = detailsOf().constFind(master);
+    if (it == detailsOf().constEnd()) return false;
+    for (const QPointer<DataSet>& detail : *it)
+        if (detail && (detail->isEditing() || detailsEditing(detail))) return true;
+    return false;
+}
 } // namespace
+
+DataSet* masterDataSet(const DataSet* detail)
+{
+    return masterOf().value(detail);
+}
 
 void setFetchProgress(DataSet* dataSet, std::function<bool(int rows)> hook, int every)
 {
@@ -191,6 +235,7 @@ void DataSet::setInsertSql(const QString& sql)
 {
     insertSql_ = sql;
     generatedSql_ = false;
+    generatedInsert_ = false;
 }
 void DataSet::setUpdateSql(const QString& sql)
 {
@@ -217,6 +262,7 @@ void DataSet::clearSql()
     refreshSql_.clear();
     refreshGiven_ = false;
     generatedSql_ = false;
+    generatedInsert_ = false;
     prepared_.clear();
 }
 
@@ -286,6 +332,11 @@ bool DataSet::generateModifySql()
     QStringList keys = keyFields_.isEmpty() ? info->primaryKey : keyFields_;
     if (keys.isEmpty() && info->columns.contains(QLatin1String("ID"))) keys << QStringLiteral("ID");
     keyFields_ = keys;
+    // Statements given by hand stay as given (an update limited to the user's own rows, say); only the
+    // missing ones are made.
+    const bool handWritten = !generatedSql_;
+    const QString givenUpdate = handWritten ? updateSql_ : QString();
+    const QString givenDelete = handWritten ? deleteSql_ : QString();
 
     QStringList where;
     for (const QString& k : keys)
@@ -315,7 +366,10 @@ bool DataSet::generateModifySql()
     if (!refreshGiven_)
         refreshSql_ = QStringLiteral("SELECT * FROM %1 WHERE %2")
                           .arg(updateTable_, refreshWhere.join(QStringLiteral(" AND ")));
-    generatedSql_ = true;
+    if (!givenUpdate.isEmpty()) updateSql_ = givenUpdate;
+    if (!givenDelete.isEmpty()) deleteSql_ = givenDelete;
+    generatedSql_ = givenUpdate.isEmpty() && givenDelete.isEmpty();
+    generatedInsert_ = true;
     prepared_.clear();
     return !keys.isEmpty();
 }
@@ -336,10 +390,21 @@ void DataSet::setGenerator(const QString& field, const QString& generator)
 
 void DataSet::setMaster(DataSet* master, const QHash<QString, QString>& paramToMasterField)
 {
-    if (master_) disconnect(master_, nullptr, this, nullptr);
+    if (master_) {
+        disconnect(master_, nullptr, this, nullptr);
+        detailsOf()[master_].removeAll(QPointer<DataSet>(this));
+        masterOf().remove(this);
+    }
     master_ = master;
     masterParams_ = paramToMasterField;
     if (master_) {
+        // A row typed here is posted before the master moves, re-reads or appends; a refused post keeps
+        // the master where it is.
+        if (!detailsOf().contains(master_))
+            connect(master_, &QObject::destroyed, [m = master_] { detailsOf().remove(m); });
+        detailsOf()[master_] << QPointer<DataSet>(this);
+        masterOf().insert(this, master_);
+        connect(this, &QObject::destroyed, [d = this] { masterOf().remove(d); });
         connect(master_, &DataSet::currentRowChanged, this, &DataSet::masterMoved);
         connect(master_, &DataSet::posted, this, &DataSet::masterMoved);
         connect(master_, &DataSet::closed, this, &DataSet::close);
@@ -362,6 +427,8 @@ void DataSet::masterMoved()
 
 bool DataSet::open()
 {
+    // Re-reading the master would drop a row being typed below it.
+    if (detailsEditing(this) && !inUnit(connectionName_, [this] { return postDetails(this); })) return false;
     if (isEditing()) cancel();
     if (master_) {
         for (auto it = masterParams_.cbegin(); it != masterParams_.cend(); ++it)
@@ -429,7 +496,9 @@ void DataSet::close()
 
 bool DataSet::refresh()
 {
-    if (beforeMove_ && !inUnit(connectionName_, beforeMove_)) return false;
+    if ((beforeMove_ || detailsEditing(this))
+        && !inUnit(connectionName_, [this] { return (!beforeMove_ || beforeMove_()) && postDetails(this); }))
+        return false;
     QVector<QVariant> key;
     if (current_ >= 0)
         for (const QString& k : keyFields_)
@@ -457,9 +526,11 @@ void DataSet::setState(State s)
 
 bool DataSet::ensurePostedBeforeMove()
 {
-    // What the move saves (the row being edited, the details the hook posts) is one unit.
-    if (!beforeMove_ && !isEditing()) return true;
-    return inUnit(connectionName_, [this] { return (!beforeMove_ || beforeMove_()) && post(); });
+    // What the move saves (the row being edited, the details below it, what the hook posts) is one unit.
+    if (!beforeMove_ && !isEditing() && !detailsEditing(this)) return true;
+    return inUnit(connectionName_, [this] {
+        return (!beforeMove_ || beforeMove_()) && postDetails(this) && (!isEditing() || post());
+    });
 }
 
 bool DataSet::setCurrentRow(int row)
@@ -573,7 +644,7 @@ bool DataSet::post()
         lastError_ = QStringLiteral("Bu veri kümesi yazılamaz.");
         return false;
     }
-    if (inserting && generatedSql_) sql = filledColumnsInsert();
+    if (inserting && generatedInsert_) sql = filledColumnsInsert();
     if (!inserting) {
         sql = generatedSql_ ? changedColumnsUpdate()
                             : changedColumnsOfGivenUpdate(

@@ -169,6 +169,7 @@ private:
     QString connectionName_;
     QString selectSql_, insertSql_, updateSql_, deleteSql_, refreshSql_;
     bool generatedSql_ = false;
+    bool generatedInsert_ = false;
     bool refreshGiven_ = false;
     QString updateTable_;
     QStringList keyFields_;

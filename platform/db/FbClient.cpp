@@ -1,8 +1,13 @@
 #include "FbClient.h"
 
+#include "Connection.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
+
+#include <map>
+#include <mutex>
 
 namespace kivra::db::fb
 {
@@ -61,6 +66,58 @@ bool startTransaction(isc_db_handle* db, isc_tr_handle* tr, bool readOnly, ISC_S
 {
     return !isc_start_transaction(status, tr, 1, db, short(readOnly ? sizeof kReadTpb : sizeof kWriteTpb),
                                   readOnly ? kReadTpb : kWriteTpb);
+}
+
+namespace
+{
+struct ReadTransaction {
+    int epoch = 0;
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+};
+std::mutex readMutex;
+// A node-based map: the handle a caller holds stays where it is while other connections come and go.
+std::map<QString, ReadTransaction>& readTransactions()
+{
+    static std::map<QString, ReadTransaction> m;
+    return m;
+}
+} // namespace
+
+isc_tr_handle* readTransaction(const QString& connectionName, isc_db_handle* db, QString* error)
+{
+    const std::lock_guard lock(readMutex);
+    ReadTransaction& r = readTransactions()[connectionName];
+    const int epoch = connectionEpoch(connectionName);
+    ISC_STATUS_ARRAY status{};
+    if (r.tr && (r.epoch != epoch || r.db != *db)) {
+        // The connection was closed around its transaction (the detach was refused): end both now.
+        isc_rollback_transaction(status, &r.tr);
+        r.tr = 0;
+        isc_detach_database(status, &r.db);
+    }
+    if (!r.tr) {
+        if (!startTransaction(db, &r.tr, true, status)) {
+            r.tr = 0;
+            *error = statusText(status);
+            return nullptr;
+        }
+        r.epoch = epoch;
+        r.db = *db;
+    }
+    return &r.tr;
+}
+
+void endReadTransaction(const QString& connectionName)
+{
+    const std::lock_guard lock(readMutex);
+    auto it = readTransactions().find(connectionName);
+    if (it == readTransactions().end()) return;
+    if (it->second.tr) {
+        ISC_STATUS_ARRAY status{};
+        if (isc_commit_transaction(status, &it->second.tr)) isc_rollback_transaction(status, &it->second.tr);
+    }
+    readTransactions().erase(it);
 }
 
 } // namespace kivra::db::fb

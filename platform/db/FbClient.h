@@ -24,6 +24,15 @@ bool attachment(const QString& connectionName, isc_db_handle* handle, QString* e
 // read-only ones never wait (they read the last committed version).
 bool startTransaction(isc_db_handle* db, isc_tr_handle* tr, bool readOnly, ISC_STATUS* status);
 
+// The connection's standing read-only transaction. Reads outside a unit of work share it instead of each
+// starting and committing one of their own (in Classic mode that costs many times the read itself). It is
+// read committed, so every read sees what others committed, and read-only, so it holds back no garbage
+// collection. Null, with the reason in `error`, when none could be started.
+isc_tr_handle* readTransaction(const QString& connectionName, isc_db_handle* db, QString* error);
+// Ends the connection's standing read transaction, if any: before the connection closes (an attachment
+// with an open transaction cannot be detached), and after a read on it failed.
+void endReadTransaction(const QString& connectionName);
+
 // Seconds a write waits for a row locked by another user before giving up.
 constexpr int kLockWaitSeconds = 5;
 

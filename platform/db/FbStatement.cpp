@@ -293,6 +293,7 @@ struct CallTransaction {
     fb::Transaction own;
     isc_tr_handle* handle = nullptr;
     bool inUnit = false;
+    QString shared; // the connection whose standing read transaction this read runs in
 
     bool start(isc_db_handle* db, const QString& connection, bool readOnly, QString* error)
     {
@@ -302,6 +303,11 @@ struct CallTransaction {
             if (!*handle) *error = QStringLiteral("Veritabanı işlemi başlatılamadı.");
             return *handle != 0;
         }
+        if (readOnly) {
+            handle = fb::readTransaction(connection, db, error);
+            if (handle) shared = connection;
+            return handle != nullptr;
+        }
         if (!own.start(db, readOnly)) {
             *error = own.error();
             return false;
@@ -309,9 +315,15 @@ struct CallTransaction {
         handle = &own.handle;
         return true;
     }
+    // A read that failed ends the standing transaction: the next one starts afresh (after a lost
+    // connection, say).
+    void failed()
+    {
+        if (!shared.isEmpty()) fb::endReadTransaction(shared);
+    }
     bool finish(QString* error)
     {
-        if (inUnit || own.commit()) return true;
+        if (inUnit || !shared.isEmpty() || own.commit()) return true;
         *error = own.error();
         return false;
     }
@@ -484,6 +496,7 @@ bool FbStatement::execute(const QVector<QVariant>& params)
             if (isUpdateConflict(status) && attempt.elapsed() >= 1000 * fb::kLockWaitSeconds - 500)
                 lastError_ = QStringLiteral("lock time-out on wait transaction; ") + lastError_;
             if (tr.inUnit && !readOnly) detail::doomUnit(connectionName_, lastUserMessage());
+            tr.failed();
             return false;
         };
         if (!bindAll(params, tr.handle)) {
@@ -539,6 +552,7 @@ bool FbStatement::fetchAll(const QVector<QVariant>& params,
         lastError_ = statusText(status);
         ISC_STATUS_ARRAY s2;
         isc_dsql_free_statement(s2, &d.stmt, DSQL_close);
+        tr.failed();
         return false;
     };
     XSQLDA* in = d.in->sqld ? d.in : nullptr;

@@ -14,7 +14,7 @@ namespace kivra::db
 // read-committed transaction of its own that is committed at once (a write waits a few seconds for a row
 // another user holds, and runs again when that user changed the row meanwhile).
 // Serves procedure calls and other hot single-row statements; parameters are positional ("?").
-// Statements that only read run in read-only transactions, which cost nothing to start and end.
+// Statements that only read share the connection's standing read-only transaction.
 enum class Access { ReadWrite, ReadOnly };
 
 class FbStatement

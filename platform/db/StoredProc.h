@@ -10,8 +10,9 @@ class FbStatement;
 enum class Access;
 
 // An executable stored procedure, prepared once and run as often as needed with new inputs.
-// Outputs are read by name after exec(). Each call runs and commits in a short transaction of its own,
-// or joins the unit of work open on its connection (TransactionScope).
+// Outputs are read by name after exec(). Each call runs and commits in a short transaction of its own (a
+// read-only one shares the connection's standing read transaction), or joins the unit of work open on its
+// connection (TransactionScope).
 class StoredProc
 {
 public:

@@ -7,8 +7,10 @@
 #include <atomic>
 #include <csignal>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace kivra::desktop
@@ -39,8 +41,17 @@ void watch()
     while (::read(watchFds[0], &c, 1) < 0) {
     }
     if (grace.load() < 0) return;
-    pollfd none{-1, 0, 0};
-    ::poll(&none, 0, grace.load());
+    // The whole grace, even when something cuts a wait short.
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long end = now.tv_sec * 1000LL + now.tv_nsec / 1000000 + grace.load();
+    for (;;) {
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long left = end - (now.tv_sec * 1000LL + now.tv_nsec / 1000000);
+        if (left <= 0) break;
+        pollfd none{-1, 0, 0};
+        ::poll(&none, 0, int(left));
+    }
     ::_exit(128 + received.load());
 }
 } // namespace
@@ -57,7 +68,14 @@ void onQuitSignal(QObject* context, std::function<void()> quit, int graceMs)
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeFds) != 0 ||
             ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, watchFds) != 0)
             return;
+        // The watch thread takes no signal itself: the handler runs on the program's own threads.
+        sigset_t quitSignals, before;
+        sigemptyset(&quitSignals);
+        sigaddset(&quitSignals, SIGTERM);
+        sigaddset(&quitSignals, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &quitSignals, &before);
         std::thread(watch).detach();
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
     auto* notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, context);
     QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier, quit = std::move(quit)] {

@@ -167,7 +167,8 @@ public:
     void showPreview(QWidget* parent = nullptr);
     // Opens the designer modally; true when the layout was changed there. With a file name and
     // askToSaveFile the designer itself offers to save a changed layout into that file on close.
-    bool design(QWidget* parent = nullptr, bool askToSaveFile = false);
+    // `saved` (when given) tells whether the user's last step was "Kaydet", with nothing changed after it.
+    bool design(QWidget* parent = nullptr, bool askToSaveFile = false, bool* saved = nullptr);
 
     // Exports of the prepared pages. False with a reason on failure.
     enum class Export { Pdf, Html, Odt, Text, Csv, Xlsx, Png, Jpeg, Rtf, Xml, Ods, DotMatrix, Xls };

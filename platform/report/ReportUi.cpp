@@ -34,11 +34,12 @@ void Report::showPreview(QWidget* parent)
     runModal(*this, &dialog);
 }
 
-bool Report::design(QWidget* parent, bool askToSaveFile)
+bool Report::design(QWidget* parent, bool askToSaveFile, bool* saved)
 {
     DesignerDialog dialog(*this, parent);
     dialog.askOnClose = askToSaveFile && !fileName_.isEmpty();
     runModal(*this, &dialog);
+    if (saved) *saved = !dialog.isModified();
     if (!dialog.changedSinceOpen()) return false;
     layout_ = dialog.layout();
     return true;

@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -213,6 +214,12 @@ SheetView::SheetView(QWidget* parent)
                             QAbstractItemView::AnyKeyPressed);
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
+    // Enter takes what was typed and moves down a row, as in any spreadsheet.
+    connect(table_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache)
+                    QTimer::singleShot(0, this, [this] { moveDown(); });
+            });
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->setExpanding(false);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
@@ -715,6 +722,13 @@ void SheetView::setDefaultFont(const QString& family)
     model_->changed();
 }
 
+void SheetView::moveDown()
+{
+    const QModelIndex at = table_->currentIndex();
+    if (cursorFixed_ || !at.isValid() || at.row() + 1 >= model_->rowCount()) return;
+    table_->setCurrentIndex(model_->index(at.row() + 1, at.column()));
+}
+
 bool SheetView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ContextMenu) {
@@ -723,6 +737,15 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event)
                                       ? window()->mapToGlobal(QPoint(0, 0))
                                       : e->globalPos());
         return true;
+    }
+    // Enter on the sheet itself; Enter in a cell's editor is the delegate's (see closeEditor above).
+    if (!cursorFixed_ && watched == table_ && event->type() == QEvent::KeyPress &&
+        QApplication::focusWidget() == table_) {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            moveDown();
+            return true;
+        }
     }
     if (cursorFixed_) {
         if (watched == table_->viewport() &&

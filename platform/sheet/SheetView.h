@@ -118,6 +118,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveDown();
 
 private:
     void refresh();

@@ -1,12 +1,12 @@
 #include "CardBinding.h"
 
+#include "DateBox.h"
 #include "platform/db/DataSetModel.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,9 +22,6 @@ namespace kivra::widgets
 
 namespace
 {
-
-// Dates before this one stand for "no date": the edit shows them blank and stores NULL.
-const QDate kBosTarih(1900, 1, 1);
 
 // Text typed into a line edit, as a value of the field's type; text that does not read as the type is
 // handed on as it is, so the database refuses it with its message instead of it being lost.
@@ -120,11 +117,6 @@ void CardBinding::bindControl(QWidget* control, const QString& field)
         b.fixed = t->isReadOnly();
     else
         b.fixed = !control->isEnabled();
-    if (auto* d = qobject_cast<QDateTimeEdit*>(control)) {
-        d->setMinimumDate(kBosTarih);
-        d->setSpecialValueText(QStringLiteral(" "));
-        d->installEventFilter(this);
-    }
     bound_ << b;
     connectControl(b);
     applyReadOnly(b);
@@ -135,7 +127,13 @@ void CardBinding::connectControl(const Bound& b)
 {
     QWidget* c = b.control;
     const QString f = b.field;
-    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+    if (auto* d = qobject_cast<DateBox*>(c)) {
+        connect(d, &DateBox::dateChanged, this, [this, d, f] {
+            if (d->isEmpty()) return write(d, f, QVariant());
+            const bool withTime = dataSet_->fieldType(dataSet_->fieldIndex(f)).id() == QMetaType::QDateTime;
+            write(d, f, withTime ? QVariant(d->dateTime()) : QVariant(d->date()));
+        });
+    } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
         connect(e, &QLineEdit::textEdited, this, [this, e, f](const QString& text) {
             write(e, f, textValue(text, dataSet_->fieldType(dataSet_->fieldIndex(f))));
         });
@@ -143,12 +141,6 @@ void CardBinding::connectControl(const Bound& b)
         connect(s, &QDoubleSpinBox::valueChanged, this, [this, s, f](double v) { write(s, f, v); });
     } else if (auto* s = qobject_cast<QSpinBox*>(c)) {
         connect(s, &QSpinBox::valueChanged, this, [this, s, f](int v) { write(s, f, v); });
-    } else if (auto* d = qobject_cast<QDateTimeEdit*>(c)) {
-        connect(d, &QDateTimeEdit::dateTimeChanged, this, [this, d, f](const QDateTime& v) {
-            if (v.date() <= kBosTarih) return write(d, f, QVariant());
-            const bool withTime = dataSet_->fieldType(dataSet_->fieldIndex(f)).id() == QMetaType::QDateTime;
-            write(d, f, withTime ? QVariant(v) : QVariant(v.date()));
-        });
     } else if (auto* k = qobject_cast<QCheckBox*>(c)) {
         connect(k, &QCheckBox::toggled, this, [this, k, f](bool on) { write(k, f, on ? 1 : 0); });
     } else if (auto* m = qobject_cast<QComboBox*>(c)) {
@@ -345,20 +337,15 @@ void CardBinding::fill(const Bound& b)
     filling_ = true;
     const QVariant v = dataSet_->currentRow() >= 0 ? dataSet_->value(b.field) : QVariant();
     QWidget* c = b.control;
-    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+    if (auto* d = qobject_cast<DateBox*>(c)) {
+        d->setDateTime(v.toDateTime());
+    } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
         if (const int length = dataSet_->fieldLength(b.field); length > 0) e->setMaxLength(length);
         e->setText(valueText(v));
     } else if (auto* s = qobject_cast<QDoubleSpinBox*>(c)) {
         s->setValue(v.toDouble());
     } else if (auto* s = qobject_cast<QSpinBox*>(c)) {
         s->setValue(v.toInt());
-    } else if (auto* d = qobject_cast<QDateTimeEdit*>(c)) {
-        if (v.isNull())
-            d->setDate(kBosTarih);
-        else if (v.typeId() == QMetaType::QDateTime)
-            d->setDateTime(v.toDateTime());
-        else
-            d->setDate(v.toDate());
     } else if (auto* k = qobject_cast<QCheckBox*>(c)) {
         k->setChecked(v.toInt() == 1);
     } else if (auto* m = qobject_cast<QComboBox*>(c)) {
@@ -384,12 +371,6 @@ void CardBinding::fill(const Bound& b)
 
 bool CardBinding::eventFilter(QObject* watched, QEvent* event)
 {
-    // Delete empties a date.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete)
-        if (auto* d = qobject_cast<QDateTimeEdit*>(watched); d && !d->isReadOnly()) {
-            d->setDate(kBosTarih);
-            return true;
-        }
     return QObject::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 #include "DataGrid.h"
 #include "BandedHeader.h"
 #include "DataGridXls.h"
+#include "DateBox.h"
 #include "DialogFolder.h"
 #include "platform/sheet/Biff8.h"
 
@@ -104,7 +105,51 @@ void limitEditorLength(QWidget* editor, const QModelIndex& index)
 namespace
 {
 
-// The grid's own cell editor: as Qt's, but no longer than the column.
+// Cells of date fields are edited in the shared date box.
+// Type of the field under a grid cell; none for calculated cells.
+int fieldType(const QModelIndex& index)
+{
+    QModelIndex source = index;
+    if (auto* proxy = qobject_cast<const QSortFilterProxyModel*>(index.model()))
+        source = proxy->mapToSource(index);
+    auto* model = qobject_cast<const db::DataSetModel*>(source.model());
+    if (!model || !model->dataSet()) return QMetaType::UnknownType;
+    const int field = model->dataSet()->fieldIndex(model->fieldAt(source.column()));
+    return field < 0 ? QMetaType::UnknownType : model->dataSet()->fieldType(field).id();
+}
+
+QWidget* createDateEditor(QWidget* parent, const QModelIndex& index)
+{
+    const int type = fieldType(index);
+    if (type != QMetaType::QDate && type != QMetaType::QDateTime) return nullptr;
+    auto* box = new DateBox(parent);
+    box->setFrame(false);
+    return box;
+}
+
+bool setDateEditorData(QWidget* editor, const QModelIndex& index)
+{
+    auto* box = qobject_cast<DateBox*>(editor);
+    if (!box) return false;
+    box->setDateTime(index.data(Qt::EditRole).toDateTime());
+    return true;
+}
+
+bool setDateModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index)
+{
+    auto* box = qobject_cast<DateBox*>(editor);
+    if (!box) return false;
+    box->commit();
+    const int type = fieldType(index);
+    const QVariant value = box->isEmpty()                 ? QVariant(QMetaType(type))
+                           : type == QMetaType::QDateTime ? QVariant(box->dateTime())
+                                                          : QVariant(box->date());
+    model->setData(index, value, Qt::EditRole);
+    return true;
+}
+
+// The grid's own cell editor: as Qt's, but no longer than the column, and the shared date box for
+// dates.
 class LengthDelegate : public QStyledItemDelegate
 {
 public:
@@ -112,9 +157,18 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
+        if (QWidget* date = createDateEditor(parent, index)) return date;
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         limitEditorLength(editor, index);
         return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (!setDateEditorData(editor, index)) QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (!setDateModelData(editor, model, index)) QStyledItemDelegate::setModelData(editor, model, index);
     }
 };
 
@@ -165,6 +219,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), filter_(new DataGridFi
     filter_->setSortCaseSensitivity(Qt::CaseInsensitive);
     setModel(filter_);
     setItemDelegate(new LengthDelegate(this));
+    emptyText_ = QStringLiteral("<Listelenecek Bilgi Bulunamamıştır.>");
     // A new filter keeps the cursor on the dataset's record when it is still shown.
     connect(filter_, &QAbstractItemModel::modelReset, this, [this] {
         if (dataSet()) followDataSet(dataSet()->currentRow());
@@ -302,6 +357,32 @@ void DataGrid::fitColumns()
         const int extra = visible ? (room - naturalSum) / visible : 0;
         for (int c = 0; c < n; ++c)
             widths[c] += extra;
+    }
+    // Still too wide: long texts give up width, down to their caption's, so that every caption is read
+    // without scrolling where the captions alone fit.
+    int sum = 0, spare = 0;
+    QList<int> least(n, 0);
+    for (int c = 0; c < n; ++c) {
+        if (isColumnHidden(c)) continue;
+        least[c] = qMin(widths[c], qMax(horizontalHeader()->sectionSizeHint(c), 48));
+        sum += widths[c];
+        spare += widths[c] - least[c];
+    }
+    if (isVisible() && sum > room && spare > 0) {
+        const double keep = qMax(0.0, 1.0 - double(sum - room) / spare);
+        for (int c = 0; c < n; ++c)
+            if (!isColumnHidden(c)) widths[c] = least[c] + int((widths[c] - least[c]) * keep);
+    }
+    // A band is at least as wide as its caption: its last column takes what is missing.
+    if (auto* banded = qobject_cast<BandedHeader*>(horizontalHeader())) {
+        const QFontMetrics fm(banded->font());
+        for (const auto& band : banded->bands()) {
+            int width = 0, last = -1;
+            for (int c = band.first; c <= band.last && c < n; ++c)
+                if (!isColumnHidden(c)) width += widths[c], last = c;
+            const int need = fm.horizontalAdvance(band.caption) + 16;
+            if (last >= 0 && width < need) widths[last] += need - width;
+        }
     }
     for (int c = 0; c < n; ++c)
         setColumnWidth(c, widths[c]);

@@ -10,6 +10,8 @@ DataNavigator::DataNavigator(QWidget* parent) : QToolBar(parent)
 {
     setMovable(false);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A layout gives it the width of all its buttons rather than hiding some behind an arrow.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     struct Def {
         const char* glyph;
         const char* text;
@@ -99,6 +101,20 @@ void DataNavigator::updateButtons()
     actions_[Post]->setEnabled(editing);
     actions_[Cancel]->setEnabled(editing);
     actions_[Refresh]->setEnabled(open);
+    // A read-only dataset (a picker, a view) shows no buttons that could not act.
+    // Buttons a window hid itself stay hidden.
+    const bool readOnly = dataSet_ && dataSet_->isReadOnly();
+    for (Button b : {Insert, Delete, Edit, Post, Cancel}) {
+        QAction* a = actions_[b];
+        const char* key = "hiddenWhileReadOnly";
+        if (readOnly && a->isVisible()) {
+            a->setVisible(false);
+            a->setProperty(key, true);
+        } else if (!readOnly && a->property(key).toBool()) {
+            a->setVisible(true);
+            a->setProperty(key, false);
+        }
+    }
 }
 
 } // namespace kivra::widgets

@@ -1,8 +1,11 @@
 #include "GridEditors.h"
+
 #include "DataGrid.h"
+#include <QKeyEvent>
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -107,8 +110,21 @@ ActionDelegate::ActionDelegate(Action action, QObject* parent)
 {
 }
 
+bool ActionDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index)
+{
+    // The view hands the event that starts an edit here first.
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    asked_ =
+        event->type() == QEvent::MouseButtonDblClick ||
+        (key && (key->key() == Qt::Key_F2 || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter));
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
 QWidget* ActionDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
+    if (!asked_) return nullptr;
+    asked_ = false;
     // Runs once the view has finished starting the edit.
     const QPersistentModelIndex persistent(index);
     auto action = action_;

@@ -45,7 +45,9 @@ private:
     Picker picker_;
 };
 
-// A grid column whose "editing" runs an action (a dialog of its own) instead of an editor.
+// A grid column whose "editing" runs an action (a dialog of its own) instead of an editor. Only the
+// user's asking starts it (F2, Enter or a double click on the cell): tabbing or moving into the cell
+// opens nothing.
 class ActionDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -55,9 +57,12 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
 
 private:
     Action action_;
+    mutable bool asked_ = false;
 };
 
 // A memo column: the cell shows the first line of its text with a drop-down button at its end, which

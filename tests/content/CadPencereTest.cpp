@@ -437,3 +437,28 @@ TEST_F(CadPencereTest, Screenshots)
     });
     dmo_->ui().showModal(w);
 }
+
+// The open dialogs of both windows start in the document folder, which a new installation has yet to
+// make; a first-generation window without a row starts there too.
+TEST_F(CadPencereTest, OpenDialogsStartInTheDocumentFolder)
+{
+    dmo_->Oturum.DOKUMANPATH = evKlasoru() + QStringLiteral("/RIDARi7/DOKUMAN");
+    ASSERT_FALSE(QDir(dmo_->Oturum.DOKUMANPATH).exists());
+    AdimYerine akis;
+    akis.sonuc = {true, false};
+    auto* ikinci = dmo_->form<TfrmCadDokuman1>();
+    ikinci->GirisModu = 1;
+    ikinci->KayitID = 61;
+    ui_->ekran(QStringLiteral("TfrmCadDokuman1"), [&](QDialog* p) {
+        EXPECT_EQ(ikinci->acmaYeri(), dmo_->Oturum.DOKUMANPATH);
+        EXPECT_TRUE(QDir(dmo_->Oturum.DOKUMANPATH).exists());
+        p->reject();
+    });
+    dmo_->ui().showModal(ikinci);
+    auto* ilk = dmo_->form<TfrmCadDokuman>();
+    ilk->GirisModu = 22;
+    ilk->KayitID = 999;
+    ui_->ekran(QStringLiteral("TfrmCadDokuman"),
+               [&](QDialog*) { EXPECT_EQ(ilk->acmaYeri(), dmo_->Oturum.DOKUMANPATH); });
+    dmo_->ui().showModal(ilk);
+}

@@ -212,10 +212,10 @@ TEST_F(OnayYoluTest, ThreeUsersThroughTheRealWindows)
     arsivVeYazdirma();
 }
 
-// A revision of the document in force: P2 (who holds the request right but is no first step's person)
-// requests it and hands it on; P1, P4 (the second step's new person) and P3 carry it through the inbox;
-// the last step confirms the number and the revision replaces the version in force, which the archive
-// keeps byte for byte.
+// A revision of the document in force: P2 (who holds the request and read rights but is no first step's
+// person) requests it and hands it on; P1, P4 (the second step's new person) and P3 carry it through the
+// inbox; the last step confirms the number and the revision replaces the version in force, which the
+// archive keeps byte for byte.
 void OnayYoluTest::revizyonYolu()
 {
     yaz(QStringLiteral("UPDATE PERSONEL SET IMZA = ? WHERE SICILNO = 'P4'"), {png(Qt::yellow)});
@@ -223,8 +223,8 @@ void OnayYoluTest::revizyonYolu()
         "UPDATE DOKUMANSURECLERI SET SICILNO = 'P4' WHERE DOKUMANTIPI = 'PR' AND DOKUMANGRUP = "
         "'KAL' AND SURECNO = 20"));
     sql(QStringLiteral(
-        "INSERT INTO DOKUMANYETKILERI (DOKUMANTIPI, DOKUMANGRUP, SICILNO, TALEP) VALUES ('PR', "
-        "'KAL', 'P2', 1)"));
+        "INSERT INTO DOKUMANYETKILERI (DOKUMANTIPI, DOKUMANGRUP, SICILNO, TALEP, OKUMA) VALUES ('PR', "
+        "'KAL', 'P2', 1, 1)"));
     const QString eskiIcerik =
         deger(QStringLiteral("SELECT DOKUMAN FROM DOKUMANLAR WHERE DOKUMANKODU = 'PR-100'")).toString();
     const int dokId = deger(QStringLiteral("SELECT ID FROM DOKUMANLAR WHERE DOKUMANKODU = 'PR-100'")).toInt();

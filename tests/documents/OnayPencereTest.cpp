@@ -199,8 +199,8 @@ TEST_F(OnayPencereTest, NewDocumentsAndTheirEditor)
     }
 }
 
-// The inbox lists what is pending, shows an unsubmitted document to its creator alone, and opens a
-// document only for the pending step's person, in the editor's approval mode.
+// The inbox lists what is pending, held drafts to everyone too (a document returned to its first step
+// included), and opens a document only for the pending step's person, in the editor's approval mode.
 TEST_F(OnayPencereTest, InboxFilterAndWhoMayOpen)
 {
     const int tutulan = dokuman(QStringLiteral("HELD"), "NULL", "NULL", "10", "'P1'");
@@ -224,7 +224,13 @@ TEST_F(OnayPencereTest, InboxFilterAndWhoMayOpen)
 
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P2");
     ac<TfrmKontrol>([&](TfrmKontrol* w) {
-        EXPECT_EQ(sutun(w->izgara(), 0), QStringList{QStringLiteral("PEND")});
+        EXPECT_EQ(sutun(w->izgara(), 0), (QStringList{QStringLiteral("HELD"), QStringLiteral("PEND")}));
+        // listed, but only its holder opens it
+        ui_->temizle();
+        satiraGit(w->izgara(), QStringLiteral("HELD"));
+        w->dokumanAc();
+        EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Süreç Sorumlusu Tarafından İşleme Alınabilir...")});
+        satiraGit(w->izgara(), QStringLiteral("PEND"));
         // the pending step's name and the step completed, with the persons' names
         EXPECT_EQ(w->liste()->text(QStringLiteral("SONRAKISUREC")).trimmed(),
                   QStringLiteral("Kalite Kontrol Müdür"));
@@ -232,11 +238,17 @@ TEST_F(OnayPencereTest, InboxFilterAndWhoMayOpen)
         // a cancel while the editor is open takes the row out when the list is read again
         sql(QStringLiteral("UPDATE DOKUMANLAR SET IPTAL = 1 WHERE ID = %1").arg(bekleyen));
         enter(w->izgara(), QStringLiteral("PEND"));
-        EXPECT_EQ(w->liste()->rowCount(), 0);
+        EXPECT_EQ(sutun(w->izgara(), 0), QStringList{QStringLiteral("HELD")});
     });
     EXPECT_EQ(editorModu, 2);
     EXPECT_EQ(editorKaydi, bekleyen);
-    Q_UNUSED(tutulan);
+    // its holder opens it
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
+    ac<TfrmKontrol>([&](TfrmKontrol* w) {
+        satiraGit(w->izgara(), QStringLiteral("HELD"));
+        w->dokumanAc();
+    });
+    EXPECT_EQ(editorKaydi, tutulan);
 }
 
 // The step dialog: Esc and "İptal" change nothing; a return at the first step keeps it open; a forward
@@ -312,7 +324,8 @@ TEST_F(OnayPencereTest, StepDialog)
     EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM DOKUMANHISTRORY")).toString(),
               QStringLiteral("gönderiyorum"));
 
-    // the same hand-over again (a second window of the same person): refused, nothing written
+    // the same hand-over again (a second window of the same person): refused, nothing written; the
+    // creator's editor is told so and stays open with what he typed
     devri.okunanAdim = {{QStringLiteral("SURECNO"), QVariant()},
                         {QStringLiteral("SONRAKISURECNO"), 10},
                         {QStringLiteral("SONRAKISICILNO"), QStringLiteral("P1")},
@@ -325,9 +338,9 @@ TEST_F(OnayPencereTest, StepDialog)
         w->tamamDugmesi()->click();
     });
     s = dokuman::adimDiyaloglari()->devret(devri);
-    EXPECT_TRUE(s.onaylandi);
+    EXPECT_FALSE(s.onaylandi);
     EXPECT_FALSE(s.iletildi);
-    EXPECT_EQ(mesajlar().size(), 1);
+    EXPECT_EQ(mesajlar(), QStringList{dokuman::SurecMotoru::degismisMesaji()});
     EXPECT_EQ(adimlar(), QStringLiteral("10/20/gövde|10:P1"));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM DOKUMANHISTRORY")).toInt(), 1);
     dokuman::adimDiyaloglariniKur(nullptr);

@@ -2,6 +2,8 @@
 
 #include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "documents/workflow/rules/SurecMotoru.h"
+#include "platform/db/Connection.h"
+#include "platform/db/TransactionScope.h"
 
 using namespace dokuman;
 
@@ -108,13 +110,8 @@ TEST_F(RevizyonMotoruTest, TransitionTable)
          talepte,
          {},
          SurecMotoru::yetkisizMesaji()},
-        {"first step forwards",
-         {},
-         6,
-         SurecIslemi::Ilet,
-         "P1",
-         SurecIslemSonucu::Tamam,
-         bekliyor20,
+        {"first step forwards once the requester did", QStringLiteral("SUNULDU = 1"), 6, SurecIslemi::Ilet,
+         "P1", SurecIslemSonucu::Tamam, bekliyor20,
          QStringLiteral("P1;P2;%1;%2;10;20;%2 SÜRECİNE İLETİLMİŞTİR...;0/0;P1").arg(HAZ, KKM),
          QStringLiteral("İşleminiz Sonraki Sürece İletilmiştir..")},
         {"requester in mode 6 is not the step",
@@ -183,6 +180,7 @@ TEST_F(RevizyonMotoruTest, TransitionTable)
     // a hold closes no open step of the log, a forward does
     const int dok = yururlukteDokuman(QStringLiteral("H-1"));
     const int rid = talepAc(dok);
+    durumaGetir(rid, QStringLiteral("SUNULDU = 1")); // its requester handed it on
     ASSERT_EQ(motor.islemYap(talep(rid, 6, SurecIslemi::Beklet, QStringLiteral("P1"))).durum,
               SurecIslemSonucu::Tamam);
     ASSERT_EQ(motor.islemYap(talep(rid, 6, SurecIslemi::Beklet, QStringLiteral("P1"))).durum,
@@ -406,4 +404,88 @@ TEST_F(RevizyonMotoruTest, WhoDeletesARequest)
         EXPECT_GE(sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANHISTRORY WHERE REVIZYONID = %1").arg(rid)),
                   1);
     }
+}
+
+// Work done on a document outside its revision steps is never overwritten by a revision: while a request
+// is open a free revision and a direct change are refused on another workstation; a change that got in
+// anyway (begun before the request) makes the completion refuse and leaves the version in force as it is.
+TEST_F(RevizyonMotoruTest, ARevisionNeverOverwritesLaterWork)
+{
+    const int dok = yururlukteDokuman();
+    const int rid = talepAc(dok); // workstation A: P4 asks for a revision
+    {
+        auto b = kivra::db::openConnection(QStringLiteral("istasyonB"), dmo_->pDataAyarlari);
+        ASSERT_TRUE(b.isOpen());
+        for (auto* islem : {&serbestRevizyonArsivle, &dogrudanDegisiklikIzni}) {
+            kivra::db::TransactionScope birim(QStringLiteral("istasyonB"));
+            const IslemSonucu s = (*islem)(dok, QStringLiteral("istasyonB"));
+            EXPECT_FALSE(s.tamam);
+            EXPECT_TRUE(s.mesaj.contains(QStringLiteral("Tamamlanmamış Bir Revizyon Talebi")))
+                << s.mesaj.toStdString();
+        }
+        // A free revision begun before the request changes the version in force all the same.
+        QSqlQuery q(b);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE DOKUMANLAR SET DOKUMAN = 'serbest revizyon metni' WHERE "
+                                          "ID = %1")
+                               .arg(dok)));
+        b.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("istasyonB"));
+    durumaGetir(rid, QStringLiteral("SURECNO = 20, SURECSICILNO = 'P2', SONRAKISURECNO = 35, "
+                                    "SONRAKISICILNO = 'P3'"));
+    SurecMotoru motor;
+    SurecIslemTalebi t = talep(rid, 6, SurecIslemi::Ilet, QStringLiteral("P3"));
+    t.icerik.insert(QStringLiteral("DOKUMAN"), QStringLiteral("revizyon metni"));
+    const SurecIslemSonucu s = motor.islemYap(t);
+    EXPECT_EQ(s.durum, SurecIslemSonucu::Hata);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("Talepten Sonra Değiştirilmiştir"))) << s.mesaj.toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMAN FROM DOKUMANLAR WHERE ID = %1").arg(dok)).toString(),
+              QStringLiteral("serbest revizyon metni"));
+    EXPECT_EQ(adimlar(rid).right(3), QStringLiteral("|00")); // the request is still open
+    // A step change of the row is no change of its content: a fresh request completes.
+    ASSERT_EQ(motor.islemYap(talep(rid, 6, SurecIslemi::IptalEt, QStringLiteral("P3"))).durum,
+              SurecIslemSonucu::Tamam);
+    const int yeni = talepAc(dok);
+    durumaGetir(yeni, QStringLiteral("SURECNO = 20, SURECSICILNO = 'P2', SONRAKISURECNO = 35, "
+                                     "SONRAKISICILNO = 'P3'"));
+    sql(QStringLiteral("UPDATE DOKUMANLAR SET DURUM = 'x' WHERE ID = %1").arg(dok));
+    EXPECT_EQ(motor.islemYap(talep(yeni, 6, SurecIslemi::Ilet, QStringLiteral("P3"))).durum,
+              SurecIslemSonucu::Tamam);
+    // Process mirror rows are not revised freely, as report rows are not.
+    for (const int format : {8, 11}) {
+        const int ayna = yururlukteDokuman(QStringLiteral("F-%1").arg(format), format);
+        kivra::db::TransactionScope birim;
+        const IslemSonucu r = serbestRevizyonArsivle(ayna);
+        EXPECT_FALSE(r.tamam) << format;
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANREVIZE WHERE REVIZEID = %1").arg(ayna)),
+                  0);
+    }
+}
+
+// A request is its requester's until he forwards it: the first step's person, on his own workstation,
+// can act on it only after that; a variation that lost its steps is refused, never put in force.
+TEST_F(RevizyonMotoruTest, ARequestIsHeldByItsRequesterAndStepsAreNeverSkipped)
+{
+    const int dok = yururlukteDokuman();
+    const int rid = talepAc(dok);
+    SurecMotoru motor;
+    SurecIslemSonucu s = motor.islemYap(talep(rid, 6, SurecIslemi::Ilet, QStringLiteral("P1")));
+    EXPECT_EQ(s.durum, SurecIslemSonucu::Yetkisiz);
+    EXPECT_EQ(adimlar(rid), QStringLiteral("0/P4/>10/P1/") + HAZ + QStringLiteral("|00"));
+    s = motor.islemYap(talep(rid, 4, SurecIslemi::Ilet, QStringLiteral("P4")));
+    ASSERT_EQ(s.durum, SurecIslemSonucu::Tamam) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.sunuldu);
+    // the first step's person acts now
+    s = motor.islemYap(talep(rid, 6, SurecIslemi::Ilet, QStringLiteral("P1")));
+    ASSERT_EQ(s.durum, SurecIslemSonucu::Tamam) << s.mesaj.toStdString();
+    EXPECT_FALSE(s.yururlugeGirdi);
+
+    // The variation loses its steps: the next forward is refused and nothing moves.
+    sql(QStringLiteral("DELETE FROM DOKUMANSURECLERI WHERE DOKUMANTIPI = 'PR' AND DOKUMANGRUP = 'KAL'"));
+    const QString once = adimlar(rid);
+    s = motor.islemYap(talep(rid, 6, SurecIslemi::Ilet, QStringLiteral("P2")));
+    EXPECT_EQ(s.durum, SurecIslemSonucu::Hata);
+    EXPECT_EQ(s.mesaj, SurecMotoru::adimsizVaryasyonMesaji(QStringLiteral("PR"), QStringLiteral("KAL")));
+    EXPECT_EQ(adimlar(rid), once);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT REVIZYONNO FROM DOKUMANLAR WHERE ID = %1").arg(dok)), 3);
 }

@@ -9,11 +9,11 @@
 #include "documents/workflow/TfrmRevizyonTalep.h"
 #include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "organisation/OrganisationKayit.h"
+#include "platform/widgets/DateBox.h"
 #include "platform/widgets/TwoLevelGrid.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -111,8 +111,9 @@ TEST_F(RevizyonPencereTest, RequestWindow)
     EXPECT_EQ(editorModu, -1);
 }
 
-// The in-force list: a request needs the request right; archive mode shows the versions under their
-// document and opens one read-only.
+// The in-force list: a request needs the request right (and the read right: the request's editor shows
+// the content); archive mode shows the versions under their document and opens one read-only, under the
+// read right.
 TEST_F(RevizyonPencereTest, InForceListRequestAndArchiveModes)
 {
     const int dok = yururlukteDokuman();
@@ -136,7 +137,17 @@ TEST_F(RevizyonPencereTest, InForceListRequestAndArchiveModes)
               QStringList{QStringLiteral("Bu Dokuman İçin Değişiklik Talebi Bulunmaya Yetkiniz Yoktur...")});
     EXPECT_EQ(talepKaydi, -1);
 
+    // P4 with the request right only: neither a request nor an archived version shows him the content
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P4");
+    sql(QStringLiteral("UPDATE DOKUMANYETKILERI SET OKUMA = 0 WHERE SICILNO = 'P4'"));
+    ui_->temizle();
+    ac<TfrmOnayliListe>([&](TfrmOnayliListe* w) { enter(w->izgara(), QStringLiteral("KAL")); }, 2);
+    ac<TfrmOnayliListe>([&](TfrmOnayliListe* w) { w->arsivAc(0); }, 1);
+    EXPECT_EQ(mesajlar(), (QStringList{dokuman::okumaYetkisiYokMesaji(), dokuman::okumaYetkisiYokMesaji()}));
+    EXPECT_EQ(talepKaydi, -1);
+    EXPECT_EQ(editorModu, -1);
+    sql(QStringLiteral("UPDATE DOKUMANYETKILERI SET OKUMA = 1 WHERE SICILNO = 'P4'"));
+
     ac<TfrmOnayliListe>([&](TfrmOnayliListe* w) { enter(w->izgara(), QStringLiteral("KAL")); }, 2);
     EXPECT_EQ(talepKaydi, dok);
 
@@ -153,8 +164,9 @@ TEST_F(RevizyonPencereTest, InForceListRequestAndArchiveModes)
     EXPECT_EQ(editorKaydi, sayi(QStringLiteral("SELECT ID FROM DOKUMANLREVIZE")));
 }
 
-// The inbox lists every open request to everyone; only the pending step's person opens one (mode 6); the
-// requester deletes an untouched request, others need the delete right.
+// The inbox lists every open request to everyone once its requester forwarded it (before that it is his
+// alone); only the pending step's person opens one (mode 6); the requester deletes an untouched request,
+// others need the delete right.
 TEST_F(RevizyonPencereTest, InboxWhoOpensAndDeletes)
 {
     const int dok = yururlukteDokuman();
@@ -162,6 +174,18 @@ TEST_F(RevizyonPencereTest, InboxWhoOpensAndDeletes)
     const int iptal = yururlukteDokuman(QStringLiteral("D-2"));
     const int iptalRid = talepAc(iptal, QStringLiteral("P4"), QStringLiteral("neden"));
     sql(QStringLiteral("UPDATE DOKUMANREVIZYON SET IPTAL = 1 WHERE ID = %1").arg(iptalRid));
+
+    // held by P4: the first step's person neither lists nor opens it
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
+    ac<TfrmBekleyen1>([&](TfrmBekleyen1* w) { EXPECT_EQ(w->liste()->rowCount(), 0); });
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P4");
+    ac<TfrmBekleyen1>([&](TfrmBekleyen1* w) { EXPECT_EQ(w->liste()->rowCount(), 1); });
+    dokuman::SurecIslemTalebi ilet;
+    ilet.dokumanId = rid;
+    ilet.revizyon = true;
+    ilet.girisModu = 4;
+    ilet.kullanici = QStringLiteral("P4");
+    ASSERT_EQ(dokuman::SurecMotoru().islemYap(ilet).durum, dokuman::SurecIslemSonucu::Tamam);
 
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P2");
     dmo_->Oturum.SuperKullanici = 0; // P2 holds no rights on the inbox

@@ -6,7 +6,10 @@
 #include "platform/widgets/DataNavigator.h"
 #include "shell/TfrmKivraMenu.h"
 
+#include <QAbstractButton>
 #include <QDockWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <QMenu>
 #include <QToolButton>
@@ -209,9 +212,9 @@ TEST_F(BildirimTest, OpeningStampsTheVisitWithTheServerClock)
         cikis);
 }
 
-// A window not in the program, a refused entry right, a missing edit right and a window already open
-// each open nothing and leave the row unread and unstamped.
-TEST_F(BildirimTest, ATargetThatDoesNotOpenLeavesTheRowUnread)
+// A window not in the program opens nothing and leaves the row unread and unstamped; a recipient with
+// only the view right of his notices opens his own notice without any right of its target.
+TEST_F(BildirimTest, ARecipientOpensHisOwnNoticeWithTheViewRightOnly)
 {
     yerTutucular({QStringLiteral("TfrmTetkikDOFu")});
     tetkikKaynaklari(2, {3});
@@ -226,34 +229,22 @@ TEST_F(BildirimTest, ATargetThatDoesNotOpenLeavesTheRowUnread)
     const QString alanlar = QStringLiteral("OKU, CLICKZAMANI IS NULL, CIKISZAMANI IS NULL");
     auto* w = dmo_->form<TfrmGorevim>();
 
-    // Without the entry right of the target window: said so, nothing opens.
+    // No entry right of the target window (1200), no change right of the notices (2700): it opens all
+    // the same and the visit is stamped; the audit action window is not in this program.
     ui_->ekran(QStringLiteral("TfrmGorevim"), [&](QDialog*) {
         w->satirAc(1);
-        w->satirAc(0); // the audit action window is not in this program
+        w->satirAc(0);
     });
     dmo_->ui().showModal(w);
-    EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("mesaj:")),
-              QStringList{QStringLiteral("mesaj: Bu Pencereye Giriş Yetkiniz Bulunmamaktadır...||")});
-    EXPECT_TRUE(YerTutucu::acilanlar().isEmpty());
-    EXPECT_EQ(satir(dof, alanlar), bos);
+    EXPECT_TRUE(ui_->gosterilenler.filter(QStringLiteral("mesaj:")).isEmpty())
+        << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(YerTutucu::acilanlar().size(), 1);
+    EXPECT_EQ(satir(dof, QStringLiteral("OKU, CLICKZAMANI IS NULL")), QStringLiteral("1 false"));
     EXPECT_EQ(satir(tetkik, alanlar), bos);
-
-    // With it, but without the edit right of the notification window: the guard says so.
-    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1 WHERE SICILNO = 'P1' AND FORMID = 1200"));
+    // The window's own change right still guards a change the user makes in the list.
     ui_->temizle();
-    ui_->ekran(QStringLiteral("TfrmGorevim"), [&](QDialog*) { w->satirAc(1); });
+    ui_->ekran(QStringLiteral("TfrmGorevim"), [&](QDialog*) { EXPECT_FALSE(w->liste()->edit()); });
     dmo_->ui().showModal(w);
-    EXPECT_EQ(
-        ui_->gosterilenler.filter(QStringLiteral("mesaj:")),
-        QStringList{QStringLiteral("mesaj: Kayıt Üzerinde Değişiklik Yapma Hakkına Sahip Değilsiniz...||")});
-    EXPECT_TRUE(YerTutucu::acilanlar().isEmpty());
-    EXPECT_EQ(satir(dof, alanlar), bos);
-
-    // With both it opens.
-    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET DUZELT = 1 WHERE SICILNO = 'P1' AND FORMID = 2700"));
-    ui_->ekran(QStringLiteral("TfrmGorevim"), [&](QDialog*) { w->satirAc(1); });
-    dmo_->ui().showModal(w);
-    EXPECT_EQ(satir(dof, QStringLiteral("OKU")), QStringLiteral("1"));
 }
 
 TEST_F(BildirimTest, NotificationWindowInsertsNothingAndTouchesOnlyTheUsersRows)
@@ -417,4 +408,39 @@ TEST_F(BildirimTest, MainWindowCarriesThePanelOnItsRightEdge)
     panel->setOpen(true); // slides out: the list is read
     EXPECT_EQ(panel->dtGorev()->rowCount(), 1);
     EXPECT_EQ(panel->izgara()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Grup"));
+}
+
+// The panel's tab counts the unread notices; a notice that arrives shows on the panel's timer and
+// when the user comes back to the main window, and an open list is read again with it.
+TEST_F(BildirimTest, PanelCountsUnreadNoticesAsTheyArrive)
+{
+    bildirim(QStringLiteral("P1"), QStringLiteral("Stok"), QStringLiteral("Stok Kritik"));
+    bildirim(QStringLiteral("P2"), QStringLiteral("Stok"), QStringLiteral("başkasının"));
+    TfrmKivraMenu menu;
+    menu.programiBitir = [](int) {};
+    menu.show();
+    auto* panel = menu.findChild<BilgilendirmePaneli*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->tab()->text(), QStringLiteral("Sistem Bilgilendirmeleri (1)"));
+    EXPECT_TRUE(panel->zamanlayici()->isActive());
+
+    // On the timer, the panel closed.
+    const int yeni = bildirim(QStringLiteral("P1"), QStringLiteral("Stok"), QStringLiteral("yeni"));
+    panel->zamanlayici()->start(1);
+    QTest::qWait(50);
+    EXPECT_EQ(panel->tab()->text(), QStringLiteral("Sistem Bilgilendirmeleri (2)"));
+
+    // Coming back to the main window, the panel out: the list is read again.
+    panel->setOpen(true);
+    ASSERT_EQ(panel->dtGorev()->rowCount(), 2);
+    bildirim(QStringLiteral("P1"), QStringLiteral("Stok"), QStringLiteral("bir daha"));
+    QEvent geri(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&menu, &geri);
+    EXPECT_EQ(panel->dtGorev()->rowCount(), 3);
+    EXPECT_EQ(panel->okunmamis(), 3);
+
+    // All read: the caption loses its count.
+    sql(QStringLiteral("UPDATE BILGILENDIRME SET OKU = 1 WHERE SICILNO = 'P1' AND ID <> %1").arg(yeni));
+    panel->tumunuOkuDugmesi()->trigger();
+    EXPECT_EQ(panel->tab()->text(), QStringLiteral("Sistem Bilgilendirmeleri"));
 }

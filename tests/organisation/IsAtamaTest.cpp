@@ -7,7 +7,7 @@
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataNavigator.h"
 
-#include <QDateEdit>
+#include "platform/widgets/DateBox.h"
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -140,7 +140,7 @@ TEST_F(IsAtamaTest, JobWindowCreatesAJobWithMembersAndOpensOnAJob)
         EXPECT_TRUE(sicil->isReadOnly());
         auto* tanim = qobject_cast<QLineEdit*>(w->kart()->control(QStringLiteral("ISTANIMI")));
         tanim->setText(QStringLiteral("İç tetkik hazırlığı"));
-        auto* baslama = qobject_cast<QDateEdit*>(w->kart()->control(QStringLiteral("BASLAMA")));
+        auto* baslama = qobject_cast<kivra::widgets::DateBox*>(w->kart()->control(QStringLiteral("BASLAMA")));
         baslama->setDate(QDate(2026, 5, 4));
         // A member while the job is new: the job is saved first.
         w->uyeGezgin()->trigger(DataNavigator::Insert);

@@ -7,7 +7,6 @@
 #include "organisation/TfrmSurecTanimlari.h"
 #include "platform/widgets/CardBinding.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -203,18 +202,23 @@ TEST_F(SurecTanimlaTest, ShowModeIsReadOnlyAllTheWayDownAndAMissingProcessIsSaid
         << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(SurecTanimlaTest, ExitAsksAboutListChangesButNotAboutGoals)
+TEST_F(SurecTanimlaTest, ExitAsksAboutListChangesTheGoalsIncluded)
 {
     const int id = surecEkle(QStringLiteral("S-01"));
-    // Only a goal changed: closes at once, the change dropped.
+    // Only a goal changed: asked too; No keeps the window and the typed goal.
     goster(TfrmSurecTanimla::Duzenle, id, [&](TfrmSurecTanimla* w) {
         w->sayfalar()->setCurrentIndex(6);
         ASSERT_TRUE(w->listeler[surec::Hedefler]->append());
         w->listeler[surec::Hedefler]->setValue(QStringLiteral("HEDEFKODU"), QStringLiteral("H1"));
         ui_->temizle();
+        ui_->cevaplar.push_back(QMessageBox::No);
+        cikis(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->listeler[surec::Hedefler]->text(QStringLiteral("HEDEFKODU")), QStringLiteral("H1"));
+        EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("soru:")).size(), 1);
+        ui_->cevaplar.push_back(QMessageBox::Yes);
         cikis(w);
         EXPECT_FALSE(w->isVisible());
-        EXPECT_TRUE(ui_->gosterilenler.filter(QStringLiteral("soru:")).isEmpty());
     });
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SURECHEDEFLERI")), 0);
     // An input changed: asked; No stays, Yes drops it.

@@ -1,9 +1,14 @@
 #include "platform/sheet/Biff8.h"
 #include "platform/sheet/Formula.h"
 #include "platform/sheet/SheetPageSetup.h"
+#include "platform/sheet/SheetView.h"
 
+#include <QApplication>
+#include <QDebug>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <freexl.h>
 #include <gtest/gtest.h>
 
@@ -432,4 +437,30 @@ TEST(SheetPageSetup, StoredLayoutOtherVersionsAndBadStreams)
         EXPECT_FALSE(hata.isEmpty());
         EXPECT_TRUE(t == once);
     }
+}
+
+// Enter takes what was typed and moves down a row; Enter on a cell not being edited moves down too.
+TEST(SheetView, EnterMovesDown)
+{
+    SheetView view;
+    view.resize(600, 400);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QTableView* t = view.table();
+    QList<int> rows;
+    QObject::connect(t->selectionModel(), &QItemSelectionModel::currentChanged,
+                     [&](const QModelIndex& i) { rows << i.row(); });
+    t->setFocus();
+    t->setCurrentIndex(t->model()->index(0, 0));
+    QTest::keyClick(t, Qt::Key_4); // starts editing the cell
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, t);
+    QTest::keyClicks(editor, QStringLiteral("2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(t->model()->index(0, 0).data().toString(), QStringLiteral("42"));
+    EXPECT_EQ(t->currentIndex(), t->model()->index(1, 0));
+    QTest::keyClick(t, Qt::Key_Enter);
+    EXPECT_EQ(t->currentIndex(), t->model()->index(2, 0)) << QDebug::toString(rows).toStdString();
 }

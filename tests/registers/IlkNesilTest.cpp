@@ -7,6 +7,7 @@
 #include "documents/registers/TfrmYeniDokuman.h"
 #include "documents/workflow/TfrmDokumanGrup.h"
 #include "documents/workflow/TfrmDokumanTip.h"
+#include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/RaporMenusu.h"
@@ -162,8 +163,35 @@ TEST_F(IlkNesilTest, DeleteAndCancelFollowTheRightsOfTheEditCode)
     EXPECT_FALSE(liste.contains(QStringLiteral("P-01")));
 }
 
+// While a revision request is open on a document, an edit, a revision and a delete of the list are
+// refused (the request's completion would overwrite them) and nothing is written.
+TEST_F(IlkNesilTest, AnOpenRevisionRequestStopsEditReviseAndDelete)
+{
+    sql(QStringLiteral("INSERT INTO DOKUMANREVIZYON (DOKUMANID, DOKUMANKODU, DOKUMANTIPI, DOKUMANGRUBU, "
+                       "FORMAT, YURURLUK, IPTAL) VALUES (1, 'P-01', 'PR', 'KAL', 0, 0, 0)"));
+    for (const bool revize : {false, true})
+        listedeYap(
+            QStringLiteral("P-01"), [revize](TfrmDokumanlar* w) { revize ? w->revizyon() : w->duzenle(); },
+            [](TfrmRevizeDokuman* r) {
+                klavyeyle(r->dokumanAdi, QStringLiteral("Üzerine"));
+                r->tamam();
+                EXPECT_TRUE(r->isVisible()); // the user's text stays on screen
+                r->iptal();
+            });
+    ui_->cevaplar.push_back(QMessageBox::Yes);
+    listedeYap(QStringLiteral("P-01"), [](TfrmDokumanlar* w) { w->sil(); });
+    EXPECT_EQ(ui_->hatalar().filter(QStringLiteral("Tamamlanmamış Bir Revizyon Talebi")).size(), 3);
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOKUMANADI FROM DOKUMANLAR WHERE ID = 1")).toString(),
+              QStringLiteral("Doküman P-01"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DOKUMANREVIZE")), 0);
+    EXPECT_TRUE(editorAcilislari.isEmpty());
+}
+
 TEST_F(IlkNesilTest, ListOpensByFormatAndTheFollowUpShowsArchivedVersions)
 {
+    // The content is shown under the read right of the in-force list.
+    girisYap(QStringLiteral("P1"), 1);
+    okumaYetkisi(QStringLiteral("P1"));
     QStringList acilan;
     for (const QString& sinif : {QStringLiteral("TfrmFlowHyper"), QStringLiteral("TfrmCadDokuman")})
         ui_->pencereler[sinif] = [&acilan, sinif](QDialog* d) {
@@ -204,6 +232,29 @@ TEST_F(IlkNesilTest, ListOpensByFormatAndTheFollowUpShowsArchivedVersions)
     });
     EXPECT_EQ(surumler, QStringList{QStringLiteral("Eski")});
     EXPECT_EQ(editorAcilislari.last(), QStringLiteral("23:70"));
+}
+
+// Without the read right of the in-force list neither the list (1110) nor its archive (1180) shows a
+// document's content: the user is told and no editor opens.
+TEST_F(IlkNesilTest, WithoutTheReadRightNoContentShows)
+{
+    girisYap(QStringLiteral("P1"), 1);
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMANREVIZE (ID, DOKUMANKODU, DOKUMANADI, REVIZEID, REVIZYONNO, FORMAT) "
+        "VALUES (70, 'P-01', 'Eski', 1, 1, 0)"));
+    ac<TfrmDokumanlar>(
+        [&](TfrmDokumanlar* w) {
+            satiraGit(w->izgara(), QStringLiteral("P-01"), 2);
+            w->ac(w->liste()->currentRow());
+        },
+        0);
+    ac<TfrmDokRevizyonTakip>([&](TfrmDokRevizyonTakip* w) {
+        w->dtDokuman->locate(QStringLiteral("ID"), 1);
+        w->surumAc(0);
+    });
+    EXPECT_EQ(ui_->gosterilenler.filter(dokuman::okumaYetkisiYokMesaji()).size(), 2)
+        << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(editorAcilislari.isEmpty());
 }
 
 TEST_F(IlkNesilTest, OrganisationChartIsRegisteredWithTheTypeTemplateOnlyWhenAgreed)

@@ -39,7 +39,7 @@ protected:
     {
         kumeler.clear();
         for (const char* is : {"isA", "isB"})
-            QSqlDatabase::database(QLatin1String(is), false).close();
+            kivra::db::closeConnection(QLatin1String(is));
         DbTest::TearDown();
     }
     DataSet* lokasyon(const char* is)

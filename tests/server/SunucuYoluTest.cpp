@@ -20,8 +20,8 @@ protected:
     {
         DbTest::SetUp();
         OZEL_SUNUCU_AL(sunucu);
-        dmo_->pData().close();
-        dmo_->pConfig().close();
+        kivra::db::closeConnection(dmo_->pData().connectionName());
+        kivra::db::closeConnection(dmo_->pConfig().connectionName());
         kok = sunucu->klasor() + QStringLiteral("/db/kivra-") +
               QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(QDir().mkpath(kok));

@@ -1,5 +1,6 @@
 #include "AramaFixture.h"
 
+#include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 #include "platform/security/GizliDepo.h"
 
@@ -361,6 +362,29 @@ TEST_F(AramaTest, ALookupSeesRowsCommittedAfterItsFirstCall)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("baska"));
     EXPECT_EQ(dmo_->StokCinsi(QStringLiteral("ST9")), QStringLiteral("Yeni"));
+}
+
+TEST_F(AramaTest, ReadsShareOneTransactionThatEndsBeforeTheirConnectionCloses)
+{
+    auto baglantilar = [&] {
+        QSqlQuery q(dmo_->pData());
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const int once = baglantilar();
+    const QString ad = QStringLiteral("baska");
+    kivra::db::FbStatement hangi(ad, QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE"),
+                                 kivra::db::Access::ReadOnly);
+    for (int acilis = 0; acilis < 2; ++acilis) { // opened, then opened again over the open one
+        ASSERT_TRUE(kivra::db::openConnection(ad, dmo_->pDataAyarlari).isOpen());
+        ASSERT_TRUE(hangi.execute({})) << hangi.lastError().toStdString();
+        const QVariant ilk = hangi.value(0);
+        ASSERT_TRUE(hangi.execute({}));
+        EXPECT_EQ(hangi.value(0), ilk);
+        EXPECT_EQ(baglantilar(), once + 1);
+    }
+    kivra::db::closeConnection(ad, true);
+    EXPECT_EQ(baglantilar(), once); // detached, not held open by its read transaction
 }
 
 TEST_F(AramaTest, AKeyLongerThanTheColumnIsUnknownNotAnError)

@@ -294,5 +294,6 @@ TEST_F(DbTest, RetryAfterALostConnectionOpensTheCompanyDatabaseAgain)
     dmo_->VeriTabaniHatasi(QStringLiteral("x"), kopuk, dmo_->pData());
     EXPECT_EQ(ui_->gosterilenler.count(QStringLiteral("pencere: TfrmBaglantiKoptu")), 2);
     EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("bilgi: Bağlandı Koptu. Uygulama Kapatılacak!")));
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("program biter: 1")));
     dmo_->pDataAyarlari.path = yol;
 }

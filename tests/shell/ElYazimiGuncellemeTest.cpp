@@ -228,7 +228,30 @@ TEST_F(ElYazimiGuncellemeTest, FourWorkstationsRaisingOneFieldLoseNoSaveAndKeepO
         qDeleteAll(istasyonlar);
     }
     for (const QString& ad : adlar.mid(1)) {
-        QSqlDatabase::database(ad, false).close();
-        QSqlDatabase::removeDatabase(ad);
+        kivra::db::closeConnection(ad, true);
+    }
+}
+
+TEST_F(ElYazimiGuncellemeTest, ANoticeMovedToAnotherUserIsNotWrittenFromTheFormerOwnersList)
+{
+    // The lists write only the user's own rows: their update says so, and a statement made for the rows
+    // they insert must not replace it.
+    for (const Durum& d : kDurumlar) {
+        if (QString::fromUtf8(d.ad) != QStringLiteral("görevlerim") &&
+            QString::fromUtf8(d.ad) != QStringLiteral("bildirim paneli"))
+            continue;
+        SCOPED_TRACE(d.ad);
+        for (const QString& s : d.hazirlik)
+            sql(s);
+        DataSet* ds = istasyon(d.kume(*dmo_), QStringLiteral("pData"), d.parametreler);
+        ASSERT_TRUE(ds->open()) << ds->lastError().toStdString();
+        ASSERT_TRUE(ds->locate(QStringLiteral("ID"), 1));
+        const QVariant once = okunan(d.okuma, 0);
+        sql(QStringLiteral("UPDATE BILGILENDIRME SET SICILNO = 'P2' WHERE ID = 1"));
+        ASSERT_TRUE(ds->edit());
+        ASSERT_TRUE(ds->setValue(d.alan, sonraki(ds->value(d.alan))));
+        EXPECT_FALSE(ds->post());
+        EXPECT_EQ(okunan(d.okuma, 0), once);
+        delete ds;
     }
 }

@@ -114,13 +114,19 @@ TEST_F(GirisTest, UserLoginIsCheckedAgainstTheStoredHash)
     struct Durum {
         QString sicil, ad, parola;
         bool gecer;
+        QString mesaj = kYanlis;
     };
+    // Without a sicil number the refusal says what is missing.
+    const QString sicilYok = QStringLiteral(
+        "mesaj: Dikkat.. Sicil No Seçilmedi. Giriş için önce \"Sicil No\" kutusunun yanındaki \"...\" "
+        "düğmesi ile kendinizi seçiniz, sonra Kullanıcı Adı ve Parolanızı yazınız...||");
     const std::vector<Durum> durumlar = {
         {QStringLiteral("P1"), QStringLiteral("ali"), QStringLiteral("yanlis"), false},
         {QStringLiteral("P1"), QStringLiteral("Ali"), QStringLiteral("Gizli-Parola1"), false},
         {QStringLiteral("P1"), QStringLiteral("ali"), QStringLiteral("gizli-parola1"), false},
         {QStringLiteral("X9"), QStringLiteral("ali"), QStringLiteral("Gizli-Parola1"), false},
-        {QString(), QString(), QString(), false},
+        {QString(), QString(), QString(), false, sicilYok},
+        {QString(), QStringLiteral("ali"), QStringLiteral("Gizli-Parola1"), false, sicilYok},
         {QStringLiteral("P1"), QStringLiteral("ali"), QStringLiteral("Gizli-Parola1"), true},
     };
     TfrmKivraLogin w;
@@ -129,7 +135,7 @@ TEST_F(GirisTest, UserLoginIsCheckedAgainstTheStoredHash)
         SCOPED_TRACE(d.sicil.toStdString() + "/" + d.ad.toStdString() + "/" + d.parola.toStdString());
         EXPECT_EQ(giris(w, d.sicil, d.ad, d.parola), d.gecer);
         if (!d.gecer) {
-            EXPECT_EQ(ui_->gosterilenler, QStringList{kYanlis});
+            EXPECT_EQ(ui_->gosterilenler, QStringList{d.mesaj});
             EXPECT_TRUE(w.isVisible());
             EXPECT_EQ(w.kullaniciAdi()->text(), d.ad); // fields stay as typed
         }

@@ -4,12 +4,15 @@
 
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/KivraForm.h"
 
+#include "platform/widgets/DateBox.h"
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +40,7 @@ public:
         kart = new CardBinding(ds, this);
         sicil = kart->bind(new QLineEdit(this), QStringLiteral("SICILNO"));
         adi = kart->bind(new QLineEdit(this), QStringLiteral("ADI"));
-        ayrilis = kart->bind(new QDateEdit(this), QStringLiteral("AYRILISTARIH"));
+        ayrilis = kart->bind(new kivra::widgets::DateBox(this), QStringLiteral("AYRILISTARIH"));
         auto* yer = new QComboBox(this);
         yer->setEditable(true);
         yer->addItems({QStringLiteral("Ankara"), QStringLiteral("İzmir")});
@@ -56,7 +59,7 @@ public:
     DataSet* ds;
     CardBinding* kart;
     QLineEdit *sicil, *adi;
-    QDateEdit* ayrilis;
+    kivra::widgets::DateBox* ayrilis;
     QComboBox *dogumYeri, *para;
     QSpinBox* cinsiyet;
     QDoubleSpinBox* ucret;
@@ -230,4 +233,162 @@ TEST_F(KartBaglamaTest, GridEditorsFollowTheirFieldWhereverTheColumnStands)
                      {QStringLiteral("SICILNO"), QStringLiteral("Sicil")}});
     EXPECT_EQ(grid.itemDelegateForColumn(0), editor);
     EXPECT_EQ(grid.itemDelegateForColumn(1), nullptr);
+}
+
+// Keystrokes typed into a card's date box and into a grid cell's, against the date that reaches the
+// database. A box starts filled (A1 left on 17.05.1990) or empty (B2 has no date); typing starts
+// with the box's text selected, as when the user tabs into it.
+TEST_F(KartBaglamaTest, DateBoxesKeepWhatTheUserTypes)
+{
+    const QDate buYil(QDate::currentDate().year(), 2, 1);
+    struct Durum {
+        const char* sicil;
+        const char* tuslar; // "\b" is Backspace
+        QDate beklenen;     // invalid: NULL
+        QString metin;      // what the box shows after leaving it
+    } durumlar[] = {
+        {"B2", "01.02.2027", QDate(2027, 2, 1), "01.02.2027"},
+        {"B2", "1.2.2027", QDate(2027, 2, 1), "01.02.2027"},
+        {"B2", "01022027", QDate(2027, 2, 1), "01.02.2027"},
+        {"B2", "1.2.27", QDate(2027, 2, 1), "01.02.2027"},
+        {"B2", "1.2", buYil, buYil.toString(QStringLiteral("dd.MM.yyyy"))}, // without a year: this year
+        {"A1", "03.04.2025", QDate(2025, 4, 3), "03.04.2025"},              // typed over a date
+        {"A1", "\b", QDate(), ""},                                          // cleared back to empty
+        {"A1", "31.02.2027", QDate(1990, 5, 17), "17.05.1990"}, // no such day: the date held stays
+        {"B2", "", QDate(), ""},                                // tabbed through
+    };
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    kivra::widgets::DataGrid grid(w.get());
+    grid.setDataSet(w->ds);
+    grid.setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil")},
+                     {QStringLiteral("AYRILISTARIH"), QStringLiteral("Ayrılış")}});
+    grid.setEditable(true);
+    grid.show();
+    const auto ayrilis = [this](const char* sicil) {
+        return deger(QStringLiteral("SELECT AYRILISTARIH FROM PERSONEL WHERE SICILNO = '%1'")
+                         .arg(QLatin1String(sicil)))
+            .toDate();
+    };
+    const auto yaz = [](QWidget* kutu, const char* tuslar) {
+        for (const char* c = tuslar; *c; ++c)
+            if (*c == '\b')
+                QTest::keyClick(kutu, Qt::Key_Backspace);
+            else
+                QTest::keyClick(kutu, *c);
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.sicil) + " " + d.tuslar);
+        for (bool izgarada : {false, true}) {
+            SCOPED_TRACE(izgarada ? "grid" : "card");
+            sql(QStringLiteral("UPDATE PERSONEL SET AYRILISTARIH = '1990-05-17' WHERE SICILNO = 'A1'"));
+            sql(QStringLiteral("UPDATE PERSONEL SET AYRILISTARIH = NULL WHERE SICILNO = 'B2'"));
+            ASSERT_TRUE(w->ds->open());
+            ASSERT_TRUE(w->ds->locate(QStringLiteral("SICILNO"), QLatin1String(d.sicil)));
+            kivra::widgets::DateBox* kutu = w->ayrilis;
+            if (izgarada) {
+                const QModelIndex hucre = grid.model()->index(w->ds->currentRow(), 1);
+                grid.setCurrentIndex(hucre);
+                grid.edit(hucre);
+                kutu = qobject_cast<kivra::widgets::DateBox*>(grid.indexWidget(hucre));
+                if (!kutu) kutu = grid.findChild<kivra::widgets::DateBox*>();
+                ASSERT_NE(kutu, nullptr);
+                kutu->setFocus(Qt::TabFocusReason);
+            } else {
+                w->ayrilis->setFocus(Qt::TabFocusReason);
+            }
+            ASSERT_TRUE(kutu->hasFocus());
+            yaz(kutu, d.tuslar);
+            QTest::keyClick(kutu, Qt::Key_Tab); // Tab leaves the box
+            if (!izgarada) {
+                EXPECT_FALSE(kutu->hasFocus());
+                EXPECT_EQ(w->ayrilis->text(), d.metin);
+            }
+            if (w->ds->isEditing()) {
+                ASSERT_TRUE(w->ds->post());
+            }
+            EXPECT_EQ(ayrilis(d.sicil), d.beklenen);
+        }
+    }
+}
+
+TEST_F(KartBaglamaTest, TheCalendarOfAnEmptyDateBoxOpensAtTodayAndPicksADate)
+{
+    w->show();
+    ASSERT_TRUE(w->ds->locate(QStringLiteral("SICILNO"), QStringLiteral("B2")));
+    ASSERT_TRUE(w->ayrilis->isEmpty());
+    QTest::keyClick(w->ayrilis, Qt::Key_F4);
+    QCalendarWidget* takvim = w->ayrilis->calendar();
+    ASSERT_NE(takvim, nullptr);
+    EXPECT_EQ(takvim->selectedDate(), QDate::currentDate());
+    takvim->setSelectedDate(QDate(2027, 2, 1));
+    emit takvim->activated(QDate(2027, 2, 1));
+    EXPECT_EQ(w->ayrilis->calendar(), nullptr);
+    EXPECT_EQ(w->ayrilis->text(), QStringLiteral("01.02.2027"));
+    ASSERT_TRUE(w->ds->post());
+    EXPECT_EQ(deger(QStringLiteral("SELECT AYRILISTARIH FROM PERSONEL WHERE SICILNO = 'B2'")).toDate(),
+              QDate(2027, 2, 1));
+
+    // A read-only box opens no calendar.
+    w->kart->setReadOnly(true);
+    QTest::keyClick(w->ayrilis, Qt::Key_F4);
+    EXPECT_EQ(w->ayrilis->calendar(), nullptr);
+}
+
+// A memo column's dialog opens when the user asks for it (F2, a double click), never when Tab or the
+// cursor only passes through the cell.
+TEST_F(KartBaglamaTest, AMemoColumnOpensItsDialogOnlyWhenAskedFor)
+{
+    kivra::widgets::DataGrid grid;
+    grid.setDataSet(w->ds);
+    grid.setColumns({{QStringLiteral("SICILNO"), QStringLiteral("Sicil")},
+                     {QStringLiteral("CV"), QStringLiteral("Özgeçmiş")},
+                     {QStringLiteral("ADI"), QStringLiteral("Adı")}});
+    grid.setEditable(true);
+    int acilis = 0;
+    grid.setFieldDelegate(QStringLiteral("CV"),
+                          new kivra::widgets::ActionDelegate([&](const QModelIndex&) { ++acilis; }, &grid));
+    grid.resize(600, 300);
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    const QModelIndex sicil = grid.model()->index(0, 0);
+    grid.setCurrentIndex(sicil);
+    grid.edit(sicil);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab); // into the memo column
+    QTest::qWait(20);
+    EXPECT_EQ(grid.currentIndex().column(), 1);
+    EXPECT_EQ(acilis, 0);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QTest::qWait(20);
+    EXPECT_EQ(acilis, 1);
+    const QRect hucre = grid.visualRect(grid.currentIndex());
+    // A double click as the mouse gives it: a click, then the second press that makes it double.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, hucre.center());
+    QTest::qWait(20);
+    EXPECT_EQ(acilis, 1); // a single click opens nothing
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, hucre.center());
+    QTest::qWait(20);
+    EXPECT_EQ(acilis, 2);
+    w->ds->cancel();
+}
+
+// Over a read-only dataset (a picker, a view) the record buttons that could not act are not shown.
+TEST_F(KartBaglamaTest, ARecordNavigatorOverAReadOnlyDataSetShowsOnlyMoving)
+{
+    using kivra::widgets::DataNavigator;
+    auto* gezgin = KivraForm::kayitGezgini(w.get(), w->ds);
+    const DataNavigator::Button duzenleme[] = {DataNavigator::Insert, DataNavigator::Delete,
+                                               DataNavigator::Edit, DataNavigator::Post,
+                                               DataNavigator::Cancel};
+    for (auto b : duzenleme)
+        EXPECT_TRUE(gezgin->action(b)->isVisible());
+    w->kart->setReadOnly(true);
+    gezgin->setDataSet(w->ds);
+    for (auto b : duzenleme)
+        EXPECT_FALSE(gezgin->action(b)->isVisible());
+    EXPECT_TRUE(gezgin->action(DataNavigator::Next)->isVisible());
 }

@@ -25,7 +25,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
@@ -484,6 +483,7 @@ TEST_F(MasaTest, StyleWindowWritesItsDefaultsAndSavesOnlyOnTemaKayit)
         EXPECT_EQ(s->grupStil()->currentIndex(), 1);
         EXPECT_EQ(s->ustBarStil()->count(), 10);
         EXPECT_EQ(s->grupStil()->count(), 21);
+        EXPECT_EQ(s->grupStil()->currentText(), TfrmKivraMenu::SkinAdi(1)); // skins by name
         EXPECT_FALSE(s->izgaraDefault()->isChecked());
         EXPECT_FALSE(s->grupOrnegi()->styleSheet().isEmpty()) << "the sample shows the skin";
         const QString once = s->sayfaOrnegi()->styleSheet();

@@ -222,7 +222,7 @@ TEST_F(NumaraTest, SavingOneAfterTheOtherGivesConsecutiveNumbers)
         {
             auto db = kivra::db::openConnection(QLatin1String(ad), dmo_->pDataAyarlari);
             numaralar << siparisEkle(db);
-            db.close();
+            kivra::db::closeConnection(db.connectionName());
         }
         QSqlDatabase::removeDatabase(QLatin1String(ad));
     }

@@ -1,4 +1,5 @@
 #include "platform/db/TransactionScope.h"
+#include "tests/support/EkranGoruntusu.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestDb.h"
 
@@ -240,6 +241,7 @@ TEST_F(RaporTest, UserDefaultFallsBackToTheFirstLayout)
     ui_->pencereler[QStringLiteral("TfrmRaporListesi")] = [&](QDialog* d) {
         d->show();
         EXPECT_TRUE(liste->dtRapor()->locate(QStringLiteral("ID"), ikinci));
+        EXPECT_TRUE(ekranGoruntusu(d, QStringLiteral("rapor-listesi")));
         // Choosing: rows cannot be changed, only picked and made the default.
         EXPECT_TRUE(liste->dtRapor()->isReadOnly());
         int kapali = 0;
@@ -415,6 +417,21 @@ TEST_F(RaporTest, DesignerEditIsSavedAndUsedByTheNextRun)
     const QString text = pdfText(pdf_);
     EXPECT_TRUE(text.contains(QStringLiteral("Doküman Tipleri"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Talimatlar")));
+
+    // "Kaydet" in the designer, then closing it: stored without a second question.
+    ui_->pencereler[QStringLiteral("kivra::report::DesignerDialog")] = [](QDialog* d) {
+        auto* designer = static_cast<DesignerDialog*>(d);
+        designer->addField(QStringLiteral("Data-01"), QStringLiteral("DOKUMANGRUBU"));
+        EXPECT_TRUE(designer->save());
+        return int(QDialog::Accepted);
+    };
+    const QByteArray once =
+        deger(QStringLiteral("SELECT RAPOR FROM RAPORLISTESI WHERE ID = %1").arg(id)).toByteArray();
+    ui_->temizle();
+    dmo_->RaporGoster(id, 2, tipler_);
+    EXPECT_EQ(ui_->gosterilenler, QStringList{QStringLiteral("pencere: kivra::report::DesignerDialog")});
+    EXPECT_NE(deger(QStringLiteral("SELECT RAPOR FROM RAPORLISTESI WHERE ID = %1").arg(id)).toByteArray(),
+              once);
 }
 
 TEST_F(RaporTest, FileReportsStayInsideTheReportFolder)

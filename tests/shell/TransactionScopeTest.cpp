@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override
     {
-        QSqlDatabase::database(QStringLiteral("ikinci"), false).close();
+        kivra::db::closeConnection(QStringLiteral("ikinci"));
         DbTest::TearDown();
     }
     bool ekle(const QString& kod)

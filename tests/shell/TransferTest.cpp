@@ -38,8 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        QSqlDatabase::database(QStringLiteral("kontrol"), false).close();
-        QSqlDatabase::removeDatabase(QStringLiteral("kontrol"));
+        kivra::db::closeConnection(QStringLiteral("kontrol"), true);
         DbTest::TearDown();
     }
 

@@ -14,8 +14,10 @@
 TEST(Uygulama, TitleTurkishDialogsAndIconTheme)
 {
     uygulamayiHazirla(*qApp);
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Kivra Kalite Yönetim Sistemi"));
+    // Window captions are the windows' own: no display name for the platform to append to each.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Norva"));
+    EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty()); // "Hakkında" shows it
     // Qt's own dialogs speak Turkish.
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));

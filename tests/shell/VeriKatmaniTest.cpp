@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         delete b;
-        QSqlDatabase::database(QStringLiteral("ikinci"), false).close();
+        kivra::db::closeConnection(QStringLiteral("ikinci"));
         DbTest::TearDown();
     }
     DataSet* lokasyon(const QString& baglanti)

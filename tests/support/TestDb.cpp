@@ -90,6 +90,10 @@ void DbTest::SetUp()
     // Secrets stay in memory; windows run as the super-user unless a test logs in someone else.
     dmo_->setGizliDepo(std::make_unique<kivra::security::BellekDepo>());
     dmo_->Oturum.SuperKullanici = 1;
+    // Ending the program is recorded, not done: the process runs the next tests.
+    dmo_->programiBitir = [this](int kod) {
+        ui_->gosterilenler << QStringLiteral("program biter: %1").arg(kod);
+    };
     ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Sirket, sirketYolu()));
     ASSERT_TRUE(testdb::kopyala(VeritabaniOlusturucu::Tur::Config, configYolu()));
     dmo_->Oturum.BelgelerYolu = home_.path() + QStringLiteral("/Documents/");
@@ -134,7 +138,7 @@ void DbTest::ikiIstasyon(const std::function<void(QSqlDatabase)>& birinci,
             {
                 auto db = kivra::db::openConnection(QStringLiteral("istasyonB"), dmo_->pDataAyarlari);
                 ikinci(db);
-                db.close();
+                kivra::db::closeConnection(db.connectionName());
             }
             QSqlDatabase::removeDatabase(QStringLiteral("istasyonB"));
         });
@@ -142,7 +146,7 @@ void DbTest::ikiIstasyon(const std::function<void(QSqlDatabase)>& birinci,
         const bool kaydedildi = a.commit();
         b.join();
         ASSERT_TRUE(kaydedildi);
-        a.close();
+        kivra::db::closeConnection(a.connectionName());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("istasyonA"));
 }

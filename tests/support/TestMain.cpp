@@ -4,6 +4,7 @@
 #include "platform/db/Engine.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,8 +12,18 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // Offscreen, the tests see the smallest screen the program is made for: 1366x768.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QTemporaryDir ekranDir;
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString ayar = ekranDir.filePath(QStringLiteral("ekran.json"));
+        QFile f(ayar);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [{"name": "ekran", "x": 0, "y": 0, "width": 1366, "height": 768,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ayar.toLocal8Bit());
+    }
     // The engine's lock files live in a folder of this run (shared with the processes it starts), so a
     // process stuck elsewhere on the machine never holds these tests up.
     std::optional<QTemporaryDir> kilitler;

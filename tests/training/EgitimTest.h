@@ -45,6 +45,8 @@ protected:
             "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P1', 'p1', 'x')"));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
         dmo_->Oturum.SuperKullanici = 0;
+        // He may enter every window (pickers included); the record rights are each test's own.
+        sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1 WHERE SICILNO = 'P1'"));
         organizasyonPencereleriniKaydet(dmo_->formlar());
         egitimPencereleriniKaydet(dmo_->formlar());
     }

@@ -1,5 +1,6 @@
 #include "IlkNesilKayit.h"
 
+#include "documents/workflow/rules/RevizyonIslemleri.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
 
@@ -10,21 +11,19 @@ namespace kayitlar
 
 Sonuc ilkNesilSil(int dokumanId, const QString& baglanti)
 {
-    FbStatement oku(baglanti, QStringLiteral("SELECT FORMAT FROM DOKUMANLAR WHERE ID = ?"),
-                    kivra::db::Access::ReadOnly);
-    if (!oku.execute({dokumanId})) return {false, oku.lastUserMessage()};
-    if (!oku.hasRow()) return {false, QStringLiteral("İlgili Dokuman Bulunamadı...")};
-    const int format = oku.value(0).toInt();
+    kivra::db::TransactionScope birim(baglanti);
+    const dokuman::IslemSonucu izin = dokuman::dogrudanDegisiklikIzni(dokumanId, baglanti);
+    if (!izin.tamam) return {false, izin.mesaj};
+    const int format = izin.id;
     if (format == 11)
         return {false, QStringLiteral("Dikkat,Bu tip dokumanlar ancak rapor bölümünde silinebilir...\n"
                                       "Silme işlemi iptal edilmiştir...")};
     if (format == 8)
         return {false, QStringLiteral("Dikkat,Bu tip dokumanlar ancak süreç bölümünde silinebilir...\n"
                                       "Silme işlemi iptal edilmiştir...")};
-    QString hata;
-    if (!kivra::db::execInUnit(baglanti, QStringLiteral("DELETE FROM DOKUMANLAR WHERE ID = ?"), {dokumanId},
-                               &hata))
-        return {false, hata};
+    FbStatement sil(baglanti, QStringLiteral("DELETE FROM DOKUMANLAR WHERE ID = ?"));
+    if (!sil.execute({dokumanId})) return {false, sil.lastUserMessage()};
+    if (!birim.commit()) return {false, birim.lastError()};
     return {true, {}};
 }
 
@@ -32,10 +31,8 @@ Sonuc ilkNesilIptal(int dokumanId, const QString& baglanti)
 {
     FbStatement yaz(baglanti, QStringLiteral("UPDATE DOKUMANLAR SET IPTAL = 1, IPTALTARIHI = CURRENT_DATE "
                                              "WHERE ID = ? AND IPTAL = 0"));
-    kivra::db::TransactionScope birim(baglanti);
     if (!yaz.execute({dokumanId})) return {false, yaz.lastUserMessage()};
     if (yaz.rowsAffected() == 0) return {false, QStringLiteral("İlgili Dokuman Bulunamadı...")};
-    if (!birim.commit()) return {false, birim.lastError()};
     return {true, {}};
 }
 

@@ -149,7 +149,8 @@ const QStringList& kopyaOzelSutunlari(KopyaTablosu tablo)
     static const QStringList revizyon{QStringLiteral("DOKUMANID"),      QStringLiteral("DOKUMANINIDSI"),
                                       QStringLiteral("SICILNO"),        QStringLiteral("TARIH"),
                                       QStringLiteral("REVIZYONNEDENI"), QStringLiteral("REVIZYONOZETI"),
-                                      QStringLiteral("KABUL"),          QStringLiteral("OK")};
+                                      QStringLiteral("KABUL"),          QStringLiteral("OK"),
+                                      QStringLiteral("DOKUMANSURUM"),   QStringLiteral("SUNULDU")};
     static const QStringList arsiv{QStringLiteral("DOKUMANID"), QStringLiteral("REVIZYONACIKLAMA"),
                                    QStringLiteral("REVIZYONTALEBEDEN"), QStringLiteral("REVIZYONOZETI")};
     static const QStringList ilkNesil{QStringLiteral("REVIZEID"), QStringLiteral("DOKUMANREVIZEACIKLAMA")};

@@ -63,9 +63,7 @@ IslemSonucu revizyonTalebiAc(const RevizyonTalebi& t, const QString& baglanti)
         return red(QStringLiteral("Bu Dokuman İçin Değişiklik Talebi Bulunmaya Yetkiniz Yoktur..."));
     SurecMotoru motor(baglanti);
     const SurecAdimi ilk = motor.ilkSurec(tip, grup);
-    if (ilk.no == 0)
-        return red(tip + QStringLiteral("/") + grup + QStringLiteral(" ") +
-                   QStringLiteral("Tip/Grup Dokuman Varyasyonu için Onay Süreci Tanımlanmamıştır..."));
+    if (ilk.no == 0) return red(SurecMotoru::adimsizVaryasyonMesaji(tip, grup));
     if (acikRevizyonTalebiVar(t.dokumanId, baglanti))
         return red(QStringLiteral("Bu Dokuman İçin Tamamlanmamış Bir Revizyon Talebi Bulunmaktadır..."));
 
@@ -77,13 +75,14 @@ IslemSonucu revizyonTalebiAc(const RevizyonTalebi& t, const QString& baglanti)
             "DOKUMANGRUBU, DOKUMANADI, REVIZYONNO, REVIZYONTARIHI, FORMAT, OZELKODI, OZELKODII, RENK, "
             "FOTOID, "
             "FILENAME, DOKUMANYOLU, VIDEOACIKLAMA, DOKUMAN, DIAGRAM, SETUP, REVIZYONNEDENI, ACIKLAMA, "
-            "REVIZYONOZETI, SURECNO, SURECSICILNO, SONRAKISURECNO, SONRAKISICILNO, SONRAKISURECTANIMI) "
-            "SELECT COALESCE(CAST(? AS DATE), CURRENT_DATE), ?, ID, ID, DOKUMANKODU, DOKUMANTIPI, "
+            "REVIZYONOZETI, SURECNO, SURECSICILNO, SONRAKISURECNO, SONRAKISICILNO, SONRAKISURECTANIMI, "
+            "DOKUMANSURUM, SUNULDU) SELECT COALESCE(CAST(? AS DATE), CURRENT_DATE), ?, ID, ID, DOKUMANKODU, "
+            "DOKUMANTIPI, "
             "DOKUMANGRUBU, COALESCE(CAST(? AS VARCHAR(100)), DOKUMANADI), REVIZYONNO, REVIZYONTARIHI, "
             "FORMAT, "
             "OZELKODI, OZELKODII, RENK, FOTOID, FILENAME, DOKUMANYOLU, VIDEOACIKLAMA, DOKUMAN, DIAGRAM, "
             "SETUP, "
-            "?, ?, ?, 0, ?, ?, ?, ? FROM DOKUMANLAR WHERE ID = ? RETURNING ID"));
+            "?, ?, ?, 0, ?, ?, ?, ?, COALESCE(SURUM, 0), 0 FROM DOKUMANLAR WHERE ID = ? RETURNING ID"));
     if (!yaz.execute({t.tarih.isValid() ? QVariant(t.tarih) : QVariant(), t.sicilNo.left(15),
                       metin(t.dokumanAdi, 100), metin(t.revizyonNedeni, 80), metin(t.aciklama, 80),
                       metin(t.revizyonOzeti, 0), t.sicilNo.left(15), ilk.no, metin(ilk.sicilNo, 15),
@@ -128,8 +127,26 @@ IslemSonucu revizyonTalebiSil(int revizyonId, const QString& kullanici, bool sil
     return s;
 }
 
+IslemSonucu dogrudanDegisiklikIzni(int dokumanId, const QString& baglanti)
+{
+    FbStatement kilit(baglanti, QStringLiteral("SELECT FORMAT FROM DOKUMANLAR WHERE ID = ? WITH LOCK"));
+    if (!kilit.execute({dokumanId})) return red(kilit.lastUserMessage());
+    if (!kilit.hasRow()) return red(QStringLiteral("İlgili Dokuman Bulunamadı..."));
+    if (acikRevizyonTalebiVar(dokumanId, baglanti))
+        return red(QStringLiteral("Bu Dokuman İçin Tamamlanmamış Bir Revizyon Talebi Bulunmaktadır. Talep "
+                                  "Tamamlanmadan veya Silinmeden Dokuman Değiştirilemez/Silinemez..."));
+    IslemSonucu s;
+    s.tamam = true;
+    s.id = kilit.value(0).toInt(); // the format
+    return s;
+}
+
 IslemSonucu serbestRevizyonArsivle(int dokumanId, const QString& baglanti)
 {
+    const IslemSonucu izin = dogrudanDegisiklikIzni(dokumanId, baglanti);
+    if (!izin.tamam) return izin;
+    if (izin.id == 8 || izin.id == 11)
+        return red(QStringLiteral("Süreç ve Rapor Dokumanları Serbest Revizyon ile Değiştirilemez..."));
     FbStatement yaz(
         baglanti,
         QStringLiteral(
@@ -193,17 +210,34 @@ IslemSonucu dokumanSilIptal(const SilmeTalebi& t, const QString& baglanti)
     return s;
 }
 
-bool yazdirmaYetkisi(const QString& tip, const QString& grup, const QString& sicilNo, const QString& baglanti)
+namespace
+{
+// A right of a person on a variation's documents: the variation's row or the bulk row. The column is
+// one of two names fixed here.
+bool varyasyonYetkisi(const char* sutun, const QString& tip, const QString& grup, const QString& sicilNo,
+                      const QString& baglanti)
 {
     if (sicilNo.isEmpty()) return false;
     FbStatement s(
         baglanti,
         QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM DOKUMANYETKILERI Y "
-                       "WHERE Y.DOKUMANTIPI = ? AND Y.DOKUMANGRUP = ? AND Y.SICILNO = ? AND Y.YAZDIR "
+                       "WHERE Y.DOKUMANTIPI = ? AND Y.DOKUMANGRUP = ? AND Y.SICILNO = ? AND Y.%1 "
                        "= 1) OR EXISTS (SELECT 1 FROM DOKUMANTOPLUYETKILERI B WHERE B.SICILNO = ? AND "
-                       "B.YAZDIR = 1)"),
+                       "B.%1 = 1)")
+            .arg(QLatin1String(sutun)),
         Access::ReadOnly);
-    return s.execute({tip, grup, sicilNo, sicilNo}) && s.hasRow();
+    return s.execute({tip.trimmed(), grup.trimmed(), sicilNo, sicilNo}) && s.hasRow();
+}
+} // namespace
+
+bool yazdirmaYetkisi(const QString& tip, const QString& grup, const QString& sicilNo, const QString& baglanti)
+{
+    return varyasyonYetkisi("YAZDIR", tip, grup, sicilNo, baglanti);
+}
+
+bool okumaYetkisi(const QString& tip, const QString& grup, const QString& sicilNo, const QString& baglanti)
+{
+    return varyasyonYetkisi("OKUMA", tip, grup, sicilNo, baglanti);
 }
 
 IslemSonucu yazdirmaKaydet(const YazdirmaBilgisi& b, int neden, const QString& aciklama,

@@ -37,8 +37,15 @@ IslemSonucu revizyonTalebiSil(int revizyonId, const QString& kullanici, bool sil
 // Whether the document has an open revision request.
 bool acikRevizyonTalebiVar(int dokumanId, const QString& baglanti = QStringLiteral("pData"));
 
+// Whether a document in force may be changed outside the revision steps (a free revision, a
+// first-generation edit, revision or delete): refused while it has an open revision request, whose
+// completion would overwrite the change. Holds the row in the caller's unit of work, so a request made
+// meanwhile waits for the change and a change made meanwhile waits for the request.
+IslemSonucu dogrudanDegisiklikIzni(int dokumanId, const QString& baglanti = QStringLiteral("pData"));
+
 // The copy of a document row as it stands, into DOKUMANREVIZE, before a free revision changes it. Joins
-// the caller's unit of work.
+// the caller's unit of work. Refused for process and report mirror rows (formats 8 and 11, which belong
+// to their sources) and while the document has an open revision request.
 IslemSonucu serbestRevizyonArsivle(int dokumanId, const QString& baglanti = QStringLiteral("pData"));
 
 // Deletes (iptal false) or cancels a document in force, found by its code: a copy with the reason goes
@@ -54,6 +61,13 @@ IslemSonucu dokumanSilIptal(const SilmeTalebi& talep, const QString& baglanti = 
 // The print right of a person on a variation's documents (the variation's rights or the bulk rights).
 bool yazdirmaYetkisi(const QString& tip, const QString& grup, const QString& sicilNo,
                      const QString& baglanti = QStringLiteral("pData"));
+// The read right of the in-force list, the same way: every road that shows a document's content asks it.
+bool okumaYetkisi(const QString& tip, const QString& grup, const QString& sicilNo,
+                  const QString& baglanti = QStringLiteral("pData"));
+inline QString okumaYetkisiYokMesaji()
+{
+    return QStringLiteral("Dokumanı İncelemek için Yetkiniz Yoktur...");
+}
 
 // Writes one print-log row.
 IslemSonucu yazdirmaKaydet(const YazdirmaBilgisi& bilgi, int neden, const QString& aciklama,

@@ -86,6 +86,12 @@ std::optional<AdimAlanlari> okunanAdimAlanlari(const QHash<QString, QVariant>& s
 
 SurecMotoru::SurecMotoru(const QString& baglanti) : baglanti_(baglanti) {}
 
+QString SurecMotoru::adimsizVaryasyonMesaji(const QString& tip, const QString& grup)
+{
+    return tip + QStringLiteral("/") + grup + QStringLiteral(" ") +
+           QStringLiteral("Tip/Grup Dokuman Varyasyonu için Onay Süreci Tanımlanmamıştır...");
+}
+
 QString SurecMotoru::yetkisizMesaji()
 {
     return QStringLiteral("Süreç Sorumlusu Tarafından İşleme Alınabilir...");
@@ -306,10 +312,11 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
 
     kivra::db::TransactionScope birim(baglanti_);
     // The row as it stands, held against every other action until this one ends.
-    FbStatement oku(
-        baglanti_,
-        QStringLiteral("SELECT %1, %2 FROM %3 WHERE ID = ? WITH LOCK")
-            .arg(kAdimSutunlari, rev ? QStringLiteral("SICILNO, DOKUMANID") : QStringLiteral("0, 0"), tablo));
+    FbStatement oku(baglanti_, QStringLiteral("SELECT %1, %2 FROM %3 WHERE ID = ? WITH LOCK")
+                                   .arg(kAdimSutunlari,
+                                        rev ? QStringLiteral("SICILNO, DOKUMANID, COALESCE(SUNULDU, 0)")
+                                            : QStringLiteral("0, 0, 1"),
+                                        tablo));
     if (!oku.execute({t.dokumanId})) {
         sonuc.mesaj = hata_ = oku.lastUserMessage();
         return sonuc;
@@ -325,6 +332,8 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
     const int asilDokuman = rev ? oku.value(11).toInt() : 0;
     const AdimAlanlari eski = alanlariOku(oku);
     sonuc.alanlar = eski;
+    // A request is held by its requester until his first forward: nobody else acts on it before.
+    const bool sunuldu = oku.value(12).toInt() != 0 || eski.surecNo.value_or(0) != 0;
 
     if (eski.yururluk || eski.iptal || (t.yuklenen && !(*t.yuklenen == eski))) {
         sonuc.durum = SurecIslemSonucu::Degismis;
@@ -336,8 +345,9 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
     // on it from the revision inbox.
     const bool sunan = rev && t.girisModu == 4 && !t.kullanici.isEmpty() && t.kullanici == talepEden &&
                        eski.sonrakiSicilNo != t.kullanici && eski.surecNo.value_or(0) == 0;
-    if (!sunan && (t.kullanici.isEmpty() || eski.sonrakiSicilNo != t.kullanici ||
-                   (!rev && t.girisModu == 1 && ilk.sicilNo != t.kullanici))) {
+    const bool tutulan = rev && !sunuldu && t.kullanici != talepEden;
+    if (tutulan || (!sunan && (t.kullanici.isEmpty() || eski.sonrakiSicilNo != t.kullanici ||
+                               (!rev && t.girisModu == 1 && ilk.sicilNo != t.kullanici)))) {
         sonuc.durum = SurecIslemSonucu::Yetkisiz;
         sonuc.mesaj = yetkisizMesaji();
         return sonuc;
@@ -362,6 +372,12 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
 
     switch (t.islem) {
     case SurecIslemi::Ilet: {
+        // A variation that lost its steps has no approvals left to skip to force.
+        if (ilk.no == 0) {
+            sonuc.durum = SurecIslemSonucu::Hata;
+            sonuc.mesaj = hata_ = adimsizVaryasyonMesaji(tip, grup);
+            return sonuc;
+        }
         if (sunan) {
             // The request goes to the first step's person; the step fields stay as they are.
             logDoldur(yeni);
@@ -508,6 +524,9 @@ SurecIslemSonucu SurecMotoru::islemYap(const SurecIslemTalebi& t)
                                yeni.yururluk ? 1 : 0,
                                yeni.iptal ? 1 : 0};
     if (tarihYaz) sql += QStringLiteral(", IPTALTARIHI = CURRENT_DATE");
+    // Once forwarded, a request stays out of its requester's hold, also when it comes back to step 0.
+    if (rev && (t.islem == SurecIslemi::Ilet || t.islem == SurecIslemi::Iade))
+        sql += QStringLiteral(", SUNULDU = 1");
     for (auto it = icerik.cbegin(); it != icerik.cend(); ++it) {
         sql += QStringLiteral(", %1 = ?").arg(it.key());
         degerler.append(it.value());
@@ -541,14 +560,21 @@ bool SurecMotoru::revizyonuTamamla(int revizyonId, int dokumanId, const SurecIsl
 {
     // The version in force this request was made on, still in force and not cancelled.
     FbStatement kilit(baglanti_,
-                      QStringLiteral("SELECT ID FROM DOKUMANLAR WHERE ID = ? AND YURURLUK = 1 AND IPTAL = 0 "
-                                     "WITH LOCK"));
-    if (!kilit.execute({dokumanId})) {
+                      QStringLiteral("SELECT COALESCE(SURUM, 0), (SELECT COALESCE(R.DOKUMANSURUM, 0) FROM "
+                                     "DOKUMANREVIZYON R WHERE R.ID = ?) FROM DOKUMANLAR WHERE ID = ? AND "
+                                     "YURURLUK = 1 AND IPTAL = 0 WITH LOCK"));
+    if (!kilit.execute({revizyonId, dokumanId})) {
         hata_ = kilit.lastUserMessage();
         return false;
     }
     if (!kilit.hasRow()) {
         hata_ = QStringLiteral("Revizyonu Yapılan Dokuman Yürürlükte Bulunamadı. Revizyon Tamamlanamadı...");
+        return false;
+    }
+    // The version in force changed after the request copied it: completing would overwrite that work.
+    if (kilit.value(0).toInt() != kilit.value(1).toInt()) {
+        hata_ = QStringLiteral("Revizyonu Yapılan Dokuman Talepten Sonra Değiştirilmiştir. Yürürlükteki "
+                               "Dokumanın Üzerine Yazılmaması İçin Revizyon Tamamlanamadı...");
         return false;
     }
     FbStatement arsiv(

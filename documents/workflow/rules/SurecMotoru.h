@@ -140,6 +140,7 @@ public:
 
     // Messages of the actions.
     static QString yetkisizMesaji();
+    static QString adimsizVaryasyonMesaji(const QString& tip, const QString& grup);
     static QString degismisMesaji();
 
 private:
