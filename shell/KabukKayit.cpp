@@ -89,6 +89,11 @@ void kabukKaydet(AltSistemKaydi& k)
     t.ekle(3210, "TfrmParolaDegistir");
     t.ekle(3900, "TfrmSirket", {{"GirisModu", 0}});
     t.ekle(3910, "TfrmYedekTanim");
+    // Windows opened by name, not by the dispatcher: their rows of the form-code tree.
+    t.katalog(10045, "Rapor Listesi (Rapor Tanımlama)", 1880);
+    t.katalog(10027, "Kullanıcı Yetkileri", 3200);
+    t.katalog(10032, "Makro Menu", 1840);
+    t.katalog(10059, "Tarih Aralığı", 1840);
 
     // The tabs in their order; the subsystems fill them with their groups.
     auto& s = k.serit;
