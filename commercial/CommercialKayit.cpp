@@ -60,4 +60,9 @@ void ticariKaydet(AltSistemKaydi& k)
         .dugme(QStringLiteral("Stok Kartı"), 800, 800)
         .dugme(QStringLiteral("Stok Birimleri"), 850, 850)
         .dugme(QStringLiteral("Tedarikçi Performans Parametreleri"), 250, 250);
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mParametreler"), QStringLiteral("Parametreler"), 40)
+        .yer(10)
+        .dugme(QStringLiteral("Teknik Özellik Tanımları"), 1800, 1800)
+        .dugme(QStringLiteral("Giriş Kalite Kontrol Kriterleri"), 1815, 1815);
 }

@@ -118,6 +118,15 @@ void organizasyonKaydet(AltSistemKaydi& k)
     t.katalog(10057, "Süreç Tanımı", 2911);
 
     auto& s = k.serit;
+    // The personnel cards, among the shell's rights buttons, for the super-user only.
+    SeritDugmesi personel;
+    personel.baslik = QStringLiteral("Personel Tanımları");
+    personel.tag = personel.kod = 1000;
+    personel.yalnizSuperKullanici = true;
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mYetkilendirmeler"), QStringLiteral("Yetkilendirmeler"), 50)
+        .yer(60)
+        .ekle(personel);
     s.grup(QStringLiteral("Dokuman"), QStringLiteral("rSurecYonetimi"), QStringLiteral("Süreç Yönetimi"), 20,
            true)
         .altMenu(QStringLiteral("mSurecYonetimi"), QStringLiteral("Süreç Yönetimi"), 10)

@@ -224,6 +224,24 @@ TEST_F(AnaMenuTest, RibbonButtonsOpenTheirCodes)
     EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("rBakimYonetimi"))->isHidden());
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Kivra Kalite Yönetim Yazılımı"));
     m->hide();
+
+    // A sub-menu that several subsystems fill keeps its order, whoever registers first.
+    QStringList parametreler, yetkiler;
+    for (const SeritGrubu* g : dmo_->Serit.gruplar(QStringLiteral("Servis")))
+        for (const SeritAltMenusu* a : g->altMenuler())
+            for (const SeritDugmesi& d : a->dugmeler())
+                (a->kimlik == QLatin1String("mParametreler") ? parametreler : yetkiler) << d.baslik;
+    EXPECT_EQ(parametreler.mid(0, 7),
+              (QStringList{QStringLiteral("Çalışma ve Dinlenme Zamanları"),
+                           QStringLiteral("Teknik Özellik Tanımları"),
+                           QStringLiteral("Giriş Kalite Kontrol Kriterleri"),
+                           QStringLiteral("Ara Kontrol Kriterleri"), QStringLiteral("Son Kontrol Kriterleri"),
+                           QStringLiteral("Giriş Kalite Sonuç Parametreleri"),
+                           QStringLiteral("Tanımlı Rapor Listesi")}));
+    EXPECT_EQ(parametreler.last(), QStringLiteral("Setup Tanımları"));
+    const qsizetype yetki = yetkiler.indexOf(QStringLiteral("Parola İşlemleri"));
+    ASSERT_GE(yetki, 0);
+    EXPECT_EQ(yetkiler.value(yetki + 1), QStringLiteral("Personel Tanımları"));
 }
 
 TEST_F(AnaMenuTest, PersonalMenuAndDirectWindows)
