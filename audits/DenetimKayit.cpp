@@ -33,10 +33,14 @@ void denetimKaydet(AltSistemKaydi& k)
     // The audit codes of the programme are in the organisation's table; these are the editing entries
     // of the scope definitions and of the audit code lists.
     auto& t = k.formKodlari;
-    t.ekle(1335, "TfrmDenetimKapsami", {{"GirisModu", 0}});
-    t.ekle(1336, "TfrmDuzelticiServis", {{"GirisModu", 2323}});
-    t.ekle(1337, "TfrmDuzelticiServis", {{"GirisModu", 60}});
-    t.ekle(1338, "TfrmDuzelticiServis", {{"GirisModu", 2727}});
+    t.ekle(1335, "TfrmDenetimKapsami", {{"GirisModu", 0}}).katalog("Denetim Kapsam Tanımları", 1300);
+    t.ekle(1336, "TfrmDuzelticiServis", {{"GirisModu", 2323}}).katalog("Tetkik Tip Tanımları", 1300);
+    t.ekle(1337, "TfrmDuzelticiServis", {{"GirisModu", 60}}).katalog("Denetim Standart Grup Tanımları", 1300);
+    t.ekle(1338, "TfrmDuzelticiServis", {{"GirisModu", 2727}})
+        .katalog("Tetkik Değerlendirme Tanımları", 1300);
+    // Windows opened by name, not by the dispatcher: their rows of the form-code tree.
+    t.katalog(1320, "Tetkik DÖF Kaydı", 1300);
+    t.katalog(13101, "Süreç Bazında Tetkik Soruları", 1300);
 
     k.serit
         .grup(QStringLiteral("Kontrol"), QStringLiteral("rTetkikYonetimi"),

@@ -1,5 +1,6 @@
 #include "TfrmTetkikDOFu.h"
 #include "DenetimSecimleri.h"
+#include "quality/KaliteServisleri.h"
 
 #include "organisation/TfrmSurecTanimlari.h"
 #include "platform/db/StoredProc.h"
@@ -442,7 +443,7 @@ void TfrmTetkikDOFu::hizmetSec()
     if (!s.secildi || !denetim::duzenlemeyeAl(dtDOF)) return;
     dtDOF->setValue(QStringLiteral("ANAHIZMETKODU"), s.kod.left(15));
     dtDOF->setValue(QStringLiteral("DETAYHIZMETKODU"), s.ikinci.left(15));
-    const HizmetBilgisi h = Dmo->HizmetTanimi(s.kod, s.ikinci);
+    const HizmetBilgisi h = kaliteAramalari().HizmetTanimi(s.kod, s.ikinci);
     dtDOF->setValue(QStringLiteral("ANAHIZMETTANIMI"), h.ANATANIM);
     dtDOF->setValue(QStringLiteral("DETAYHIZMETTANIMI"), h.DETAYTANIM);
     kart_->setModified(true);
@@ -465,7 +466,8 @@ void TfrmTetkikDOFu::uygunsuzlukSec()
     const auto s = denetim::kodListesi(44, "SecilenKod");
     if (!s.secildi) return;
     secimYaz(QStringLiteral("UYGUNSUZLUKNO"), s.kod.left(15));
-    if (dtDOF->isEditing()) dtDOF->setValue(QStringLiteral("UYGUNSUZLUKTANIMI"), Dmo->DOFUygunsuz(s.kod));
+    if (dtDOF->isEditing())
+        dtDOF->setValue(QStringLiteral("UYGUNSUZLUKTANIMI"), kaliteAramalari().DOFUygunsuz(s.kod));
 }
 
 void TfrmTetkikDOFu::kokNedenSec()
@@ -473,5 +475,5 @@ void TfrmTetkikDOFu::kokNedenSec()
     const auto s = denetim::kodListesi(55, "SecilenKod");
     if (!s.secildi) return;
     secimYaz(QStringLiteral("KOKMADDENO"), s.kod.left(15));
-    if (dtDOF->isEditing()) dtDOF->setValue(QStringLiteral("KOKTANIMI"), Dmo->DOFKok(s.kod));
+    if (dtDOF->isEditing()) dtDOF->setValue(QStringLiteral("KOKTANIMI"), kaliteAramalari().DOFKok(s.kod));
 }

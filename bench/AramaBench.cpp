@@ -2,6 +2,7 @@
 // Classic mode as Kivra runs it, and the same lookup through the bare client API beside them: one
 // transaction per call (what each lookup cost before lookups shared a standing read transaction) and one
 // transaction for all calls (the floor).
+#include "quality/KaliteServisleri.h"
 #include "shell/Dmo.h"
 #include "shell/rules/VeritabaniOlusturucu.h"
 
@@ -128,7 +129,7 @@ int main(int argc, char** argv)
             dolu += !dmo.SurecGrupTanimi(QStringLiteral("SG1")).isEmpty();
             break;
         case 8:
-            dolu += !dmo.DOFKok(QStringLiteral("K1")).isEmpty();
+            dolu += !kaliteAramalari().DOFKok(QStringLiteral("K1")).isEmpty();
             break;
         default:
             dolu += dmo.StokCinsi(QStringLiteral("YOK")).isEmpty();

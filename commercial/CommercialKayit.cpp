@@ -37,15 +37,15 @@ void ticariKaydet(AltSistemKaydi& k)
     t.ekle(780, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 3}});
     t.ekle(790, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 4}});
     t.ekle(800, "TfrmStokKart", {{"GirisModu", 0}});
-    t.ekle(801, "TfrmStokKart", {{"GirisModu", 1}});
+    t.ekle(801, "TfrmStokKart", {{"GirisModu", 1}}).katalog("Stok Kartı Yeni Kayıt", 800);
     t.ekle(810, "TfrmSatinalmaHareket", {{"GirisModu", 1}});
     t.ekle(820, "TfrmSiparisHareket", {{"GirisModu", 1}});
     t.ekle(830, "TfrmStokHareket");
     t.ekle(840, "TfrmStokListeRaporu");
     t.ekle(850, "TfrmStokBirimleri", {{"GirisModu", 1}});
     t.ekle(879, "TfrmKritikStok");
-    t.ekle(882, "TfrmDepoTransfer");
-    t.ekle(885, "TfrmDepoTanim", {{"GirisModu", 1}});
+    t.ekle(882, "TfrmDepoTransfer").katalog("Depolar Arası Transfer", 800);
+    t.ekle(885, "TfrmDepoTanim", {{"GirisModu", 1}}).katalog("Depo Tanımları", 800);
     t.ekle(1800, "TfrmTeknikOzellik", {{"GirisModu", 1}});
     t.ekle(1815, "TfrmGirisKaliteKriterleri", {{"GirisModu", 1}});
     t.ekle(4000, "TfrmDovizMerkezden");
@@ -60,4 +60,9 @@ void ticariKaydet(AltSistemKaydi& k)
         .dugme(QStringLiteral("Stok Kartı"), 800, 800)
         .dugme(QStringLiteral("Stok Birimleri"), 850, 850)
         .dugme(QStringLiteral("Tedarikçi Performans Parametreleri"), 250, 250);
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mParametreler"), QStringLiteral("Parametreler"), 40)
+        .yer(10)
+        .dugme(QStringLiteral("Teknik Özellik Tanımları"), 1800, 1800)
+        .dugme(QStringLiteral("Giriş Kalite Kontrol Kriterleri"), 1815, 1815);
 }

@@ -76,28 +76,28 @@ void organizasyonKaydet(AltSistemKaydi& k)
 
     auto& t = k.formKodlari;
     // Opened from links: always the chart in view mode, whatever the last opening left.
-    t.ekle(-11, "TfrmOrgSema", {{"GirisModu", 0}});
+    t.ekle(-11, "TfrmOrgSema", {{"GirisModu", 0}}).katalog("Organizasyon Şeması (Bağlantı)", 2510);
     t.ekle(1000, "TfrmPersonelKarti01");
     t.ekle(1005, "TfrmPersonelTumListe");
-    t.ekle(1006, "TfrmPersonelDevamTakip");
+    t.ekle(1006, "TfrmPersonelDevamTakip").katalog("Personel Devam Takip Listesi", 1005);
     t.ekle(1010, "TfrmEgitimPlani");
     t.ekle(1015, "TfrmEgitimPlanListesi");
     t.ekle(1020, "TfrmEgitimKalifikasyonKarsilatirma");
     t.ekle(1030, "TfrmEgitimKalifikasyonAlanlari", {{"GirisModu", 1}});
     t.ekle(1040, "TfrmEgitimDegerlendirme");
-    t.ekle(1066, "TfrmPersonelGrup", {{"GirisModu", 1}});
+    t.ekle(1066, "TfrmPersonelGrup", {{"GirisModu", 1}}).katalog("Personel Grup Tanımları", 1005);
     t.ekle(1070, "TfrmEgitimTanimlari", {{"GirisModu", 1}});
     t.ekle(1080, "TfrmEgitimKalifikasyonMaxHazirla");
     t.ekle(1300, "TfrmTetkikPlanHazirla", {{"GirisModu", 1}});
     t.ekle(1310, "TfrmSoruBankasi");
     t.ekle(1311, "TfrmTetkikGenelSorulari", {{"GirisModu", 1}});
-    t.ekle(1315, "TfrmTetkikciListesi", {{"GirisModu", 1}});
+    t.ekle(1315, "TfrmTetkikciListesi", {{"GirisModu", 1}}).katalog("Yetkili Tetkikçi Listesi", 1300);
     t.ekle(1325, "TfrmTetkikPlanHazirla", {{"GirisModu", 2}});
     t.ekle(1330, "TfrmTetkikHazirlik");
     t.ekle(1340, "TfrmTetkikDOFListesi");
     t.ekle(1600, "TfrmToplantiSonuc");
     t.ekle(1610, "TfrmYGG", {{"GirisModu", 0}, {"KayitID", 0}});
-    t.ekle(1611, "TfrmToplantiYetkilendirme", {{"GirisModu", 1}});
+    t.ekle(1611, "TfrmToplantiYetkilendirme", {{"GirisModu", 1}}).katalog("Toplantı Yetkilendirme", 1600);
     t.ekle(1720, "TfrmAnketSoruBankasi");
     t.ekle(2500, "TfrmDepartmanlar", {{"GirisModu", 1}});
     t.ekle(2510, "TfrmOrgSema", {{"GirisModu", 0}});
@@ -112,9 +112,23 @@ void organizasyonKaydet(AltSistemKaydi& k)
     t.ekle(2900, "TfrmSurecTanimlari", {{"GirisModu", 1}});
     t.ekle(2910, "TfrmSurec", {{"GirisModu", 2}});
     t.ekle(2911, "TfrmSurec", {{"GirisModu", 1}});
-    t.ekle(29006, "TfrmPozisyonTanimlari", {{"GirisModu", 0}});
+    t.ekle(29006, "TfrmPozisyonTanimlari", {{"GirisModu", 0}}).katalog("Pozisyon Tanımları", 2510);
+    // Windows opened by name, not by the dispatcher: their rows of the form-code tree.
+    t.katalog(10041, "Personel Planı", 2730);
+    t.katalog(10056, "Süreç Listesi (Seçim)", 2900);
+    t.katalog(10003, "Organizasyon Bölüm Ekle", 2510);
+    t.katalog(10057, "Süreç Tanımı", 2911);
 
     auto& s = k.serit;
+    // The personnel cards, among the shell's rights buttons, for the super-user only.
+    SeritDugmesi personel;
+    personel.baslik = QStringLiteral("Personel Tanımları");
+    personel.tag = personel.kod = 1000;
+    personel.yalnizSuperKullanici = true;
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mYetkilendirmeler"), QStringLiteral("Yetkilendirmeler"), 50)
+        .yer(60)
+        .ekle(personel);
     s.grup(QStringLiteral("Dokuman"), QStringLiteral("rSurecYonetimi"), QStringLiteral("Süreç Yönetimi"), 20,
            true)
         .altMenu(QStringLiteral("mSurecYonetimi"), QStringLiteral("Süreç Yönetimi"), 10)

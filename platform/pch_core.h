@@ -1,5 +1,6 @@
 #pragma once
-// Headers used across the data layer and the rules libraries (no widgets), precompiled once per library.
+// Headers used across the data layer and the rules libraries (no widgets), precompiled once for
+// every rules library.
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>

@@ -25,4 +25,16 @@ void uretimKaydet(AltSistemKaydi& k)
     t.ekle(1920, "TfrmUretimRaporu");
     t.ekle(1980, "TfrmBirimMaliyet");
     t.ekle(1990, "TfrmSatisMaliyet");
+
+    // Production's parameters in the shell's parameter menu: the working times first, the control
+    // criteria after the commercial side's.
+    auto& parametreler = k.serit
+                             .grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"),
+                                   QStringLiteral("Servis Yönetimi"), 10)
+                             .altMenu(QStringLiteral("mParametreler"), QStringLiteral("Parametreler"), 40);
+    parametreler.yer(5).dugme(QStringLiteral("Çalışma ve Dinlenme Zamanları"), 1831, 1831);
+    parametreler.yer(20)
+        .dugme(QStringLiteral("Ara Kontrol Kriterleri"), 1810, 1810)
+        .dugme(QStringLiteral("Son Kontrol Kriterleri"), 1820, 1820)
+        .dugme(QStringLiteral("Giriş Kalite Sonuç Parametreleri"), 1825, 1825);
 }

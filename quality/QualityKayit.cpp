@@ -23,13 +23,13 @@ void kaliteKaydet(AltSistemKaydi& k)
     t.ekle(1230, "TfrmDuzelticiServis", {{"GirisModu", 5}});
     t.ekle(1240, "TfrmDuzelticiServis", {{"GirisModu", 6}});
     t.ekle(1250, "TfrmDuzelticiVeriAnalizi");
-    t.ekle(1255, "TfrmDOFKayitParametre");
+    t.ekle(1255, "TfrmDOFKayitParametre").katalog("DÖF Kayıt Yetkilendirme", 1200);
     t.ekle(1400, "TfrmMakinaKarti", {{"KayitID", -1}});
     t.ekle(1405, "TfrmMakinaTumListesi");
     t.ekle(1410, "TfrmBakimPlanlama");
     t.ekle(1420, "TfrmBakimTalebi", {{"GirisModu", 1}});
     t.ekle(1430, "TfrmBakimArizaListesi");
-    t.ekle(1440, "TfrmProsesParametre", {{"GirisModu", 1}});
+    t.ekle(1440, "TfrmProsesParametre", {{"GirisModu", 1}}).katalog("Proses Parametre Tanımları", 1400);
     t.ekle(1500, "TfrmKalCihazKarti");
     t.ekle(1510, "TfrmKalCihazRapor");
     t.ekle(1520, "TfrmKalibrasyonCihazTipleri", {{"GirisModu", 1}});
@@ -39,7 +39,7 @@ void kaliteKaydet(AltSistemKaydi& k)
     t.ekle(1710, "TfrmMusteriAnketi");
     t.ekle(2300, "TfrmHizmet_Tanim", {{"GirisModu", 2}});
     t.ekle(2310, "TfrmHizmet_Tanim", {{"GirisModu", 1}});
-    t.ekle(2512, "TfrmServisGirisleri", {{"GirisModu", 1}});
+    t.ekle(2512, "TfrmServisGirisleri", {{"GirisModu", 1}}).katalog("Lokasyon Tanımları", 2510);
     t.ekle(2740, "TfrmDuzelticiServis", {{"GirisModu", 9}});
     t.ekle(3300, "TfrmOlayListesi", {{"GirisModu", 1}});
     t.ekle(3301, "TfrmOlayListesi", {{"GirisModu", 2}});
@@ -47,10 +47,10 @@ void kaliteKaydet(AltSistemKaydi& k)
     t.ekle(5002, "TfrmMusteriIadeListesi");
     t.ekle(5003, "TfrmMusteriKumulatif");
     t.ekle(5004, "TfrmMusIadeHataTanim", {{"GirisModu", 1}});
-    t.ekle(22004, "TfrmMusteriSikayet", {{"GirisModu", 1}});
-    t.ekle(22005, "TfrmMusteriSikayetListesi", {{"GirisModu", 0}});
-    t.ekle(22006, "TfrmMusteriServis");
-    t.ekle(22007, "TfrmMusteriKayitParametre");
+    t.ekle(22004, "TfrmMusteriSikayet", {{"GirisModu", 1}}).katalog("Müşteri Şikayet Kaydı", 5004);
+    t.ekle(22005, "TfrmMusteriSikayetListesi", {{"GirisModu", 0}}).katalog("Müşteri Şikayet Listesi", 5004);
+    t.ekle(22006, "TfrmMusteriServis").katalog("Müşteri Servis Tanımları", 5004);
+    t.ekle(22007, "TfrmMusteriKayitParametre").katalog("Müşteri Şikayet Kayıt Yetkilendirme", 5004);
 
     auto& s = k.serit;
     s.grup(QStringLiteral("Kalite"), QStringLiteral("rDOFYonetimi"),

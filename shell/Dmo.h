@@ -9,11 +9,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
-#include <functional>
 #include <memory>
+#include <typeinfo>
 
 namespace kivra::db
 {
@@ -25,11 +24,10 @@ class Report;
 struct MailSettings;
 } // namespace kivra::report
 class AramaBilesenleri;
+struct AltSistemServisleri;
 class OrganizasyonAramalari;
 class DokumanAramalari;
 class TicariAramalari;
-class KaliteAramalari;
-class UretimAramalari;
 class YetkiServisi;
 class PencereServisi;
 class NumaraServisi;
@@ -75,8 +73,9 @@ public:
     OrganizasyonAramalari& organizasyonAramalari();
     DokumanAramalari& dokumanAramalari();
     TicariAramalari& ticariAramalari();
-    KaliteAramalari& kaliteAramalari();
-    UretimAramalari& uretimAramalari();
+    // The lookup components the lookup services run on; a later subsystem's services (its own header)
+    // are made over them.
+    AramaBilesenleri& aramaBilesenleri() { return *aramaBilesenleri_; }
 
     // --- start-up, settings files and connections ---
     void DataModuleCreate();
@@ -96,9 +95,6 @@ public:
     void pDataAfterRestoreConnect();
     // Called with every database error the datasets report: shows it, or runs the lost-connection dialog.
     void VeriTabaniHatasi(const QString& text, const QSqlError& error, const QSqlDatabase& db);
-    // Ends the program with a code ("Programı Kapat" after a lost connection); tests replace it, since
-    // ending the application's loop leaves every later loop of the process ending at once.
-    std::function<void(int)> programiBitir = [](int kod) { QCoreApplication::exit(kod); };
 
     kivra::db::DataSet* dQDoviz;
     kivra::db::DataSet* dtLokasyon;
@@ -162,13 +158,10 @@ public:
     static QString MailParolaAnahtari(const QString& sicilNo);
     // The user's mail password; a value still in PERSONELPARAMETRE.SIFRE is moved to the store first.
     QString MailParolasi(const QString& sicilNo);
-    // PR_MAILPARAMETRE: one row of mail settings by index; the password from the protected store, under
-    // MailParametreParolaAnahtari(index).
-    MailParametresi MailParametre(int mailIdx);
-    static QString MailParametreParolaAnahtari(int mailIdx);
 
     // --- lookup services ---
-    // Forwards to the lookup services of the areas (shell/rules/*Aramalari.h, documented there).
+    // Forwards to the lookup services of the areas the shell holds (shell/rules/*Aramalari.h, documented
+    // there). Quality's and production's lookups are reached through their own headers.
     QString RemoteBul();
     QString PersonelLokasyonu(const QString& sicilNo);
     QString GorevGrupTanimi(const QString& kod);
@@ -184,39 +177,24 @@ public:
     QString SurecGrupTanimi(const QString& kod);
     QString TedarikciStokTanimi(const QString& stokKodu);
     QString LotNoAl(const QString& siparislerId);
-    QString MusteriHataKaynakTanimi(const QString& kod);
-    QString MusteriHataTanimi(const QString& kod);
     QString PozisyonTanimi(const QString& kod);
-    QString BakimMaliyetTanimi(const QString& kod);
-    QString BakimTanimi(const QString& kod);
     QString EgitimTanimi(const QString& kod, int idx);
     QString EgitimAdi(const QString& kod);
-    QString MakProsParams(const QString& kod);
     QString IKATanimi(const QString& kod);
     QString DepoTanimi(const QString& kod);
-    QString OpAdi(const QString& kod);
     QString CariMail(const QString& hesapKodu);
     QString DokumanIDFormat(int dokumanId);
-    QString DOFUygunsuz(const QString& kod);
-    QString DOFKok(const QString& kod);
-    QString DOFSonuc(const QString& kod);
-    // PR_DOFISLEMAYNIKIDU: the corrective-action settings of the software parameters.
-    DOFIslemAyari DOFIslemAyarlari();
     QString HedefTanimi(const QString& kod);
-    QString GirisKaliteKriteri(const QString& kod);
-    QString BolumTetkikSoru(int id, int bolumIx);
     int SurecID(const QString& surecKodu);
     int DokumanID(const QString& dokumanKodu);
     QString DokumanAdi(const QString& dokumanKodu);
     int SatinAlinanID(int id);
     int SiparisID(int id);
-    int UretimID(int id);
     QString StokBirimi(const QString& stokKodu);
     QString StokCinsi(const QString& stokKodu);
     double StokBakiye(const QString& stokKodu);
     double SatinAlmaToplamGelen(int satinalmaId);
     double SiparisToplamSevk(int siparislerId);
-    QString MakinaAdi(const QString& makinaKodu);
     QString MusteriAdi(const QString& hesapKodu);
     int Dinlenme(const QDateTime& baslama, const QDateTime& bitis);
 
@@ -224,18 +202,14 @@ public:
     DepartmanBilgisi DepartmanSicil(const QString& departmanKodu);
     SurecSorumluBilgisi SurecSorumlu(const QString& surecKodu);
     QString Lokasyon(const QString& lokasyonKodu);
-    QString BakimPeriyodTanimi(const QString& periyodKodu, int* gun = nullptr);
     DepoBakiyeBilgisi DepoBakiye(const QString& stokKodu, const QString& depoKodu);
     TedarikciFiyatBilgisi TedarikciFiyat(const QString& stokKodu, const QDate& tarih);
     StokFizikiBilgisi StokFiziki(const QString& stokKodu);
     BirimOraniBilgisi BirimOrani(const QString& stokKodu);
-    HizmetBilgisi HizmetTanimi(const QString& anaKod, const QString& detayKod);
     FiyatBilgisi SatinalmaFiyati(const QString& stokKodu);
-    FiyatBilgisi UretimFiyati(const QString& stokKodu);
     FiyatBilgisi SatisFiyati(const QString& stokKodu);
     void Kisisel();
     bool SiparisAcikla(int siparisId, QString* aciklama = nullptr);
-    bool UretimReceteVar(const QString& stokKodu);
     bool SiparisOnayi();
     bool SatinalmaOnayi();
 
@@ -244,7 +218,6 @@ public:
                      double* kalan = nullptr);
     bool StokYeterliDegisim(const QString& depoKodu, const QString& stokKodu, double yeniMiktar,
                             double eskiMiktar, double* kalan = nullptr);
-    YariMamulDurumu YariMamul(const QString& stokKodu);
     bool SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu,
                                int dokumanId, int tur);
 
@@ -293,9 +266,6 @@ public:
     // --- report catalogue and report runner ---
     // Forwards to RaporServisi (RaporServisi.h).
     kivra::report::Report& frxRep();
-    // The mail export of the report engine: a window sets its address (to) and subject before it runs
-    // or designs a report; the preview's mail export starts from them.
-    kivra::report::MailSettings& MailExport();
     void RaporGoster(int id, int mod, kivra::db::DataSet* d1 = nullptr, kivra::db::DataSet* d2 = nullptr,
                      kivra::db::DataSet* d3 = nullptr, kivra::db::DataSet* d4 = nullptr,
                      kivra::db::DataSet* d5 = nullptr);
@@ -317,6 +287,9 @@ public:
     // File reports live as <folder>/<code> + this extension.
     static QString raporDosyaUzantisi() { return QStringLiteral(".krp"); }
 
+    // The store of a service a later subsystem owns (see AltSistemServisi.h).
+    std::shared_ptr<void>& altSistemServisi(const std::type_info& tur);
+
 private:
     // Adds a company to the configuration database's list when it is not listed yet.
     void sirketiListele(const QString& sirketKodu);
@@ -330,8 +303,7 @@ private:
     std::unique_ptr<OrganizasyonAramalari> organizasyonAramalari_;
     std::unique_ptr<DokumanAramalari> dokumanAramalari_;
     std::unique_ptr<TicariAramalari> ticariAramalari_;
-    std::unique_ptr<KaliteAramalari> kaliteAramalari_;
-    std::unique_ptr<UretimAramalari> uretimAramalari_;
+    std::unique_ptr<AltSistemServisleri> altSistemServisleri_;
     std::unique_ptr<YetkiServisi> yetkiler_;
     std::unique_ptr<PencereServisi> pencereler_;
     std::unique_ptr<NumaraServisi> numaralar_;

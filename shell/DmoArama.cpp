@@ -1,10 +1,9 @@
 // The lookups of the data module: each a forward to the lookup service of its area.
+#include "AltSistemServisi.h"
 #include "Dmo.h"
 #include "rules/DokumanAramalari.h"
-#include "rules/KaliteAramalari.h"
 #include "rules/OrganizasyonAramalari.h"
 #include "rules/TicariAramalari.h"
-#include "rules/UretimAramalari.h"
 
 #include "platform/db/StoredProc.h"
 
@@ -23,14 +22,10 @@ TicariAramalari& TDmo::ticariAramalari()
     return *ticariAramalari_;
 }
 
-KaliteAramalari& TDmo::kaliteAramalari()
+std::shared_ptr<void>& TDmo::altSistemServisi(const std::type_info& tur)
 {
-    return *kaliteAramalari_;
-}
-
-UretimAramalari& TDmo::uretimAramalari()
-{
-    return *uretimAramalari_;
+    if (!altSistemServisleri_) altSistemServisleri_ = std::make_unique<AltSistemServisleri>();
+    return altSistemServisleri_->servisler[std::type_index(tur)];
 }
 
 void TDmo::aramaServisleriniKur()
@@ -39,8 +34,6 @@ void TDmo::aramaServisleriniKur()
     organizasyonAramalari_ = std::make_unique<OrganizasyonAramalari>(*aramaBilesenleri_);
     dokumanAramalari_ = std::make_unique<DokumanAramalari>(*aramaBilesenleri_);
     ticariAramalari_ = std::make_unique<TicariAramalari>(*aramaBilesenleri_);
-    kaliteAramalari_ = std::make_unique<KaliteAramalari>(*aramaBilesenleri_);
-    uretimAramalari_ = std::make_unique<UretimAramalari>(*aramaBilesenleri_);
 }
 
 void TDmo::aramaBilesenleriniOlustur()
@@ -162,29 +155,9 @@ QString TDmo::LotNoAl(const QString& siparislerId)
     return ticariAramalari().LotNoAl(siparislerId);
 }
 
-QString TDmo::MusteriHataKaynakTanimi(const QString& kod)
-{
-    return kaliteAramalari().MusteriHataKaynakTanimi(kod);
-}
-
-QString TDmo::MusteriHataTanimi(const QString& kod)
-{
-    return kaliteAramalari().MusteriHataTanimi(kod);
-}
-
 QString TDmo::PozisyonTanimi(const QString& kod)
 {
     return organizasyonAramalari().PozisyonTanimi(kod);
-}
-
-QString TDmo::BakimMaliyetTanimi(const QString& kod)
-{
-    return kaliteAramalari().BakimMaliyetTanimi(kod);
-}
-
-QString TDmo::BakimTanimi(const QString& kod)
-{
-    return kaliteAramalari().BakimTanimi(kod);
 }
 
 QString TDmo::EgitimTanimi(const QString& kod, int idx)
@@ -197,11 +170,6 @@ QString TDmo::EgitimAdi(const QString& kod)
     return organizasyonAramalari().EgitimAdi(kod);
 }
 
-QString TDmo::MakProsParams(const QString& kod)
-{
-    return uretimAramalari().MakProsParams(kod);
-}
-
 QString TDmo::IKATanimi(const QString& kod)
 {
     return organizasyonAramalari().IKATanimi(kod);
@@ -210,11 +178,6 @@ QString TDmo::IKATanimi(const QString& kod)
 QString TDmo::DepoTanimi(const QString& kod)
 {
     return ticariAramalari().DepoTanimi(kod);
-}
-
-QString TDmo::OpAdi(const QString& kod)
-{
-    return uretimAramalari().OpAdi(kod);
 }
 
 QString TDmo::CariMail(const QString& hesapKodu)
@@ -227,39 +190,9 @@ QString TDmo::DokumanIDFormat(int dokumanId)
     return dokumanAramalari().DokumanIDFormat(dokumanId);
 }
 
-QString TDmo::DOFUygunsuz(const QString& kod)
-{
-    return kaliteAramalari().DOFUygunsuz(kod);
-}
-
-DOFIslemAyari TDmo::DOFIslemAyarlari()
-{
-    return kaliteAramalari().DOFIslemAyarlari();
-}
-
-QString TDmo::DOFKok(const QString& kod)
-{
-    return kaliteAramalari().DOFKok(kod);
-}
-
-QString TDmo::DOFSonuc(const QString& kod)
-{
-    return kaliteAramalari().DOFSonuc(kod);
-}
-
 QString TDmo::HedefTanimi(const QString& kod)
 {
     return organizasyonAramalari().HedefTanimi(kod);
-}
-
-QString TDmo::GirisKaliteKriteri(const QString& kod)
-{
-    return kaliteAramalari().GirisKaliteKriteri(kod);
-}
-
-QString TDmo::BolumTetkikSoru(int id, int bolumIx)
-{
-    return kaliteAramalari().BolumTetkikSoru(id, bolumIx);
 }
 
 int TDmo::SurecID(const QString& surecKodu)
@@ -287,11 +220,6 @@ int TDmo::SiparisID(int id)
     return ticariAramalari().SiparisID(id);
 }
 
-int TDmo::UretimID(int id)
-{
-    return uretimAramalari().UretimID(id);
-}
-
 QString TDmo::StokBirimi(const QString& stokKodu)
 {
     return ticariAramalari().StokBirimi(stokKodu);
@@ -315,11 +243,6 @@ double TDmo::SatinAlmaToplamGelen(int satinalmaId)
 double TDmo::SiparisToplamSevk(int siparislerId)
 {
     return ticariAramalari().SiparisToplamSevk(siparislerId);
-}
-
-QString TDmo::MakinaAdi(const QString& makinaKodu)
-{
-    return kaliteAramalari().MakinaAdi(makinaKodu);
 }
 
 QString TDmo::MusteriAdi(const QString& hesapKodu)
@@ -352,11 +275,6 @@ QString TDmo::Lokasyon(const QString& lokasyonKodu)
     return organizasyonAramalari().Lokasyon(lokasyonKodu);
 }
 
-QString TDmo::BakimPeriyodTanimi(const QString& periyodKodu, int* gun)
-{
-    return kaliteAramalari().BakimPeriyodTanimi(periyodKodu, gun);
-}
-
 DepoBakiyeBilgisi TDmo::DepoBakiye(const QString& stokKodu, const QString& depoKodu)
 {
     return ticariAramalari().DepoBakiye(stokKodu, depoKodu);
@@ -377,19 +295,9 @@ BirimOraniBilgisi TDmo::BirimOrani(const QString& stokKodu)
     return ticariAramalari().BirimOrani(stokKodu);
 }
 
-HizmetBilgisi TDmo::HizmetTanimi(const QString& anaKod, const QString& detayKod)
-{
-    return kaliteAramalari().HizmetTanimi(anaKod, detayKod);
-}
-
 FiyatBilgisi TDmo::SatinalmaFiyati(const QString& stokKodu)
 {
     return ticariAramalari().SatinalmaFiyati(stokKodu);
-}
-
-FiyatBilgisi TDmo::UretimFiyati(const QString& stokKodu)
-{
-    return uretimAramalari().UretimFiyati(stokKodu);
 }
 
 FiyatBilgisi TDmo::SatisFiyati(const QString& stokKodu)
@@ -400,11 +308,6 @@ FiyatBilgisi TDmo::SatisFiyati(const QString& stokKodu)
 bool TDmo::SiparisAcikla(int siparisId, QString* aciklama)
 {
     return ticariAramalari().SiparisAcikla(siparisId, aciklama);
-}
-
-bool TDmo::UretimReceteVar(const QString& stokKodu)
-{
-    return uretimAramalari().UretimReceteVar(stokKodu);
 }
 
 bool TDmo::SiparisOnayi()
@@ -431,11 +334,6 @@ bool TDmo::StokYeterliDegisim(const QString& depoKodu, const QString& stokKodu, 
                               double eskiMiktar, double* kalan)
 {
     return ticariAramalari().StokYeterliDegisim(depoKodu, stokKodu, yeniMiktar, eskiMiktar, kalan);
-}
-
-YariMamulDurumu TDmo::YariMamul(const QString& stokKodu)
-{
-    return uretimAramalari().YariMamul(stokKodu);
 }
 
 bool TDmo::SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu,

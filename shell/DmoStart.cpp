@@ -1,4 +1,5 @@
 // Start-up: settings files, database file names, connections and a lost connection.
+#include "AltSistemServisi.h"
 #include "Dmo.h"
 #include "NumaraServisi.h"
 #include "PencereServisi.h"
@@ -6,10 +7,8 @@
 #include "TfrmBaglantiKoptu.h"
 #include "YetkiServisi.h"
 #include "rules/DokumanAramalari.h"
-#include "rules/KaliteAramalari.h"
 #include "rules/OrganizasyonAramalari.h"
 #include "rules/TicariAramalari.h"
-#include "rules/UretimAramalari.h"
 #include "rules/VeritabaniOlusturucu.h"
 
 #include "platform/db/DbErrors.h"

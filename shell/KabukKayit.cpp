@@ -89,6 +89,11 @@ void kabukKaydet(AltSistemKaydi& k)
     t.ekle(3210, "TfrmParolaDegistir");
     t.ekle(3900, "TfrmSirket", {{"GirisModu", 0}});
     t.ekle(3910, "TfrmYedekTanim");
+    // Windows opened by name, not by the dispatcher: their rows of the form-code tree.
+    t.katalog(10045, "Rapor Listesi (Rapor Tanımlama)", 1880);
+    t.katalog(10027, "Kullanıcı Yetkileri", 3200);
+    t.katalog(10032, "Makro Menu", 1840);
+    t.katalog(10059, "Tarih Aralığı", 1840);
 
     // The tabs in their order; the subsystems fill them with their groups.
     auto& s = k.serit;
@@ -106,14 +111,10 @@ void kabukKaydet(AltSistemKaydi& k)
         alt.baslik = QString::fromUtf8(d);
         donusum.alt << alt;
     }
+    // The parameters of the subsystems come first (places below 50); they add their own buttons.
     servis.altMenu(QStringLiteral("mParametreler"), QStringLiteral("Parametreler"), 40)
         .superKullaniciKapali()
-        .dugme(QStringLiteral("Çalışma ve Dinlenme Zamanları"), 1831, 1831)
-        .dugme(QStringLiteral("Teknik Özellik Tanımları"), 1800, 1800)
-        .dugme(QStringLiteral("Giriş Kalite Kontrol Kriterleri"), 1815, 1815)
-        .dugme(QStringLiteral("Ara Kontrol Kriterleri"), 1810, 1810)
-        .dugme(QStringLiteral("Son Kontrol Kriterleri"), 1820, 1820)
-        .dugme(QStringLiteral("Giriş Kalite Sonuç Parametreleri"), 1825, 1825)
+        .yer(50)
         .dugme(QStringLiteral("Tanımlı Rapor Listesi"), 1880, 1880)
         .dugme(QStringLiteral("Veri Transferi"), 1881, 1881)
         .ekle(donusum)
@@ -122,16 +123,11 @@ void kabukKaydet(AltSistemKaydi& k)
         .dugme(QStringLiteral("Yazılım Parametreleri"), 1840, 1840)
         .dugme(QStringLiteral("Tema"), 1844, 1844)
         .dugme(QStringLiteral("Setup Tanımları"), 1835, 1835);
-    // Run by rights only for ordinary users.
-    SeritDugmesi personel;
-    personel.baslik = QStringLiteral("Personel Tanımları");
-    personel.tag = personel.kod = 1000;
-    personel.yalnizSuperKullanici = true;
+    // Run by rights only for ordinary users; the organisation adds the personnel button after these.
     servis.altMenu(QStringLiteral("mYetkilendirmeler"), QStringLiteral("Yetkilendirmeler"), 50)
         .kontrol(SeritAltMenusu::Kontrol::SuperKullaniciHaric)
         .dugme(QStringLiteral("Yetkiler"), 3200, 3200)
-        .dugme(QStringLiteral("Parola İşlemleri"), 3210, 3210)
-        .ekle(personel);
+        .dugme(QStringLiteral("Parola İşlemleri"), 3210, 3210);
     SeritDugmesi sirketBilgileri;
     sirketBilgileri.baslik = QStringLiteral("Şirket Bilgileri ???");
     sirketBilgileri.gizli = true;

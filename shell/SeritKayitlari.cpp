@@ -4,7 +4,11 @@
 
 SeritAltMenusu& SeritAltMenusu::ekle(const SeritDugmesi& dugme)
 {
-    dugmeler_ << dugme;
+    SeritDugmesi d = dugme;
+    d.yer = yer_;
+    const auto sonra = std::upper_bound(dugmeler_.begin(), dugmeler_.end(), d.yer,
+                                        [](int yer, const SeritDugmesi& b) { return yer < b.yer; });
+    dugmeler_.insert(sonra, d);
     return *this;
 }
 
@@ -36,6 +40,8 @@ SeritAltMenusu& SeritAltMenusu::bos(const QString& baslik, int tag)
 
 SeritAltMenusu& SeritGrubu::altMenu(const QString& kimlik, const QString& baslik, int sira)
 {
+    for (auto& m : altMenuler_)
+        if (m.kimlik == kimlik) return m;
     return altMenuler_.emplace_back(kimlik, baslik, sira);
 }
 

@@ -22,6 +22,7 @@ struct SeritDugmesi {
     bool gizli = false;
     bool yalnizSuperKullanici = false; // shown to the super-user only
     QList<SeritDugmesi> alt;           // a nested menu's buttons
+    int yer = 0;                       // place among the sub-menu's buttons (see SeritAltMenusu::yer)
 };
 
 class SeritAltMenusu
@@ -40,6 +41,13 @@ public:
     // A button without an action yet.
     SeritAltMenusu& bos(const QString& baslik, int tag = 0);
     SeritAltMenusu& ekle(const SeritDugmesi& dugme);
+    // The place of the buttons added after this among the sub-menu's buttons, for a sub-menu that several
+    // subsystems fill: buttons stand in the order of their places, then in the order they were added.
+    SeritAltMenusu& yer(int yer)
+    {
+        yer_ = yer;
+        return *this;
+    }
     // Buttons are enabled by the user's entry rights when the menu opens, unless said otherwise.
     SeritAltMenusu& kontrol(Kontrol k)
     {
@@ -63,6 +71,7 @@ public:
 private:
     Kontrol kontrol_ = Kontrol::Her;
     bool superKullaniciKapali_ = false;
+    int yer_ = 0;
     QList<SeritDugmesi> dugmeler_;
 };
 
@@ -73,7 +82,8 @@ public:
         : sekme(sekme), kimlik(kimlik), baslik(baslik), sira(sira), gizli(gizli)
     {
     }
-    // A sub-menu of the group; `sira` orders the sub-menus of a group.
+    // A sub-menu of the group (the one registered before under the same identity, if any); `sira` orders
+    // the sub-menus of a group.
     SeritAltMenusu& altMenu(const QString& kimlik, const QString& baslik, int sira);
     // The sub-menus in order.
     QList<const SeritAltMenusu*> altMenuler() const;

@@ -47,4 +47,12 @@ void egitimKaydet(AltSistemKaydi& k)
     // The dispatcher's training codes (1010 to 1080) and ribbon entries stand with the organisation's.
     // The refresher list and the trainer dialog have none: the planning window opens the list, the
     // request window the dialog.
+
+    // Windows opened by name, not by the dispatcher: their rows of the form-code tree.
+    auto& t = k.formKodlari;
+    t.katalog(200401, "Eğitim Tanımları", 1070);
+    t.katalog(2004011, "Eğitim Tanım Detayları", 1070);
+    t.katalog(200404, "Eğitim Parametreleri", 1070);
+    t.katalog(200001, "Eğitim Talebi", 1070);
+    t.katalog(200201, "Lokasyon-Eğitim Bazlı Liste", 1070);
 }

@@ -195,7 +195,8 @@ END^
 
 -- Adds a window the seeded catalogue lacks (form code FID, caption CAP) to the section of a sibling
 -- window (form code KARDES), after the last entry. A form code already in the catalogue is left alone.
--- The later scripts add their windows through it.
+-- The build adds the windows that the subsystems register through it (19-formid-extra.sql, written from
+-- the registrations).
 CREATE PROCEDURE SP_FORMID_EKLE (FID INTEGER, CAP TYPE OF COLUMN FORMID.BOLUM, KARDES INTEGER)
 AS
 BEGIN

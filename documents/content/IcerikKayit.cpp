@@ -63,4 +63,19 @@ void icerikPencereleriniKaydet(FormRegistry& registry)
 void icerikKaydet(AltSistemKaydi& k)
 {
     icerikPencereleriniKaydet(k.pencereler);
+
+    // Windows opened by name, not by the dispatcher: their rows of the form-code tree.
+    auto& t = k.formKodlari;
+    t.katalog(10023, "Flow Form(Süreç Formu)", 2910);
+    t.katalog(10021, "Diagram", 1130);
+    t.katalog(10022, "Akış Diagramı", 1130);
+    t.katalog(10002, "Dokuman Bağlama", 1130);
+    t.katalog(10010, "Diagram Bağlantısı", 1130);
+    t.katalog(10011, "Dokuman Bağlantısı", 1130);
+    t.katalog(10034, "Dokuman Editörü", 1130);
+    t.katalog(10046, "Dokuman Şablonu", 1130);
+    t.katalog(10038, "PDF Dokuman", 1130);
+    t.katalog(10065, "Vektörel Dokuman", 1130);
+    t.katalog(10016, "Tablo Formatı", 1130);
+    t.katalog(27888, "OLE Dokuman", 1130);
 }

@@ -36,4 +36,8 @@ void kayitPencereleriniKaydet(FormRegistry& registry)
 void kayitlarKaydet(AltSistemKaydi& k)
 {
     kayitPencereleriniKaydet(k.pencereler);
+
+    // Windows opened by name, not by the dispatcher: their rows of the form-code tree.
+    auto& t = k.formKodlari;
+    t.katalog(10012, "Dokuman Düzenleme/Revizyon", 1110);
 }

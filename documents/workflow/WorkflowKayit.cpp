@@ -22,26 +22,28 @@ void isAkisiKaydet(AltSistemKaydi& k)
     t.ekle(1173, "TfrmDokumanYetki");
     t.ekle(1180, "TfrmDokRevizyonTakip");
     t.ekle(1190, "TfrmKaliteKayitlari");
-    t.ekle(25001, "TfrmDokumanlar1", {{"GirisModu", 1}});
-    t.ekle(25002, "TfrmKaliteKayitlari");
-    t.ekle(25003, "TfrmDokumanDagitim1");
-    t.ekle(25004, "TfrmExtraDokuman");
-    t.ekle(25005, "TfrmYeniDokuman1", {{"GirisModu", 0}});
-    t.ekle(25006, "TfrmKontrol");
-    t.ekle(25007, "TfrmOnayliListe", {{"GirisModu", 2}});
-    t.ekle(25008, "TfrmBekleyen1");
-    t.ekle(25009, "TfrmDokumanlar1", {{"GirisModu", 0}});
-    t.ekle(25010, "TfrmOnayliListe", {{"GirisModu", 1}});
-    t.ekle(25011, "TfrmDokumanArsivListesi");
-    t.ekle(25014, "TfrmHistory");
-    t.ekle(25015, "TfrmDokumanYaziciListesi");
-    t.ekle(25017, "TfrmDokumanServisi1");
-    t.ekle(25018, "TfrmDokumanYetki1");
-    t.ekle(25019, "TfrmExtraYeniDokuman", {{"GirisModu", 1}});
-    t.ekle(25020, "TfrmYeniDokuman1", {{"GirisModu", 1}});
-    t.ekle(25022, "TfrmDokumanIptalListesi");
-    t.ekle(25023, "TfrmDokumanlar1", {{"GirisModu", 4}});
-    t.ekle(25033, "TfrmToplamDokumanListesi");
+    t.ekle(25001, "TfrmDokumanlar1", {{"GirisModu", 1}}).katalog("Dokuman Listesi (Onaylı)", 1110);
+    t.ekle(25002, "TfrmKaliteKayitlari").katalog("Kalite Kayıtları Listesi", 1110);
+    t.ekle(25003, "TfrmDokumanDagitim1").katalog("Dokuman Dağıtım Listesi (Onaylı)", 1110);
+    t.ekle(25004, "TfrmExtraDokuman").katalog("İlave Dokuman Listesi", 1110);
+    t.ekle(25005, "TfrmYeniDokuman1", {{"GirisModu", 0}}).katalog("Yeni Dokuman Hazırlama", 1110);
+    t.ekle(25006, "TfrmKontrol").katalog("Kontrol/Onay Aşamasındaki Dokumanlar", 1110);
+    t.ekle(25007, "TfrmOnayliListe", {{"GirisModu", 2}}).katalog("Dokuman Revizyon Talebi", 1110);
+    t.ekle(25008, "TfrmBekleyen1").katalog("Revizyon Bekleyen Dokuman Listesi", 1110);
+    t.ekle(25009, "TfrmDokumanlar1", {{"GirisModu", 0}}).katalog("Serbest Dokuman Revizyonu", 1110);
+    t.ekle(25010, "TfrmOnayliListe", {{"GirisModu", 1}}).katalog("Dokuman Arşivi", 1110);
+    t.ekle(25011, "TfrmDokumanArsivListesi").katalog("Dokuman Arşiv Listesi", 1110);
+    t.ekle(25014, "TfrmHistory").katalog("Dokuman Hikayesi", 1110);
+    t.ekle(25015, "TfrmDokumanYaziciListesi").katalog("Dokuman Yazıcı Listesi", 1110);
+    t.ekle(25017, "TfrmDokumanServisi1").katalog("Dokuman Servisi", 1110);
+    t.ekle(25018, "TfrmDokumanYetki1").katalog("Dokuman Yetkilendirme", 1110);
+    t.ekle(25019, "TfrmExtraYeniDokuman", {{"GirisModu", 1}}).katalog("Extra Dokuman Tanımları", 1110);
+    t.ekle(25020, "TfrmYeniDokuman1", {{"GirisModu", 1}}).katalog("Serbest Dokuman Hazırlama", 1110);
+    t.ekle(25022, "TfrmDokumanIptalListesi").katalog("İptal Edilen/Silinen Dokumanlar", 1110);
+    t.ekle(25023, "TfrmDokumanlar1", {{"GirisModu", 4}}).katalog("Dokuman İptali/Silme", 1110);
+    t.ekle(25033, "TfrmToplamDokumanListesi").katalog("Dokumanlar İçinde Arama", 1110);
+    // Windows opened by name, not by the dispatcher: their rows of the form-code tree.
+    t.katalog(10013, "Dokuman Tip-Grup Varyasyon Listesi", 1130);
 
     auto& s = k.serit;
     s.grup(QStringLiteral("Dokuman"), QStringLiteral("rDokumanYonetimi"), QStringLiteral("Dokuman Yönetimi"),

@@ -1,4 +1,6 @@
 #include "AramaFixture.h"
+#include "production/UretimServisleri.h"
+#include "quality/KaliteServisleri.h"
 
 #include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
@@ -58,44 +60,44 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return t(d.TedarikciStokTanimi(yok)); }},
         {"LotNoAl", [](TDmo& d) { return t(d.LotNoAl("71")); }, "LOT-71",
          [](TDmo& d) { return t(d.LotNoAl("abc")); }},
-        {"MusteriHataKaynakTanimi", [](TDmo& d) { return t(d.MusteriHataKaynakTanimi("HK1")); }, "Tedarikçi",
-         [&](TDmo& d) { return t(d.MusteriHataKaynakTanimi(yok)); }},
-        {"MusteriHataTanimi", [](TDmo& d) { return t(d.MusteriHataTanimi("H1")); }, "Çizik",
-         [&](TDmo& d) { return t(d.MusteriHataTanimi(yok)); }},
+        {"MusteriHataKaynakTanimi", [](TDmo&) { return t(kaliteAramalari().MusteriHataKaynakTanimi("HK1")); },
+         "Tedarikçi", [&](TDmo&) { return t(kaliteAramalari().MusteriHataKaynakTanimi(yok)); }},
+        {"MusteriHataTanimi", [](TDmo&) { return t(kaliteAramalari().MusteriHataTanimi("H1")); }, "Çizik",
+         [&](TDmo&) { return t(kaliteAramalari().MusteriHataTanimi(yok)); }},
         {"PozisyonTanimi", [](TDmo& d) { return t(d.PozisyonTanimi("P1")); }, "Kalite Müdürü",
          [&](TDmo& d) { return t(d.PozisyonTanimi(yok)); }},
-        {"BakimMaliyetTanimi", [](TDmo& d) { return t(d.BakimMaliyetTanimi("MG1")); }, "Yedek Parça",
-         [&](TDmo& d) { return t(d.BakimMaliyetTanimi(yok)); }},
-        {"BakimTanimi", [](TDmo& d) { return t(d.BakimTanimi("B1")); }, "Filtre Değişimi",
-         [&](TDmo& d) { return t(d.BakimTanimi(yok)); }},
+        {"BakimMaliyetTanimi", [](TDmo&) { return t(kaliteAramalari().BakimMaliyetTanimi("MG1")); },
+         "Yedek Parça", [&](TDmo&) { return t(kaliteAramalari().BakimMaliyetTanimi(yok)); }},
+        {"BakimTanimi", [](TDmo&) { return t(kaliteAramalari().BakimTanimi("B1")); }, "Filtre Değişimi",
+         [&](TDmo&) { return t(kaliteAramalari().BakimTanimi(yok)); }},
         {"EgitimTanimi", [](TDmo& d) { return t(d.EgitimTanimi("E1", 1)); }, "İSG Temel",
          [&](TDmo& d) { return t(d.EgitimTanimi(yok, 0)); }},
         {"EgitimAdi", [](TDmo& d) { return t(d.EgitimAdi("E1")); }, "İSG Tazeleme",
          [&](TDmo& d) { return t(d.EgitimAdi(yok)); }},
-        {"MakProsParams", [](TDmo& d) { return t(d.MakProsParams("PP1")); }, "Basınç",
-         [&](TDmo& d) { return t(d.MakProsParams(yok)); }},
+        {"MakProsParams", [](TDmo&) { return t(uretimAramalari().MakProsParams("PP1")); }, "Basınç",
+         [&](TDmo&) { return t(uretimAramalari().MakProsParams(yok)); }},
         {"IKATanimi", [](TDmo& d) { return t(d.IKATanimi("IKA1")); }, "Montaj İşçiliği",
          [&](TDmo& d) { return t(d.IKATanimi(yok)); }},
         {"DepoTanimi", [](TDmo& d) { return t(d.DepoTanimi("D01")); }, "Ana Depo",
          [&](TDmo& d) { return t(d.DepoTanimi(yok)); }},
-        {"OpAdi", [](TDmo& d) { return t(d.OpAdi("OP1")); }, "Kesim",
-         [&](TDmo& d) { return t(d.OpAdi(yok)); }},
+        {"OpAdi", [](TDmo&) { return t(uretimAramalari().OpAdi("OP1")); }, "Kesim",
+         [&](TDmo&) { return t(uretimAramalari().OpAdi(yok)); }},
         {"CariMail", [](TDmo& d) { return t(d.CariMail("C1")); }, "satis@acme.com",
          [&](TDmo& d) { return t(d.CariMail(yok)); }},
         {"DokumanIDFormat", [](TDmo& d) { return t(d.DokumanIDFormat(9)); }, "PDF",
          [](TDmo& d) { return t(d.DokumanIDFormat(999)); }},
-        {"DOFUygunsuz", [](TDmo& d) { return t(d.DOFUygunsuz("U1")); }, "Ölçü Dışı",
-         [&](TDmo& d) { return t(d.DOFUygunsuz(yok)); }},
-        {"DOFKok", [](TDmo& d) { return t(d.DOFKok("K1")); }, "Eğitim Eksik",
-         [&](TDmo& d) { return t(d.DOFKok(yok)); }},
-        {"DOFSonuc", [](TDmo& d) { return t(d.DOFSonuc("F1")); }, "Etkin",
-         [&](TDmo& d) { return t(d.DOFSonuc(yok)); }},
+        {"DOFUygunsuz", [](TDmo&) { return t(kaliteAramalari().DOFUygunsuz("U1")); }, "Ölçü Dışı",
+         [&](TDmo&) { return t(kaliteAramalari().DOFUygunsuz(yok)); }},
+        {"DOFKok", [](TDmo&) { return t(kaliteAramalari().DOFKok("K1")); }, "Eğitim Eksik",
+         [&](TDmo&) { return t(kaliteAramalari().DOFKok(yok)); }},
+        {"DOFSonuc", [](TDmo&) { return t(kaliteAramalari().DOFSonuc("F1")); }, "Etkin",
+         [&](TDmo&) { return t(kaliteAramalari().DOFSonuc(yok)); }},
         {"HedefTanimi", [](TDmo& d) { return t(d.HedefTanimi("H1")); }, "Müşteri Memnuniyeti",
          [&](TDmo& d) { return t(d.HedefTanimi(yok)); }},
-        {"GirisKaliteKriteri", [](TDmo& d) { return t(d.GirisKaliteKriteri("GK1")); }, "Boyut Kontrolü",
-         [&](TDmo& d) { return t(d.GirisKaliteKriteri(yok)); }},
-        {"BolumTetkikSoru", [](TDmo& d) { return t(d.BolumTetkikSoru(5, 3)); }, "Kayıtlar tutuluyor mu?",
-         [](TDmo& d) { return t(d.BolumTetkikSoru(5, 4)); }},
+        {"GirisKaliteKriteri", [](TDmo&) { return t(kaliteAramalari().GirisKaliteKriteri("GK1")); },
+         "Boyut Kontrolü", [&](TDmo&) { return t(kaliteAramalari().GirisKaliteKriteri(yok)); }},
+        {"BolumTetkikSoru", [](TDmo&) { return t(kaliteAramalari().BolumTetkikSoru(5, 3)); },
+         "Kayıtlar tutuluyor mu?", [](TDmo&) { return t(kaliteAramalari().BolumTetkikSoru(5, 4)); }},
         {"SurecID", [](TDmo& d) { return QVariant(d.SurecID("SR1")); }, 7,
          [&](TDmo& d) { return QVariant(d.SurecID(yok)); }},
         {"DokumanID", [](TDmo& d) { return QVariant(d.DokumanID("DK1")); }, 9,
@@ -106,8 +108,8 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [](TDmo& d) { return QVariant(d.SatinAlinanID(999)); }},
         {"SiparisID", [](TDmo& d) { return QVariant(d.SiparisID(41)); }, 401,
          [](TDmo& d) { return QVariant(d.SiparisID(999)); }},
-        {"UretimID", [](TDmo& d) { return QVariant(d.UretimID(51)); }, 81,
-         [](TDmo& d) { return QVariant(d.UretimID(999)); }},
+        {"UretimID", [](TDmo&) { return QVariant(uretimAramalari().UretimID(51)); }, 81,
+         [](TDmo&) { return QVariant(uretimAramalari().UretimID(999)); }},
         {"StokBirimi", [](TDmo& d) { return t(d.StokBirimi("ST1")); }, "AD",
          [&](TDmo& d) { return t(d.StokBirimi(yok)); }},
         {"StokCinsi", [](TDmo& d) { return t(d.StokCinsi("ST1")); }, "Vida M8",
@@ -119,8 +121,8 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [](TDmo& d) { return QVariant(d.SatinAlmaToplamGelen(999)); }},
         {"SiparisToplamSevk", [](TDmo& d) { return QVariant(d.SiparisToplamSevk(21)); }, 3.5,
          [](TDmo& d) { return QVariant(d.SiparisToplamSevk(999)); }},
-        {"MakinaAdi", [](TDmo& d) { return t(d.MakinaAdi("M1")); }, "Pres 1",
-         [&](TDmo& d) { return t(d.MakinaAdi(yok)); }},
+        {"MakinaAdi", [](TDmo&) { return t(kaliteAramalari().MakinaAdi("M1")); }, "Pres 1",
+         [&](TDmo&) { return t(kaliteAramalari().MakinaAdi(yok)); }},
         {"MusteriAdi", [](TDmo& d) { return t(d.MusteriAdi("C1")); }, "Acme Ltd.",
          [&](TDmo& d) { return t(d.MusteriAdi(yok)); }},
         // 08:00 to 17:00 holds both breaks: 60 + 15 minutes; over two days twice that.
@@ -144,12 +146,12 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
              return QVariant(d.Dinlenme(QDateTime(QDate(2024, 3, 15), QTime(17, 0)),
                                         QDateTime(QDate(2024, 3, 15), QTime(8, 0))));
          }},
-        {"UretimReceteVar", [](TDmo& d) { return QVariant(d.UretimReceteVar("ST1")); }, true,
-         [&](TDmo& d) { return QVariant(d.UretimReceteVar(yok)); }},
+        {"UretimReceteVar", [](TDmo&) { return QVariant(uretimAramalari().UretimReceteVar("ST1")); }, true,
+         [&](TDmo&) { return QVariant(uretimAramalari().UretimReceteVar(yok)); }},
         {"Lokasyon", [](TDmo& d) { return t(d.Lokasyon("IST")); }, "İstanbul Merkez",
          [&](TDmo& d) { return t(d.Lokasyon(yok)); }},
-        {"BakimPeriyodTanimi", [](TDmo& d) { return t(d.BakimPeriyodTanimi("AY")); }, "Aylık",
-         [&](TDmo& d) { return t(d.BakimPeriyodTanimi(yok)); }},
+        {"BakimPeriyodTanimi", [](TDmo&) { return t(kaliteAramalari().BakimPeriyodTanimi("AY")); }, "Aylık",
+         [&](TDmo&) { return t(kaliteAramalari().BakimPeriyodTanimi(yok)); }},
         {"SiparisAcikla", [](TDmo& d) { return QVariant(d.SiparisAcikla(61)); }, true,
          [](TDmo& d) { return QVariant(d.SiparisAcikla(62)); }},
         {"RemoteBul", [](TDmo& d) { return t(d.RemoteBul()); }, "", [](TDmo& d) { return t(d.RemoteBul()); }},
@@ -207,7 +209,7 @@ TEST_F(AramaTest, LookupsWithSeveralValuesReturnThemAndLeaveThemInTheLoginState)
     const BirimOraniBilgisi birim = dmo_->BirimOrani(QStringLiteral("ST1"));
     EXPECT_EQ(birim.BIRIMII, QStringLiteral("KG"));
     EXPECT_DOUBLE_EQ(birim.B2, 0.25);
-    const HizmetBilgisi hizmet = dmo_->HizmetTanimi(QStringLiteral("A1"), QStringLiteral("D1"));
+    const HizmetBilgisi hizmet = kaliteAramalari().HizmetTanimi(QStringLiteral("A1"), QStringLiteral("D1"));
     EXPECT_EQ(hizmet.ANATANIM, QStringLiteral("Bakım Hizmeti"));
     EXPECT_EQ(dmo_->Oturum.DETAYTANIM, QStringLiteral("Yağlama"));
 
@@ -217,13 +219,13 @@ TEST_F(AramaTest, LookupsWithSeveralValuesReturnThemAndLeaveThemInTheLoginState)
     EXPECT_EQ(dmo_->Oturum.BIRIM, QStringLiteral("AD"));
     const FiyatBilgisi satis = dmo_->SatisFiyati(QStringLiteral("ST1"));
     EXPECT_EQ(satis.ParaBirimi, QStringLiteral("EUR"));
-    dmo_->UretimFiyati(QStringLiteral("ST1"));
+    uretimAramalari().UretimFiyati(QStringLiteral("ST1"));
     // One currency field serves the sale and the production price.
     EXPECT_DOUBLE_EQ(dmo_->Oturum.URETIMFIYATI, 2.5);
     EXPECT_EQ(dmo_->Oturum.SatisUretimParaBirimi, QStringLiteral("TL"));
 
     int gun = 0;
-    EXPECT_EQ(dmo_->BakimPeriyodTanimi(QStringLiteral("AY"), &gun), QStringLiteral("Aylık"));
+    EXPECT_EQ(kaliteAramalari().BakimPeriyodTanimi(QStringLiteral("AY"), &gun), QStringLiteral("Aylık"));
     EXPECT_EQ(gun, 30);
     QString not_;
     EXPECT_TRUE(dmo_->SiparisAcikla(61, &not_));
@@ -282,11 +284,11 @@ TEST_F(AramaTest, StokYeterliLetsTheBalanceReachZeroButNotBelow)
 
 TEST_F(AramaTest, YariMamulGivesADefinedStateForEveryStock)
 {
-    EXPECT_EQ(dmo_->YariMamul(QStringLiteral("ST1")), YariMamulUrun);
-    EXPECT_EQ(dmo_->YariMamul(QStringLiteral("ST2")), MamulUrun);
+    EXPECT_EQ(uretimAramalari().YariMamul(QStringLiteral("ST1")), YariMamulUrun);
+    EXPECT_EQ(uretimAramalari().YariMamul(QStringLiteral("ST2")), MamulUrun);
     // A product type that is neither does not repeat the previous answer.
-    EXPECT_EQ(dmo_->YariMamul(QStringLiteral("ST3")), Belirsiz);
-    EXPECT_EQ(dmo_->YariMamul(QStringLiteral("YOK")), RecetesiYok);
+    EXPECT_EQ(uretimAramalari().YariMamul(QStringLiteral("ST3")), Belirsiz);
+    EXPECT_EQ(uretimAramalari().YariMamul(QStringLiteral("YOK")), RecetesiYok);
     EXPECT_EQ(dmo_->Oturum.YariMamulDurum, RecetesiYok);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/report/PreviewDialog.h"
 #include "platform/security/GizliDepo.h"
 #include "platform/widgets/DataGrid.h"
+#include "quality/KaliteServisleri.h"
 #include "shell/RaporMenusu.h"
 #include "shell/TfrmRaporListesi.h"
 #include "shell/TfrmTumRaporListesi.h"
@@ -702,10 +703,10 @@ TEST_F(RaporTest, CorrectiveActionAndMailSettingsOfTheShell)
 
     // The corrective-action settings of the software parameters; an empty table answers zeros.
     sql(QStringLiteral("DELETE FROM DODDENETIMPARAMETRE"));
-    DOFIslemAyari a = dmo_->DOFIslemAyarlari();
+    DOFIslemAyari a = kaliteAramalari().DOFIslemAyarlari();
     EXPECT_EQ(std::tuple(a.KACGUN, a.D2, a.D3), std::tuple(0, 0, 0));
     sql(QStringLiteral("INSERT INTO DODDENETIMPARAMETRE (ID, D2, D3, DOGRULAMATARIHI) VALUES (1, 1, 0, 30)"));
-    a = dmo_->DOFIslemAyarlari();
+    a = kaliteAramalari().DOFIslemAyarlari();
     EXPECT_EQ(std::tuple(a.KACGUN, a.D2, a.D3), std::tuple(30, 1, 0));
 
     // Mail settings by index: the password never comes from the table, only from the protected store.

@@ -1,6 +1,6 @@
 #include "KaliteAramalari.h"
 
-#include "AramaMakrolari.h"
+#include "shell/rules/AramaMakrolari.h"
 
 using namespace kivra::arama;
 

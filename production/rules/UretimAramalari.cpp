@@ -1,6 +1,6 @@
 #include "UretimAramalari.h"
 
-#include "AramaMakrolari.h"
+#include "shell/rules/AramaMakrolari.h"
 
 using namespace kivra::arama;
 
