@@ -496,8 +496,8 @@ void DataSet::close()
 
 bool DataSet::refresh()
 {
-    if ((beforeMove_ || detailsEditing(this))
-        && !inUnit(connectionName_, [this] { return (!beforeMove_ || beforeMove_()) && postDetails(this); }))
+    if ((beforeMove_ || detailsEditing(this)) &&
+        !inUnit(connectionName_, [this] { return (!beforeMove_ || beforeMove_()) && postDetails(this); }))
         return false;
     QVector<QVariant> key;
     if (current_ >= 0)
