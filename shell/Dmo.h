@@ -9,8 +9,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 
@@ -95,6 +97,9 @@ public:
     void pDataAfterRestoreConnect();
     // Called with every database error the datasets report: shows it, or runs the lost-connection dialog.
     void VeriTabaniHatasi(const QString& text, const QSqlError& error, const QSqlDatabase& db);
+    // Ends the program with a code ("Programı Kapat" after a lost connection); tests replace it, since
+    // ending the application's loop leaves every later loop of the process ending at once.
+    std::function<void(int)> programiBitir = [](int kod) { QCoreApplication::exit(kod); };
 
     kivra::db::DataSet* dQDoviz;
     kivra::db::DataSet* dtLokasyon;
@@ -158,6 +163,10 @@ public:
     static QString MailParolaAnahtari(const QString& sicilNo);
     // The user's mail password; a value still in PERSONELPARAMETRE.SIFRE is moved to the store first.
     QString MailParolasi(const QString& sicilNo);
+    // PR_MAILPARAMETRE: one row of mail settings by index; the password from the protected store, under
+    // MailParametreParolaAnahtari(index).
+    MailParametresi MailParametre(int mailIdx);
+    static QString MailParametreParolaAnahtari(int mailIdx);
 
     // --- lookup services ---
     // Forwards to the lookup services of the areas the shell holds (shell/rules/*Aramalari.h, documented
@@ -266,6 +275,9 @@ public:
     // --- report catalogue and report runner ---
     // Forwards to RaporServisi (RaporServisi.h).
     kivra::report::Report& frxRep();
+    // The mail export of the report engine: a window sets its address (to) and subject before it runs
+    // or designs a report; the preview's mail export starts from them.
+    kivra::report::MailSettings& MailExport();
     void RaporGoster(int id, int mod, kivra::db::DataSet* d1 = nullptr, kivra::db::DataSet* d2 = nullptr,
                      kivra::db::DataSet* d3 = nullptr, kivra::db::DataSet* d4 = nullptr,
                      kivra::db::DataSet* d5 = nullptr);
