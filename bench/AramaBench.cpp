@@ -120,7 +120,7 @@ int main(int argc, char** argv)
             dolu += !dmo.DepoTanimi(QStringLiteral("D01")).isEmpty();
             break;
         case 5:
-            dolu += !dmo.MakinaAdi(QStringLiteral("M1")).isEmpty();
+            dolu += !kaliteAramalari().MakinaAdi(QStringLiteral("M1")).isEmpty();
             break;
         case 6:
             dolu += !dmo.Lokasyon(QStringLiteral("IST")).isEmpty();
