@@ -149,7 +149,7 @@ void TfrmKullaniciYetkileri::kolonDegistir(Kolon kolon)
     proc->setParam(QStringLiteral("OKI"), v == 1 ? 0 : 1);
     proc->setParam(QStringLiteral("SICIL"),
                    dtYetki->value(0, dtYetki->fieldIndex(QStringLiteral("SICILNO"))));
-    proc->exec();
+    kivra::db::inUnit(QStringLiteral("pData"), [&] { return proc->exec(); });
     yenidenOku();
 }
 

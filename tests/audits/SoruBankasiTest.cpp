@@ -1,4 +1,5 @@
 #include "DenetimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "audits/TfrmAnketSoruBankasi.h"
 #include "audits/TfrmSoruBankasi.h"
@@ -169,7 +170,7 @@ TEST_F(SoruBankasiTest, SurveyBankPostsTheGroupFirst)
         ASSERT_TRUE(w->dtSorular->append());
         EXPECT_EQ(w->dtGruplar->state(), kivra::db::DataSet::Browse);
         w->dtSorular->setValue(QStringLiteral("ANKETSORUSU"), QStringLiteral("Teslimat zamanında mıydı?"));
-        EXPECT_TRUE(w->dtSorular->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->dtSorular));
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(

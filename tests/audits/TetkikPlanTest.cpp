@@ -1,4 +1,5 @@
 #include "DenetimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "audits/TfrmDenetimKapsami.h"
 #include "audits/TfrmTetkikPlanHazirla.h"
@@ -174,7 +175,7 @@ TEST_F(DenetimTest, ProgrammeWindowEditsPlansAuditorsAndStandards)
             enter(l->izgara(), QStringLiteral("P3"));
         });
         EXPECT_EQ(w->tetkikciSec(), QStringLiteral("P3"));
-        ASSERT_TRUE(w->dtTetkikci->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtTetkikci));
 
         // Closed without a pick, also after an earlier pick: the row keeps what it had.
         ui_->ekran(QStringLiteral("TfrmTetkikciListesi"), [](QDialog*) {});
@@ -187,7 +188,7 @@ TEST_F(DenetimTest, ProgrammeWindowEditsPlansAuditorsAndStandards)
             enter(static_cast<TfrmDuzelticiServis*>(d)->izgara(), QStringLiteral("ISO9"));
         });
         EXPECT_EQ(w->standartSec(), QStringLiteral("ISO9"));
-        EXPECT_TRUE(w->dtStandart->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->dtStandart));
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(satirlar(QStringLiteral(
@@ -266,7 +267,7 @@ TEST_F(DenetimTest, ScopeAndAuditorListsPickReadOnlyAndEditUnderTheirCodes)
         EXPECT_EQ(k->formKodu(), 1335);
         ASSERT_TRUE(k->dtDetay->append());
         k->dtDetay->setValue(QStringLiteral("MAMDDENO"), QStringLiteral("4.2"));
-        EXPECT_TRUE(k->dtDetay->post());
+        EXPECT_TRUE(kivra::db::postAlone(k->dtDetay));
     });
     dmo_->FormAc(1335);
     EXPECT_EQ(k->SecimOK, 0);

@@ -2,6 +2,7 @@
 #include "tests/support/TestDb.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/TransactionScope.h"
 
 #include <QProcess>
 #include <QSet>
@@ -63,7 +64,7 @@ protected:
     }
     static bool degistir(DataSet* ds, const QString& alan, const QVariant& v)
     {
-        return ds->edit() && ds->setValue(alan, v) && ds->post();
+        return ds->edit() && ds->setValue(alan, v) && kivra::db::postAlone(ds);
     }
     OzelSunucu* sunucu = nullptr;
     kivra::db::ConnectionSettings ayarlar;
@@ -99,10 +100,10 @@ TEST_F(SunucuTest, RefusedSaveIsFollowedByAGoodOne)
     DataSet* b = lokasyon("isB");
     ASSERT_TRUE(a->edit());
     a->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("VAR"));
-    EXPECT_FALSE(a->post());
+    EXPECT_FALSE(kivra::db::postAlone(a));
     ASSERT_TRUE(degistir(b, QStringLiteral("LOKASYONTANIMI"), QStringLiteral("Başkası")));
     a->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("B"));
-    ASSERT_TRUE(a->post()) << a->lastError().toStdString();
+    ASSERT_TRUE(kivra::db::postAlone(a)) << a->lastError().toStdString();
     EXPECT_EQ(
         sunucudan(QStringLiteral("SELECT LOKASYONKODU || '/' || LOKASYONTANIMI FROM LOKASYON WHERE ID = 1"))
             .toString(),
@@ -153,7 +154,7 @@ TEST_F(SunucuTest, KilledClientLosesNothingCommittedAndHoldsNothing)
     DataSet* a = lokasyon("isA");
     ASSERT_TRUE(a->append());
     a->setValue(QStringLiteral("LOKASYONKODU"), QStringLiteral("K4"));
-    EXPECT_TRUE(a->post()) << a->lastError().toStdString();
+    EXPECT_TRUE(kivra::db::postAlone(a)) << a->lastError().toStdString();
 }
 
 TEST_F(SunucuTest, MissingDatabaseOnTheServerIsCreatedThroughIt)

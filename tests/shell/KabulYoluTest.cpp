@@ -1,3 +1,4 @@
+#include "platform/db/TransactionScope.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestIzgara.h"
 
@@ -159,7 +160,7 @@ TEST_F(KabulYoluTest, ANewUserFollowingTheFirstStepsPutsADocumentInForce)
             pb->tamam();
         });
         bas(w, QStringLiteral("Parola Belirle..."));
-        ASSERT_TRUE(ds->post());
+        ASSERT_TRUE(kivra::db::postAlone(ds));
         ui_->ekran(QStringLiteral("TfrmKullaniciYetkileri"),
                    [](QDialog* y) { bas(y, QStringLiteral("Tümünü Seç")); });
         bas(w, QStringLiteral("Kullanıcı Yetkileri"));
@@ -193,7 +194,7 @@ TEST_F(KabulYoluTest, ANewUserFollowingTheFirstStepsPutsADocumentInForce)
             ASSERT_TRUE(ds->append());
             for (int i = 0; i < alanlar.size(); ++i)
                 ds->setValue(alanlar[i], degerler[i]);
-            ASSERT_TRUE(ds->post());
+            ASSERT_TRUE(kivra::db::postAlone(ds));
         };
         satir(w->dtTip, {QStringLiteral("DOKUMANTIPI"), QStringLiteral("ACIKLAMA")},
               {QStringLiteral("PR"), QStringLiteral("Prosedür")});
@@ -213,14 +214,14 @@ TEST_F(KabulYoluTest, ANewUserFollowingTheFirstStepsPutsADocumentInForce)
             w->dtSurec->setValue(QStringLiteral("SURECNO"), no);
             w->dtSurec->setValue(QStringLiteral("SICILNO"), QStringLiteral("P1"));
             w->dtSurec->setValue(QStringLiteral("SUREC"), QString::fromUtf8(ad));
-            ASSERT_TRUE(w->dtSurec->post());
+            ASSERT_TRUE(kivra::db::postAlone(w->dtSurec));
         }
         w->anaSayfalar->setCurrentIndex(1);
         ASSERT_TRUE(w->dtYetki->append());
         w->dtYetki->setValue(QStringLiteral("SICILNO"), QStringLiteral("P1"));
         w->dtYetki->setValue(QStringLiteral("OKUMA"), 1);
         w->dtYetki->setValue(QStringLiteral("YAZDIR"), 1);
-        ASSERT_TRUE(w->dtYetki->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtYetki));
     });
 
     // The step dialog answers "forward" when the editor closes.

@@ -306,7 +306,7 @@ TEST_F(KartBaglamaTest, DateBoxesKeepWhatTheUserTypes)
                 EXPECT_EQ(w->ayrilis->text(), d.metin);
             }
             if (w->ds->isEditing()) {
-                ASSERT_TRUE(w->ds->post());
+                ASSERT_TRUE(kivra::db::postAlone(w->ds));
             }
             EXPECT_EQ(ayrilis(d.sicil), d.beklenen);
         }
@@ -326,7 +326,7 @@ TEST_F(KartBaglamaTest, TheCalendarOfAnEmptyDateBoxOpensAtTodayAndPicksADate)
     emit takvim->activated(QDate(2027, 2, 1));
     EXPECT_EQ(w->ayrilis->calendar(), nullptr);
     EXPECT_EQ(w->ayrilis->text(), QStringLiteral("01.02.2027"));
-    ASSERT_TRUE(w->ds->post());
+    ASSERT_TRUE(kivra::db::postAlone(w->ds));
     EXPECT_EQ(deger(QStringLiteral("SELECT AYRILISTARIH FROM PERSONEL WHERE SICILNO = 'B2'")).toDate(),
               QDate(2027, 2, 1));
 

@@ -719,7 +719,7 @@ TEST_F(RaporTest, CorrectiveActionAndMailSettingsOfTheShell)
     EXPECT_EQ(m.GONDERIEN, QStringLiteral("dof@ornek.com.tr"));
     EXPECT_TRUE(m.PAROLA.isEmpty());
     kivra::db::StoredProc proc(QStringLiteral("pData"), QStringLiteral("PR_MAILPARAMETRE"),
-                               {QStringLiteral("MAILIDX")});
+                               {QStringLiteral("MAILIDX")}, true);
     proc.setParam(QStringLiteral("MAILIDX"), 1);
     ASSERT_TRUE(proc.exec()) << proc.lastError().toStdString();
     EXPECT_TRUE(proc.out(QStringLiteral("PAROLA")).isNull());
@@ -737,7 +737,7 @@ TEST_F(RaporTest, CorrectiveActionAndMailSettingsOfTheShell)
     ASSERT_TRUE(ds.append());
     ds.setValue(QStringLiteral("MAILIDX"), 3);
     ds.setValue(QStringLiteral("MAILTIPI"), 7);
-    EXPECT_FALSE(ds.post());
+    EXPECT_FALSE(kivra::db::postAlone(&ds));
     EXPECT_EQ(ui_->hatalar(),
               QStringList{QStringLiteral("Mail Tipi için Geçerli Bir Değer Tanımlayınız... (1 veya 2)")});
 }

@@ -38,8 +38,11 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // The embedded engine runs as the program runs it: shared between processes.
     kivra::db::useSharedEmbeddedEngine(QStringLiteral(KIVRA_TEST_CACHE) + QStringLiteral("/firebird"));
-    // Binaries whose windows all write in units of work run with the check (the build says which).
-    if (qEnvironmentVariableIsSet("KIVRA_BIRIM_DENETIMI")) testdb::birimDisiYazmaHatadir();
+    // A write outside a unit of work fails the running test, unless the build exempts the binary.
+    bool serbest = false;
+    for (int i = 1; i < argc; ++i)
+        serbest |= qstrcmp(argv[i], "--birim-disi-yazma-serbest") == 0;
+    if (!serbest) testdb::birimDisiYazmaHatadir();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     kivra::db::shutDownEngine();

@@ -250,6 +250,7 @@ IslemSonucu yazdirmaKaydet(const YazdirmaBilgisi& b, int neden, const QString& a
     const QDateTime zaman = saat.isValid() ? QDateTime(QDate(1899, 12, 30), saat) : QDateTime();
     bool sayi = false;
     const int format = b.format.toInt(&sayi);
+    kivra::db::TransactionScope birim(baglanti);
     FbStatement yaz(baglanti,
                     QStringLiteral("INSERT INTO DOKUMANYAZICI (DOKUMANKODU, REVNO, REVTARIHI, YAYINTARIHI, "
                                    "SICILNO, TARIH, ZAMAN, DOKUMANTIPI, DOKUMANGRUBU, FORMAT, KAYNAK, "
@@ -264,8 +265,9 @@ IslemSonucu yazdirmaKaydet(const YazdirmaBilgisi& b, int neden, const QString& a
                       neden, metin(aciklama, 0)}))
         return red(yaz.lastUserMessage());
     IslemSonucu s;
-    s.tamam = true;
     s.id = yaz.value(0).toInt();
+    if (!birim.commit()) return red(birim.lastError());
+    s.tamam = true;
     return s;
 }
 
