@@ -1,6 +1,17 @@
 #include "CommercialKayit.h"
 #include "TfrmCariListe.h"
+#include "TfrmDepoDevir.h"
+#include "TfrmDepoTanim.h"
+#include "TfrmDepoTransfer.h"
+#include "TfrmGirisKaliteKriterleri.h"
+#include "TfrmKritikStok.h"
+#include "TfrmStokBirimleri.h"
+#include "TfrmStokFoto.h"
+#include "TfrmStokHareket.h"
+#include "TfrmStokKart.h"
+#include "TfrmStokListeRaporu.h"
 #include "TfrmStokListesi.h"
+#include "TfrmStokListesiMarka.h"
 
 #include "shell/AltSistemKaydi.h"
 
@@ -8,6 +19,18 @@ void ticariKaydet(AltSistemKaydi& k)
 {
     k.pencereler.add(QStringLiteral("TfrmCariListe"), [] { return new TfrmCariListe; });
     k.pencereler.add(QStringLiteral("TfrmStokListesi"), [] { return new TfrmStokListesi; });
+    k.pencereler.add(QStringLiteral("TfrmStokListesiMarka"), [] { return new TfrmStokListesiMarka; });
+    k.pencereler.add(QStringLiteral("TfrmStokKart"), [] { return new TfrmStokKart; });
+    k.pencereler.add(QStringLiteral("TfrmStokFoto"), [] { return new TfrmStokFoto; });
+    k.pencereler.add(QStringLiteral("TfrmDepoDevir"), [] { return new TfrmDepoDevir; });
+    k.pencereler.add(QStringLiteral("TfrmStokHareket"), [] { return new TfrmStokHareket; });
+    k.pencereler.add(QStringLiteral("TfrmStokListeRaporu"), [] { return new TfrmStokListeRaporu; });
+    k.pencereler.add(QStringLiteral("TfrmKritikStok"), [] { return new TfrmKritikStok; });
+    k.pencereler.add(QStringLiteral("TfrmStokBirimleri"), [] { return new TfrmStokBirimleri; });
+    k.pencereler.add(QStringLiteral("TfrmDepoTanim"), [] { return new TfrmDepoTanim; });
+    k.pencereler.add(QStringLiteral("TfrmGirisKaliteKriterleri"),
+                     [] { return new TfrmGirisKaliteKriterleri; });
+    k.pencereler.add(QStringLiteral("TfrmDepoTransfer"), [] { return new TfrmDepoTransfer; });
 
     auto& t = k.formKodlari;
     t.ekle(100, "TfrmSiparis", {{"GirisModu", 1}});
@@ -60,6 +83,14 @@ void ticariKaydet(AltSistemKaydi& k)
         .dugme(QStringLiteral("Stok Kartı"), 800, 800)
         .dugme(QStringLiteral("Stok Birimleri"), 850, 850)
         .dugme(QStringLiteral("Tedarikçi Performans Parametreleri"), 250, 250);
+    s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
+        .altMenu(QStringLiteral("mStokIslemleri"), QStringLiteral("Stok İşlemleri"), 35)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Stok Hareketleri"), 830, 830)
+        .dugme(QStringLiteral("Stok Bakiye Listesi"), 840, 840)
+        .dugme(QStringLiteral("Kritik Stok Listesi"), 879, 879)
+        .dugme(QStringLiteral("Depolar Arası Transfer"), 882, 882)
+        .dugme(QStringLiteral("Depo Tanımları"), 885, 885);
     s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
         .altMenu(QStringLiteral("mParametreler"), QStringLiteral("Parametreler"), 40)
         .yer(10)

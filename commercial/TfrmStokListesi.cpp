@@ -2,37 +2,23 @@
 
 #include "platform/widgets/DataGrid.h"
 
-TfrmStokListesi::TfrmStokListesi(QWidget* parent) : KivraListeForm(0, parent)
+TfrmStokListesi::TfrmStokListesi(QWidget* parent)
+    : StokSecici(0, QStringLiteral("frmStokListesi"),
+                 QStringLiteral("SELECT * FROM STOKKARTVIEW ORDER BY STOKKODU"), parent)
 {
-    setObjectName(QStringLiteral("frmStokListesi"));
-    setWindowTitle(QStringLiteral("Stok Listesi"));
-    konumSaklanmaz();
-    yetkiDenetimiYok();
-    araVeBulEkle();
-    liste()->setSelectSql(QStringLiteral(
-        "SELECT STOKKODU, STOKCINSI, BIRIM, GRUPKODU, STOKTIPI FROM STOKKART ORDER BY STOKKODU"));
     izgara()->setColumns({{QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
-                          {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
-                          {QStringLiteral("BIRIM"), QStringLiteral("Birim")},
                           {QStringLiteral("GRUPKODU"), QStringLiteral("Grup Kodu")},
-                          {QStringLiteral("STOKTIPI"), QStringLiteral("Stok Tipi")}});
-    seciciModu(true);
-    resize(820, 480);
-}
-
-void TfrmStokListesi::gosterilirken()
-{
-    seciciModu(true);
-    liste()->open();
-}
-
-void TfrmStokListesi::kapanirken()
-{
-    liste()->close();
+                          {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")}});
+    resize(720, 520);
 }
 
 void TfrmStokListesi::secimiAl()
 {
-    StokKodu = sabit(liste()->value(QStringLiteral("STOKKODU")), 30);
-    StokCinsi = sabit(liste()->value(QStringLiteral("STOKCINSI")), 60);
+    StokSecici::secimiAl();
+    SatisParaBirimi = sabit(liste()->value(QStringLiteral("SATISPARABIRIMI")), 7);
+    UretimParaBirimi = sabit(liste()->value(QStringLiteral("URETIMPARABIRIMI")), 7);
+    SatinalmaParaBirimi = sabit(liste()->value(QStringLiteral("SATINALMAPARABIRIMI")), 7);
+    SatisFiyati = liste()->value(QStringLiteral("SATISFIYATI")).toDouble();
+    UretimFiyati = liste()->value(QStringLiteral("URETIMFIYATI")).toDouble();
+    SatinalmaFiyati = liste()->value(QStringLiteral("SATINALMAFIYATI")).toDouble();
 }

@@ -1,20 +1,15 @@
 #pragma once
-#include "shell/KivraListeForm.h"
+#include "StokSecici.h"
 
-// The stock picker: stock cards read-only; a double click hands back the stock code and its name.
-class TfrmStokListesi : public KivraListeForm
+// "Stok Kalemlerinin Listesi": the stock picker of nearly every window that names items.
+class TfrmStokListesi : public StokSecici
 {
     Q_OBJECT
-    Q_PROPERTY(int SecimOK MEMBER SecimOK)
-    Q_PROPERTY(QString StokKodu MEMBER StokKodu)
-    Q_PROPERTY(QString StokCinsi MEMBER StokCinsi)
 public:
     explicit TfrmStokListesi(QWidget* parent = nullptr);
-    QString StokKodu; // 30
-    QString StokCinsi;
+    QString SatisParaBirimi, UretimParaBirimi, SatinalmaParaBirimi; // 7 each
+    double SatisFiyati = 0, UretimFiyati = 0, SatinalmaFiyati = 0;
 
 protected:
-    void gosterilirken() override;
-    void kapanirken() override;
     void secimiAl() override;
 };

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+namespace kivra::db
+{
+class DataSet;
+}
+
+// Pickers the stock windows open for a field. Each returns the picked code, or empty when nothing was
+// picked (the caller then changes nothing).
+namespace stokAraclari
+{
+// The stock picker positioned on `onceki`.
+QString stokSec(const QString& onceki = {});
+// The unit, warehouse or criteria list in picker mode.
+QString birimSec();
+QString depoSec();
+QString kriterSec();
+// Picks into field `alan` of the current row of `ds`, putting the row into edit first; false when
+// nothing was picked or the row may not be edited.
+bool alanaSec(kivra::db::DataSet* ds, const QString& alan, const QString& secilen);
+} // namespace stokAraclari
