@@ -114,8 +114,8 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return t(d.StokBirimi(yok)); }},
         {"StokCinsi", [](TDmo& d) { return t(d.StokCinsi("ST1")); }, "Vida M8",
          [&](TDmo& d) { return t(d.StokCinsi(yok)); }},
-        // Opening 5, in 7, out 2 + 1.5.
-        {"StokBakiye", [](TDmo& d) { return QVariant(d.StokBakiye("ST1")); }, 8.5,
+        // Opening 5, ledger rows +7 -2 -1.5, the fixture's receipt line +1 and production +10.
+        {"StokBakiye", [](TDmo& d) { return QVariant(d.StokBakiye("ST1")); }, 19.5,
          [&](TDmo& d) { return QVariant(d.StokBakiye(yok)); }},
         {"SatinAlmaToplamGelen", [](TDmo& d) { return QVariant(d.SatinAlmaToplamGelen(11)); }, 7.0,
          [](TDmo& d) { return QVariant(d.SatinAlmaToplamGelen(999)); }},
