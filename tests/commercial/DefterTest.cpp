@@ -1,4 +1,5 @@
 #include "StokTest.h"
+#include "tests/support/OzelSunucu.h"
 
 #include "commercial/rules/StokKurallari.h"
 #include "platform/db/Connection.h"
@@ -317,11 +318,13 @@ TEST_F(StokTest, NegativeStockCheckUsesTheChangeFormAndStokEksi)
     EXPECT_FALSE(disarida.hata.isEmpty());
 }
 
-// Two workstations take the last unit at once: the second waits for the first one's unit and is refused.
-TEST_F(StokTest, TwoWorkstationsCannotBothTakeTheLastUnit)
+namespace
 {
-    devir("A1", "D1", 1);
-    const int t = transfer("D1", "D2");
+// Workstations A and B on `ayar` each take the last unit of A1 out of D1 on transfer `transferId` at
+// once: check and line in one unit of work, A holding its unit a while. Returns what each was told.
+std::pair<stok::Yeterlilik, stok::Yeterlilik> sonBirim(const kivra::db::ConnectionSettings& ayar,
+                                                       int transferId)
+{
     auto al = [&](const QString& baglanti) {
         kivra::db::TransactionScope birim(baglanti);
         const auto r = stok::yeterliDegisim(baglanti, QStringLiteral("D1"), QStringLiteral("A1"), 1, 0);
@@ -331,20 +334,20 @@ TEST_F(StokTest, TwoWorkstationsCannotBothTakeTheLastUnit)
             baglanti,
             QStringLiteral("INSERT INTO STOKDEPOLISTE (DEPOID, STOKKODU, BIRIM, MIKTAR) "
                            "VALUES (?, 'A1', 'AD', 1)"),
-            {t}, &hata))
+            {transferId}, &hata))
             << hata.toStdString();
         if (baglanti == QLatin1String("istasyonA"))
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
         EXPECT_TRUE(birim.commit());
         return r;
     };
-    ASSERT_TRUE(kivra::db::openConnection(QStringLiteral("istasyonA"), dmo_->pDataAyarlari).isOpen());
+    EXPECT_TRUE(kivra::db::openConnection(QStringLiteral("istasyonA"), ayar).isOpen());
     stok::Yeterlilik b;
     std::thread ikinci([&] {
         // B starts while A holds the item.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         {
-            auto db = kivra::db::openConnection(QStringLiteral("istasyonB"), dmo_->pDataAyarlari);
+            auto db = kivra::db::openConnection(QStringLiteral("istasyonB"), ayar);
             b = al(QStringLiteral("istasyonB"));
             kivra::db::closeConnection(db.connectionName());
         }
@@ -354,12 +357,61 @@ TEST_F(StokTest, TwoWorkstationsCannotBothTakeTheLastUnit)
     ikinci.join();
     kivra::db::closeConnection(QStringLiteral("istasyonA"));
     QSqlDatabase::removeDatabase(QStringLiteral("istasyonA"));
-    EXPECT_TRUE(a.yeterli);
-    EXPECT_FALSE(b.yeterli);
-    EXPECT_TRUE(b.hata.isEmpty()) << b.hata.toStdString();
-    EXPECT_EQ(b.kalan, -1.0);
+    return {a, b};
+}
+
+void ikinciReddedildi(const std::pair<stok::Yeterlilik, stok::Yeterlilik>& sonuc)
+{
+    EXPECT_TRUE(sonuc.first.yeterli);
+    EXPECT_FALSE(sonuc.second.yeterli);
+    EXPECT_TRUE(sonuc.second.hata.isEmpty()) << sonuc.second.hata.toStdString();
+    EXPECT_EQ(sonuc.second.kalan, -1.0);
+}
+} // namespace
+
+// Two workstations take the last unit at once: the second waits for the first one's unit and is refused.
+TEST_F(StokTest, TwoWorkstationsCannotBothTakeTheLastUnit)
+{
+    devir("A1", "D1", 1);
+    ikinciReddedildi(sonBirim(dmo_->pDataAyarlari, transfer("D1", "D2")));
     EXPECT_EQ(depoBakiye("D1", "A1"), 0.0);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM STOKDEPOLISTE")).toInt(), 1);
+}
+
+// The same over the Firebird server, as workstations on a network run it.
+TEST_F(StokTest, TwoWorkstationsOnTheServerCannotBothTakeTheLastUnit)
+{
+    OzelSunucu* sunucu = nullptr;
+    OZEL_SUNUCU_AL(sunucu);
+    QString hata;
+    ASSERT_FALSE(sunucu->sirketKopyasi(QStringLiteral("STOKSONBIRIM.FDB"), &hata).isEmpty())
+        << hata.toStdString();
+    const auto ayar = sunucu->ayarlar(QStringLiteral("STOKSONBIRIM.FDB"));
+    {
+        auto db = kivra::db::openConnection(QStringLiteral("hazirlik"), ayar);
+        ASSERT_TRUE(db.isOpen());
+        QSqlQuery q(db);
+        for (const char* s : {"INSERT INTO STOKBIRIMLERI (BIRIM) VALUES ('AD')",
+                              "INSERT INTO DEPOTANIMLARI VALUES ('D1', 'Ana Depo')",
+                              "INSERT INTO DEPOTANIMLARI VALUES ('D2', 'Üretim Depo')",
+                              "INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM) VALUES ('A1', 'Vida', 'AD')",
+                              "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI) VALUES ('A1', 'D1', 1)",
+                              "INSERT INTO STOKDEPOTRANSFER (ID, TARIH, KAYNAKDEPO, HEDEFDEPO) VALUES (7, "
+                              "'2026-01-10', 'D1', 'D2')"})
+            ASSERT_TRUE(q.exec(QString::fromUtf8(s))) << q.lastError().text().toStdString();
+        kivra::db::closeConnection(db.connectionName());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hazirlik"));
+    ikinciReddedildi(sonBirim(ayar, 7));
+    {
+        auto db = kivra::db::openConnection(QStringLiteral("sonra"), ayar);
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM STOKDEPOLISTE")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        q.finish();
+        kivra::db::closeConnection(db.connectionName());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sonra"));
 }
 
 // The code rule of the stock card, as a table.
