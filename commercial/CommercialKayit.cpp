@@ -69,6 +69,9 @@ void ticariKaydet(AltSistemKaydi& k)
     t.ekle(879, "TfrmKritikStok");
     t.ekle(882, "TfrmDepoTransfer").katalog("Depolar Arası Transfer", 800);
     t.ekle(885, "TfrmDepoTanim", {{"GirisModu", 1}}).katalog("Depo Tanımları", 800);
+    // Windows opened by name only, with a position of their own.
+    t.katalog(10053, "Stok Kartı Belgeleri", 800);
+    t.katalog(10054, "Stok Kalemlerinin Listesi (Marka)", 800);
     t.ekle(1800, "TfrmTeknikOzellik", {{"GirisModu", 1}});
     t.ekle(1815, "TfrmGirisKaliteKriterleri", {{"GirisModu", 1}});
     t.ekle(4000, "TfrmDovizMerkezden");
