@@ -5,6 +5,7 @@
 
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -37,48 +38,39 @@ TfrmOtomatik::TfrmOtomatik(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* group = new QGroupBox(QStringLiteral("Otomatik Raporlam İşlemi"), this);
     auto* groupLayout = new QVBoxLayout(group);
 
-    auto* navigator = new QToolBar(group);
-    navigator->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // Moving buttons show their icon, the others their caption as well.
-    auto gez = [&](QStyle::StandardPixmap icon, const QString& text, auto handler) {
-        QAction* a = navigator->addAction(style()->standardIcon(icon), text);
+    using kivra::widgets::DataNavigator;
+    auto* navigator = new DataNavigator(group);
+    navigator->setDataSet(dataSet_);
+    navigator->setDeleteConfirmation([] {
+        return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes;
+    });
+    // Page moves stand beside the record moves; the marks and the search show their captions.
+    auto ekle = [&](QAction* once, QStyle::StandardPixmap icon, const QString& text, auto handler) {
+        auto* a = new QAction(style()->standardIcon(icon), text, navigator);
         a->setToolTip(text);
         connect(a, &QAction::triggered, this, handler);
+        navigator->insertAction(once, a);
         gezinme_ << a;
-        if (gezinme_.size() <= 6)
-            if (auto* b = qobject_cast<QToolButton*>(navigator->widgetForAction(a)))
-                b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return a;
     };
-    gez(QStyle::SP_MediaSkipBackward, QStringLiteral("İlk"), [this] { dataSet_->first(); });
-    gez(QStyle::SP_MediaSeekBackward, QStringLiteral("Önceki Sayfa"), [this] { sayfaKaydir(-1); });
-    gez(QStyle::SP_ArrowLeft, QStringLiteral("Önceki"), [this] { dataSet_->prior(); });
-    gez(QStyle::SP_ArrowRight, QStringLiteral("Sonraki"), [this] { dataSet_->next(); });
-    gez(QStyle::SP_MediaSeekForward, QStringLiteral("Sonraki Sayfa"), [this] { sayfaKaydir(1); });
-    gez(QStyle::SP_MediaSkipForward, QStringLiteral("Son"), [this] { dataSet_->last(); });
+    ekle(navigator->action(DataNavigator::Prior), QStyle::SP_ArrowLeft, QStringLiteral("Önceki Sayfa"),
+         [this] { sayfaKaydir(-1); });
+    ekle(navigator->action(DataNavigator::Last), QStyle::SP_ArrowRight, QStringLiteral("Sonraki Sayfa"),
+         [this] { sayfaKaydir(1); });
     navigator->addSeparator();
-    ekle_ = gez(QStyle::SP_FileIcon, QStringLiteral("Ekle"), [this] {
-        if (dataSet_->append()) grid_->setFocus();
-    });
-    sil_ = gez(QStyle::SP_TrashIcon, QStringLiteral("Sil"), [this] {
-        if (Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?"), QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes)
-            kivra::db::removeAlone(dataSet_);
-    });
-    duzelt_ = gez(QStyle::SP_FileDialogDetailedView, QStringLiteral("Düzelt"), [this] { dataSet_->edit(); });
-    kaydet_ = gez(QStyle::SP_DialogApplyButton, QStringLiteral("Kaydet"),
-                  [this] { kivra::db::postAlone(dataSet_); });
-    iptal_ = gez(QStyle::SP_DialogCancelButton, QStringLiteral("İptal"), [this] { dataSet_->cancel(); });
-    gez(QStyle::SP_BrowserReload, QStringLiteral("Yenile"), [this] {
-        if (!dataSet_->isEditing() || kivra::db::postAlone(dataSet_)) dataSet_->refresh();
-    });
-    gez(QStyle::SP_DialogSaveButton, QStringLiteral("İşaretle"),
-        [this] { isaret_ = dataSet_->value(QStringLiteral("FILEID")); });
-    gez(QStyle::SP_DialogOpenButton, QStringLiteral("İşarete Git"), [this] {
+    const auto yazili = [&](QStyle::StandardPixmap icon, const QString& text, auto handler) {
+        QAction* a = ekle(nullptr, icon, text, handler);
+        if (auto* b = qobject_cast<QToolButton*>(navigator->widgetForAction(a)))
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    };
+    yazili(QStyle::SP_DialogSaveButton, QStringLiteral("İşaretle"),
+           [this] { isaret_ = dataSet_->value(QStringLiteral("FILEID")); });
+    yazili(QStyle::SP_DialogOpenButton, QStringLiteral("İşarete Git"), [this] {
         if (!isaret_.isNull()) dataSet_->locate(QStringLiteral("FILEID"), isaret_);
     });
-    gez(QStyle::SP_FileDialogContentsView, QStringLiteral("Ara ve Bul"),
-        [this] { grid_->showFilterDialog(); });
+    yazili(QStyle::SP_FileDialogContentsView, QStringLiteral("Ara ve Bul"),
+           [this] { grid_->showFilterDialog(); });
     groupLayout->addWidget(navigator);
 
     grid_ = new kivra::widgets::DataGrid(group);
@@ -180,12 +172,6 @@ void TfrmOtomatik::sayfaKaydir(int yon)
 void TfrmOtomatik::durumlariGuncelle()
 {
     const bool acik = dataSet_->isOpen();
-    const bool duzenleniyor = dataSet_->isEditing();
-    for (QAction* a : gezinme_)
+    for (QAction* a : std::as_const(gezinme_))
         a->setEnabled(acik);
-    ekle_->setEnabled(acik && !duzenleniyor);
-    sil_->setEnabled(acik && !duzenleniyor && !dataSet_->isEmpty());
-    duzelt_->setEnabled(acik && !duzenleniyor && !dataSet_->isEmpty());
-    kaydet_->setEnabled(duzenleniyor);
-    iptal_->setEnabled(duzenleniyor);
 }

@@ -29,10 +29,5 @@ private:
     kivra::db::DataSet* dataSet_;
     kivra::widgets::DataGrid* grid_;
     QList<QAction*> gezinme_;
-    QAction* ekle_ = nullptr;
-    QAction* sil_ = nullptr;
-    QAction* duzelt_ = nullptr;
-    QAction* kaydet_ = nullptr;
-    QAction* iptal_ = nullptr;
     QVariant isaret_; // FILEID of the bookmarked series
 };

@@ -5,6 +5,7 @@
 #include "PencereAcici.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -25,7 +26,7 @@ TfrmRaporListesi::TfrmRaporListesi(QWidget* parent) : KivraForm(FormKodu, parent
 {
     setObjectName(QStringLiteral("frmRaporListesi"));
     setWindowTitle(QStringLiteral("Rapor Listesi"));
-    resize(1100, 520);
+    resize(1340, 560);
 
     dtRapor_ = new kivra::db::DataSet(this);
     dtRapor_->setSelectSql(QStringLiteral("SELECT * FROM RAPORLISTESI WHERE RAPORID=:IDX ORDER BY RAPORID"));
@@ -60,36 +61,10 @@ TfrmRaporListesi::TfrmRaporListesi(QWidget* parent) : KivraForm(FormKodu, parent
     raporMenusu_->baglan(araBul);
     Q_UNUSED(bar);
 
-    auto* nav = new QToolBar(this);
-    nav->setIconSize(QSize(16, 16));
-    const struct {
-        const char* text;
-        QStyle::StandardPixmap icon;
-        std::function<void()> run;
-    } dugmeler[] = {
-        {"İlk Kayıt", QStyle::SP_MediaSkipBackward, [this] { dtRapor_->first(); }},
-        {"Önceki Kayıt", QStyle::SP_MediaSeekBackward, [this] { dtRapor_->prior(); }},
-        {"Sonraki Kayıt", QStyle::SP_MediaSeekForward, [this] { dtRapor_->next(); }},
-        {"Son Kayıt", QStyle::SP_MediaSkipForward, [this] { dtRapor_->last(); }},
-        {"Ekle", QStyle::SP_FileIcon, [this] { dtRapor_->append(); }},
-        {"Sil", QStyle::SP_TrashIcon,
-         [this] {
-             if (!dtRapor_->isEmpty() &&
-                 Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?")) == QMessageBox::Yes)
-                 kivra::db::removeAlone(dtRapor_);
-         }},
-        {"Düzelt", QStyle::SP_FileDialogDetailedView, [this] { dtRapor_->edit(); }},
-        {"Kaydet", QStyle::SP_DialogSaveButton, [this] { kivra::db::postAlone(dtRapor_); }},
-        {"İptal", QStyle::SP_DialogCancelButton, [this] { dtRapor_->cancel(); }},
-        {"Yenile", QStyle::SP_BrowserReload, [this] { dtRapor_->refresh(); }},
-    };
-    int sira = 0;
-    for (const auto& d : dugmeler) {
-        QAction* a = nav->addAction(style()->standardIcon(d.icon), QString::fromUtf8(d.text), this, d.run);
-        // Insert, delete, edit, post and cancel change rows: not while choosing.
-        if (sira >= 4 && sira <= 8) duzenlemeDugmeleri_ << a;
-        ++sira;
-    }
+    auto* nav = new kivra::widgets::DataNavigator(this);
+    nav->setDataSet(dtRapor_);
+    nav->setDeleteConfirmation(
+        [] { return Dmo->ui().question(QStringLiteral("Kayıt Silinsin mi?")) == QMessageBox::Yes; });
     nav->addSeparator();
     for (QAction* a :
          {nav->addAction(QStringLiteral("Dokuman Grubu..."), this, &TfrmRaporListesi::dokumanGrubuSec),

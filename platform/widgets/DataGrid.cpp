@@ -368,6 +368,27 @@ void DataGrid::fitColumns()
         sum += widths[c];
         spare += widths[c] - least[c];
     }
+    // Captions that do not fit side by side wrap onto two lines: each keeps its longest word.
+    int leastSum = 0;
+    for (int c = 0; c < n; ++c)
+        leastSum += least[c];
+    QHeaderView* header = horizontalHeader();
+    if (isVisible() && leastSum > room && !qobject_cast<BandedHeader*>(header)) {
+        const QFontMetrics fm(header->font());
+        spare = 0;
+        for (int c = 0; c < n; ++c) {
+            if (isColumnHidden(c)) continue;
+            const QString caption = model()->headerData(c, Qt::Horizontal).toString();
+            int word = 0;
+            for (const QString& w : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                word = qMax(word, fm.horizontalAdvance(w));
+            const int padding = header->sectionSizeHint(c) - fm.horizontalAdvance(caption);
+            least[c] = qMin(widths[c], qMax(word + padding, 48));
+            spare += widths[c] - least[c];
+        }
+        header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        header->setMinimumHeight(2 * fm.lineSpacing() + 8);
+    }
     if (isVisible() && sum > room && spare > 0) {
         const double keep = qMax(0.0, 1.0 - double(sum - room) / spare);
         for (int c = 0; c < n; ++c)

@@ -2,6 +2,7 @@
 #include "platform/db/TransactionScope.h"
 
 #include <QAction>
+#include <QStyle>
 
 namespace kivra::widgets
 {
@@ -9,20 +10,28 @@ namespace kivra::widgets
 DataNavigator::DataNavigator(QWidget* parent) : QToolBar(parent)
 {
     setMovable(false);
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(16, 16));
     // A layout gives it the width of all its buttons rather than hiding some behind an arrow.
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     struct Def {
-        const char* glyph;
+        QStyle::StandardPixmap icon;
         const char* text;
     };
     static constexpr Def defs[ButtonCount] = {
-        {"|◀", "İlk Kayıt"}, {"◀", "Önceki Kayıt"}, {"▶", "Sonraki Kayıt"}, {"▶|", "Son Kayıt"},
-        {"✚", "Yeni Kayıt"}, {"━", "Kaydı Sil"},    {"✎", "Düzelt"},        {"✔", "Kaydet"},
-        {"✖", "Vazgeç"},     {"⟳", "Yenile"},
+        {QStyle::SP_MediaSkipBackward, "İlk Kayıt"},
+        {QStyle::SP_MediaSeekBackward, "Önceki Kayıt"},
+        {QStyle::SP_MediaSeekForward, "Sonraki Kayıt"},
+        {QStyle::SP_MediaSkipForward, "Son Kayıt"},
+        {QStyle::SP_FileIcon, "Yeni Kayıt"},
+        {QStyle::SP_TrashIcon, "Kaydı Sil"},
+        {QStyle::SP_FileDialogDetailedView, "Düzelt"},
+        {QStyle::SP_DialogApplyButton, "Kaydet"},
+        {QStyle::SP_DialogCancelButton, "Vazgeç"},
+        {QStyle::SP_BrowserReload, "Yenile"},
     };
     for (int b = 0; b < ButtonCount; ++b) {
-        actions_[b] = addAction(QString::fromUtf8(defs[b].glyph));
+        actions_[b] = addAction(style()->standardIcon(defs[b].icon), QString::fromUtf8(defs[b].text));
         actions_[b]->setToolTip(QString::fromUtf8(defs[b].text));
         connect(actions_[b], &QAction::triggered, this, [this, b] { trigger(Button(b)); });
         if (b == Last || b == Delete || b == Cancel) addSeparator();

@@ -246,9 +246,10 @@ TEST_F(RaporTest, UserDefaultFallsBackToTheFirstLayout)
         // Choosing: rows cannot be changed, only picked and made the default.
         EXPECT_TRUE(liste->dtRapor()->isReadOnly());
         int kapali = 0;
-        for (QAction* a : liste->findChildren<QAction*>())
-            if (a->text() == QStringLiteral("Ekle") || a->text() == QStringLiteral("Rapor Yolu..."))
-                kapali += a->isEnabled() ? 0 : 1;
+        for (QAction* a : liste->findChildren<QAction*>()) {
+            if (a->text() == QStringLiteral("Yeni Kayıt")) kapali += a->isVisible() ? 0 : 1;
+            if (a->text() == QStringLiteral("Rapor Yolu...")) kapali += a->isEnabled() ? 0 : 1;
+        }
         EXPECT_EQ(kapali, 2);
         liste->defaultRaporAta();
         d->close();

@@ -80,7 +80,7 @@ TEST_F(TfrmOtomatikTest, ListsTheSeriesWithTheirNextNumber)
         // Bookmark a series, move away, come back.
         w->dtOtomatik()->setCurrentRow(4);
         dugme(w, QStringLiteral("İşaretle"))->trigger();
-        dugme(w, QStringLiteral("Son"))->trigger();
+        dugme(w, QStringLiteral("Son Kayıt"))->trigger();
         EXPECT_EQ(w->dtOtomatik()->currentRow(), 19);
         dugme(w, QStringLiteral("İşarete Git"))->trigger();
         EXPECT_EQ(w->dtOtomatik()->value(QStringLiteral("FILEID")).toInt(), 8);
@@ -91,7 +91,7 @@ TEST_F(TfrmOtomatikTest, NewSeriesIsEditedInTheGridAndSaved)
 {
     ac([&](TfrmOtomatik* w) {
         auto* grid = w->izgara();
-        dugme(w, QStringLiteral("Ekle"))->trigger();
+        dugme(w, QStringLiteral("Yeni Kayıt"))->trigger();
         const int row = w->dtOtomatik()->currentRow();
         EXPECT_EQ(w->dtOtomatik()->value(QStringLiteral("YIL")).toInt(), 0);
         hucreYaz(grid, row, QStringLiteral("FileID"), 60);
@@ -140,11 +140,11 @@ TEST_F(TfrmOtomatikTest, ExampleShowsTheCommittedDefinitionsNextNumber)
 TEST_F(TfrmOtomatikTest, ADuplicateSeriesIsRefusedWithItsMessage)
 {
     ac([&](TfrmOtomatik* w) {
-        dugme(w, QStringLiteral("Ekle"))->trigger();
+        dugme(w, QStringLiteral("Yeni Kayıt"))->trigger();
         hucreYaz(w->izgara(), w->dtOtomatik()->currentRow(), QStringLiteral("FileID"), 9);
         dugme(w, QStringLiteral("Kaydet"))->trigger();
         EXPECT_TRUE(w->dtOtomatik()->isEditing());
-        dugme(w, QStringLiteral("İptal"))->trigger();
+        dugme(w, QStringLiteral("Vazgeç"))->trigger();
     });
     EXPECT_TRUE(ui_->hatalar()
                     .join(QLatin1Char('\n'))
@@ -158,10 +158,10 @@ TEST_F(TfrmOtomatikTest, RecordGuardsOfTheWindowApply)
     dmo_->Oturum.SuperKullanici = 0;
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("YETKISIZ");
     ac([&](TfrmOtomatik* w) {
-        dugme(w, QStringLiteral("Ekle"))->trigger();
+        dugme(w, QStringLiteral("Yeni Kayıt"))->trigger();
         EXPECT_FALSE(w->dtOtomatik()->isEditing());
         ui_->cevaplar.push_back(QMessageBox::Yes);
-        dugme(w, QStringLiteral("Sil"))->trigger();
+        dugme(w, QStringLiteral("Kaydı Sil"))->trigger();
     });
     EXPECT_TRUE(ui_->gosterilenler.contains(
         QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
