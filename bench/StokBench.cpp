@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         q.exec(QStringLiteral(
                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                    "INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM, SEVIYEUYARISI, KRITIKSEVIYE) VALUES "
-                   "('S' || LPAD(:I, 6, '0'), 'Kalem ' || :I, 'AD', IIF(MOD(:I, 10) = 0, 1, 0), 50); "
+                   "('S' || LPAD(:I, 6, '0'), 'Kalem ' || :I, 'AD', IIF(MOD(:I, 10) = 5, 1, 0), 50); "
                    "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI) VALUES ('S' || LPAD(:I, 6, '0'), "
                    "'D1', MOD(:I, 70)); I = I + 1; END END")
                    .arg(kalemler)) &&
