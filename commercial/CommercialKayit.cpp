@@ -1,10 +1,14 @@
 #include "CommercialKayit.h"
+#include "TfrmCariKart.h"
+#include "TfrmCariKartListesi.h"
 #include "TfrmCariListe.h"
 #include "TfrmDepoDevir.h"
 #include "TfrmDepoTanim.h"
 #include "TfrmDepoTransfer.h"
+#include "TfrmDovizGunlukKayit.h"
 #include "TfrmGirisKaliteKriterleri.h"
 #include "TfrmKritikStok.h"
+#include "TfrmKurGiris.h"
 #include "TfrmStokBirimleri.h"
 #include "TfrmStokFoto.h"
 #include "TfrmStokHareket.h"
@@ -12,12 +16,18 @@
 #include "TfrmStokListeRaporu.h"
 #include "TfrmStokListesi.h"
 #include "TfrmStokListesiMarka.h"
+#include "TfrmTicariHareket.h"
 
 #include "shell/AltSistemKaydi.h"
 
 void ticariKaydet(AltSistemKaydi& k)
 {
     k.pencereler.add(QStringLiteral("TfrmCariListe"), [] { return new TfrmCariListe; });
+    k.pencereler.add(QStringLiteral("TfrmCariKart"), [] { return new TfrmCariKart; });
+    k.pencereler.add(QStringLiteral("TfrmCariKartListesi"), [] { return new TfrmCariKartListesi; });
+    k.pencereler.add(QStringLiteral("TfrmTicariHareket"), [] { return new TfrmTicariHareket; });
+    k.pencereler.add(QStringLiteral("TfrmDovizGunlukKayit"), [] { return new TfrmDovizGunlukKayit; });
+    k.pencereler.add(QStringLiteral("TfrmKurGiris"), [] { return new TfrmKurGiris; });
     k.pencereler.add(QStringLiteral("TfrmStokListesi"), [] { return new TfrmStokListesi; });
     k.pencereler.add(QStringLiteral("TfrmStokListesiMarka"), [] { return new TfrmStokListesiMarka; });
     k.pencereler.add(QStringLiteral("TfrmStokKart"), [] { return new TfrmStokKart; });
@@ -46,7 +56,7 @@ void ticariKaydet(AltSistemKaydi& k)
     t.ekle(221, "TfrmTedarikciFiyat", {{"GirisModu", 2}});
     t.ekle(230, "TfrmTedarikPerformansHesap");
     t.ekle(250, "TfrmSatinalmaParametreleri");
-    t.ekle(700, "TfrmCariKart");
+    t.ekle(700, "TfrmCariKart", {{"GirisModu", 0}});
     t.ekle(705, "TfrmCariKartListesi");
     t.ekle(710, "TfrmTicariHareket");
     t.ekle(715, "TfrmCariMusteriFiyatListesi", {{"GirisModu", 1}});
@@ -77,6 +87,7 @@ void ticariKaydet(AltSistemKaydi& k)
     t.ekle(4000, "TfrmDovizMerkezden");
     t.ekle(4010, "TfrmDovizGunlukKayit");
     t.ekle(4020, "TfrmKurGiris");
+    t.katalog(10005, "Müşteri Cari Listesi", 700);
 
     auto& s = k.serit;
     s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)

@@ -1,28 +1,38 @@
 #include "TfrmCariListe.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "shell/PencereAcici.h"
 
-TfrmCariListe::TfrmCariListe(QWidget* parent) : KivraListeForm(0, parent)
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+TfrmCariListe::TfrmCariListe(QWidget* parent) : KivraListeForm(FormKodu, parent)
 {
     setObjectName(QStringLiteral("frmCariListe"));
-    setWindowTitle(QStringLiteral("Cari Hesap Listesi"));
-    konumSaklanmaz();
+    setWindowTitle(QStringLiteral("Müşteri Cari Listesi"));
     yetkiDenetimiYok();
+    girisSerbest(this);
     araVeBulEkle();
-    liste()->setSelectSql(QStringLiteral(
-        "SELECT HESAPKODU, UNVANI, YETKILIKISI, IL, ULKE, TELNO1 FROM CARIKART ORDER BY HESAPKODU"));
-    izgara()->setColumns({{QStringLiteral("HESAPKODU"), QStringLiteral("Hesap Kodu")},
-                          {QStringLiteral("UNVANI"), QStringLiteral("Ünvanı")},
-                          {QStringLiteral("YETKILIKISI"), QStringLiteral("Yetkili Kişi")},
-                          {QStringLiteral("IL"), QStringLiteral("İl")},
-                          {QStringLiteral("ULKE"), QStringLiteral("Ülke")},
-                          {QStringLiteral("TELNO1"), QStringLiteral("Telefon")}});
+    izgara()->setFilterTitle(QStringLiteral("Müşteri Listesi"));
+    // Multi-selection of the grid only: the picker hands back the one row chosen.
+    cokluSecim_ = new QCheckBox(QStringLiteral("Çoklu Seçime İzin Ver"), this);
+    govde()->insertWidget(0, cokluSecim_);
+    connect(cokluSecim_, &QCheckBox::toggled, this, [this](bool acik) {
+        izgara()->setSelectionMode(acik ? QAbstractItemView::ExtendedSelection
+                                        : QAbstractItemView::SingleSelection);
+    });
+    liste()->setSelectSql(QStringLiteral("SELECT HESAPKODU, UNVANI FROM CARIKARTVIEW ORDER BY HESAPKODU"));
+    izgara()->setColumns({{QStringLiteral("HESAPKODU"), QStringLiteral("Cari Kart Kodu")},
+                          {QStringLiteral("UNVANI"), QStringLiteral("Ünvanı")}});
     seciciModu(true);
-    resize(820, 480);
+    resize(640, 520);
 }
 
 void TfrmCariListe::gosterilirken()
 {
+    SecimOK = 0;
+    HesapKodu.clear();
+    Unvani.clear();
     seciciModu(true);
     liste()->open();
 }
@@ -35,5 +45,5 @@ void TfrmCariListe::kapanirken()
 void TfrmCariListe::secimiAl()
 {
     HesapKodu = sabit(liste()->value(QStringLiteral("HESAPKODU")), 30);
-    Unvani = sabit(liste()->value(QStringLiteral("UNVANI")), 50);
+    Unvani = sabit(liste()->value(QStringLiteral("UNVANI")), 60);
 }

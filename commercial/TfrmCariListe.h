@@ -1,7 +1,9 @@
 #pragma once
 #include "shell/KivraListeForm.h"
 
-// The account picker: accounts read-only; a double click hands back the account code and name.
+class QCheckBox;
+
+// The account picker: account codes and titles, read-only; a double click hands back the code and title.
 class TfrmCariListe : public KivraListeForm
 {
     Q_OBJECT
@@ -9,12 +11,18 @@ class TfrmCariListe : public KivraListeForm
     Q_PROPERTY(QString HesapKodu MEMBER HesapKodu)
     Q_PROPERTY(QString Unvani MEMBER Unvani)
 public:
+    static constexpr int FormKodu = 10005;
     explicit TfrmCariListe(QWidget* parent = nullptr);
     QString HesapKodu; // 30
-    QString Unvani;
+    QString Unvani;    // 60
+
+    QCheckBox* cokluSecim() const { return cokluSecim_; }
 
 protected:
     void gosterilirken() override;
     void kapanirken() override;
     void secimiAl() override;
+
+private:
+    QCheckBox* cokluSecim_;
 };

@@ -549,7 +549,7 @@ void DataGrid::showFilterDialog()
 {
     if (!model_) return;
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Ara ve Bul"));
+    dialog.setWindowTitle(filterTitle_);
     auto* layout = new QVBoxLayout(&dialog);
     auto* hint =
         new QLabel(QStringLiteral("Değerin başından aranır. \"%\" her şeyle eşleşir; \"or\", \"and\" ve "

@@ -80,6 +80,8 @@ public:
 
     // "Ara ve Bul": asks for a filter per column and applies it.
     void showFilterDialog();
+    // The filter dialog's caption ("Ara ve Bul" unless a window names its own).
+    void setFilterTitle(const QString& title) { filterTitle_ = title; }
     void clearFilter();
     // Writes the visible rows and columns as CSV (UTF-8, ";" separated). Returns false when it could not.
     bool exportCsv(const QString& fileName) const;
@@ -121,6 +123,7 @@ private:
     DataGridFilter* filter_;
     bool syncing_ = false;
     QString emptyText_;
+    QString filterTitle_ = QStringLiteral("Ara ve Bul");
     QList<int> fittedWidths_;
     QString layoutKey_;
     QList<QPair<QString, QAbstractItemDelegate*>> fieldDelegates_;
