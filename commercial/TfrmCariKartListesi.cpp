@@ -14,29 +14,19 @@ TfrmCariKartListesi::TfrmCariKartListesi(QWidget* parent) : KivraListeForm(FormK
     excelEkle();
     rapor_ = yaziciEkle(false);
     liste()->setSelectSql(QStringLiteral(
-        "SELECT HESAPKODU, UNVANI, KARTTIPI, YETKILIKISI, TELNO1, FAX, GSM, EMAIL, IL, ULKE, VERGIDAIRESI, "
-        "VERGINO, PARABIRIMI, ODEMETIPI, ISKONTO, KREDILIMITI, RISKLIMITI, YURTDISI, PASIF FROM CARIKART "
-        "ORDER BY HESAPKODU"));
+        "SELECT HESAPKODU, UNVANI, KARTTIPI, YETKILIKISI, TELNO1, EMAIL, IL, ULKE, PARABIRIMI, "
+        "PASIF FROM CARIKART ORDER BY HESAPKODU"));
     izgara()->setColumns({{QStringLiteral("HESAPKODU"), QStringLiteral("Cari Kart Kodu")},
                           {QStringLiteral("UNVANI"), QStringLiteral("Ünvanı")},
                           {QStringLiteral("KARTTIPI"), QStringLiteral("Kart Tipi")},
                           {QStringLiteral("YETKILIKISI"), QStringLiteral("Yetkili Kişi")},
                           {QStringLiteral("TELNO1"), QStringLiteral("Telefon")},
-                          {QStringLiteral("FAX"), QStringLiteral("Fax")},
-                          {QStringLiteral("GSM"), QStringLiteral("GSM")},
                           {QStringLiteral("EMAIL"), QStringLiteral("Email")},
                           {QStringLiteral("IL"), QStringLiteral("İl")},
                           {QStringLiteral("ULKE"), QStringLiteral("Ülke")},
-                          {QStringLiteral("VERGIDAIRESI"), QStringLiteral("Vergi Dairesi")},
-                          {QStringLiteral("VERGINO"), QStringLiteral("Vergi No")},
                           {QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi")},
-                          {QStringLiteral("ODEMETIPI"), QStringLiteral("Ödeme Tipi")},
-                          {QStringLiteral("ISKONTO"), QStringLiteral("İskonto(%)")},
-                          {QStringLiteral("KREDILIMITI"), QStringLiteral("Kredi Limiti")},
-                          {QStringLiteral("RISKLIMITI"), QStringLiteral("Risk Limiti")},
-                          {QStringLiteral("YURTDISI"), QStringLiteral("Yurt Dışı")},
                           {QStringLiteral("PASIF"), QStringLiteral("Pasif")}});
-    izgara()->setCheckFields({QStringLiteral("YURTDISI"), QStringLiteral("PASIF")});
+    izgara()->setCheckFields({QStringLiteral("PASIF")});
     izgara()->setLayoutKey(QStringLiteral("CariKartListesi"));
     seciciModu(false);
     izgara()->setEditable(false);
