@@ -279,3 +279,35 @@ TEST_F(CariPencereTest, CardAndListArePictured)
     ac<TfrmCariListe>([&](TfrmCariListe* l) { ekranVeGoruntusu(l, "cari-liste-secici", 100); });
     ac<TfrmKurGiris>([&](TfrmKurGiris* l) { ekranVeGoruntusu(l, "kur-girisi", 80); });
 }
+
+// A user without the card's insert and edit rights changes nothing on any road of the card.
+TEST_F(CariPencereTest, UserWithoutRightsWritesNothingOnTheCard)
+{
+    dmo_->Oturum.SuperKullanici = 0;
+    auto* w = dmo_->form<TfrmCariKart>();
+    w->HesapKodu = QStringLiteral("C1");
+    ac<TfrmCariKart>(
+        [&](TfrmCariKart* k) {
+            ui_->temizle();
+            auto* unvan = qobject_cast<QLineEdit*>(k->kart()->control(QStringLiteral("UNVANI")));
+            ASSERT_TRUE(unvan);
+            unvan->setFocus();
+            QTest::keyClicks(unvan, QStringLiteral("X"));
+            EXPECT_FALSE(k->dtCari->isEditing());
+            EXPECT_FALSE(k->dtIletisim->append());
+            EXPECT_FALSE(k->yeniDegerlendirme());
+            EXPECT_FALSE(k->dtFirma->edit());
+            ui_->pencereler.remove(QStringLiteral("TfrmCariListe"));
+            k->fiyatGrubuSec();
+            const QString shown = ui_->gosterilenler.join(QLatin1Char('\n'));
+            EXPECT_TRUE(shown.contains(QStringLiteral("Değişiklik Yapma Hakkına Sahip Değilsiniz")))
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz")))
+                << shown.toStdString();
+        },
+        1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT UNVANI FROM CARIKART WHERE HESAPKODU = 'C1'")).toString(),
+              QStringLiteral("Acme Ltd."));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM TEDKONTOL")).toInt(), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM CARIILETISIMDETAY")).toInt(), 0);
+}
