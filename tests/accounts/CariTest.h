@@ -24,6 +24,7 @@ protected:
         sql(QStringLiteral(
             "INSERT INTO CARIKART (HESAPKODU, UNVANI, PARABIRIMI) VALUES ('C2', 'Beta A.Ş.', 'USD')"));
         sql(QStringLiteral("INSERT INTO STOKBIRIMLERI (BIRIM, BIRIMTANIMI) VALUES ('AD', 'Adet')"));
+        sql(QStringLiteral("INSERT INTO DEPOTANIMLARI (DEPOKODU, DEPOTANIMI) VALUES ('D1', 'Ana Depo')"));
         sql(QStringLiteral("INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM, SATISKDVORANI) VALUES ('S1', "
                            "'Vida', 'AD', 0.18)"));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");

@@ -3,7 +3,7 @@
 #include "commercial/CariServisleri.h"
 
 // The ledger row of one stock-ledger row: "account|credit|debit|source", or nothing.
-class DefterTest : public CariTest
+class CariDefterTest : public CariTest
 {
 protected:
     QStringList defter(int stokHareketId)
@@ -22,7 +22,7 @@ protected:
 };
 
 // Each source line owns exactly one ledger row, which follows it through every change and goes with it.
-TEST_F(DefterTest, OneStockRowOwnsOneLedgerRowThatFollowsIt)
+TEST_F(CariDefterTest, OneStockRowOwnsOneLedgerRowThatFollowsIt)
 {
     const int id = stokHareketi(QStringLiteral("C1"), QStringLiteral("G"), 5, 10);
     const int ilk = defterId(id);
@@ -83,9 +83,64 @@ TEST_F(DefterTest, OneStockRowOwnsOneLedgerRowThatFollowsIt)
     EXPECT_TRUE(defter(hesapsiz).isEmpty());
 }
 
+// Receipt, return and shipment lines reach the account ledger through the stock row they post: one
+// ledger row a line, rewritten when the line changes and gone with it.
+TEST_F(CariDefterTest, SourceLinesOwnOneLedgerRowThroughTheirStockRow)
+{
+    struct Kaynak {
+        const char* tablo;
+        const char* islem;
+        const char* beklenen;   // after the insert: credit|debit
+        const char* duzeltilen; // after the quantity became 7
+    };
+    const Kaynak kaynaklar[] = {
+        {"TALEPGELENLER", "G", "10|", "14|"},
+        {"TALEPGELENLER", "C", "|10", "|14"},
+        {"SIPARISGIDENLER", "C", "|10", "|14"},
+    };
+    // Enough stock for the outgoing lines.
+    sql(QStringLiteral("INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI, TARIH) VALUES ('S1', 'D1', 100, "
+                       "'2026-01-01')"));
+    for (const Kaynak& k : kaynaklar) {
+        SCOPED_TRACE(std::string(k.tablo) + " " + k.islem);
+        const QString tablo = QString::fromLatin1(k.tablo);
+        const int id =
+            deger(QStringLiteral("SELECT GEN_ID(GEN_%1_ID, 1) FROM RDB$DATABASE").arg(tablo)).toInt();
+        const QString ek = tablo == QLatin1String("TALEPGELENLER") ? QStringLiteral(", SONUC, SATINALINANID")
+                                                                   : QStringLiteral(", SIPARISLERID");
+        const QString ekDeger = tablo == QLatin1String("TALEPGELENLER") ? QStringLiteral(", 'KABUL', 900")
+                                                                        : QStringLiteral(", 71");
+        QString hata;
+        ASSERT_TRUE(
+            yaz(QStringLiteral("INSERT INTO %1 (ID, TARIH, STOKKODU, CARIKOD, BIRIM, MIKTAR, BIRIMFIYAT, "
+                               "PARABIRIMI, ISLEM, DEPOKODU%2) VALUES (%3, '2026-03-02', 'S1', 'C1', 'AD', "
+                               "5, 2, 'TL', '%4', 'D1'%5)")
+                    .arg(tablo, ek)
+                    .arg(id)
+                    .arg(QString::fromLatin1(k.islem), ekDeger),
+                {}, &hata))
+            << hata.toStdString();
+        const QString defter =
+            QStringLiteral("SELECT H.ALACAK, H.BORC FROM CARITICARIHAREKET H JOIN STOKHAREKET S ON S.ID = "
+                           "H.STOKHAREKETID WHERE S.%1 = %2 AND S.KAYNAK IN ('Satinalma', 'Siparis_Sevk')")
+                .arg(tablo == QLatin1String("TALEPGELENLER") ? QStringLiteral("SATINALINANID")
+                                                             : QStringLiteral("SIPARISLERID"))
+                .arg(id);
+        EXPECT_EQ(satirlar(defter), QStringList{QString::fromLatin1(k.beklenen)});
+        ASSERT_TRUE(
+            yaz(QStringLiteral("UPDATE %1 SET MIKTAR = 7 WHERE ID = %2").arg(tablo).arg(id), {}, &hata))
+            << hata.toStdString();
+        EXPECT_EQ(satirlar(defter), QStringList{QString::fromLatin1(k.duzeltilen)});
+        ASSERT_TRUE(yaz(QStringLiteral("DELETE FROM %1 WHERE ID = %2").arg(tablo).arg(id), {}, &hata))
+            << hata.toStdString();
+        EXPECT_TRUE(satirlar(defter).isEmpty());
+        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM CARITICARIHAREKET")).toInt(), 0);
+    }
+}
+
 // Every source alike: incoming goods and a collection are credit, outgoing goods and a payment debit. The
 // rule of the code and the database's posting are the same decision.
-TEST_F(DefterTest, DirectionTableIsOneDecisionForEverySource)
+TEST_F(CariDefterTest, DirectionTableIsOneDecisionForEverySource)
 {
     struct Satir {
         const char* islem;
@@ -124,7 +179,7 @@ TEST_F(DefterTest, DirectionTableIsOneDecisionForEverySource)
 }
 
 // Nobody writes the ledger but the triggers of its sources.
-TEST_F(DefterTest, LedgerRefusesHandWrites)
+TEST_F(CariDefterTest, LedgerRefusesHandWrites)
 {
     const int id = stokHareketi(QStringLiteral("C1"), QStringLiteral("G"), 5, 10);
     QString hata;
@@ -151,7 +206,7 @@ TEST_F(DefterTest, LedgerRefusesHandWrites)
 }
 
 // A balance per currency: the card's opening in the card's currency, each currency netted on its own.
-TEST_F(DefterTest, BalanceIsReportedPerCurrencyNeverAsOneMixedFigure)
+TEST_F(CariDefterTest, BalanceIsReportedPerCurrencyNeverAsOneMixedFigure)
 {
     // Opening credit 100, ledger credit 50, debit 200 (lira): debit 50. Dollars: credit 30. Euros equal.
     stokHareketi(QStringLiteral("C1"), QStringLiteral("G"), 5, 10);
@@ -174,7 +229,7 @@ TEST_F(DefterTest, BalanceIsReportedPerCurrencyNeverAsOneMixedFigure)
 }
 
 // The account lookups of the commercial records.
-TEST_F(DefterTest, AccountLookupsAnswerAndGiveNothingForAnUnknownKey)
+TEST_F(CariDefterTest, AccountLookupsAnswerAndGiveNothingForAnUnknownKey)
 {
     sql(QStringLiteral(
         "UPDATE CARIKART SET YETKILIKISI = 'Ali', ISADRESI1 = 'Cad. 1', IL = 'İzmir', YURTDISI = 1, "
