@@ -1,33 +1,18 @@
-#include "tests/support/OzelSunucu.h"
-#include "tests/support/TestDb.h"
+#include "IkiIstasyon.h"
 
-#include "platform/db/Connection.h"
 #include "platform/db/FbStatement.h"
-#include "platform/db/TransactionScope.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 using kivra::db::DataSet;
 
 // Two workstations on one account over the Firebird server: the card as the account window reads and
 // writes it, and movements of both posting into its ledger.
-class CariSunucuTest : public DbTest
+class CariSunucuTest : public IkiIstasyonTest
 {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        OZEL_SUNUCU_AL(sunucu);
-        const QString ad =
-            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            QStringLiteral(".FDB");
-        QString hata;
-        ASSERT_FALSE(sunucu->sirketKopyasi(ad, &hata).isEmpty()) << hata.toStdString();
-        const auto ayarlar = sunucu->ayarlar(ad);
-        for (const char* is : {"isA", "isB"})
-            ASSERT_TRUE(kivra::db::openConnection(QLatin1String(is), ayarlar).isOpen())
-                << QSqlDatabase::database(QLatin1String(is), false).lastError().text().toStdString();
+        IkiIstasyonTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("isA")));
         for (const char* s :
              {"INSERT INTO CARIKART (HESAPKODU, UNVANI, PARABIRIMI) VALUES ('C1', 'Acme', 'TL')",
@@ -35,34 +20,17 @@ protected:
               "INSERT INTO STOKKART (STOKKODU, BIRIM) VALUES ('S1', 'AD')"})
             ASSERT_TRUE(q.exec(QLatin1String(s))) << q.lastError().text().toStdString();
     }
-    void TearDown() override
-    {
-        kumeler.clear();
-        for (const char* is : {"isA", "isB"})
-            kivra::db::closeConnection(QLatin1String(is));
-        DbTest::TearDown();
-    }
     // The card's dataset on a workstation.
     DataSet* kart(const char* is)
     {
-        auto ds = std::make_unique<DataSet>(nullptr, QLatin1String(is));
+        DataSet* ds = kume(is);
         ds->setSelectSql(QStringLiteral("SELECT * FROM CARIKART WHERE HESAPKODU = :HK"));
         ds->setUpdateTable(QStringLiteral("CARIKART"), {QStringLiteral("HESAPKODU")});
         ds->setParam(QStringLiteral("HK"), QStringLiteral("C1"));
         EXPECT_TRUE(ds->open());
-        kumeler.push_back(std::move(ds));
-        return kumeler.back().get();
+        return ds;
     }
-    QString oku(const QString& sorgu)
-    {
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("isB")));
-        if (!q.exec(sorgu) || !q.next()) return {};
-        return q.value(0).toString().trimmed();
-    }
-    static bool degistir(DataSet* ds, const QString& alan, const QVariant& v)
-    {
-        return ds->edit() && ds->setValue(alan, v) && kivra::db::postAlone(ds);
-    }
+    QString oku(const QString& sorgu) { return sunucudan(sorgu).toString().trimmed(); }
     static bool hareket(const char* is, const QString& islem, double tutar)
     {
         return kivra::db::execInUnit(
@@ -72,8 +40,6 @@ protected:
                            "?, 1, 1)"),
             {islem, tutar});
     }
-    OzelSunucu* sunucu = nullptr;
-    std::vector<std::unique_ptr<DataSet>> kumeler;
 };
 
 TEST_F(CariSunucuTest, SecondWorkstationEditingTheSameAccountLosesNothingAndIsToldOfAStaleCopy)

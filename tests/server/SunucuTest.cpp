@@ -1,5 +1,4 @@
-#include "tests/support/OzelSunucu.h"
-#include "tests/support/TestDb.h"
+#include "IkiIstasyon.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/TransactionScope.h"
@@ -14,61 +13,31 @@
 using kivra::db::DataSet;
 
 // Several workstations on one Firebird server over TCP, as users run Kivra.
-class SunucuTest : public DbTest
+class SunucuTest : public IkiIstasyonTest
 {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        OZEL_SUNUCU_AL(sunucu);
-        const QString ad =
-            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            QStringLiteral(".FDB");
-        QString hata;
-        ASSERT_FALSE(sunucu->sirketKopyasi(ad, &hata).isEmpty()) << hata.toStdString();
-        ayarlar = sunucu->ayarlar(ad);
-        for (const char* is : {"isA", "isB"})
-            ASSERT_TRUE(kivra::db::openConnection(QLatin1String(is), ayarlar).isOpen())
-                << QSqlDatabase::database(QLatin1String(is), false).lastError().text().toStdString();
+        IkiIstasyonTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("isA")));
         ASSERT_TRUE(q.exec(QStringLiteral(
             "INSERT INTO LOKASYON (ID, LOKASYONKODU, LOKASYONTANIMI) VALUES (1, 'A', 'İlk')")));
         ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO LOKASYON (ID, LOKASYONKODU) VALUES (2, 'VAR')")));
         ASSERT_TRUE(q.exec(QStringLiteral("ALTER SEQUENCE GEN_LOKASYON_ID RESTART WITH 100")));
     }
-    void TearDown() override
-    {
-        kumeler.clear();
-        for (const char* is : {"isA", "isB"})
-            kivra::db::closeConnection(QLatin1String(is));
-        DbTest::TearDown();
-    }
     DataSet* lokasyon(const char* is)
     {
-        auto ds = std::make_unique<DataSet>(nullptr, QLatin1String(is));
+        DataSet* ds = kume(is);
         ds->setSelectSql(QStringLiteral("SELECT * FROM LOKASYON ORDER BY ID"));
         ds->setUpdateTable(QStringLiteral("LOKASYON"));
         EXPECT_TRUE(ds->open());
-        kumeler.push_back(std::move(ds));
-        return kumeler.back().get();
-    }
-    QVariant sunucudan(const QString& sorgu)
-    {
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("isB")));
-        if (!q.exec(sorgu) || !q.next()) return {};
-        return q.value(0);
+        return ds;
     }
     QStringList istasyon(const QStringList& args) const
     {
         return QStringList{args.value(0), ayarlar.path, ayarlar.user, ayarlar.password} + args.mid(1);
     }
-    static bool degistir(DataSet* ds, const QString& alan, const QVariant& v)
-    {
-        return ds->edit() && ds->setValue(alan, v) && kivra::db::postAlone(ds);
-    }
-    OzelSunucu* sunucu = nullptr;
-    kivra::db::ConnectionSettings ayarlar;
-    std::vector<std::unique_ptr<DataSet>> kumeler;
 };
 
 TEST_F(SunucuTest, TwoWorkstationsEditingOneRowLoseNoUpdateAndAreToldClearly)
