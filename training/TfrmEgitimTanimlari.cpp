@@ -3,6 +3,7 @@
 #include "EgitimRaporKaynagi.h"
 #include "TfrmEgitimTanimDetaylari.h"
 
+#include "platform/db/TransactionScope.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
@@ -131,7 +132,7 @@ void TfrmEgitimTanimlari::sertifikaTasarla()
         return;
     if (!liste()->isEditing() && !liste()->edit()) return;
     liste()->setValue(QStringLiteral("BASARISERTIFIKASI"), rapor.saveToBytes());
-    liste()->post();
+    kivra::db::postAlone(liste());
 }
 
 void TfrmEgitimTanimlari::basariKriteriniSifirla()
@@ -140,5 +141,5 @@ void TfrmEgitimTanimlari::basariKriteriniSifirla()
     if (!liste()->isEditing() && !liste()->edit()) return;
     liste()->setValue(QStringLiteral("MINBASARIKRITERI"), QVariant());
     liste()->setValue(QStringLiteral("BASARIKRITER"), 0);
-    liste()->post();
+    kivra::db::postAlone(liste());
 }

@@ -241,8 +241,10 @@ bool OrgSema::adiniDegistir(int id, const QString& ad)
         return false;
     }
     // A name longer than the column is refused with its message, never cut.
-    return calistir(baglanti_, QStringLiteral("UPDATE ORGANIGRAM SET NAME = ? WHERE ID = ?"),
-                    {ad.trimmed(), id}, &hata_);
+    return kivra::db::inUnit(baglanti_, [&] {
+        return calistir(baglanti_, QStringLiteral("UPDATE ORGANIGRAM SET NAME = ? WHERE ID = ?"),
+                        {ad.trimmed(), id}, &hata_);
+    });
 }
 
 } // namespace org

@@ -1,4 +1,5 @@
 #include "PencereTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "documents/workflow/TfrmDokumanGrup.h"
 #include "documents/workflow/TfrmDokumanImza.h"
@@ -142,13 +143,13 @@ TEST_F(PencereTest, StepsAndRightsFollowTheSelectedVariation)
         EXPECT_EQ(personelSec(w->dtSurec), QStringLiteral("P2"));
         EXPECT_EQ(w->dtSurec->text(QStringLiteral("ADI")), QStringLiteral("Ayşe"));
         // Step 5 is taken in this variation: refused with its message, the row stays open.
-        EXPECT_FALSE(w->dtSurec->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtSurec));
         EXPECT_EQ(
             ui_->hatalar().last(),
             QStringLiteral("Bu Süreç Sıra No Bu Varyasyonda Zaten Tanımlıdır. Lütfen Başka Bir Süreç Sıra No "
                            "Giriniz."));
         w->dtSurec->setValue(QStringLiteral("SURECNO"), 15);
-        EXPECT_TRUE(w->dtSurec->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->dtSurec));
 
         // The step picker lists the steps of the variation selected now.
         auto* imza = dmo_->form<TfrmDokumanImza>();
@@ -214,7 +215,7 @@ TEST_F(PencereTest, FirstGenerationMatrixPicksTypesAndGroupsWithTheFlag)
         EXPECT_EQ(w->dtBilgi->text(QStringLiteral("DOKUMANTIPI")), QStringLiteral("TL"));
         secimYap(QStringLiteral("TfrmPersonelListe"), QStringLiteral("P3"));
         EXPECT_EQ(w->kisiSec(), QStringLiteral("P3"));
-        EXPECT_TRUE(w->dtBilgi->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->dtBilgi));
     });
     EXPECT_EQ(deger(QStringLiteral("SELECT SICILNO FROM DOKUMANBILGILENDIRME WHERE DOKUMANTIPI = 'TL' AND "
                                    "DOKUMANGRUP = 'URT'"))

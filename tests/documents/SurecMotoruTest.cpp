@@ -1,4 +1,5 @@
 #include "DokumanTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "documents/workflow/rules/SurecMotoru.h"
 
@@ -382,7 +383,8 @@ TEST_F(SurecMotoruTest, LogWritersAndNotifications)
     not_.surecAciklama =
         KKM + QStringLiteral(" SÜRECİNDE BEKELEMEYE ALINMIŞTIR...") + QString(40, QLatin1Char('x'));
     not_.islemYapan = QStringLiteral("P2");
-    EXPECT_TRUE(motor.dokumanSurecEkle(not_));
+    // The engine writes inside its caller's unit of work.
+    EXPECT_TRUE(kivra::db::inUnit(QStringLiteral("pData"), [&] { return motor.dokumanSurecEkle(not_); }));
     // a line longer than its column is cut to it
     EXPECT_EQ(
         deger(QStringLiteral("SELECT CHAR_LENGTH(SURECACIKLAMA) FROM DOKUMANHISTRORY WHERE DOKUMANID = %1")
@@ -399,14 +401,19 @@ TEST_F(SurecMotoruTest, LogWritersAndNotifications)
     b.baslik = QStringLiteral("Yeni Dokuman Yayını");
     b.kayitId = id;
     b.tarih = QDate(2026, 1, 2);
-    EXPECT_EQ(motor.dokumanBilgilendir(b), 0); // nobody to inform
+    const auto bilgilendir = [&] {
+        int n = -1;
+        kivra::db::inUnit(QStringLiteral("pData"), [&] { return (n = motor.dokumanBilgilendir(b)) >= 0; });
+        return n;
+    };
+    EXPECT_EQ(bilgilendir(), 0); // nobody to inform
     sql(QStringLiteral(
         "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('PR', 'KAL', "
         "'P3')"));
     sql(QStringLiteral(
         "INSERT INTO DOKUMANBILGILENDIRME (DOKUMANTIPI, DOKUMANGRUP, SICILNO) VALUES ('PR', 'KAL', "
         "'P4')"));
-    EXPECT_EQ(motor.dokumanBilgilendir(b), 2);
+    EXPECT_EQ(bilgilendir(), 2);
     EXPECT_EQ(deger(QStringLiteral("SELECT LIST(SICILNO || BILGIGRUP || DOKUMAN_ID, ',') FROM (SELECT * FROM "
                                    "BILGILENDIRME ORDER BY SICILNO)"))
                   .toString(),

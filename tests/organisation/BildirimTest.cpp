@@ -1,4 +1,5 @@
 #include "BildirimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/BildirimAcici.h"
 #include "organisation/BilgilendirmePaneli.h"
@@ -263,15 +264,15 @@ TEST_F(BildirimTest, NotificationWindowInsertsNothingAndTouchesOnlyTheUsersRows)
         EXPECT_FALSE(model->flags(model->index(0, 2)) & Qt::ItemIsEditable);
         ASSERT_TRUE(model->setData(model->index(0, 9), Qt::Checked, Qt::CheckStateRole));
         if (ds->isEditing()) {
-            ASSERT_TRUE(ds->post());
+            ASSERT_TRUE(kivra::db::postAlone(ds));
         }
         // Another user's row cannot be reached by changing the row's recipient.
         ASSERT_TRUE(ds->edit());
         ds->setValue(QStringLiteral("SICILNO"), QStringLiteral("P2"));
         ds->setValue(QStringLiteral("ACIKLAMA"), QStringLiteral("değişti"));
-        ASSERT_TRUE(ds->post());
+        ASSERT_TRUE(kivra::db::postAlone(ds));
         ui_->cevaplar.push_back(QMessageBox::Yes);
-        ASSERT_TRUE(ds->remove());
+        ASSERT_TRUE(kivra::db::removeAlone(ds));
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(satir(benim, QStringLiteral("OK")), QStringLiteral("<yok>"));

@@ -1,4 +1,5 @@
 #include "OrgTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/TfrmDepartmanlar.h"
 #include "organisation/TfrmPersonelListe.h"
@@ -145,12 +146,12 @@ TEST_F(PozisyonTest, PositionsAreKeptWithTheirGroupNamesAndPicked)
         model->setData(model->index(ds->currentRow(), 5), QStringLiteral("G1"));
         model->setData(model->index(ds->currentRow(), 7), QStringLiteral("U1"));
         EXPECT_EQ(model->index(ds->currentRow(), 4).data().toString(), QStringLiteral("Üretim Bölümü"));
-        ASSERT_TRUE(ds->post());
+        ASSERT_TRUE(kivra::db::postAlone(ds));
         EXPECT_EQ(ds->text(QStringLiteral("GOREVGRUPTANIMI")), QStringLiteral("Operatör"));
         // A duplicate code is refused; the exit question has the window's own words.
         ASSERT_TRUE(ds->append());
         ds->setValue(QStringLiteral("POZISYONKODU"), QStringLiteral("OP1"));
-        EXPECT_FALSE(ds->post());
+        EXPECT_FALSE(kivra::db::postAlone(ds));
         ui_->cevaplar = {QMessageBox::No};
     });
     EXPECT_EQ(ui_->hatalar(),
@@ -180,7 +181,7 @@ TEST_F(DepartmanTest, RecordGuardsOfTheFormCodesApply)
     dmo_->Oturum.SuperKullanici = 0;
     goster(TfrmDepartmanlar::Bakim, [&] {
         EXPECT_FALSE(w->dtDepartman()->append());
-        EXPECT_FALSE(w->dtDepartman()->remove());
+        EXPECT_FALSE(kivra::db::removeAlone(w->dtDepartman()));
         EXPECT_TRUE(w->dtDepartman()->edit()); // the edit right stayed
         w->dtDepartman()->cancel();
     });

@@ -1,4 +1,5 @@
 #include "BildirimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/TfrmHedefAylar.h"
 #include "organisation/TfrmHedefTanimlari.h"
@@ -214,10 +215,10 @@ TEST_F(HedefTest, GoalSettingAddsAGoalToTheUnitAndYear)
         EXPECT_EQ(w->dtHedefler->text(QStringLiteral("HEDEFTANIMI")), QStringLiteral("Memnuniyet"));
         w->dtHedefler->setValue(QStringLiteral("HEDEF"), 90);
         // Without a unit of the target the row stays unposted with the database's message.
-        EXPECT_FALSE(w->dtHedefler->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtHedefler));
         EXPECT_EQ(w->dtHedefler->state(), DataSet::Insert);
         w->dtHedefler->setValue(QStringLiteral("HEDEFBIRIMI"), QStringLiteral("%"));
-        ASSERT_TRUE(w->dtHedefler->post()) << w->dtHedefler->lastError().toStdString();
+        ASSERT_TRUE(kivra::db::postAlone(w->dtHedefler)) << w->dtHedefler->lastError().toStdString();
     });
     dmo_->ui().showModal(w);
     EXPECT_TRUE(ui_->gosterilenler.join(QLatin1Char('|'))

@@ -1,4 +1,5 @@
 #include "BildirimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/TfrmGorevAtama.h"
@@ -205,7 +206,7 @@ TEST_F(IsAtamaTest, JobWindowAppliesTheGuardsOf2730)
         EXPECT_FALSE(w->dtIsler->append());
         EXPECT_FALSE(w->dtUyeler->append());
         EXPECT_FALSE(w->dtUyeler->edit());
-        EXPECT_FALSE(w->dtIsler->remove());
+        EXPECT_FALSE(kivra::db::removeAlone(w->dtIsler));
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ISDETAYLARI")).toInt(), 1);

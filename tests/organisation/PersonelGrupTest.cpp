@@ -1,4 +1,5 @@
 #include "OrgTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/TfrmIKATanimlari.h"
@@ -105,7 +106,7 @@ TEST_F(PersonelGrupTest, LabourResourcePickerProtocolAndCodeWidth)
     ASSERT_TRUE(ds.open());
     ASSERT_TRUE(ds.append());
     ds.setValue(QStringLiteral("KAYNAKKODU"), QStringLiteral("KAYNAK-16-KARAKT"));
-    EXPECT_FALSE(ds.post());
+    EXPECT_FALSE(kivra::db::postAlone(&ds));
     ds.cancel();
 
     auto* w = dmo_->form<TfrmIKATanimlari>();

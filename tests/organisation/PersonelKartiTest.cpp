@@ -1,4 +1,5 @@
 #include "OrgTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/KartBaglayici.h"
@@ -117,7 +118,7 @@ TEST_F(PersonelKartiTest, SicilRenameCascadesAndDeleteIsRefusedWhileReferenced)
         ASSERT_TRUE(w->dtPersonel->edit());
         w->edSicilNo->setText(QStringLiteral("P001-YENI"));
         emit w->edSicilNo->textEdited(w->edSicilNo->text());
-        ASSERT_TRUE(w->dtPersonel->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtPersonel));
         // Still referenced by family, attendance, department and chart rows: the delete is refused.
         ui_->temizle();
         w->gezgin->trigger(DataNavigator::Delete);
@@ -186,7 +187,7 @@ TEST_F(PersonelKartiTest, TrainingRowsTakeDurationAndRefresherDateFromTheDefinit
         EXPECT_EQ(ds->text(QStringLiteral("EGITIMTANIMI")), QStringLiteral("Temel İş Güvenliği"));
         ds->setValue(QStringLiteral("EGITIMTARIHI"), QDate(2024, 6, 1));
         EXPECT_EQ(ds->value(QStringLiteral("GELECEKEGITIMTARIHI")).toDate(), QDate(2025, 6, 1));
-        ASSERT_TRUE(ds->post());
+        ASSERT_TRUE(kivra::db::postAlone(ds));
         // The grid shows whole rows until the edit mode is switched on.
         EXPECT_EQ(w->egitimSayfasi->izgara()->selectionBehavior(), QAbstractItemView::SelectRows);
         w->btnDuzenleme->click();
@@ -218,7 +219,7 @@ TEST_F(PersonelKartiTest, NewPersonIsSavedBeforeItsFirstDetailRowAndUnsavedChang
         const QDateTime baslama = w->dtDevam->value(QStringLiteral("BASLAMASAATI")).toDateTime();
         EXPECT_LT(std::abs(baslama.secsTo(QDateTime::currentDateTime())), 120);
         w->dtDevam->setValue(QStringLiteral("NEDEN"), QStringLiteral("Izin"));
-        ASSERT_TRUE(w->dtDevam->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtDevam));
         // A family row edited, then the card moves on: the row is saved first.
         ASSERT_TRUE(w->dtAile->append());
         w->dtAile->setValue(QStringLiteral("ADISOYADI"), QStringLiteral("Ali Kaya"));
@@ -246,27 +247,27 @@ TEST_F(PersonelKartiTest, OneRowDetailsBloodGroupAndGuards)
         ASSERT_TRUE(w->dtKimlik->isEmpty());
         ASSERT_TRUE(w->dtKimlik->append());
         w->dtKimlik->setValue(QStringLiteral("UYRUK"), QStringLiteral("TC"));
-        ASSERT_TRUE(w->dtKimlik->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtKimlik));
         // One identity row per person.
         ASSERT_TRUE(w->dtKimlik->append());
-        EXPECT_FALSE(w->dtKimlik->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtKimlik));
         w->dtKimlik->cancel();
         // Blood group: one list of texts, refused outside it.
         ASSERT_TRUE(w->dtPersonel->edit());
         w->cbKanGrubu->setCurrentIndex(w->cbKanGrubu->findText(QStringLiteral("AB Rh-")));
         emit w->cbKanGrubu->activated(w->cbKanGrubu->currentIndex());
-        ASSERT_TRUE(w->dtPersonel->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtPersonel));
         ASSERT_TRUE(w->dtPersonel->edit());
         w->dtPersonel->setValue(QStringLiteral("KANGRUBU"), QStringLiteral("ABRh"));
         ui_->temizle();
-        EXPECT_FALSE(w->dtPersonel->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtPersonel));
         EXPECT_EQ(ui_->hatalar(),
                   QStringList{QStringLiteral("Kan Grubu Listedeki Değerlerden Biri Olmalıdır...")});
         w->dtPersonel->cancel();
         // Tuberculin has its own column.
         ASSERT_TRUE(w->dtSaglik->append());
         w->dtSaglik->setValue(QStringLiteral("ASITUBERKULIN"), 1);
-        ASSERT_TRUE(w->dtSaglik->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtSaglik));
     });
     EXPECT_EQ(deger(QStringLiteral("SELECT KANGRUBU FROM PERSONEL WHERE SICILNO = 'P002'")).toString(),
               QStringLiteral("AB Rh-"));
@@ -301,7 +302,7 @@ TEST_F(PersonelKartiTest, HeaderPickersWriteOnlyOnAPick)
         });
         w->pozisyonSec();
         EXPECT_EQ(w->dtPersonel->text(QStringLiteral("POZISYONTANIMI")), QStringLiteral("Mühendis"));
-        ASSERT_TRUE(w->dtPersonel->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtPersonel));
         // "Personel Listesi" moves the card to the picked person.
         ui_->ekran(QStringLiteral("TfrmPersonelListe"), [](QDialog* d) {
             enter(static_cast<TfrmPersonelListe*>(d)->izgara(), QStringLiteral("P002"));
@@ -334,13 +335,13 @@ TEST_F(PersonelKartiTest, AttendanceReasonsComeWithTheCompanyAndAreMaintainedUnd
             ASSERT_TRUE(n->liste()->append());
             n->liste()->setValue(QStringLiteral("DEVAMSIZLIKKODU"), QStringLiteral("Eğitim"));
             n->liste()->setValue(QStringLiteral("DEVAMSIZLIKTANIMI"), QStringLiteral("Dış Eğitim"));
-            ASSERT_TRUE(n->liste()->post());
+            ASSERT_TRUE(kivra::db::postAlone(n->liste()));
         });
         w->devamsizlikNedenleri();
         EXPECT_TRUE(nedenler().contains(QStringLiteral("Eğitim")));
         ASSERT_TRUE(w->dtDevam->append());
         w->dtDevam->setValue(QStringLiteral("NEDEN"), QStringLiteral("Eğitim"));
-        EXPECT_TRUE(w->dtDevam->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->dtDevam));
     });
     EXPECT_EQ(
         deger(QStringLiteral("SELECT DEVAMSIZLIKTANIMI FROM PERDEVAMSIZLIK WHERE DEVAMSIZLIKKODU = 'Eğitim'"))
@@ -354,7 +355,7 @@ TEST_F(PersonelKartiTest, AttendanceReasonsComeWithTheCompanyAndAreMaintainedUnd
     ui_->ekran(QStringLiteral("TfrmDevamsizlikNedenleri"), [&](QDialog*) {
         EXPECT_FALSE(n->liste()->append());
         EXPECT_FALSE(n->liste()->edit());
-        EXPECT_FALSE(n->liste()->remove());
+        EXPECT_FALSE(kivra::db::removeAlone(n->liste()));
     });
     dmo_->ui().showModal(n);
     EXPECT_EQ(

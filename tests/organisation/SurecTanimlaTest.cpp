@@ -1,4 +1,5 @@
 #include "OrgTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/SurecListeleri.h"
@@ -141,7 +142,7 @@ TEST_F(SurecTanimlaTest, NewProcessIsStoredWhenTheHeaderPageIsLeftAndItsFirstRow
         auto* sorumlu = w->listeler[surec::Sorumlular];
         ASSERT_TRUE(sorumlu->append());
         sorumlu->setValue(QStringLiteral("DEPARTMANKODU"), QStringLiteral("D1"));
-        ASSERT_TRUE(sorumlu->post());
+        ASSERT_TRUE(kivra::db::postAlone(sorumlu));
         // The names come with the row.
         EXPECT_EQ(sorumlu->text(QStringLiteral("DEPARTMANTANIMI")), QStringLiteral("Kalite"));
         EXPECT_EQ(sorumlu->text(QStringLiteral("ADI")), QStringLiteral("Ayşe"));
@@ -262,7 +263,7 @@ TEST_F(SurecTanimlaTest, PickersWriteOnlyOnAPick)
             QStringLiteral("YON"));
         auto* ds = w->listeler[surec::Sorumlular];
         ASSERT_TRUE(ds->append());
-        ASSERT_TRUE(ds->post());
+        ASSERT_TRUE(kivra::db::postAlone(ds));
         ui_->ekran(QStringLiteral("TfrmDepartmanlar"), [&](QDialog* d) { d->reject(); });
         EXPECT_TRUE(w->listeKoduSec(surec::Sorumlular, QStringLiteral("DEPARTMANKODU")).isEmpty());
         EXPECT_FALSE(ds->isEditing());
@@ -272,7 +273,7 @@ TEST_F(SurecTanimlaTest, PickersWriteOnlyOnAPick)
             p->secimTamam();
         });
         EXPECT_EQ(w->listeKoduSec(surec::Sorumlular, QStringLiteral("DEPARTMANKODU")), QStringLiteral("D2"));
-        EXPECT_TRUE(ds->post());
+        EXPECT_TRUE(kivra::db::postAlone(ds));
         EXPECT_EQ(ds->text(QStringLiteral("DEPARTMANTANIMI")), QStringLiteral("Depo"));
         EXPECT_EQ(ds->text(QStringLiteral("SOYADI")), QStringLiteral("Yılmaz"))
             << "the department's responsible";

@@ -1,4 +1,5 @@
 #include "OrgTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/IzgaraSayfasi.h"
 #include "organisation/TfrmSurecListesi.h"
@@ -118,13 +119,13 @@ TEST_F(SurecTest, GroupRenameCascadesToProcessesAndAUsedGroupIsNotDeleted)
         ASSERT_TRUE(ds->locate(QStringLiteral("SURECKODU"), QStringLiteral("URT")));
         ASSERT_TRUE(ds->edit());
         ds->setValue(QStringLiteral("SURECKODU"), QStringLiteral("URETIM"));
-        ASSERT_TRUE(ds->post());
-        EXPECT_FALSE(ds->remove());
+        ASSERT_TRUE(kivra::db::postAlone(ds));
+        EXPECT_FALSE(kivra::db::removeAlone(ds));
         EXPECT_EQ(ui_->hatalar().size(), 1);
         // A new group with an existing code is refused and stays in insert state.
         ASSERT_TRUE(ds->append());
         ds->setValue(QStringLiteral("SURECKODU"), QStringLiteral("YON"));
-        EXPECT_FALSE(ds->post());
+        EXPECT_FALSE(kivra::db::postAlone(ds));
         EXPECT_EQ(ds->state(), kivra::db::DataSet::Insert);
         EXPECT_EQ(
             ui_->hatalar().last(),

@@ -1,4 +1,5 @@
 #include "BildirimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/TfrmPersonelListe.h"
 #include "organisation/TfrmToplantiSonuc.h"
@@ -170,7 +171,7 @@ TEST_F(ToplantiTest, MeetingVisibilityFollowsTheGroupRight)
         // The meeting of group B can be neither changed nor deleted, whatever the buttons say.
         ASSERT_TRUE(w->dtYGG->locate(QStringLiteral("ID"), toplantiB_));
         EXPECT_FALSE(w->dtYGG->edit());
-        EXPECT_FALSE(w->dtYGG->remove());
+        EXPECT_FALSE(kivra::db::removeAlone(w->dtYGG));
         EXPECT_FALSE(w->dtGundem->append());
     });
     dmo_->ui().showModal(w);
@@ -221,7 +222,7 @@ TEST_F(ToplantiTest, NewMeetingWithAnAgendaItemAndAMeetingNotFound)
         EXPECT_EQ(w->dtGundem->value(QStringLiteral("YGGID")).toInt(), yeni);
         EXPECT_EQ(w->sorumluSec(), QStringLiteral("P3"));
         w->dtGundem->setValue(QStringLiteral("KONU"), QStringLiteral("Hedefler"));
-        ASSERT_TRUE(w->dtGundem->post()) << w->dtGundem->lastError().toStdString();
+        ASSERT_TRUE(kivra::db::postAlone(w->dtGundem)) << w->dtGundem->lastError().toStdString();
         EXPECT_FALSE(w->gundemKutusu()->isHidden());
         EXPECT_EQ(w->dtGundem->rowCount(), 1);
         EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('|')).toStdString();
@@ -297,7 +298,7 @@ TEST_F(ToplantiTest, GroupPickerAndItsGuards)
     g->GirisModu = TfrmToplantiYetkilendirme::Bakim;
     ui_->ekran(QStringLiteral("TfrmToplantiYetkilendirme"), [&](QDialog*) {
         EXPECT_FALSE(g->dtGruplar->append());
-        EXPECT_FALSE(g->dtYetkililer->remove());
+        EXPECT_FALSE(kivra::db::removeAlone(g->dtYetkililer));
     });
     dmo_->ui().showModal(g);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM TOPLANTIYETKI")).toInt(), 2);

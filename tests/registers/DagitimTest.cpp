@@ -1,4 +1,5 @@
 #include "KayitTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "documents/content/TfrmBagla.h"
 #include "documents/registers/TfrmDokumanDagitim.h"
@@ -64,16 +65,16 @@ TEST_F(DagitimTest, PickingADocumentFillsTheRowAndCopyingTakesAnotherPersonsList
         w->dokumanSec();
         EXPECT_EQ(w->dtDagitim->state(), kivra::db::DataSet::Insert);
         EXPECT_EQ(w->dtDagitim->value(QStringLiteral("DAGITIMTARIHI")).toDate(), QDate::currentDate());
-        ASSERT_TRUE(w->dtDagitim->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtDagitim));
         // A browsed row goes into edit.
         belgeSecilir(QStringLiteral("D-01"));
         w->dokumanSec();
         EXPECT_EQ(w->dtDagitim->state(), kivra::db::DataSet::Edit);
-        ASSERT_TRUE(w->dtDagitim->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtDagitim));
         ASSERT_TRUE(w->dtDagitim->append());
         belgeSecilir(QStringLiteral("D-02"));
         w->dokumanSec();
-        ASSERT_TRUE(w->dtDagitim->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtDagitim));
         EXPECT_EQ(sutun(w->izgaraDagitim, 1),
                   (QStringList{QStringLiteral("Doküman D-01"), QStringLiteral("Doküman D-02")}));
 
@@ -112,7 +113,7 @@ TEST_F(DagitimTest, BothWindowsApplyTheGuardsOfTheirOwnCode)
         auto islem = [this](TfrmDokumanDagitim* w) {
             ASSERT_TRUE(w->dtPersonel->locate(QStringLiteral("SICILNO"), QStringLiteral("P2")));
             EXPECT_FALSE(w->dtDagitim->append());
-            EXPECT_FALSE(w->dtDagitim->remove());
+            EXPECT_FALSE(kivra::db::removeAlone(w->dtDagitim));
             kisiSecilir(QStringLiteral("P2"));
             w->personelListesindenAktar();
         };
@@ -129,10 +130,10 @@ TEST_F(DagitimTest, BothWindowsApplyTheGuardsOfTheirOwnCode)
         ASSERT_TRUE(w->dtPersonel->locate(QStringLiteral("SICILNO"), QStringLiteral("P2")));
         ASSERT_TRUE(w->dtDagitim->append());
         w->dtDagitim->setValue(QStringLiteral("DAGITIMTARIHI"), QDate(2026, 1, 1));
-        EXPECT_FALSE(w->dtDagitim->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtDagitim));
         w->dtDagitim->setValue(QStringLiteral("DOKUMANKODU"), QStringLiteral("D-01"));
         w->dtDagitim->setValue(QStringLiteral("DAGITIMTARIHI"), QVariant());
-        EXPECT_FALSE(w->dtDagitim->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtDagitim));
         w->dtDagitim->cancel();
     });
     EXPECT_TRUE(gosterildi(QStringLiteral("Dokuman Kodu için  Geçerli Bir Değer Tanımlayınız...")));

@@ -1,4 +1,5 @@
 #include "KayitTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "documents/registers/TfrmExtraDokuman.h"
 #include "documents/registers/TfrmExtraYeniDokuman.h"
@@ -70,7 +71,7 @@ TEST_F(ExtraDokumanTest, CancelInNewModeRemovesOnlyTheRowItCreated)
     ac<TfrmExtraYeniDokuman>(
         [&](TfrmExtraYeniDokuman* w) {
             yeniKayit(w, QStringLiteral("X-02"));
-            ASSERT_TRUE(w->dtExtra->post());
+            ASSERT_TRUE(kivra::db::postAlone(w->dtExtra));
             ASSERT_TRUE(w->dtExtra->locate(QStringLiteral("DOKUMANKODU"), QStringLiteral("A-00")));
             ASSERT_TRUE(w->dtExtra->edit());
             w->dtExtra->setValue(QStringLiteral("DOKUMANADI"), QStringLiteral("Değişti"));
@@ -131,7 +132,7 @@ TEST_F(ExtraDokumanTest, DeletesAskFirst)
             w->ekleriAc();
             ASSERT_TRUE(w->dtEk->append());
             w->dtEk->setValue(QStringLiteral("EKTANIMI"), QStringLiteral("Sertifika"));
-            ASSERT_TRUE(w->dtEk->post());
+            ASSERT_TRUE(kivra::db::postAlone(w->dtEk));
             for (auto cevap : {QMessageBox::No, QMessageBox::Yes}) {
                 ui_->cevaplar = {cevap};
                 w->ekler->navigator()->trigger(DataNavigator::Delete);

@@ -1,4 +1,5 @@
 #include "KayitTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "documents/registers/TfrmDisKaynak.h"
 #include "documents/registers/TfrmDokRevizyonTakip.h"
@@ -335,16 +336,16 @@ TEST_F(IlkNesilTest, ExternalDocumentsTakeDatesPersonAndRefuseADuplicateCode)
         auto* d = w->liste();
         ASSERT_TRUE(d->append());
         d->setValue(QStringLiteral("DOKUMANKODU"), QStringLiteral("ISO-9001"));
-        ASSERT_TRUE(d->post());
+        ASSERT_TRUE(kivra::db::postAlone(d));
         // A picked person puts a browsed row into edit.
         w->sorumluSec();
         EXPECT_EQ(d->state(), kivra::db::DataSet::Edit);
-        ASSERT_TRUE(d->post());
+        ASSERT_TRUE(kivra::db::postAlone(d));
         adlar << d->text(QStringLiteral("ADI")) << d->text(QStringLiteral("SOYADI"));
         // A second row with the same code is refused and stays being edited.
         ASSERT_TRUE(d->append());
         d->setValue(QStringLiteral("DOKUMANKODU"), QStringLiteral("ISO-9001"));
-        EXPECT_FALSE(d->post());
+        EXPECT_FALSE(kivra::db::postAlone(d));
         EXPECT_TRUE(d->isEditing());
         d->cancel();
     });

@@ -1,4 +1,5 @@
 #include "KayitTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "documents/content/OlePenceresi.h"
 #include "documents/content/rules/OleAkisi.h"
@@ -43,7 +44,7 @@ TEST_F(KaliteKayitTest, RetentionRowsLinkToTheirRecordAndGoWithIt)
         w->departmanSec(w->dtYazilim);
         w->dtYazilim->setValue(QStringLiteral("YERZAMANBIRIMI"), QStringLiteral("Ay"));
         w->dtYazilim->setValue(QStringLiteral("YERINDEKISURE"), 6);
-        ASSERT_TRUE(w->dtYazilim->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtYazilim));
 
         // An extra record still being typed is stored first, and the new row hangs on it.
         ASSERT_TRUE(w->dtExtra->append());
@@ -53,18 +54,18 @@ TEST_F(KaliteKayitTest, RetentionRowsLinkToTheirRecordAndGoWithIt)
         ASSERT_TRUE(w->dtExtraSaklama->append());
         EXPECT_FALSE(w->dtExtra->isEditing());
         w->dtExtraSaklama->setValue(QStringLiteral("SICILNO"), QStringLiteral("P2"));
-        ASSERT_TRUE(w->dtExtraSaklama->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtExtraSaklama));
         // A browsed row picking a department goes into edit and takes department and person.
         w->departmanSec(w->dtExtraSaklama);
         EXPECT_EQ(w->dtExtraSaklama->state(), kivra::db::DataSet::Edit);
-        ASSERT_TRUE(w->dtExtraSaklama->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtExtraSaklama));
         EXPECT_EQ(w->dtExtraSaklama->text(QStringLiteral("ADI")), QStringLiteral("Şükrü"));
 
         // An extra record without its code is refused with its message.
         ASSERT_TRUE(w->dtExtra->append());
         w->dtExtra->setValue(QStringLiteral("DOKUMANGRUBU"), QStringLiteral("KAL"));
         w->dtExtra->setValue(QStringLiteral("DOKUMANTIPI"), QStringLiteral("PR"));
-        EXPECT_FALSE(w->dtExtra->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtExtra));
         w->dtExtra->cancel();
     });
     EXPECT_TRUE(gosterildi(QStringLiteral("Dokuman Kodu için Geçerli Bir Değer Tanımlayınız...")));

@@ -1,4 +1,5 @@
 #include "EgitimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "platform/db/DbErrors.h"
 #include "platform/widgets/DataNavigator.h"
@@ -199,7 +200,7 @@ TEST_F(EgitimPlaniTest, EvaluationFollowsTheRights)
         ASSERT_EQ(w->dtKatilimci->rowCount(), 1);
         ASSERT_TRUE(w->dtKatilimci->edit());
         w->dtKatilimci->setValue(QStringLiteral("PERSONELDEGERSONUC"), QStringLiteral("BASARILI"));
-        ASSERT_TRUE(w->dtKatilimci->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtKatilimci));
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(
@@ -210,7 +211,7 @@ TEST_F(EgitimPlaniTest, EvaluationFollowsTheRights)
         "UPDATE KIVRAMASTERYETKI SET DUZELT = 0, SIL = 0 WHERE SICILNO = 'P1' AND FORMID = 1010"));
     ui_->ekran(QStringLiteral("TfrmEgitimPlani"), [&](QDialog*) {
         EXPECT_FALSE(w->dtKatilimci->edit());
-        EXPECT_FALSE(w->dtPlan->remove());
+        EXPECT_FALSE(kivra::db::removeAlone(w->dtPlan));
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM EGITIMPLANI")).toInt(), 1);
@@ -288,7 +289,7 @@ TEST_F(EgitimPlaniTest, PickersWriteOnlyAPick)
         EXPECT_EQ(w->egitimSec(), QStringLiteral("ISG"));
         personelSecilecek({QStringLiteral("P3")});
         EXPECT_EQ(w->egitmenSec(), QStringLiteral("P3"));
-        ASSERT_TRUE(w->dtPlan->post());
+        ASSERT_TRUE(kivra::db::postAlone(w->dtPlan));
         EXPECT_EQ(w->dtPlan->text(QStringLiteral("EGITIMTANIMI")), QStringLiteral("İş Güvenliği"));
         EXPECT_EQ(w->dtPlan->text(QStringLiteral("ADISOYADI")), QStringLiteral("Mehmet Öz"));
         ui_->temizle();

@@ -1,4 +1,5 @@
 #include "EgitimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "platform/widgets/DataNavigator.h"
 #include "training/TfrmEgitimKlonlama.h"
@@ -63,7 +64,7 @@ TEST_F(EgitimTalebiTest, NewRequestRules)
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("TALEPTARIHI")).toDate(), dmo_->SunucuZamani().date());
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("EGITIMTIPI")).toInt(), -1);
         w->dtTalep->setValue(QStringLiteral("EGITIMKODU"), QStringLiteral("ISG"));
-        EXPECT_FALSE(w->dtTalep->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtTalep));
         EXPECT_TRUE(ui_->gosterilenler.contains(
             QStringLiteral("mesaj: Lütfen Eğitimin Temel mi ? Tazelememi Olduğunu Seçiniz..||")));
         w->cbTemel->click();
@@ -73,7 +74,7 @@ TEST_F(EgitimTalebiTest, NewRequestRules)
         EXPECT_FALSE(w->cbTemel->isChecked());
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("ONGORUSURE")).toInt(), 4);
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("PLANSURE")).toInt(), 4);
-        EXPECT_FALSE(w->dtTalep->post());
+        EXPECT_FALSE(kivra::db::postAlone(w->dtTalep));
         EXPECT_TRUE(
             ui_->gosterilenler.contains(QStringLiteral("mesaj: Lütfen Eğitim Tipini Tanımlayınız..||")));
         w->rbDisEgitim->click();
@@ -81,7 +82,7 @@ TEST_F(EgitimTalebiTest, NewRequestRules)
         w->dtTalep->setValue(QStringLiteral("ONGORUSURE"), 12);
         w->dtTalep->setValue(QStringLiteral("ONGORUBASLAMATARIHI"), QDate(2026, 3, 10));
         EXPECT_EQ(w->dtTalep->value(QStringLiteral("ONGORUBITISTARIHI")).toDate(), QDate(2026, 3, 11));
-        EXPECT_TRUE(w->dtTalep->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->dtTalep));
         ui_->cevaplar = {QMessageBox::Yes};
         w->close();
     });
@@ -107,7 +108,7 @@ TEST_F(EgitimTalebiTest, ClosingANewRequest)
                 w->listeGezgini->trigger(DataNavigator::Insert);
                 ASSERT_EQ(w->dtListe->state(), DataSet::Insert);
                 w->dtListe->setValue(QStringLiteral("SICILNO"), QStringLiteral("P3"));
-                ASSERT_TRUE(w->dtListe->post());
+                ASSERT_TRUE(kivra::db::postAlone(w->dtListe));
             }
             ui_->cevaplar = {QMessageBox::No, QMessageBox::No};
             w->close();
@@ -171,7 +172,7 @@ TEST_F(EgitimTalebiTest, ApproveCancelDeleteByRightAndState)
                 EXPECT_TRUE(ui_->gosterilenler.isEmpty())
                     << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
                 // Nor by the dataset's own road.
-                EXPECT_FALSE(w->dtTalep->remove());
+                EXPECT_FALSE(kivra::db::removeAlone(w->dtTalep));
             } else {
                 EXPECT_EQ(ui_->gosterilenler, QStringList{tamam});
             }

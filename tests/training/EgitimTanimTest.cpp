@@ -1,4 +1,5 @@
 #include "EgitimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/TfrmPersonelKarti01.h"
 #include "platform/widgets/DataNavigator.h"
@@ -92,7 +93,7 @@ TEST_F(EgitimTanimTest, DetailsFollowTheDefinition)
             d->sayfalar->setCurrentIndex(2);
             d->egitmenSayfasi->gezgin()->trigger(DataNavigator::Insert);
             EXPECT_EQ(d->egitmenSec(), QStringLiteral("P2"));
-            EXPECT_TRUE(d->dtEgitmen->post());
+            EXPECT_TRUE(kivra::db::postAlone(d->dtEgitmen));
         });
         ASSERT_TRUE(t->liste()->locate(QStringLiteral("EGITIMKODU"), QStringLiteral("ISG")));
         t->detaylar();
@@ -125,7 +126,7 @@ TEST_F(EgitimTanimTest, ParametersAndPersonsPerLocation)
         ASSERT_TRUE(w->planlayanlar.kisi->append());
         personelSecilecek({QStringLiteral("P2")});
         EXPECT_EQ(w->lokasyonKisisiSec(w->planlayanlar), QStringLiteral("P2"));
-        EXPECT_TRUE(w->planlayanlar.kisi->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->planlayanlar.kisi));
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(
@@ -143,7 +144,7 @@ TEST_F(EgitimTanimTest, ParametersAndPersonsPerLocation)
     ui_->ekran(QStringLiteral("TfrmEgitimDegerlendirme"), [&](QDialog*) {
         EXPECT_EQ(w->dtParametre->state(), DataSet::Browse);
         EXPECT_FALSE(w->dtKriter->append());
-        EXPECT_FALSE(w->planlayanlar.kisi->remove());
+        EXPECT_FALSE(kivra::db::removeAlone(w->planlayanlar.kisi));
         personelSecilecek({QStringLiteral("P4")});
         w->parametreKisisiSec(0);
     });

@@ -1,4 +1,5 @@
 #include "EgitimTest.h"
+#include "platform/db/TransactionScope.h"
 
 #include "organisation/IzgaraSayfasi.h"
 #include "platform/widgets/DataNavigator.h"
@@ -69,7 +70,7 @@ TEST_F(KalifikasyonTest, TreeLabelsAndMatrixRows)
             enter(alanlar->izgara(), QStringLiteral("SPC"));
         });
         EXPECT_EQ(w->kalifikasyonSec(), QStringLiteral("SPC"));
-        EXPECT_TRUE(w->dtMatris->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->dtMatris));
         EXPECT_EQ(w->dtMatris->text(QStringLiteral("KALIFIKASYONTANIMI")), QStringLiteral("İstatistik"));
     });
     dmo_->ui().showModal(w);

@@ -29,10 +29,12 @@ Sonuc ilkNesilSil(int dokumanId, const QString& baglanti)
 
 Sonuc ilkNesilIptal(int dokumanId, const QString& baglanti)
 {
+    kivra::db::TransactionScope birim(baglanti);
     FbStatement yaz(baglanti, QStringLiteral("UPDATE DOKUMANLAR SET IPTAL = 1, IPTALTARIHI = CURRENT_DATE "
                                              "WHERE ID = ? AND IPTAL = 0"));
     if (!yaz.execute({dokumanId})) return {false, yaz.lastUserMessage()};
     if (yaz.rowsAffected() == 0) return {false, QStringLiteral("İlgili Dokuman Bulunamadı...")};
+    if (!birim.commit()) return {false, birim.lastError()};
     return {true, {}};
 }
 
