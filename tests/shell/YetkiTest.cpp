@@ -63,17 +63,18 @@ protected:
     int sayi(const QString& query) { return deger(query).toInt(); }
 };
 
-// The seeded tree (30 sections, 146 windows) and the 40 windows the dispatcher, the report list and the desk
-// tools use besides.
-constexpr int kAgacSatiri = 176 + 69;
+// The seeded tree (30 sections, 146 windows), the windows the dispatcher, the report list and the desk tools
+// use besides, and what the subsystems register: one row per window.
+constexpr int kEnAzAgacSatiri = 176 + 69;
 
 TEST_F(YetkiTest, CatalogueHoldsSectionsAndWindowsAsATree)
 {
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID")), kAgacSatiri);
+    const int satir = sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID"));
+    EXPECT_GE(satir, kEnAzAgacSatiri);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE FORMID IS NULL AND IMAGEID = 2")), 30);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT FORMID) FROM FORMID")), 146 + 69);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT FORMID) FROM FORMID")), satir - 30);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID WHERE YETKI = 1")), 69);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT IDD) FROM FORMID")), kAgacSatiri);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT IDD) FROM FORMID")), satir);
     // Every window hangs under a section, every section under one of the six areas.
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID W WHERE W.FORMID IS NOT NULL AND NOT EXISTS "
                                   "(SELECT 1 FROM FORMID S WHERE S.IDD = W.PARENTID AND S.FORMID IS NULL)")),
@@ -94,7 +95,7 @@ TEST_F(YetkiTest, CatalogueHoldsSectionsAndWindowsAsATree)
 TEST_F(YetkiTest, NewAccountGetsOneRowPerEntryAndExistingRowsAreKept)
 {
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1'")),
-              kAgacSatiri);
+              sayi(QStringLiteral("SELECT COUNT(*) FROM FORMID")));
     EXPECT_EQ(
         sayi(QStringLiteral("SELECT COUNT(*) FROM KIVRAMASTERYETKI WHERE SICILNO = 'P1' AND (OK <> 0 OR "
                             "PRINT <> 0 OR RAPOR <> 0 OR YAZ <> 0 OR EKLE <> 1 OR DUZELT <> 1 OR SIL <> 1)")),
