@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-KodListesiPenceresi::KodListesiPenceresi(QVector<Liste> listeler, QWidget* parent)
-    : KivraListeForm(0, parent), listeler_(std::move(listeler))
+KodListesiPenceresi::KodListesiPenceresi(const char* pencere, QWidget* parent)
+    : KivraListeForm(0, parent), pencere_(QLatin1String(pencere))
 {
     kutu_ = kalinBaslik({}, this);
     araVeBulEkle();
@@ -16,11 +16,9 @@ KodListesiPenceresi::KodListesiPenceresi(QVector<Liste> listeler, QWidget* paren
     resize(620, 480);
 }
 
-const KodListesiPenceresi::Liste* KodListesiPenceresi::listeTanimi(int kod) const
+const KodListesi* KodListesiPenceresi::listeTanimi(int kod) const
 {
-    for (const Liste& l : listeler_)
-        if (l.kod == kod) return &l;
-    return nullptr;
+    return kodListesi(pencere_, kod);
 }
 
 void KodListesiPenceresi::showEvent(QShowEvent* event)
@@ -33,7 +31,7 @@ void KodListesiPenceresi::showEvent(QShowEvent* event)
 
 int KodListesiPenceresi::girisKodu() const
 {
-    const Liste* l = listeTanimi(GirisModu);
+    const KodListesi* l = listeTanimi(GirisModu);
     return l && l->formKodu > 0 ? l->formKodu : 0;
 }
 
@@ -46,7 +44,7 @@ void KodListesiPenceresi::gosterilirken()
         seciciModu(true);
         return;
     }
-    const Liste& l = *etkin_;
+    const KodListesi& l = *etkin_;
     if (l.pencereBasligi) setWindowTitle(QString::fromUtf8(l.pencereBasligi));
     if (l.kutuBasligi) kutu_->setText(QString::fromUtf8(l.kutuBasligi));
     QStringList alanlar;
@@ -64,7 +62,7 @@ void KodListesiPenceresi::gosterilirken()
     ds->setUpdateTable(QString::fromLatin1(l.tablo), {anahtar});
     if (l.uretec) ds->setGenerator(anahtar, QString::fromLatin1(l.uretec));
     izgara()->setColumns(sutunlar);
-    seciciModu(l.formKodu == 0);
+    seciciModu(l.secici());
     ds->open();
 }
 
@@ -82,8 +80,13 @@ void KodListesiPenceresi::secimiAl()
     sonucYaz(metin(etkin_->degerAlani), metin(etkin_->kodAlani));
 }
 
+void KodListesiPenceresi::sonucYaz(const QString&, const QString& kod)
+{
+    if (etkin_ && etkin_->kodAlani) SecilenKod = kod;
+}
+
 bool KodListesiPenceresi::islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation)
 {
-    if (!etkin_ || etkin_->formKodu == 0) return false;
+    if (!etkin_ || etkin_->secici()) return false;
     return KivraListeForm::islemeIzinVar(dataSet, operation);
 }

@@ -99,7 +99,7 @@ bool TfrmHizmet_Tanim::islemeIzinVar(DataSet* dataSet, DataSet::Operation operat
 
 void TfrmHizmet_Tanim::sec(bool detay)
 {
-    AnaHizmetKodu = dtAna->text(QStringLiteral("ANAHIZMETKODU")).trimmed().left(25);
-    DetayHizmetKodu = detay ? dtDetay->text(QStringLiteral("DETAYHIZMETKODU")).trimmed().left(25) : QString();
+    AnaHizmetKodu = dtAna->text(QStringLiteral("ANAHIZMETKODU")).trimmed();
+    DetayHizmetKodu = detay ? dtDetay->text(QStringLiteral("DETAYHIZMETKODU")).trimmed() : QString();
     secimTamam();
 }

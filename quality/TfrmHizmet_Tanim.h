@@ -21,8 +21,8 @@ public:
 
     kivra::db::DataSet* dtAna;
     kivra::db::DataSet* dtDetay;
-    QString AnaHizmetKodu;   // 25
-    QString DetayHizmetKodu; // 25
+    QString AnaHizmetKodu;   // whole
+    QString DetayHizmetKodu; // whole
 
     kivra::widgets::DataGrid* anaIzgara() const { return gridAna_; }
     kivra::widgets::DataGrid* detayIzgara() const { return gridDetay_; }

@@ -1,16 +1,11 @@
 #pragma once
 #include "KodListesiPenceresi.h"
 
-// The second generic code-list window: 1 locations (edit, form code 2512), 11 locations, 8181 personnel
-// task groups and 8282 organisation sections (pick lists).
+// The second generic code-list window: locations (edit list 1 under form code 2512, pick
+// list 11), personnel task groups (8181) and organisation sections (8282).
 class TfrmServisGirisleri : public KodListesiPenceresi
 {
     Q_OBJECT
-    Q_PROPERTY(QString SecilenKod MEMBER SecilenKod)
 public:
     explicit TfrmServisGirisleri(QWidget* parent = nullptr);
-    QString SecilenKod; // 30
-
-protected:
-    void sonucYaz(const QString& deger, const QString& kod) override;
 };

@@ -58,6 +58,29 @@ void LookupComboDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
     if (code != index.data(Qt::EditRole).toString().trimmed()) model->setData(index, code, Qt::EditRole);
 }
 
+ChoiceDelegate::ChoiceDelegate(QStringList choices, QObject* parent)
+    : QStyledItemDelegate(parent), choices_(std::move(choices))
+{
+}
+
+QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* combo = new QComboBox(parent);
+    combo->addItems(choices_);
+    return combo;
+}
+
+void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    static_cast<QComboBox*>(editor)->setCurrentIndex(int(choices_.indexOf(index.data(Qt::EditRole).toString())));
+}
+
+void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const QString text = static_cast<QComboBox*>(editor)->currentText();
+    if (!text.isEmpty() && text != index.data(Qt::EditRole).toString()) model->setData(index, text, Qt::EditRole);
+}
+
 QString LookupComboDelegate::name(const QString& code) const
 {
     const int c = lookup_->fieldIndex(codeField_);

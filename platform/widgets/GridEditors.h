@@ -29,6 +29,23 @@ private:
     QString nameField_;
 };
 
+// Drop-down editor of a grid column over a fixed list of texts: the chosen text is stored; nothing else
+// can be typed.
+class ChoiceDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit ChoiceDelegate(QStringList choices, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    QStringList choices_;
+};
+
 // Text editor of a grid column with a "..." button at its end; the button runs a picker that
 // returns the chosen value (empty when nothing was chosen), which is written into the cell.
 class EllipsisDelegate : public QStyledItemDelegate
