@@ -12,22 +12,26 @@ KayitParametrePenceresi::KayitParametrePenceresi(const Tanim& tanim, QWidget* pa
     : KivraForm(tanim.formKodu, parent), tanim_(tanim)
 {
     setWindowTitle(QString::fromUtf8(tanim.baslik));
+    araCubugu(); // "Yardım..." and "Çıkış..."
     const QString grup = QLatin1String(tanim.grupTablosu);
     const QString yetki = QLatin1String(tanim.yetkiTablosu);
 
     dtGruplar = new DataSet(this);
-    dtGruplar->setSelectSql(QStringLiteral("SELECT ID, ITEMNO, GRUPTANIMI FROM %1 ORDER BY ITEMNO, ID").arg(grup));
+    dtGruplar->setSelectSql(
+        QStringLiteral("SELECT ID, ITEMNO, GRUPTANIMI FROM %1 ORDER BY ITEMNO, ID").arg(grup));
     dtGruplar->setUpdateTable(grup, {QStringLiteral("ID")});
     if (tanim.grupUreteci) dtGruplar->setGenerator(QStringLiteral("ID"), QLatin1String(tanim.grupUreteci));
 
     dtYetkiler = new DataSet(this);
     dtYetkiler->setSelectSql(
-        QStringLiteral("SELECT ID, GRUPID, ITEMNO, YETKITANIMI FROM %1 WHERE GRUPID = :GRUP ORDER BY ID").arg(yetki));
+        QStringLiteral("SELECT ID, GRUPID, ITEMNO, YETKITANIMI FROM %1 WHERE GRUPID = :GRUP ORDER BY ID")
+            .arg(yetki));
     dtYetkiler->setUpdateTable(yetki, {QStringLiteral("ID")});
     dtYetkiler->setGenerator(QStringLiteral("ID"), QLatin1String(tanim.yetkiUreteci));
     dtYetkiler->setMaster(dtGruplar, {{QStringLiteral("GRUP"), QStringLiteral("ID")}});
-    connect(dtYetkiler, &DataSet::newRecord, this,
-            [this] { dtYetkiler->setValue(QStringLiteral("GRUPID"), dtGruplar->value(QStringLiteral("ID"))); });
+    connect(dtYetkiler, &DataSet::newRecord, this, [this] {
+        dtYetkiler->setValue(QStringLiteral("GRUPID"), dtGruplar->value(QStringLiteral("ID")));
+    });
     // The item number follows the chosen role, on every road the text changes; a text outside the list
     // leaves none, and the database refuses the row.
     connect(dtYetkiler, &DataSet::fieldChanged, this, [this](const QString& alan) {
@@ -50,8 +54,9 @@ KayitParametrePenceresi::KayitParametrePenceresi(const Tanim& tanim, QWidget* pa
     navYetkiler_ = alt.gezgin;
     gridYetkiler_ = alt.izgara;
     gridYetkiler_->setReadOnlyFields({QStringLiteral("ITEMNO")});
-    gridYetkiler_->setFieldDelegate(QStringLiteral("YETKITANIMI"),
-                                    new kivra::widgets::ChoiceDelegate(bolum::rolMetinleri(tanim.tur), gridYetkiler_));
+    gridYetkiler_->setFieldDelegate(
+        QStringLiteral("YETKITANIMI"),
+        new kivra::widgets::ChoiceDelegate(bolum::rolMetinleri(tanim.tur), gridYetkiler_));
     govde()->addWidget(ust.kutu, 1);
     govde()->addWidget(alt.kutu, 1);
     resize(760, 620);

@@ -83,8 +83,13 @@ protected:
     void yetkiDenetimiYok() { yetkiDenetimi_ = false; }
     // For windows that neither restore nor store a position.
     void konumSaklanmaz() { konumSakla_ = false; }
-    // For windows whose rights and position follow their entry mode: call before the window is shown.
-    void formKoduDegistir(int formKodu) { formCode_ = formKodu; }
+    // For windows whose rights and position follow their entry mode: call before the window is shown. The
+    // rights of a real code guard the window's datasets as those of a code given at construction do.
+    void formKoduDegistir(int formKodu)
+    {
+        formCode_ = formKodu;
+        yetkiDenetimi_ = formKodu > 0;
+    }
 
     // The question asked on exit when a dataset holds an unsaved change.
     void degisiklikSorusu(const QString& text) { degisiklikSorusu_ = text; }

@@ -1,9 +1,11 @@
 #include "BolumYetkisi.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/StoredProc.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <memory>
 
 namespace bolum
 {
@@ -15,9 +17,9 @@ const QStringList& rolMetinleri(Kayit tur)
         QStringLiteral("3. DÖF Takip Sorumlusu"), QStringLiteral("4. DÖF Kapatma Sorumlusu"),
         QStringLiteral("5. Olayla Bölümünde Tanımlı Sorumlu")};
     static const QStringList sikayet{
-        QStringLiteral("1. Müşteri Şikayeti Kayıt Eden"), QStringLiteral("2. Mişteri Şikayetini Değerlendiren"),
-        QStringLiteral("3. Müşteri Şikayet Sorumlusu"), QStringLiteral("4. Lokasyon Müşteri Sorumlusu"),
-        QStringLiteral("5. Olaylar Listesinde Tanımlı")};
+        QStringLiteral("1. Müşteri Şikayeti Kayıt Eden"),
+        QStringLiteral("2. Mişteri Şikayetini Değerlendiren"), QStringLiteral("3. Müşteri Şikayet Sorumlusu"),
+        QStringLiteral("4. Lokasyon Müşteri Sorumlusu"), QStringLiteral("5. Olaylar Listesinde Tanımlı")};
     return tur == Kayit::DOF ? dof : sikayet;
 }
 
@@ -52,19 +54,19 @@ Aramalar veritabanindan(Kayit tur, const QString& baglanti)
                 r << q.value(0).toInt();
         return r;
     };
-    const auto bir = [baglanti](const QString& sql, const QVariant& x, const QVariant& y) {
-        QSqlQuery q(QSqlDatabase::database(baglanti));
-        q.prepare(sql);
-        q.bindValue(QStringLiteral(":X"), x);
-        q.bindValue(QStringLiteral(":Y"), y);
-        return q.exec() && q.next() && q.value(0).toInt() == 1;
+    // Each answer is one executable procedure, prepared once.
+    const auto bir = [baglanti](const char* ad, QStringList girdiler) {
+        auto p = std::make_shared<kivra::db::StoredProc>(baglanti, QLatin1String(ad), girdiler, true);
+        return [p, girdiler](const QVariant& x, const QVariant& y) {
+            p->setParam(girdiler[0], x);
+            p->setParam(girdiler[1], y);
+            return p->exec() && p->out(QStringLiteral("VAR")).toInt() == 1;
+        };
     };
-    a.olayAbonesi = [bir](int olayNo, const QString& sicil) {
-        return bir(QStringLiteral("SELECT VAR FROM SP_DOFOLAYYETKI(:X, :Y)"), olayNo, sicil);
-    };
-    a.lokasyonSorumlusu = [bir](const QString& sicil, const QString& lokasyon) {
-        return bir(QStringLiteral("SELECT VAR FROM SP_MUSLOKYETKI(:X, :Y)"), sicil, lokasyon);
-    };
+    a.olayAbonesi = [f = bir("SP_DOFOLAYYETKI", {QStringLiteral("ONO"), QStringLiteral("SIC")})](
+                        int olayNo, const QString& sicil) { return f(olayNo, sicil); };
+    a.lokasyonSorumlusu = [f = bir("SP_MUSLOKYETKI", {QStringLiteral("SIC"), QStringLiteral("LOK")})](
+                              const QString& sicil, const QString& lokasyon) { return f(sicil, lokasyon); };
     return a;
 }
 
@@ -74,14 +76,19 @@ bool rolVar(Kayit tur, int rol, const QString& kullanici, const RolAnligi& r, co
     if (kullanici.isEmpty()) return false;
     const auto ayni = [&kullanici](const QString& sicil) { return sicil == kullanici; };
     switch (rol) {
-    case 1: return ayni(r.birinci);
-    case 2: return ayni(r.ikinci);
-    case 3: return ayni(r.ucuncu);
+    case 1:
+        return ayni(r.birinci);
+    case 2:
+        return ayni(r.ikinci);
+    case 3:
+        return ayni(r.ucuncu);
     case 4:
         if (tur == Kayit::DOF) return ayni(r.dorduncu);
         return !r.lokasyon.isEmpty() && a.lokasyonSorumlusu && a.lokasyonSorumlusu(kullanici, r.lokasyon);
-    case 5: return a.olayAbonesi && a.olayAbonesi(tur == Kayit::DOF ? 220 : 320, kullanici);
-    default: return false;
+    case 5:
+        return a.olayAbonesi && a.olayAbonesi(tur == Kayit::DOF ? 220 : 320, kullanici);
+    default:
+        return false;
     }
 }
 

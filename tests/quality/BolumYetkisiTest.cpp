@@ -30,8 +30,10 @@ bolum::Aramalar sabitAramalar(QHash<int, QList<int>> roller, QSet<QString> abone
 // The role table × the configured items: a section opens to the user who holds any one configured role.
 TEST(BolumYetkisi, RoleTableTimesConfiguredItems)
 {
-    const bolum::RolAnligi dof{QStringLiteral("U"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"), {}};
-    const bolum::RolAnligi sik{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), {}, QStringLiteral("IST")};
+    const bolum::RolAnligi dof{
+        QStringLiteral("U"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"), {}};
+    const bolum::RolAnligi sik{
+        QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), {}, QStringLiteral("IST")};
     struct Durum {
         Kayit tur;
         QString kullanici;
@@ -41,24 +43,24 @@ TEST(BolumYetkisi, RoleTableTimesConfiguredItems)
     const auto D = Kayit::DOF;
     const auto S = Kayit::Sikayet;
     const QList<Durum> durumlar{
-        {D, QStringLiteral("U"), {1}, true},      // detector
+        {D, QStringLiteral("U"), {1}, true}, // detector
         {D, QStringLiteral("U"), {2, 3, 4}, false},
-        {D, QStringLiteral("A2"), {2}, true},     // opened to
-        {D, QStringLiteral("A3"), {3}, true},     // follow-up
-        {D, QStringLiteral("A4"), {4}, true},     // closing
+        {D, QStringLiteral("A2"), {2}, true}, // opened to
+        {D, QStringLiteral("A3"), {3}, true}, // follow-up
+        {D, QStringLiteral("A4"), {4}, true}, // closing
         {D, QStringLiteral("A4"), {3}, false},
-        {D, QStringLiteral("E"), {5}, true},      // subscribed to 220
-        {D, QStringLiteral("K"), {5}, false},     // subscribed to 320 only
-        {D, QStringLiteral("U"), {}, false},      // no roles: closed to everybody
+        {D, QStringLiteral("E"), {5}, true},        // subscribed to 220
+        {D, QStringLiteral("K"), {5}, false},       // subscribed to 320 only
+        {D, QStringLiteral("U"), {}, false},        // no roles: closed to everybody
         {D, QStringLiteral("U"), {0, 6, 9}, false}, // numbers outside 1..5 are no role
         {D, QStringLiteral("U"), {7, 1}, true},
-        {D, QString(), {1, 2, 3, 4, 5}, false},   // nobody logged in
-        {S, QStringLiteral("A1"), {1}, true},     // recorder
-        {S, QStringLiteral("A2"), {2}, true},     // evaluator
-        {S, QStringLiteral("A3"), {3}, true},     // responsible
-        {S, QStringLiteral("L"), {4}, true},      // responsible of the complaint's location
-        {S, QStringLiteral("M"), {4}, false},     // responsible of another location
-        {S, QStringLiteral("K"), {5}, true},      // subscribed to 320
+        {D, QString(), {1, 2, 3, 4, 5}, false}, // nobody logged in
+        {S, QStringLiteral("A1"), {1}, true},   // recorder
+        {S, QStringLiteral("A2"), {2}, true},   // evaluator
+        {S, QStringLiteral("A3"), {3}, true},   // responsible
+        {S, QStringLiteral("L"), {4}, true},    // responsible of the complaint's location
+        {S, QStringLiteral("M"), {4}, false},   // responsible of another location
+        {S, QStringLiteral("K"), {5}, true},    // subscribed to 320
         {S, QStringLiteral("E"), {5}, false},
         {S, QStringLiteral("A1"), {2, 3, 4, 5}, false},
     };
@@ -68,7 +70,8 @@ TEST(BolumYetkisi, RoleTableTimesConfiguredItems)
         auto b = a;
         b.roller = [&d](int item) { return item == 30 ? d.roller : QList<int>{1, 2, 3, 4, 5}; };
         EXPECT_EQ(bolum::sectionEnabled(d.tur, 30, d.kullanici, d.tur == D ? dof : sik, b), d.acik)
-            << (d.tur == D ? "DÖF " : "şikayet ") << d.kullanici.toStdString() << " roles " << d.roller.size();
+            << (d.tur == D ? "DÖF " : "şikayet ") << d.kullanici.toStdString() << " roles "
+            << d.roller.size();
     }
     // A complaint without a location grants nobody role 4.
     bolum::RolAnligi yersiz = sik;
@@ -97,7 +100,8 @@ TEST_F(KaliteTest, ConfiguredRolesDriveTheSectionsThroughTheDatabase)
     });
     EXPECT_EQ(satirlar(QStringLiteral("SELECT ITM FROM SP_DOFKAYITYETKI(30)")),
               (QStringList{QStringLiteral("3"), QStringLiteral("5")}));
-    EXPECT_TRUE(ui_->gosterilenler.join(QLatin1Char('\n')).contains(QStringLiteral("Listeden Bir Yetki Tanımı Seçiniz...")));
+    EXPECT_TRUE(ui_->gosterilenler.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Listeden Bir Yetki Tanımı Seçiniz...")));
     QSqlQuery q(dmo_->pData());
     EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO DOFKAYITYETKILI (GRUPID, ITEMNO) VALUES (1, 6)")));
 
@@ -117,13 +121,14 @@ TEST_F(KaliteTest, ConfiguredRolesDriveTheSectionsThroughTheDatabase)
     EXPECT_FALSE(bolum::sectionEnabled(Kayit::Sikayet, 20, QStringLiteral("P2"), s, sdb));
     sql(QStringLiteral("INSERT INTO MUSSIKLOKASYON (LOKASYONKODU, SICILNO) VALUES ('IST', 'P2')"));
     EXPECT_TRUE(bolum::sectionEnabled(Kayit::Sikayet, 20, QStringLiteral("P2"), s, sdb));
-    goster<TfrmMusteriKayitParametre>(QStringLiteral("TfrmMusteriKayitParametre"), 0, [](TfrmMusteriKayitParametre* w) {
-        ASSERT_TRUE(w->dtGruplar->append());
-        w->dtGruplar->setValue(QStringLiteral("GRUPTANIMI"), QStringLiteral("Ek Bölümler"));
-        EXPECT_TRUE(kivra::db::postAlone(w->dtGruplar));
-        ASSERT_TRUE(w->dtGruplar->locate(QStringLiteral("ITEMNO"), 20));
-        ASSERT_TRUE(w->dtGruplar->remove());
-    });
+    goster<TfrmMusteriKayitParametre>(
+        QStringLiteral("TfrmMusteriKayitParametre"), 0, [](TfrmMusteriKayitParametre* w) {
+            ASSERT_TRUE(w->dtGruplar->append());
+            w->dtGruplar->setValue(QStringLiteral("GRUPTANIMI"), QStringLiteral("Ek Bölümler"));
+            EXPECT_TRUE(kivra::db::postAlone(w->dtGruplar));
+            ASSERT_TRUE(w->dtGruplar->locate(QStringLiteral("ITEMNO"), 20));
+            ASSERT_TRUE(kivra::db::removeAlone(w->dtGruplar));
+        });
     // Removing the group of item 20 takes its roles along: every complaint section closes.
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM MUSKAYITYETKILI")).toInt(), 0);
     EXPECT_FALSE(bolum::sectionEnabled(Kayit::Sikayet, 20, QStringLiteral("P2"), s, sdb));
@@ -135,13 +140,14 @@ TEST_F(KaliteTest, WriteToAClosedSectionIsRefused)
 {
     sql(QStringLiteral("INSERT INTO LOKASYON (LOKASYONKODU, LOKASYONTANIMI) VALUES ('IST', 'İstanbul')"));
     kivra::db::DataSet ds;
-    ds.setSelectSql(QStringLiteral("SELECT ID, LOKASYONKODU, LOKASYONTANIMI, LOKASYONACIKLAMA FROM LOKASYON"));
+    ds.setSelectSql(
+        QStringLiteral("SELECT ID, LOKASYONKODU, LOKASYONTANIMI, LOKASYONACIKLAMA FROM LOKASYON"));
     ds.setUpdateTable(QStringLiteral("LOKASYON"), {QStringLiteral("ID")});
     bool acik30 = false;
     QStringList mesajlar;
-    new bolum::BolumDenetimi(&ds, {{QStringLiteral("LokasyonTanimi"), 30}, {QStringLiteral("LOKASYONACIKLAMA"), 40}},
-                             [&](int item) { return item == 40 || acik30; },
-                             [&](const QString& m) { mesajlar << m; });
+    new bolum::BolumDenetimi(
+        &ds, {{QStringLiteral("LokasyonTanimi"), 30}, {QStringLiteral("LOKASYONACIKLAMA"), 40}},
+        [&](int item) { return item == 40 || acik30; }, [&](const QString& m) { mesajlar << m; });
     ASSERT_TRUE(ds.open());
     ASSERT_TRUE(ds.edit());
     ds.setValue(QStringLiteral("LOKASYONACIKLAMA"), QStringLiteral("Merkez"));
@@ -151,23 +157,27 @@ TEST_F(KaliteTest, WriteToAClosedSectionIsRefused)
     EXPECT_FALSE(kivra::db::postAlone(&ds));
     EXPECT_TRUE(ds.isEditing());
     EXPECT_EQ(mesajlar, QStringList{bolum::BolumDenetimi::retMesaji()});
-    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONTANIMI FROM LOKASYON")).toString(), QStringLiteral("İstanbul"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONTANIMI FROM LOKASYON")).toString(),
+              QStringLiteral("İstanbul"));
     // Opened meanwhile (a role granted): the same change goes through.
     acik30 = true;
     EXPECT_TRUE(kivra::db::postAlone(&ds));
-    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONTANIMI FROM LOKASYON")).toString(), QStringLiteral("Ankara"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT LOKASYONTANIMI FROM LOKASYON")).toString(),
+              QStringLiteral("Ankara"));
 }
 
 TEST_F(KaliteTest, ParameterWindowsArePictured)
 {
-    sql(QStringLiteral("INSERT INTO DOFKAYITYETKILI (GRUPID, YETKITANIMI, ITEMNO) VALUES (1, '1. DÖF Açan/Kayıt Eden', 1)"));
     sql(QStringLiteral(
-        "INSERT INTO DOFKAYITYETKILI (GRUPID, YETKITANIMI, ITEMNO) VALUES (1, '5. Olayla Bölümünde Tanımlı Sorumlu', 5)"));
-    goster<TfrmDOFKayitParametre>(QStringLiteral("TfrmDOFKayitParametre"), 0,
-                                  [](TfrmDOFKayitParametre* w) { ekranVeGoruntusu(w, "kalite-dof-kayit-parametre", 150); });
-    sql(QStringLiteral(
-        "INSERT INTO MUSKAYITYETKILI (GRUPID, YETKITANIMI, ITEMNO) VALUES (1, '4. Lokasyon Müşteri Sorumlusu', 4)"));
-    goster<TfrmMusteriKayitParametre>(QStringLiteral("TfrmMusteriKayitParametre"), 0, [](TfrmMusteriKayitParametre* w) {
-        ekranVeGoruntusu(w, "kalite-musteri-kayit-parametre", 150);
+        "INSERT INTO DOFKAYITYETKILI (GRUPID, YETKITANIMI, ITEMNO) VALUES (1, '1. DÖF Açan/Kayıt Eden', 1)"));
+    sql(QStringLiteral("INSERT INTO DOFKAYITYETKILI (GRUPID, YETKITANIMI, ITEMNO) VALUES (1, '5. Olayla "
+                       "Bölümünde Tanımlı Sorumlu', 5)"));
+    goster<TfrmDOFKayitParametre>(QStringLiteral("TfrmDOFKayitParametre"), 0, [](TfrmDOFKayitParametre* w) {
+        ekranVeGoruntusu(w, "kalite-dof-kayit-parametre", 150);
     });
+    sql(QStringLiteral("INSERT INTO MUSKAYITYETKILI (GRUPID, YETKITANIMI, ITEMNO) VALUES (1, '4. Lokasyon "
+                       "Müşteri Sorumlusu', 4)"));
+    goster<TfrmMusteriKayitParametre>(
+        QStringLiteral("TfrmMusteriKayitParametre"), 0,
+        [](TfrmMusteriKayitParametre* w) { ekranVeGoruntusu(w, "kalite-musteri-kayit-parametre", 150); });
 }

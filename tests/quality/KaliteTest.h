@@ -2,10 +2,10 @@
 #include "tests/organisation/OrgTest.h"
 
 #include "app/AltSistemler.h"
+#include "platform/db/TransactionScope.h"
 #include "shell/AltSistemKaydi.h"
 #include "shell/KivraForm.h"
 #include "shell/PencereAcici.h"
-#include "platform/db/TransactionScope.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,9 +27,11 @@ protected:
     // ("EKLE", "DUZELT", "SIL") on `kod`.
     void kullaniciP2(const QList<int>& kodlar, int kod = 0, const QStringList& kapali = {})
     {
-        sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P2', 'ayse', 'x')"));
+        sql(QStringLiteral(
+            "INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P2', 'ayse', 'x')"));
         for (int k : kodlar)
-            sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1 WHERE SICILNO = 'P2' AND FORMID = %1").arg(k));
+            sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1 WHERE SICILNO = 'P2' AND FORMID = %1")
+                    .arg(k));
         for (const QString& hak : kapali)
             sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET %1 = 0 WHERE SICILNO = 'P2' AND FORMID = %2")
                     .arg(hak)
@@ -39,8 +41,7 @@ protected:
     }
 
     // Shows a registered window with an entry mode, acts in it as a user and closes it.
-    template <typename W>
-    W* goster(const QString& sinif, int mod, const std::function<void(W*)>& act)
+    template <typename W> W* goster(const QString& sinif, int mod, const std::function<void(W*)>& act)
     {
         auto* w = qobject_cast<W*>(dmo_->formlar().instance(sinif));
         EXPECT_TRUE(w) << sinif.toStdString();
@@ -49,6 +50,17 @@ protected:
         ui_->ekran(sinif, [&](QDialog*) { act(w); });
         yetkiyleAc(w);
         return w;
+    }
+
+    // The output of an executable procedure.
+    QVariant cikti(const QString& cagri)
+    {
+        QSqlQuery q(dmo_->pData());
+        if (!q.exec(QStringLiteral("EXECUTE PROCEDURE ") + cagri) || !q.next()) {
+            ADD_FAILURE() << cagri.toStdString() << ": " << q.lastError().text().toStdString();
+            return {};
+        }
+        return q.value(0);
     }
 
     // Rows of a query, each row's columns joined with "|".
@@ -63,7 +75,7 @@ protected:
         while (q.next()) {
             QStringList s;
             for (int i = 0; i < q.record().count(); ++i)
-                s << q.value(i).toString().trimmed();
+                s << (q.isNull(i) ? QString() : q.value(i).toString().trimmed());
             sonuc << s.join(QLatin1Char('|'));
         }
         return sonuc;

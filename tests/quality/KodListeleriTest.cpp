@@ -41,28 +41,32 @@ TEST(KodListeleri, EveryListCodeAsOneTable)
         {D, 10, "ODEMETIP", "ODEMETIP", 150, "Ödeme Tip Tanımları", "", ""},
         {D, 1212, "DOFMUSSIKGRUPTANIM", "SIKAYETKODU", 0, "Müşteri Şikayet Grup Listesi", "SIKAYETKODU", ""},
         {D, 1313, "DOFMUSCOZUMTANIM", "COZUMKODU", 0, "Müşteri Çözüm Listesi", "COZUMKODU", ""},
-        {D, 1414, "DOFMUSAKSIYONTANIM", "AKSIYONKODU", 0, "Müşteri Şikayet Aksiyon Tanımları", "AKSIYONKODU", ""},
-        {D, 1717, "DOFMUSPERSONELSIKAYETTANIMI", "SIKAYETKODU", 0, "Müşteri Şikayetleri Personel Şikayet Tanımları",
-         "SIKAYETKODU", ""},
+        {D, 1414, "DOFMUSAKSIYONTANIM", "AKSIYONKODU", 0, "Müşteri Şikayet Aksiyon Tanımları", "AKSIYONKODU",
+         ""},
+        {D, 1717, "DOFMUSPERSONELSIKAYETTANIMI", "SIKAYETKODU", 0,
+         "Müşteri Şikayetleri Personel Şikayet Tanımları", "SIKAYETKODU", ""},
         {D, 2323, "TETKIKTIPTANIMLARI", "TETKIKTIPKODU", 1336, "Tetkik Tip Tanımları...", "", ""},
         {D, 2324, "TETKIKTIPTANIMLARI", "TETKIKTIPKODU", 0, "Tetkik Tip Tanımları...", "TETKIKTIPKODU", ""},
-        {D, 3338, "MUSSIKHATAKAYNAKTANIM", "HATAKAYNAKKODU", 0, "Müşteri Şikayet Hata Kaynak Tanımları Listesi...",
-         "HATAKAYNAKKODU", ""},
-        {D, 3838, "MUSTERISIKAYETKONUTANIMLARI", "SIKAYETKONUKODU", 0, "Müşteri Ana Şikayet Tanımları Listesi...",
-         "SIKAYETKONUKODU", ""},
+        {D, 3338, "MUSSIKHATAKAYNAKTANIM", "HATAKAYNAKKODU", 0,
+         "Müşteri Şikayet Hata Kaynak Tanımları Listesi...", "HATAKAYNAKKODU", ""},
+        {D, 3838, "MUSTERISIKAYETKONUTANIMLARI", "SIKAYETKONUKODU", 0,
+         "Müşteri Ana Şikayet Tanımları Listesi...", "SIKAYETKONUKODU", ""},
         {D, 5959, "DOFGRUPTANIM", "GRUPKODU", 0, "DÖF Grup Tanimlari Listesi...", "GRUPKODU", ""},
         {D, 60, "TETKIKSTANDARTGRUP", "STANDARTGRUPKODU", 1337, "Denetim Standart Grup Tanımları...", "", ""},
         {D, 6060, "TETKIKSTANDARTGRUP", "STANDARTGRUPKODU", 0, "Denetim Standart Grup Tanımları...",
          "STANDARTGRUPKODU", ""},
         {D, 7070, "DOFBILDIRIMTANIMLARI", "DOFBILDIRIMKODU", 0, "Uygunsuzluk Bildirim Kaynakları...",
          "DOFBILDIRIMKODU", ""},
-        {D, 2727, "TETKIKDEGERLENDIRME", "DEGERLENDIRMEKODU", 1338, "Tetkik Değerlendirme Tanımları...", "", ""},
+        {D, 2727, "TETKIKDEGERLENDIRME", "DEGERLENDIRMEKODU", 1338, "Tetkik Değerlendirme Tanımları...", "",
+         ""},
         {S, 1, "LOKASYON", "ID", 2512, "Lokasyon Tanımları", "", ""},
         {S, 11, "LOKASYON", "ID", 0, "Lokasyon Tanımları", "", "LOKASYONKODU"},
-        {S, 8181, "PERSONELGOREVGRUP", "GOREVGRUPKODU", 0, "Personel Görev Grup Tanımları..", "", "GOREVGRUPKODU"},
+        {S, 8181, "PERSONELGOREVGRUP", "GOREVGRUPKODU", 0, "Personel Görev Grup Tanımları..", "",
+         "GOREVGRUPKODU"},
         {S, 8282, "ORGBOLUMTANIMLARI", "BOLUMKODU", 0, "Organizasyon Bölüm Tanımları...", "", "BOLUMKODU"},
         {K, 17, "BAKIMARIZATANIMLARI", "ARIZAKODU", 0, "Arıza Tanım Listesi...", "", "ARIZAKODU"},
-        {K, 18, "BAKIMMALIYETGRUPTANIM", "GRUPKODU", 0, "Bakım Maliyet Grup Tanımları Listesi...", "", "GRUPKODU"},
+        {K, 18, "BAKIMMALIYETGRUPTANIM", "GRUPKODU", 0, "Bakım Maliyet Grup Tanımları Listesi...", "",
+         "GRUPKODU"},
         {K, 19, "BAKIMPERIYOTLARI", "PERIYOTKODU", 0, "Bakım Periyod Tanımlar...", "", "PERIYOTKODU"},
         {K, 20, "BAKIMGRUPTANIMLARI", "BAKIMKODU", 0, "Bakım Grup Tanımları Listesi...", "", "BAKIMKODU"},
     };
@@ -112,7 +116,9 @@ TEST_F(KaliteTest, EveryListOpensItsTable)
             EXPECT_EQ(w->seciciModda(), l.secici());
             EXPECT_EQ(w->liste()->isReadOnly(), l.secici());
             EXPECT_EQ(w->izgara()->editTriggers() == QAbstractItemView::NoEditTriggers, l.secici());
-            if (l.pencereBasligi) EXPECT_EQ(w->windowTitle(), QString::fromUtf8(l.pencereBasligi));
+            if (l.pencereBasligi) {
+                EXPECT_EQ(w->windowTitle(), QString::fromUtf8(l.pencereBasligi));
+            }
         });
     }
     EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
@@ -125,13 +131,15 @@ TEST_F(KaliteTest, EveryListOpensItsTable)
 TEST_F(KaliteTest, EditListsApplyTheGuardsOfTheirOwnFormCode)
 {
     kullaniciP2({1220, 1230}, 1220, {QStringLiteral("EKLE")});
-    goster<Liste>(QStringLiteral("TfrmDuzelticiServis"), 4, [](Liste* w) { EXPECT_FALSE(w->liste()->append()); });
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
+    goster<Liste>(QStringLiteral("TfrmDuzelticiServis"), 4,
+                  [](Liste* w) { EXPECT_FALSE(w->liste()->append()); });
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
     goster<Liste>(QStringLiteral("TfrmDuzelticiServis"), 5, [](Liste* w) {
         ASSERT_TRUE(w->liste()->append());
         w->liste()->setValue(QStringLiteral("KOKNO"), QStringLiteral("K1"));
         w->liste()->setValue(QStringLiteral("KOKTANIMI"), QStringLiteral("Eğitim eksikliği"));
-        EXPECT_TRUE(w->liste()->post());
+        EXPECT_TRUE(kivra::db::postAlone(w->liste()));
     });
     EXPECT_EQ(deger(QStringLiteral("SELECT KOKTANIMI FROM DOFKOKTANIM WHERE KOKNO = 'K1'")).toString(),
               QStringLiteral("Eğitim eksikliği"));
@@ -149,12 +157,14 @@ TEST_F(KaliteTest, EditListsApplyTheGuardsOfTheirOwnFormCode)
 // A pick hands back whole values, only into the fields its list names; an edit list picks nothing.
 TEST_F(KaliteTest, PicksHandBackWholeCodes)
 {
-    const QString uzunSonuc = QStringLiteral("Faaliyet etkin bulundu ve kapatıldı, izleme sürüyor");
+    const QString uzunSonuc = QStringLiteral("Faaliyet etkin bulundu, izleme sürüyor");
     sql(QStringLiteral("INSERT INTO DOFFAALIYETSONUCU VALUES ('S-001', '%1')").arg(uzunSonuc));
     sql(QStringLiteral("INSERT INTO DOFUYGUNSUZLUKTANIM VALUES ('UYG-2026-000001', 'Ölçü dışı')"));
     sql(QStringLiteral("INSERT INTO BAKIMPERIYOTLARI VALUES ('AYLIK', 'Aylık', 30)"));
-    auto* d = goster<TfrmDuzelticiServis>(QStringLiteral("TfrmDuzelticiServis"), 66,
-                                          [](TfrmDuzelticiServis* w) { enter(w->izgara(), QStringLiteral("S-001")); });
+    auto* d =
+        goster<TfrmDuzelticiServis>(QStringLiteral("TfrmDuzelticiServis"), 66, [](TfrmDuzelticiServis* w) {
+            enter(w->izgara(), QStringLiteral("S-001"));
+        });
     EXPECT_EQ(d->SecimOK, 1);
     EXPECT_EQ(d->SecilenDeger, QStringLiteral("S-001"));
     EXPECT_EQ(d->SecilenKod, uzunSonuc); // longer than 22 characters, not cut
@@ -183,7 +193,8 @@ TEST_F(KaliteTest, PicksHandBackWholeCodes)
 TEST_F(KaliteTest, GenericListIsPictured)
 {
     sql(QStringLiteral("INSERT INTO DOFUYGUNSUZLUKTANIM VALUES ('U01', 'Ölçü dışı ürün sevk edilmiş')"));
-    sql(QStringLiteral("INSERT INTO DOFUYGUNSUZLUKTANIM VALUES ('U02', 'Kalibrasyonu geçmiş cihaz kullanılmış')"));
+    sql(QStringLiteral(
+        "INSERT INTO DOFUYGUNSUZLUKTANIM VALUES ('U02', 'Kalibrasyonu geçmiş cihaz kullanılmış')"));
     sql(QStringLiteral("INSERT INTO BAKIMPERIYOTLARI VALUES ('HAFTALIK', 'Haftalık Kontrol', 7)"));
     goster<Liste>(QStringLiteral("TfrmDuzelticiServis"), 4, [](Liste* w) {
         w->resize(1366, 768);
