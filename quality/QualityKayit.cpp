@@ -14,10 +14,12 @@ void kaliteKaydet(AltSistemKaydi& k)
     k.pencereler.add(QStringLiteral("TfrmDuzelticiServis"), [] { return new TfrmDuzelticiServis; });
     k.pencereler.add(QStringLiteral("TfrmServisGirisleri"), [] { return new TfrmServisGirisleri; });
     k.pencereler.add(QStringLiteral("TfrmHizmet_Tanim"), [] { return new TfrmHizmet_Tanim; });
-    k.pencereler.add(QStringLiteral("TfrmKazaParametreListeleri"), [] { return new TfrmKazaParametreListeleri; });
+    k.pencereler.add(QStringLiteral("TfrmKazaParametreListeleri"),
+                     [] { return new TfrmKazaParametreListeleri; });
     k.pencereler.add(QStringLiteral("TfrmOlayListesi"), [] { return new TfrmOlayListesi; });
     k.pencereler.add(QStringLiteral("TfrmDOFKayitParametre"), [] { return new TfrmDOFKayitParametre; });
-    k.pencereler.add(QStringLiteral("TfrmMusteriKayitParametre"), [] { return new TfrmMusteriKayitParametre; });
+    k.pencereler.add(QStringLiteral("TfrmMusteriKayitParametre"),
+                     [] { return new TfrmMusteriKayitParametre; });
 
     auto& t = k.formKodlari;
     t.ekle(150, "TfrmDuzelticiServis", {{"GirisModu", 10}});

@@ -15,9 +15,9 @@ using kivra::widgets::DataGrid;
 
 namespace
 {
-const QString kSorumlular =
-    QStringLiteral("SELECT L.ID, L.AKSIYONID, L.AKSIYONNO, L.SICILNO, P.ADI, P.SOYADI FROM KIVRAAKSIYONLISTESI L "
-                   "LEFT JOIN PERSONEL P ON P.SICILNO = L.SICILNO");
+const QString kSorumlular = QStringLiteral(
+    "SELECT L.ID, L.AKSIYONID, L.AKSIYONNO, L.SICILNO, P.ADI, P.SOYADI FROM KIVRAAKSIYONLISTESI L "
+    "LEFT JOIN PERSONEL P ON P.SICILNO = L.SICILNO");
 }
 
 TfrmOlayListesi::TfrmOlayListesi(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -26,17 +26,18 @@ TfrmOlayListesi::TfrmOlayListesi(QWidget* parent) : KivraForm(FormKodu, parent)
     setWindowTitle(QStringLiteral("Olay Listesi"));
 
     dtOlaylar = new DataSet(this);
-    dtOlaylar->setSelectSql(QStringLiteral("SELECT ID, AKSIYONNO, AKSIYON FROM KIVRAAKSIYON ORDER BY AKSIYONNO"));
+    dtOlaylar->setSelectSql(
+        QStringLiteral("SELECT ID, AKSIYONNO, AKSIYON FROM KIVRAAKSIYON ORDER BY AKSIYONNO"));
     TDmo::SaltOkunur(dtOlaylar);
 
     dtSorumlular = new DataSet(this);
-    dtSorumlular->setSelectSql(kSorumlular +
-                               QStringLiteral(" WHERE L.AKSIYONID = :OLAY AND L.AKSIYONNO = :NO ORDER BY L.ID"));
+    dtSorumlular->setSelectSql(
+        kSorumlular + QStringLiteral(" WHERE L.AKSIYONID = :OLAY AND L.AKSIYONNO = :NO ORDER BY L.ID"));
     dtSorumlular->setUpdateTable(QStringLiteral("KIVRAAKSIYONLISTESI"), {QStringLiteral("ID")});
     dtSorumlular->setRefreshSql(kSorumlular + QStringLiteral(" WHERE L.ID = :ID"));
     dtSorumlular->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_KIVRAAKSIYONLISTESI_ID"));
-    dtSorumlular->setMaster(dtOlaylar,
-                            {{QStringLiteral("OLAY"), QStringLiteral("ID")}, {QStringLiteral("NO"), QStringLiteral("AKSIYONNO")}});
+    dtSorumlular->setMaster(dtOlaylar, {{QStringLiteral("OLAY"), QStringLiteral("ID")},
+                                        {QStringLiteral("NO"), QStringLiteral("AKSIYONNO")}});
     // A subscription belongs to the event chosen above; the database sets its number from it.
     connect(dtSorumlular, &DataSet::newRecord, this, [this] {
         dtSorumlular->setValue(QStringLiteral("AKSIYONID"), dtOlaylar->value(QStringLiteral("ID")));
@@ -64,8 +65,8 @@ TfrmOlayListesi::TfrmOlayListesi(QWidget* parent) : KivraForm(FormKodu, parent)
     gridSorumlular_ = alt.izgara;
     gridSorumlular_->setReadOnlyFields({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     gridSorumlular_->setFieldDelegate(
-        QStringLiteral("SICILNO"),
-        new kivra::widgets::EllipsisDelegate([this](const QModelIndex&) { return sorumluSec(); }, gridSorumlular_));
+        QStringLiteral("SICILNO"), new kivra::widgets::EllipsisDelegate(
+                                       [this](const QModelIndex&) { return sorumluSec(); }, gridSorumlular_));
 
     araVeBulEkle(gridOlaylar_);
     govde()->addWidget(ustKutu, 1);
@@ -82,7 +83,8 @@ void TfrmOlayListesi::gosterilirken()
     else
         TDmo::SaltOkunur(dtSorumlular);
     gridSorumlular_->setEditable(duzenle);
-    gridSorumlular_->setSelectionBehavior(duzenle ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    gridSorumlular_->setSelectionBehavior(duzenle ? QAbstractItemView::SelectItems
+                                                  : QAbstractItemView::SelectRows);
     navSorumlular_->setDataSet(dtSorumlular);
     navSorumlular_->setEnabled(duzenle);
     dtOlaylar->open();

@@ -72,13 +72,15 @@ QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
 
 void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    static_cast<QComboBox*>(editor)->setCurrentIndex(int(choices_.indexOf(index.data(Qt::EditRole).toString())));
+    static_cast<QComboBox*>(editor)->setCurrentIndex(
+        int(choices_.indexOf(index.data(Qt::EditRole).toString())));
 }
 
 void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const QString text = static_cast<QComboBox*>(editor)->currentText();
-    if (!text.isEmpty() && text != index.data(Qt::EditRole).toString()) model->setData(index, text, Qt::EditRole);
+    if (!text.isEmpty() && text != index.data(Qt::EditRole).toString())
+        model->setData(index, text, Qt::EditRole);
 }
 
 QString LookupComboDelegate::name(const QString& code) const

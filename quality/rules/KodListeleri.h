@@ -12,8 +12,8 @@ struct KodListesi {
     const char* pencere; // TfrmDuzelticiServis, TfrmServisGirisleri, TfrmKazaParametreListeleri
     int kod;
     const char* tablo;
-    const char* anahtar; // key of the update table
-    const char* sira;    // order of the rows
+    const char* anahtar;        // key of the update table
+    const char* sira;           // order of the rows
     const char* pencereBasligi; // nullptr: the window keeps the captions it last showed
     const char* kutuBasligi;
     QList<QPair<const char*, const char*>> sutunlar; // field, caption
