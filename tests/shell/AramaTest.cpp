@@ -245,7 +245,7 @@ TEST_F(AramaTest, LookupsWithSeveralValuesReturnThemAndLeaveThemInTheLoginState)
 
 TEST_F(AramaTest, ApprovalRightsFollowTheEventSubscriptions)
 {
-    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S1"); // listed twice under order approval
+    dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S1"); // listed under order approval
     EXPECT_TRUE(dmo_->SiparisOnayi());
     EXPECT_FALSE(dmo_->SatinalmaOnayi());
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S2");
