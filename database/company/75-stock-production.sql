@@ -70,13 +70,9 @@ END^
 
 -- A critical-stock notice written from outside reaches every subscriber of event 121.
 CREATE TRIGGER KIVRAKONTOL_AI0 FOR KIVRAKONTOL ACTIVE AFTER INSERT POSITION 0 AS
-DECLARE VARIABLE SN VARCHAR(15);
 BEGIN
-    FOR SELECT DISTINCT SICILNO FROM KIVRAAKSIYONLISTESI WHERE AKSIYONNO = 121 AND SICILNO IS NOT NULL
-          INTO :SN DO
-        INSERT INTO BILGILENDIRME (BILGI, BILGIGRUP, ACIKLAMA, KIVRAKONTROL_STOKID, TARIH, SICILNO, BILGIZAMANI)
-        VALUES ('Stok Kritik', 'Stok', 'Stok Kritik Seviye Uyarısı... Lütfen Kritik Stok Seviyesine Bakınız...',
-                NEW.ID, CURRENT_DATE, :SN, CURRENT_TIMESTAMP);
+    EXECUTE PROCEDURE SP_OLAYBILDIRIMI(121, 'Stok Kritik', 'Stok',
+        'Stok Kritik Seviye Uyarısı... Lütfen Kritik Stok Seviyesine Bakınız...', CURRENT_DATE, NEW.ID);
 END^
 
 SET TERM ; ^

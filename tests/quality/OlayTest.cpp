@@ -49,6 +49,14 @@ TEST_F(KaliteTest, FanOutPostsOneNotificationPerSubscriber)
     EXPECT_EQ(satirlar(QStringLiteral(
                   "SELECT SICILNO, BAKIM_TAMAM_ID, SATIN_ONAY_ID FROM BILGILENDIRME ORDER BY ID")),
               (QStringList{QStringLiteral("P2|78|"), QStringLiteral("P3||9")}));
+    // The critical-stock notice of the outside program goes through the same fan-out.
+    sql(QStringLiteral("DELETE FROM BILGILENDIRME"));
+    ABONE(121, "P2");
+    sql(QStringLiteral(
+        "INSERT INTO KIVRAKONTOL (ID, TARIH, KONTOLKODU, HABER) VALUES (41, '2026-03-02', 1, 0)"));
+    EXPECT_EQ(
+        satirlar(QStringLiteral("SELECT SICILNO, BILGI, BILGIGRUP, KIVRAKONTROL_STOKID FROM BILGILENDIRME")),
+        QStringList{QStringLiteral("P2|Stok Kritik|Stok|41")});
     QSqlQuery q(dmo_->pData());
     EXPECT_FALSE(q.exec(QStringLiteral("EXECUTE PROCEDURE SP_OLAYBILDIRIMI(220, 'x', 'y', '', NULL, 1)")));
     EXPECT_NE(q.lastError().text().indexOf(QStringLiteral("E_OLAYBILDIRIMI")), -1)
