@@ -2,6 +2,7 @@
 // Classic mode as Kivra runs it, and the same lookup through the bare client API beside them: one
 // transaction per call (what each lookup cost before lookups shared a standing read transaction) and one
 // transaction for all calls (the floor).
+#include "BenchVeritabani.h"
 #include "quality/KaliteServisleri.h"
 #include "shell/Dmo.h"
 #include "shell/rules/VeritabaniOlusturucu.h"
@@ -70,16 +71,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     // Classic mode, as Kivra runs the embedded engine so that several of its programs share a database.
     const bool classic = kivra::db::useSharedEmbeddedEngine(dir.path() + QStringLiteral("/firebird"));
-    kivra::db::ConnectionSettings ayar;
-    ayar.path = dir.path() + QStringLiteral("/SIRKET.FDB");
-    const QString hata = VeritabaniOlusturucu::olustur(ayar, VeritabaniOlusturucu::Tur::Sirket);
-    if (!hata.isEmpty()) {
-        std::fprintf(stderr, "database could not be built: %s\n", qPrintable(hata));
-        return 1;
-    }
     TDmo dmo;
-    dmo.pDataAyarlari = ayar;
-    if (!dmo.pDataBaglan()) return 1;
+    if (!benchVeritabani(dmo, dir.path())) return 1;
     QSqlQuery q(dmo.pData());
     for (const char* s : {
              "INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI) VALUES ('1980-01-01', "

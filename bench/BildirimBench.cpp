@@ -1,5 +1,6 @@
 // Times the opening of the notification window and of the main window's notification panel on
 // 50,000 notification rows of which 200 belong to the user (100 of them unread).
+#include "BenchVeritabani.h"
 #include "organisation/BilgilendirmePaneli.h"
 #include "organisation/OrganisationKayit.h"
 #include "organisation/TfrmGorevim.h"
@@ -20,16 +21,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     qputenv("HOME", dir.path().toUtf8());
-    kivra::db::ConnectionSettings ayar;
-    ayar.path = dir.path() + QStringLiteral("/SIRKET.FDB");
-    const QString hata = VeritabaniOlusturucu::olustur(ayar, VeritabaniOlusturucu::Tur::Sirket);
-    if (!hata.isEmpty()) {
-        std::fprintf(stderr, "database could not be built: %s\n", qPrintable(hata));
-        return 1;
-    }
     TDmo dmo;
-    dmo.pDataAyarlari = ayar;
-    if (!dmo.pDataBaglan()) return 1;
+    if (!benchVeritabani(dmo, dir.path())) return 1;
     organizasyonPencereleriniKaydet(dmo.formlar());
     dmo.Oturum.SuperKullanici = 1;
     dmo.Oturum.KullaniciSicilNo = QStringLiteral("S0");

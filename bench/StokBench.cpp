@@ -1,6 +1,7 @@
 // Times the stock lists on 50,000 items and 1,000,000 ledger rows in an embedded company database built
 // from the real scripts: the first page and the whole of the balance list, one item's balance, and the
 // critical-stock list (a tenth of the items take part in it).
+#include "BenchVeritabani.h"
 #include "platform/db/FbStatement.h"
 #include "shell/Dmo.h"
 #include "shell/rules/VeritabaniOlusturucu.h"
@@ -32,16 +33,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     kivra::db::useSharedEmbeddedEngine(dir.path() + QStringLiteral("/firebird"));
-    kivra::db::ConnectionSettings ayar;
-    ayar.path = dir.path() + QStringLiteral("/SIRKET.FDB");
-    const QString hata = VeritabaniOlusturucu::olustur(ayar, VeritabaniOlusturucu::Tur::Sirket);
-    if (!hata.isEmpty()) {
-        std::fprintf(stderr, "database could not be built: %s\n", qPrintable(hata));
-        return 1;
-    }
     TDmo dmo;
-    dmo.pDataAyarlari = ayar;
-    if (!dmo.pDataBaglan()) return 1;
+    if (!benchVeritabani(dmo, dir.path())) return 1;
     constexpr int kalemler = 50000, hareketler = 1000000;
     QElapsedTimer t;
     t.start();
