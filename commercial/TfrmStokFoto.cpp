@@ -147,11 +147,14 @@ void TfrmStokFoto::gosterilirken()
     if (s.isEmpty()) return;
     kivra::db::FbStatement q(
         QStringLiteral("pData"),
-        QStringLiteral("SELECT OCTET_LENGTH(%1), %1 FROM STOKKART WHERE STOKKODU = ?").arg(s),
+        // A picture over the limit is never fetched: only its length comes.
+        QStringLiteral("SELECT OCTET_LENGTH(%1), CASE WHEN OCTET_LENGTH(%1) <= ? THEN %1 END FROM STOKKART "
+                       "WHERE STOKKODU = ?")
+            .arg(s),
         kivra::db::Access::ReadOnly);
     QByteArray veri;
     bool var = false, buyuk = false;
-    q.fetchAll({StokKodu.trimmed()}, [&](QVector<QVariant>&& v) {
+    q.fetchAll({kEnBuyukResim, StokKodu.trimmed()}, [&](QVector<QVariant>&& v) {
         var = true;
         if (v.value(0).toLongLong() > kEnBuyukResim) {
             buyuk = true;

@@ -2,6 +2,7 @@
 #include "tests/support/EkranGoruntusu.h"
 
 #include "commercial/TfrmDepoTransfer.h"
+#include "commercial/TfrmStokFoto.h"
 #include "commercial/TfrmStokKart.h"
 #include "commercial/TfrmStokListeRaporu.h"
 #include "commercial/TfrmStokListesi.h"
@@ -95,6 +96,25 @@ TEST_F(StokTest, CardWithAnUnknownItemCodeOpensNothing)
     dmo_->ui().showModal(k);
     EXPECT_EQ(sonuc, 0);
     EXPECT_TRUE(ui_->gosterilenler.join('|').contains(QStringLiteral("Kayıt Bulunamadı...")));
+}
+
+// A stored certificate that is not a picture is refused with a message, and the window still opens.
+TEST_F(StokTest, CertificateThatIsNotAPictureIsRefused)
+{
+    sql(QStringLiteral("UPDATE STOKKART SET CEBELGESI = x'DEADBEEF00FFD8FF' WHERE STOKKODU = 'A1'"));
+    auto* f = dmo_->form<TfrmStokFoto>();
+    f->GirisModu = 1;
+    f->StokKodu = QStringLiteral("A1");
+    ui_->temizle();
+    ui_->pencereler[QStringLiteral("TfrmStokFoto")] = [&](QDialog* d) {
+        d->show();
+        QTest::qWait(50);
+        d->close();
+        return 0;
+    };
+    dmo_->ui().showModal(f);
+    EXPECT_TRUE(ui_->gosterilenler.join('|').contains(QStringLiteral("Resim Okunamıyor...")))
+        << ui_->gosterilenler.join('\n').toStdString();
 }
 
 // The card: the code rule refuses a save; an item that is another item's group is not deleted; copying
