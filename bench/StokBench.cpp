@@ -1,6 +1,6 @@
 // Times the stock lists on 50,000 items and 1,000,000 ledger rows in an embedded company database built
-// from the real scripts: the first page and the whole of the balance list, one item's balance, and the
-// critical-stock list (a tenth of the items take part in it).
+// from the real scripts: the balance list (its window reads every row when it opens), one item's balance,
+// and the critical-stock list (a tenth of the items take part in it).
 #include "BenchVeritabani.h"
 #include "platform/db/FbStatement.h"
 #include "shell/Dmo.h"
@@ -71,9 +71,9 @@ int main(int argc, char** argv)
     const QString liste = QStringLiteral("SELECT SK, SC, BR, DV, GM, CM, DV + GM - CM FROM PR_STOKBAKLISTE");
     sure(liste, 100, &n); // warm the cache once
     double ms = sure(liste, 100, &n);
-    std::printf("stock balance list, first page (%d rows): %.1f ms (goal < 300 ms)\n", n, ms);
+    std::printf("stock balance list, first page (%d rows): %.1f ms\n", n, ms);
     ms = sure(liste, 0, &n);
-    std::printf("stock balance list, all %d rows: %.1f ms\n", n, ms);
+    std::printf("stock balance list, all %d rows, as its window opens: %.1f ms (goal < 2 s)\n", n, ms);
     ms = sure(QStringLiteral("SELECT SK, DV + GM - CM FROM PR_STOKBAKDEPOLISTE('D2')"), 100, &n);
     std::printf("one warehouse's list, first page (%d rows): %.1f ms\n", n, ms);
 

@@ -204,6 +204,62 @@ TEST_F(StokTest, BalanceRules)
 }
 
 // The critical list: items flagged for it whose balance is under their level, each once.
+// The balance lists merge the items with the ledger and opening sums in code order: every item, moved or
+// not, gets its own sums, also where Turkish letters order the codes differently from Latin ones.
+TEST_F(StokTest, BalanceListsGiveEveryItemItsOwnSums)
+{
+    const QStringList kodlar{QStringLiteral("A0"), QStringLiteral("C9"),     QStringLiteral("Ç1"),
+                             QStringLiteral("I2"), QStringLiteral("İ2"),     QStringLiteral("Ş1"),
+                             QStringLiteral("ı3"), QStringLiteral("Z9 uzun")};
+    for (const QString& k : kodlar)
+        sql(QStringLiteral("INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM) VALUES ('%1', 'Kalem', 'AD')")
+                .arg(k));
+    // Every second item moves, every third has an opening, some only in D2.
+    for (int i = 0; i < kodlar.size(); ++i) {
+        if (i % 2 == 0)
+            sql(QStringLiteral(
+                    "INSERT INTO TALEPGELENLER (TARIH, STOKKODU, CARIKOD, BIRIM, MIKTAR, BIRIMFIYAT, "
+                    "PARABIRIMI, SONUC, ISLEM, DEPOKODU, SATINALINANID) VALUES ('2026-01-02', '%1', "
+                    "'C1', 'AD', %2, 1, 'TL', 'K', 'G', '%3', 900)")
+                    .arg(kodlar[i])
+                    .arg(i + 1)
+                    .arg(QLatin1String(i % 4 == 0 ? "D1" : "D2")));
+        if (i % 3 == 0)
+            sql(QStringLiteral(
+                    "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI, TARIH) VALUES ('%1', '%2', "
+                    "%3, '2026-01-01')")
+                    .arg(kodlar[i], QLatin1String(i % 2 ? "D2" : "D1"))
+                    .arg(10 * (i + 1)));
+    }
+    devir("A1", "D2", 7);
+
+    for (const QString& depo : {QString(), QStringLiteral("D1"), QStringLiteral("D2")}) {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("pData")));
+        ASSERT_TRUE(q.prepare(QStringLiteral("SELECT SK, DV + GM - CM FROM PR_STOKBAKDEPOLISTE(?)")));
+        q.addBindValue(depo.isEmpty() ? QVariant() : QVariant(depo));
+        ASSERT_TRUE(q.exec());
+        int satir = 0;
+        while (q.next()) {
+            ++satir;
+            const QString sk = q.value(0).toString();
+            kivra::db::StoredProc p(QStringLiteral("pData"),
+                                    depo.isEmpty() ? QStringLiteral("SP_STOKBAKIYE")
+                                                   : QStringLiteral("PR_DEPOBAKIYE"),
+                                    depo.isEmpty() ? QStringList{QStringLiteral("SK")}
+                                                   : QStringList{QStringLiteral("DEP"), QStringLiteral("SK")},
+                                    true);
+            if (!depo.isEmpty()) p.setParam(QStringLiteral("DEP"), depo);
+            p.setParam(QStringLiteral("SK"), sk);
+            ASSERT_TRUE(p.exec());
+            EXPECT_EQ(
+                q.value(1).toDouble(),
+                p.out(depo.isEmpty() ? QStringLiteral("BAKIYE") : QStringLiteral("DEPOBAKIYE")).toDouble())
+                << sk.toStdString() << " in " << depo.toStdString();
+        }
+        EXPECT_EQ(satir, kodlar.size() + 2) << "every item once, in " << depo.toStdString();
+    }
+}
+
 TEST_F(StokTest, CriticalListShowsEachItemUnderItsLevelOnce)
 {
     sql(QStringLiteral("UPDATE STOKKART SET SEVIYEUYARISI = 1, KRITIKSEVIYE = 10"));
