@@ -220,8 +220,8 @@ TfrmCariKart::TfrmCariKart(QWidget* parent) : KivraForm(FormKodu, parent)
     auto* ara = dugmeEkle(QStringLiteral("Ara ve Bul"));
     ara->setToolTip(QStringLiteral("Müşteri Arama"));
     auto* stok = dugmeEkle(QStringLiteral("Cari Stok Hareket Listesi"));
-    connect(liste, &QAction::triggered, this, &TfrmCariKart::cariListe);
-    connect(ara, &QAction::triggered, this, &TfrmCariKart::cariListe);
+    connect(liste, &QAction::triggered, this, [this] { cariListe(false); });
+    connect(ara, &QAction::triggered, this, [this] { cariListe(true); });
     connect(stok, &QAction::triggered, this, &TfrmCariKart::stokHareketListesi);
     rapor_ = raporMenusuEkle({dtStokHareket, dtHareket, dtCari});
 
@@ -540,9 +540,10 @@ bool TfrmCariKart::kartAc(const QString& kod)
     return !dtCari->isEmpty();
 }
 
-void TfrmCariKart::cariListe()
+void TfrmCariKart::cariListe(bool arama)
 {
     auto* w = Dmo->form<TfrmCariListe>();
+    w->AramaIle = arama;
     yetkiyleAc(w);
     if (w->SecimOK == 1 && !w->HesapKodu.isEmpty()) kartAc(w->HesapKodu.left(15));
 }

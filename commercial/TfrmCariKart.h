@@ -43,7 +43,8 @@ public:
     // when the code finds no card or a pending change could not be saved.
     bool kartAc(const QString& kod);
     // "Cari Liste": the picked card becomes current.
-    void cariListe();
+    // The account picker; with `arama` its search dialog opens first.
+    void cariListe(bool arama);
     // "..." of "Fiyat Grubu": the picked account becomes the price-group leader.
     void fiyatGrubuSec();
     // "Cari Stok Hareket Listesi".

@@ -4,6 +4,7 @@
 #include "shell/PencereAcici.h"
 
 #include <QCheckBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TfrmCariListe::TfrmCariListe(QWidget* parent) : KivraListeForm(FormKodu, parent)
@@ -13,7 +14,6 @@ TfrmCariListe::TfrmCariListe(QWidget* parent) : KivraListeForm(FormKodu, parent)
     yetkiDenetimiYok();
     girisSerbest(this);
     araVeBulEkle();
-    izgara()->setFilterTitle(QStringLiteral("Müşteri Listesi"));
     // Multi-selection of the grid only: the picker hands back the one row chosen.
     cokluSecim_ = new QCheckBox(QStringLiteral("Çoklu Seçime İzin Ver"), this);
     govde()->insertWidget(0, cokluSecim_);
@@ -35,6 +35,9 @@ void TfrmCariListe::gosterilirken()
     Unvani.clear();
     seciciModu(true);
     liste()->open();
+    izgara()->setFilterTitle(AramaIle ? QStringLiteral("Müşteri Arama") : QStringLiteral("Müşteri Listesi"));
+    if (AramaIle) QTimer::singleShot(0, izgara(), &kivra::widgets::DataGrid::showFilterDialog);
+    AramaIle = false;
 }
 
 void TfrmCariListe::kapanirken()

@@ -15,6 +15,9 @@ public:
     explicit TfrmCariListe(QWidget* parent = nullptr);
     QString HesapKodu; // 30
     QString Unvani;    // 60
+    // Set by a caller that searches: the search dialog ("Müşteri Arama") opens with the list. One showing
+    // only.
+    bool AramaIle = false;
 
     QCheckBox* cokluSecim() const { return cokluSecim_; }
 

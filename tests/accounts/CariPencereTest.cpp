@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
@@ -124,6 +125,33 @@ TEST_F(CariPencereTest, CardOpensTheCardAskedForOrNothing)
             EXPECT_TRUE(k->durum()->text().contains(QStringLiteral("C2")));
             // Moving to an unknown card leaves the card shown as it is.
             EXPECT_FALSE(k->kartAc(QStringLiteral("YOK")));
+            EXPECT_EQ(k->dtCari->text(QStringLiteral("HESAPKODU")), QStringLiteral("C2"));
+            // "Ara ve Bul" opens the picker with its search dialog first; the card picked there is shown.
+            bool arama = false;
+            QTimer bekci;
+            QObject::connect(&bekci, &QTimer::timeout, [&] {
+                auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!m || m->windowTitle() != QStringLiteral("Müşteri Arama")) return;
+                arama = true;
+                m->reject();
+            });
+            bekci.start(5);
+            ui_->ekran(QStringLiteral("TfrmCariListe"), [&](QDialog* d) {
+                for (int i = 0; i < 400 && !arama; ++i)
+                    QTest::qWait(5);
+                enter(static_cast<TfrmCariListe*>(d)->izgara(), QStringLiteral("C1"));
+            });
+            k->cariListe(true);
+            EXPECT_TRUE(arama);
+            EXPECT_EQ(k->dtCari->text(QStringLiteral("HESAPKODU")), QStringLiteral("C1"));
+            // The plain "Cari Liste" opens no search.
+            arama = false;
+            ui_->ekran(QStringLiteral("TfrmCariListe"), [&](QDialog* d) {
+                QTest::qWait(50);
+                enter(static_cast<TfrmCariListe*>(d)->izgara(), QStringLiteral("C2"));
+            });
+            k->cariListe(false);
+            EXPECT_FALSE(arama);
             EXPECT_EQ(k->dtCari->text(QStringLiteral("HESAPKODU")), QStringLiteral("C2"));
         },
         1);
