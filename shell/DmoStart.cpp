@@ -431,7 +431,7 @@ void TDmo::pDataLostConnect(BaglantiEylemi& eylem)
 {
     auto* dialog = form<TfrmBaglantiKoptu>();
     dialog->temizle();
-    ui().showModal(dialog);
+    ui().showModal(dialog); // no entry right: the choice after a lost connection is everyone's
     switch (dialog->secim()) {
     case 0:
         // A retry says nothing yet: the restored connection is announced, a failed one asks again.
