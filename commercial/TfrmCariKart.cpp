@@ -215,6 +215,10 @@ TfrmCariKart::TfrmCariKart(QWidget* parent) : KivraForm(FormKodu, parent)
     dtDoviz_->setSelectSql(
         QStringLiteral("SELECT DOVIZKODU, DOVIZTANIMI FROM DOVIZKODLARI ORDER BY DOVIZKODU"));
     dtDoviz_->setReadOnly(true);
+    dtOdemeTipi_ = new DataSet(this);
+    dtOdemeTipi_->setSelectSql(
+        QStringLiteral("SELECT ODEMETIP, ODEMETIPTANIMI FROM ODEMETIP ORDER BY ODEMETIP"));
+    dtOdemeTipi_->setReadOnly(true);
     // --- toolbar ---
     auto* liste = dugmeEkle(QStringLiteral("Cari Liste"));
     auto* ara = dugmeEkle(QStringLiteral("Ara ve Bul"));
@@ -360,7 +364,14 @@ QWidget* TfrmCariKart::kartAlanlari()
                           QStringLiteral("DOVIZKODU"));
         y.ekle(QStringLiteral("Para Birimi"), pb);
     }
-    y.yazilar({{"Ödeme Tipi", "ODEMETIPI"}, {"KDV Ödeme", "KDVODEME"}});
+    {
+        auto* odeme = new QComboBox;
+        kart_->bindLookup(odeme, QStringLiteral("ODEMETIPI"), dtOdemeTipi_, QStringLiteral("ODEMETIP"),
+                          QStringLiteral("ODEMETIP"));
+        odeme->setToolTip(QStringLiteral("Ödeme Tip Tanımları"));
+        y.ekle(QStringLiteral("Ödeme Tipi"), odeme);
+    }
+    y.yazi(QStringLiteral("KDV Ödeme"), QStringLiteral("KDVODEME"));
     y.sayi(QStringLiteral("A.Devir"), QStringLiteral("ALACAKDEVIR"));
     y.sayi(QStringLiteral("B.Devir"), QStringLiteral("BORCDEVIR"));
     y.yazi(QStringLiteral("Alış Hesap Kodu"), QStringLiteral("ALISHESAPKODU"))
@@ -478,6 +489,7 @@ void TfrmCariKart::gosterilirken()
 {
     Dmo->YetkiMenu(rapor_, FormKodu);
     dtDoviz_->open();
+    dtOdemeTipi_->open();
     dtStokHareket->close();
     sayfalar_->setCurrentIndex(0);
     const int mod = GirisModu;

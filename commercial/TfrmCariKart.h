@@ -76,6 +76,7 @@ private:
     kivra::widgets::CardBinding* firmaKart_;
     kivra::widgets::DataNavigator* gezgin_;
     kivra::db::DataSet* dtDoviz_;
+    kivra::db::DataSet* dtOdemeTipi_; // payment type codes
     QTabWidget* sayfalar_;
     QWidget* stokSayfasi_;
     QLabel* durum_;

@@ -14,6 +14,7 @@
 #include "shell/FormKodTablosu.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -156,6 +157,8 @@ TEST_F(CariPencereTest, CardOpensTheCardAskedForOrNothing)
         },
         1);
 
+    sql(QStringLiteral("INSERT INTO ODEMETIP (ODEMETIP, ODEMETIPTANIMI) VALUES ('PESIN', 'Peşin')"));
+    sql(QStringLiteral("INSERT INTO ODEMETIP (ODEMETIP, ODEMETIPTANIMI) VALUES ('VADE30', '30 Gün Vadeli')"));
     // The dispatcher's code 700 starts a new card each time it opens the window.
     const FormKodTablosu::Kayit* k700 = dmo_->FormKodlari.bul(700);
     ASSERT_TRUE(k700);
@@ -166,14 +169,21 @@ TEST_F(CariPencereTest, CardOpensTheCardAskedForOrNothing)
         EXPECT_EQ(k->dtCari->state(), DataSet::Insert);
         alanaYaz(QStringLiteral("HESAPKODU"), QStringLiteral("C3"), k->kart());
         alanaYaz(QStringLiteral("UNVANI"), QStringLiteral("Gama Ltd. Sti."), k->kart());
+        // The payment type is chosen from the payment type codes.
+        auto* odeme = qobject_cast<QComboBox*>(k->kart()->control(QStringLiteral("ODEMETIPI")));
+        ASSERT_TRUE(odeme);
+        const int vadeli = odeme->findText(QStringLiteral("VADE30"));
+        ASSERT_GE(vadeli, 0);
+        odeme->setCurrentIndex(vadeli);
         // A contact typed on the new card saves the card first.
         ASSERT_TRUE(k->dtIletisim->append());
         k->dtIletisim->setValue(QStringLiteral("ADI"), QStringLiteral("Ömer"));
         EXPECT_TRUE(kivra::db::postAlone(k->dtIletisim));
     });
-    EXPECT_EQ(satirlar(QStringLiteral("SELECT C.UNVANI, I.ADI FROM CARIKART C JOIN CARIILETISIMDETAY I ON "
-                                      "I.CARIKOD = C.HESAPKODU WHERE C.HESAPKODU = 'C3'")),
-              QStringList{QStringLiteral("Gama Ltd. Sti.|Ömer")});
+    EXPECT_EQ(
+        satirlar(QStringLiteral("SELECT C.UNVANI, C.ODEMETIPI, I.ADI FROM CARIKART C JOIN CARIILETISIMDETAY "
+                                "I ON I.CARIKOD = C.HESAPKODU WHERE C.HESAPKODU = 'C3'")),
+        QStringList{QStringLiteral("Gama Ltd. Sti.|VADE30|Ömer")});
 }
 
 // The card's tabs: ledger and balance per currency, stock movements on demand, evaluations, company
