@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include <xlsxwriter.h>
 
@@ -359,12 +360,17 @@ void DataGrid::fitColumns()
             widths[c] += extra;
     }
     // Still too wide: long texts give up width, down to their caption's, so that every caption is read
-    // without scrolling where the captions alone fit.
+    // without scrolling where the captions alone fit. Short values (dates, numbers, codes) are never cut.
+    constexpr int shortValue = 110;
+    QList<int> content(n, 0); // the widest value shown, without the caption
+    for (int c = 0; c < n; ++c)
+        content[c] = isColumnHidden(c) ? 0 : sizeHintForColumn(c);
     int sum = 0, spare = 0;
     QList<int> least(n, 0);
     for (int c = 0; c < n; ++c) {
         if (isColumnHidden(c)) continue;
-        least[c] = qMin(widths[c], qMax(horizontalHeader()->sectionSizeHint(c), 48));
+        least[c] = qMin(widths[c],
+                        std::max({horizontalHeader()->sectionSizeHint(c), 48, qMin(content[c], shortValue)}));
         sum += widths[c];
         spare += widths[c] - least[c];
     }
@@ -383,7 +389,7 @@ void DataGrid::fitColumns()
             for (const QString& w : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 word = qMax(word, fm.horizontalAdvance(w));
             const int padding = header->sectionSizeHint(c) - fm.horizontalAdvance(caption);
-            least[c] = qMin(widths[c], qMax(word + padding, 48));
+            least[c] = qMin(widths[c], std::max({word + padding, 48, qMin(content[c], shortValue)}));
             spare += widths[c] - least[c];
         }
         header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));

@@ -3,6 +3,7 @@
 
 #include "commercial/TfrmDepoTransfer.h"
 #include "commercial/TfrmStokFoto.h"
+#include "commercial/TfrmStokHareket.h"
 #include "commercial/TfrmStokKart.h"
 #include "commercial/TfrmStokListeRaporu.h"
 #include "commercial/TfrmStokListesi.h"
@@ -217,15 +218,20 @@ TEST_F(StokTest, CardAndBalanceListArePictured)
     devir("A1", "D1", 25);
     devir("B1", "D2", 8);
     transferSatiri(transfer("D1", "D2"), "A1", 5);
+    sql(QStringLiteral("UPDATE STOKKART SET SEVIYEUYARISI = 1, KRITIKSEVIYE = 30 WHERE STOKKODU = 'A1'"));
+    dmo_->form<TfrmStokFoto>()->StokKodu = QStringLiteral("A1");
     for (auto [sinif, ad] :
          {std::pair{"TfrmStokKart", "stok-karti"}, std::pair{"TfrmStokListeRaporu", "stok-bakiye"},
-          std::pair{"TfrmDepoTransfer", "depo-transfer"}, std::pair{"TfrmStokListesiMarka", "stok-marka"}}) {
+          std::pair{"TfrmDepoTransfer", "depo-transfer"}, std::pair{"TfrmStokListesiMarka", "stok-marka"},
+          std::pair{"TfrmStokHareket", "stok-hareket"}, std::pair{"TfrmKritikStok", "kritik-stok"},
+          std::pair{"TfrmStokFoto", "stok-sertifika"}}) {
         auto* w = qobject_cast<KivraForm*>(dmo_->formlar().instance(QLatin1String(sinif)));
         ASSERT_TRUE(w);
-        w->GirisModu = 0;
+        w->GirisModu = qobject_cast<TfrmStokFoto*>(w) ? 1 : 0;
         ui_->ekran(QLatin1String(sinif), [&](QDialog* d) {
             d->resize(1366, 740);
             if (auto* k = qobject_cast<TfrmStokKart*>(d)) k->sayfalar->setCurrentIndex(0);
+            if (auto* h = qobject_cast<TfrmStokHareket*>(d)) h->listeyiAc(TfrmStokHareket::Tumu);
             EXPECT_TRUE(ekranGoruntusu(d, QLatin1String(ad)));
         });
         dmo_->ui().showModal(w);
