@@ -2,6 +2,7 @@
 
 #include "audits/TfrmDenetimKapsami.h"
 #include "audits/TfrmSoruBankasi.h"
+#include "audits/TfrmTetkikHazirlik.h"
 #include "audits/TfrmTetkikPlanHazirla.h"
 #include "tests/organisation/AyrintiListesi.h"
 
@@ -57,5 +58,14 @@ TEST_F(DenetimAyrintiListeTest, ARowTypedBelowIsSavedBeforeTheUpperListMovesOrKe
          QStringLiteral("YOK"),
          "SELECT COUNT(*) FROM TETKIKCILER WHERE SICILNO = 'P3'",
          [](KivraForm* w) { return static_cast<TfrmTetkikPlanHazirla*>(w)->dtTetkikci; }},
+        // The same two plans in the preparation; the people met during the audit below.
+        {"TfrmTetkikHazirlik",
+         [](TDmo& d) -> KivraForm* { return d.form<TfrmTetkikHazirlik>(); },
+         {},
+         "SICILNO",
+         QStringLiteral("P3"),
+         QStringLiteral("YOK"),
+         "SELECT COUNT(*) FROM DENETIMGORUSULENLER WHERE SICILNO = 'P3'",
+         [](KivraForm* w) { return static_cast<TfrmTetkikHazirlik*>(w)->dtGorusulenler; }},
     });
 }

@@ -5,10 +5,12 @@
 #include "audits/TfrmTetkikPlanHazirla.h"
 #include "audits/TfrmTetkikciListesi.h"
 #include "organisation/TfrmDepartmanlar.h"
+#include "organisation/TfrmGorevim.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DbErrors.h"
 #include "platform/widgets/DataNavigator.h"
 #include "quality/TfrmDuzelticiServis.h"
+#include "shell/PencereAcici.h"
 
 using kivra::db::DataSet;
 using kivra::widgets::DataNavigator;
@@ -288,4 +290,49 @@ TEST_F(DenetimTest, ScopeAndAuditorListsPickReadOnlyAndEditUnderTheirCodes)
     });
     dmo_->ui().showModal(t);
     EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("Yeni Kayıt Ekleme Hakkına")).size(), 2);
+}
+
+// A recipient with only the right of his notices opens his audit notice: the real programme window
+// opens in view mode, read-only all the way down, without any right of its own; he is told nothing.
+TEST_F(DenetimTest, AnAuditNoticeOpensTheProgrammeInViewModeWithTheNoticeRightOnly)
+{
+    const int p = plan(QStringLiteral("KAL"), QStringLiteral("P2"));
+    sql(QStringLiteral("INSERT INTO KIVRAUSERS (SICILNO, KULLANICIADI, PAROLA) VALUES ('P1', 'p1', 'x')"));
+    sql(QStringLiteral(
+        "UPDATE KIVRAMASTERYETKI SET OK = 0, EKLE = 0, DUZELT = 0, SIL = 0 WHERE SICILNO = 'P1'"));
+    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET OK = 1 WHERE SICILNO = 'P1' AND FORMID = 2700"));
+    dmo_->Oturum.SuperKullanici = 0;
+    sql(QStringLiteral(
+            "INSERT INTO BILGILENDIRME (SICILNO, BILGIGRUP, BILGI, ACIKLAMA, TARIH, BILGIZAMANI, OK, "
+            "OKU, TETKIK_PLAN_ID) VALUES ('P1', 'Tetkik', 'Tetkik Plani', 'Kalite tetkiki', "
+            "CURRENT_DATE, CURRENT_TIMESTAMP, 0, 0, %1)")
+            .arg(p));
+    bool acildi = false;
+    auto* w = dmo_->form<TfrmGorevim>();
+    ui_->ekran(QStringLiteral("TfrmTetkikPlanHazirla"), [&](QDialog* d) {
+        acildi = true;
+        auto* t = static_cast<TfrmTetkikPlanHazirla*>(d);
+        EXPECT_EQ(t->GirisModu, TfrmTetkikPlanHazirla::Goruntuleme);
+        EXPECT_EQ(t->formKodu(), 1300);
+        EXPECT_FALSE(t->planGezgin()->isVisible());
+        for (DataSet* ds : {t->dtAnaGrup, t->dtPlan, t->dtTetkikci, t->dtStandart})
+            EXPECT_TRUE(ds->isReadOnly());
+        EXPECT_TRUE(t->dtPlan->locate(QStringLiteral("ID"), p));
+        EXPECT_FALSE(t->dtPlan->edit());
+    });
+    ui_->ekran(QStringLiteral("TfrmGorevim"), [&](QDialog*) {
+        ASSERT_EQ(w->dtGorevim()->rowCount(), 1);
+        w->satirAc(0);
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_TRUE(acildi);
+    EXPECT_TRUE(ui_->gosterilenler.filter(QStringLiteral("mesaj:")).isEmpty())
+        << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(deger(QStringLiteral("SELECT CLICKZAMANI FROM BILGILENDIRME WHERE SICILNO = 'P1'"))
+                     .isNull()); // the visit is stamped
+    // The same window through the menu needs its own right, which he does not have.
+    ui_->temizle();
+    yetkiyleAc(dmo_->form<TfrmTetkikPlanHazirla>());
+    EXPECT_EQ(ui_->gosterilenler,
+              QStringList{QStringLiteral("mesaj: Bu Pencereye Giriş Yetkiniz Bulunmamaktadır...||")});
 }

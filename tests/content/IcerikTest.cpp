@@ -310,6 +310,11 @@ TEST_F(IcerikTest, ClosingHandsOverToTheStepDialog)
     sablon.imzaYeriEkle(imzaAdi(10), png(Qt::gray));
     sablon.imzaYeriEkle(imzaAdi(10), png(Qt::gray));
     dokumanEkle(5, QStringLiteral("PR-005"), sablon.kaydet());
+    // A revision request of it, edited in mode 4.
+    yaz(QStringLiteral(
+            "INSERT INTO DOKUMANREVIZYON (ID, DOKUMANKODU, DOKUMANTIPI, DOKUMANGRUBU, DOKUMANADI, FORMAT, "
+            "DOKUMAN, DOKUMANID) VALUES (6, 'PR-005', 'PR', 'KAL', 'Rev', 0, ?, 5)"),
+        {sablon.kaydet()});
     DenemeAkisi akis(dmo_.get());
     auto* w = dmo_->form<TEditForm1>();
 
@@ -317,19 +322,21 @@ TEST_F(IcerikTest, ClosingHandsOverToTheStepDialog)
         int mod;
         dokuman::DevirSonucu sonuc;
         bool kapanir;
+        const char* tablo;
+        int id;
     };
+    // A refused forward leaves the editor open with what was typed (modes 1 and 4).
     const Durum durumlar[] = {
-        {1, {false, false}, false},
-        {2, {false, false}, true},
-        {2, {true, false}, true},
-        {1, {true, true}, true},
+        {1, {false, false}, false, "DOKUMANLAR", 5},   {4, {false, false}, false, "DOKUMANREVIZYON", 6},
+        {2, {false, false}, true, "DOKUMANLAR", 5},    {2, {true, false}, true, "DOKUMANLAR", 5},
+        {4, {true, true}, true, "DOKUMANREVIZYON", 6}, {1, {true, true}, true, "DOKUMANLAR", 5},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.mod);
         akis.sonuc = d.sonuc;
         akis.devirler.clear();
         w->GirisModu = d.mod;
-        w->KayitID = 5;
+        w->KayitID = d.id;
         bool acikKaldi = false;
         ui_->ekran(QStringLiteral("TEditForm1"), [&](QDialog* p) {
             w->editor()->govdeAlani()->textCursor().insertText(QStringLiteral("ek "));
@@ -344,8 +351,8 @@ TEST_F(IcerikTest, ClosingHandsOverToTheStepDialog)
         EXPECT_EQ(acikKaldi, !d.kapanir);
         ASSERT_FALSE(akis.devirler.isEmpty());
         const auto& devri = akis.devirler.first();
-        EXPECT_EQ(devri.tablo, QStringLiteral("DOKUMANLAR"));
-        EXPECT_EQ(devri.id, 5);
+        EXPECT_EQ(devri.tablo, QString::fromLatin1(d.tablo));
+        EXPECT_EQ(devri.id, d.id);
         EXPECT_EQ(devri.girisModu, d.mod);
         EXPECT_EQ(devri.format, 0);
         EXPECT_TRUE(duzMetin(devri.icerik.value(QStringLiteral("DOKUMAN")).toString())

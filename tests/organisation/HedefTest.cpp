@@ -320,3 +320,57 @@ TEST_F(HedefTest, Screenshots)
     d->GirisModu = TfrmHedefTanimlari::Bakim;
     resim(d, QStringLiteral("hedef-tanimlari"), QSize(560, 420));
 }
+
+// A goal typed in the lower list is saved when the user moves to another unit or year; a goal the
+// database refuses keeps the unit and the year where they were, the goal typed and the user told.
+TEST_F(HedefTest, AGoalTypedIsSavedBeforeTheUnitOrTheYearChangesOrKeepsThemWhenRefused)
+{
+    dmo_->Oturum.SuperKullanici = 1;
+    auto* w = dmo_->form<TfrmHedefTespiti>();
+    const struct {
+        const char* ne;
+        std::function<void()> git;
+    } yollar[] = {
+        {"another unit",
+         [&] {
+             auto* g = w->surecIzgara();
+             const int r = w->dtSurecler->currentRow() == 0 ? 1 : 0;
+             g->setCurrentIndex(g->model()->index(r, 0));
+         }},
+        {"another year", [&] { w->yil()->setValue(w->yil()->value() == 2026 ? 2027 : 2026); }},
+    };
+    ui_->ekran(QStringLiteral("TfrmHedefTespiti"), [&](QDialog*) {
+        w->yil()->setValue(2026);
+        ASSERT_GE(w->dtSurecler->rowCount(), 2);
+        int kayitli = 0;
+        for (const auto& y : yollar) {
+            SCOPED_TRACE(y.ne);
+            const auto yaz = [&](bool birimli) {
+                ASSERT_TRUE(w->dtHedefler->append());
+                w->dtHedefler->setValue(QStringLiteral("HEDEFGRUPKODU"), QStringLiteral("MM"));
+                w->dtHedefler->setValue(QStringLiteral("HEDEF"), 5);
+                if (birimli) w->dtHedefler->setValue(QStringLiteral("HEDEFBIRIMI"), QStringLiteral("Adet"));
+            };
+            yaz(true);
+            y.git();
+            EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM HEDEFYILLIK WHERE HEDEF = 5")).toInt(),
+                      ++kayitli);
+            EXPECT_EQ(w->dtHedefler->state(), DataSet::Browse);
+
+            ui_->temizle();
+            const int birim = w->dtSurecler->currentRow();
+            const int yil = w->yil()->value();
+            yaz(false);
+            y.git();
+            EXPECT_EQ(w->dtSurecler->currentRow(), birim);
+            EXPECT_EQ(w->surecIzgara()->currentIndex().row(), birim);
+            EXPECT_EQ(w->yil()->value(), yil);
+            EXPECT_EQ(w->dtHedefler->state(), DataSet::Insert);
+            EXPECT_EQ(w->dtHedefler->value(QStringLiteral("HEDEF")).toInt(), 5);
+            EXPECT_FALSE(ui_->gosterilenler.isEmpty());
+            w->dtHedefler->cancel();
+        }
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM HEDEFYILLIK WHERE HEDEF = 5")).toInt(), 2);
+}
