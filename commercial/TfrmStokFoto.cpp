@@ -2,6 +2,7 @@
 
 #include "platform/db/FbStatement.h"
 #include "platform/imaging/PictureView.h"
+#include "platform/widgets/PagePreview.h"
 #include "shell/Dmo.h"
 #include "shell/PencereAcici.h"
 
@@ -12,7 +13,6 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSlider>
 #include <QToolBar>
@@ -67,9 +67,9 @@ TfrmStokFoto::TfrmStokFoto(QWidget* parent) : KivraForm(FormKodu, parent)
     });
     connect(dugmeEkle(QStringLiteral("Ön İzleme")), &QAction::triggered, this, [this] {
         QPrinter yazici;
-        QPrintPreviewDialog d(&yazici, this);
-        connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { yazdir(resim, p); });
-        d.exec();
+        kivra::widgets::showPagePreview(
+            &yazici, this, [this](QPrinter* p) { yazdir(resim, p); },
+            [](QDialog* d) { return Dmo->ui().showModal(d); });
     });
     connect(dugmeEkle(QStringLiteral("&Yazdır")), &QAction::triggered, this, [this] {
         QPrinter yazici;

@@ -1,6 +1,7 @@
 #include "MetinEditoru.h"
 
 #include "documents/content/rules/IcerikFormati.h"
+#include "platform/widgets/PagePreview.h"
 #include "shell/Dmo.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -31,7 +32,6 @@
 #include <QMouseEvent>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -1148,23 +1148,22 @@ void MetinEditoru::onizle()
     yazici.setFullPage(true);
     yazici.setPageSize(
         QPageSize(QSizeF(belge_->sayfa.genislik, belge_->sayfa.yukseklik), QPageSize::Millimeter));
-    QPrintPreviewDialog d(&yazici, this);
-    d.setWindowTitle(t("Baskı Önizleme"));
-    d.resize(1000, 720);
     // Printing from the preview passes the gate as well; the preview itself shows the pages.
     bool izinVerildi = false;
-    connect(&d, &QPrintPreviewDialog::paintRequested, this, [this, &izinVerildi](QPrinter* p) {
-        if (p->outputFormat() == QPrinter::NativeFormat && p->printerState() == QPrinter::Active &&
-            !izinVerildi) {
-            if (yazdirmaOnayi && !yazdirmaOnayi()) {
-                p->abort();
-                return;
+    kivra::widgets::showPagePreview(
+        &yazici, this,
+        [this, &izinVerildi](QPrinter* p) {
+            if (p->outputFormat() == QPrinter::NativeFormat && p->printerState() == QPrinter::Active &&
+                !izinVerildi) {
+                if (yazdirmaOnayi && !yazdirmaOnayi()) {
+                    p->abort();
+                    return;
+                }
+                izinVerildi = true;
             }
-            izinVerildi = true;
-        }
-        belge_->yazdir(p);
-    });
-    d.exec();
+            belge_->yazdir(p);
+        },
+        {}, t("Baskı Önizleme"));
 }
 
 bool MetinEditoru::pdfeAktar(const QString& dosya)

@@ -1,6 +1,7 @@
 #include "ResimPenceresi.h"
 
 #include "platform/imaging/PictureView.h"
+#include "platform/widgets/PagePreview.h"
 #include "shell/Dmo.h"
 
 #include <QColorDialog>
@@ -12,7 +13,6 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
 #include <QSlider>
 #include <QSplitter>
 #include <QStyle>
@@ -292,15 +292,14 @@ bool ResimPenceresi::yazdir(QPrinter* yazici)
 void ResimPenceresi::onizle()
 {
     if (resim_->isEmpty()) return;
-    QPrintPreviewDialog d(&yazici_, this);
-    d.setWindowTitle(QStringLiteral("Ön İzleme"));
-    d.resize(1000, 720);
-    connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        p->setFullPage(true);
-        QPainter boya(p);
-        PictureView::printRaster(resim_->raster(), boya);
-    });
-    Dmo->ui().showModal(&d);
+    kivra::widgets::showPagePreview(
+        &yazici_, this,
+        [this](QPrinter* p) {
+            p->setFullPage(true);
+            QPainter boya(p);
+            PictureView::printRaster(resim_->raster(), boya);
+        },
+        [](QDialog* d) { return Dmo->ui().showModal(d); });
 }
 
 TfrmFotoDokuman1::TfrmFotoDokuman1(QWidget* parent) : ResimPenceresi(0, parent)

@@ -1,4 +1,5 @@
 #include "DiagramEditor.h"
+#include "platform/widgets/PagePreview.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -532,9 +532,7 @@ void DiagramEditor::showPreview()
 {
     QPrinter printer(QPrinter::HighResolution);
     scene_->pageSettings.applyTo(printer);
-    QPrintPreviewDialog dialog(&printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { scene_->print(p); });
-    dialog.exec();
+    widgets::showPagePreview(&printer, this, [this](QPrinter* p) { scene_->print(p); });
 }
 
 // ---- DiagramEditorDialog ----

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScreen>
 #include <QSlider>
 #include <QToolBar>
 
@@ -240,7 +241,17 @@ TEST_F(ResimBelgeTest, PrintingAndTheFirstGenerationViewer)
         p->setResolution(72);
         return p;
     };
+    bool onizlendi = false;
+    ui_->ekran(QStringLiteral("QPrintPreviewDialog"), [&](QDialog* d) {
+        onizlendi = true;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Baskı Önizleme"));
+        EXPECT_TRUE(d->screen()->availableGeometry().contains(d->frameGeometry()));
+    });
     ui_->ekran(QStringLiteral("TfrmFotoDokuman1"), [&](QDialog*) {
+        // The program's one print preview of documents.
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text().remove(QLatin1Char('&')) == QStringLiteral("Ön İzleme")) a->trigger();
+        EXPECT_TRUE(onizlendi);
         auto p1 = yazici();
         EXPECT_FALSE(w->yazdir(p1.get()));
         izin = true;
