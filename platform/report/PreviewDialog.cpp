@@ -292,11 +292,22 @@ void PreviewDialog::fillOutline()
         parents.resize(size_t(qMax(0, e.level)));
         auto* it = parents.empty() ? new QTreeWidgetItem(outline_) : new QTreeWidgetItem(parents.back());
         it->setText(0, e.text);
+        it->setToolTip(0, e.text);
         it->setData(0, Qt::UserRole, e.page);
         parents.push_back(it);
     }
     outline_->expandToDepth(0);
     outline_->setVisible(!prepared_.outline.empty());
+    // The outline is as wide as its entries, up to a third of the window; longer ones scroll.
+    if (auto* split = qobject_cast<QSplitter*>(outline_->parentWidget());
+        split && outline_->isVisibleTo(this)) {
+        outline_->resizeColumnToContents(0);
+        const int need = outline_->columnWidth(0) + 2 * outline_->frameWidth() +
+                         outline_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+        const int total = qMax(split->width(), width());
+        const int w = qBound(220, need, qMax(220, total / 3));
+        split->setSizes({w, qMax(1, total - w)});
+    }
 }
 
 void PreviewDialog::setPrepared(PreparedReport prepared)

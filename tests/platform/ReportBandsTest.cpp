@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -976,6 +977,14 @@ TEST(ReportPreview, ToolsEditQuickExportsAndAPrintedDotMatrixExport)
         preview->resize(1366, 740);
         preview->show();
         EXPECT_TRUE(ekranGoruntusu(preview, QStringLiteral("rapor-onizleme")));
+        // Every outline entry is read whole.
+        QTreeWidget* ana = preview->outline();
+        const QFontMetrics fm(ana->font());
+        for (QTreeWidgetItemIterator it(ana); *it; ++it) {
+            const QRect r = ana->visualItemRect(*it);
+            EXPECT_LE(r.left() + fm.horizontalAdvance((*it)->text(0)), ana->viewport()->width())
+                << (*it)->text(0).toStdString();
+        }
 
         // The zoom tool: a click zooms in, a right click out; the hand leaves the zoom alone.
         const auto zoom = [preview] { return preview->findChild<QComboBox*>()->currentData().toDouble(); };
