@@ -27,6 +27,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <QToolBar>
 #include <QTreeView>
 
 using namespace icerik;
@@ -702,6 +703,16 @@ TEST_F(IcerikTest, Screenshots)
     ui_->ekran(QStringLiteral("TfrmHyper"), [&](QDialog*) {
         hyper->resize(1200, 720);
         kaydet(hyper, "icerik-hyper");
+        // The viewer greys every tool it cannot use; printing, copying and finding stay.
+        QStringList acik;
+        for (auto* arac : hyper->findChildren<QToolBar*>())
+            for (QAction* a : arac->actions())
+                if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->text().isEmpty())
+                    acik << a->text().remove(QLatin1Char('&'));
+        acik.sort();
+        EXPECT_EQ(acik, (QStringList{QStringLiteral("Baskı Önizleme..."), QStringLiteral("Bul..."),
+                                     QStringLiteral("Kopyala"), QStringLiteral("Yardım..."),
+                                     QStringLiteral("Yazdır..."), QStringLiteral("Çıkış...")}));
     });
     dmo_->ui().showModal(hyper);
 
