@@ -20,6 +20,7 @@ void kaliteKaydet(AltSistemKaydi& k)
     k.pencereler.add(QStringLiteral("TfrmDOFKayitParametre"), [] { return new TfrmDOFKayitParametre; });
     k.pencereler.add(QStringLiteral("TfrmMusteriKayitParametre"),
                      [] { return new TfrmMusteriKayitParametre; });
+    ekipmanKaydet(k);
 
     auto& t = k.formKodlari;
     t.ekle(150, "TfrmDuzelticiServis", {{"GirisModu", 10}});

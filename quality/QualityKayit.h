@@ -4,3 +4,5 @@ struct AltSistemKaydi;
 
 // Quality events and equipment: windows, form codes and ribbon entries.
 void kaliteKaydet(AltSistemKaydi& k);
+// The equipment part: machines, maintenance and measuring devices.
+void ekipmanKaydet(AltSistemKaydi& k);

@@ -23,6 +23,7 @@ public:
     QString GirisKaliteKriteri(const QString& kod);
     QString BolumTetkikSoru(int id, int bolumIx);
     QString MakinaAdi(const QString& makinaKodu);
+    QString MakinaParametreTanimi(const QString& kod);
     // Returns the period's name; its number of days goes to *gun and Oturum.Gun.
     QString BakimPeriyodTanimi(const QString& periyodKodu, int* gun = nullptr);
     HizmetBilgisi HizmetTanimi(const QString& anaKod, const QString& detayKod);
