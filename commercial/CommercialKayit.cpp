@@ -1,4 +1,5 @@
 #include "CommercialKayit.h"
+#include "SatinalmaKayit.h"
 #include "TfrmCariKart.h"
 #include "TfrmCariKartListesi.h"
 #include "TfrmCariListe.h"
@@ -41,6 +42,7 @@ void ticariKaydet(AltSistemKaydi& k)
     k.pencereler.add(QStringLiteral("TfrmGirisKaliteKriterleri"),
                      [] { return new TfrmGirisKaliteKriterleri; });
     k.pencereler.add(QStringLiteral("TfrmDepoTransfer"), [] { return new TfrmDepoTransfer; });
+    satinalmaKaydet(k);
 
     auto& t = k.formKodlari;
     t.ekle(100, "TfrmSiparis", {{"GirisModu", 1}});

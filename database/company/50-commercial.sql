@@ -650,13 +650,13 @@ BEGIN
            :YETKILIKISI;
 END^
 
--- Lowest and highest supplier price of an item in lira on a date; a currency without a rate that
--- day gives no value.
+-- Lowest and highest supplier price of an item in lira on a date; lira itself has rate 1, another
+-- currency without a rate that day gives no value.
 CREATE PROCEDURE SP_TEDARIKCIMINMAX (SK VARCHAR(30), T DATE)
 RETURNS (MINFIYAT DOUBLE PRECISION, MAXFIYAT DOUBLE PRECISION)
 AS
 BEGIN
-    SELECT MIN(F.FIYAT * K.ALIS), MAX(F.FIYAT * K.SATIS)
+    SELECT MIN(F.FIYAT * IIF(F.PARABIRIMI = 'TL', 1, K.ALIS)), MAX(F.FIYAT * IIF(F.PARABIRIMI = 'TL', 1, K.SATIS))
       FROM TEDARIKCIFIYATLISTESI F
       LEFT JOIN DOVIZKURLARI K ON K.KURKODU = F.PARABIRIMI AND K.TARIH = :T
      WHERE F.STOKKODU = :SK

@@ -27,6 +27,12 @@ protected:
         sql(QStringLiteral("INSERT INTO DEPOTANIMLARI (DEPOKODU, DEPOTANIMI) VALUES ('D1', 'Ana Depo')"));
         sql(QStringLiteral("INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM, SATISKDVORANI) VALUES ('S1', "
                            "'Vida', 'AD', 0.18)"));
+        // A purchase order line (900) of C1 that receipt lines serve.
+        sql(QStringLiteral("INSERT INTO TALEP (ID, TALEPTARIHI, SICILNO, TEDARIKCIKODU) VALUES (300, "
+                           "'2026-01-01', 'P1', 'C1')"));
+        sql(QStringLiteral(
+            "INSERT INTO TALEPLER (ID, TALEPID, STOKKODU, BIRIM, MIKTAR, BIRIMFIYAT, PARABIRIMI) "
+            "VALUES (900, 300, 'S1', 'AD', 100, 1, 'TL')"));
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
         AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
         altSistemleriKaydet(kayit);

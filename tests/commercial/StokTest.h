@@ -23,7 +23,15 @@ protected:
               "INSERT INTO DEPOTANIMLARI VALUES ('D2', 'Üretim Depo')",
               "INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM) VALUES ('A1', 'Vida M8', 'AD')",
               "INSERT INTO STOKKART (STOKKODU, STOKCINSI, BIRIM) VALUES ('B1', 'Somun M8', 'AD')",
-              "INSERT INTO CARIKART (HESAPKODU, UNVANI) VALUES ('C1', 'Acme Ltd.')"})
+              "INSERT INTO CARIKART (HESAPKODU, UNVANI) VALUES ('C1', 'Acme Ltd.')",
+              "INSERT INTO PERSONEL (DOGUMTARIHI, SICILNO, ADI, SOYADI, BASLAMATARIHI, DURUM) VALUES "
+              "('1980-01-01', 'P1', 'Ayşe', 'Çelik', '2020-01-01', 0)",
+              // A purchase order line (900) of C1 that receipt lines serve.
+              "INSERT INTO TALEP (ID, TALEPTARIHI, SICILNO, TEDARIKCIKODU) VALUES (300, '2026-01-01', 'P1', "
+              "'C1')",
+              "INSERT INTO TALEPLER (ID, TALEPID, STOKKODU, BIRIM, MIKTAR, BIRIMFIYAT, PARABIRIMI) VALUES "
+              "(900, "
+              "300, 'A1', 'AD', 100, 1, 'TL')"})
             sql(QString::fromUtf8(s));
         dmo_->Oturum.SuperKullanici = 1;
         AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
