@@ -12,22 +12,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-namespace
-{
-// Milliseconds to fetch `enFazla` rows (all when 0) of a query; the rows go to *satir.
-double sure(const QString& sorgu, int enFazla, int* satir)
-{
-    kivra::db::FbStatement q(QStringLiteral("pData"), sorgu, kivra::db::Access::ReadOnly);
-    int n = 0;
-    QElapsedTimer t;
-    t.start();
-    q.fetchAll(
-        {}, [&](QVector<QVariant>&&) { ++n; }, [&] { return enFazla == 0 || n < enFazla; });
-    *satir = n;
-    return t.nsecsElapsed() / 1e6;
-}
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -69,12 +53,12 @@ int main(int argc, char** argv)
 
     int n = 0;
     const QString liste = QStringLiteral("SELECT SK, SC, BR, DV, GM, CM, DV + GM - CM FROM PR_STOKBAKLISTE");
-    sure(liste, 100, &n); // warm the cache once
-    double ms = sure(liste, 100, &n);
+    sorguSuresi(liste, 100, &n); // warm the cache once
+    double ms = sorguSuresi(liste, 100, &n);
     std::printf("stock balance list, first page (%d rows): %.1f ms\n", n, ms);
-    ms = sure(liste, 0, &n);
+    ms = sorguSuresi(liste, 0, &n);
     std::printf("stock balance list, all %d rows, as its window opens: %.1f ms (goal < 2 s)\n", n, ms);
-    ms = sure(QStringLiteral("SELECT SK, DV + GM - CM FROM PR_STOKBAKDEPOLISTE('D2')"), 100, &n);
+    ms = sorguSuresi(QStringLiteral("SELECT SK, DV + GM - CM FROM PR_STOKBAKDEPOLISTE('D2')"), 100, &n);
     std::printf("one warehouse's list, first page (%d rows): %.1f ms\n", n, ms);
 
     constexpr int adet = 2000;
@@ -85,10 +69,11 @@ int main(int argc, char** argv)
     std::printf("one item's balance: %.3f ms each over %d items (goal < 5 ms; sum %.0f)\n",
                 t.nsecsElapsed() / 1e6 / adet, adet, toplam);
 
-    ms = sure(QStringLiteral(
-                  "SELECT K.SK, K.DEVIR + K.GMIKTAR - K.CMIKTAR - K.KRITIKSEVIYE FROM SP_STOKKRITIKKONTOL K "
-                  "WHERE K.DEVIR + K.GMIKTAR - K.CMIKTAR < K.KRITIKSEVIYE"),
-              0, &n);
+    ms = sorguSuresi(
+        QStringLiteral(
+            "SELECT K.SK, K.DEVIR + K.GMIKTAR - K.CMIKTAR - K.KRITIKSEVIYE FROM SP_STOKKRITIKKONTOL K "
+            "WHERE K.DEVIR + K.GMIKTAR - K.CMIKTAR < K.KRITIKSEVIYE"),
+        0, &n);
     std::printf("critical-stock list (%d rows of %d flagged items): %.1f ms (goal < 1 s)\n", n, kalemler / 10,
                 ms);
     return 0;

@@ -1,18 +1,24 @@
 #include "EkipmanParcalari.h"
 #include "KodListesiPenceresi.h"
+#include "TfrmCihazListesi.h"
+#include "TfrmKalibrasyonCihazTipleri.h"
 #include "TfrmMakinaListesi.h"
 #include "TfrmProsesParametre.h"
 
 #include "commercial/TfrmCariListe.h"
 #include "commercial/TfrmStokListesi.h"
 #include "organisation/TfrmDepartmanlar.h"
+#include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DateBox.h"
 #include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
 #include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -97,10 +103,98 @@ QString parametreSec()
     return w->SecimOK == 1 ? w->ParametreKodu : QString();
 }
 
+QString cihazSec(QString* kalibrasyonYeri)
+{
+    auto* w = Dmo->form<TfrmCihazListesi>();
+    yetkiyleAc(w);
+    if (w->SecimOK != 1) return {};
+    if (kalibrasyonYeri) *kalibrasyonYeri = w->KalibrasyonYeri;
+    return w->CihazKodu.left(20);
+}
+
+QString cihazTipiSec()
+{
+    auto* w = Dmo->form<TfrmKalibrasyonCihazTipleri>();
+    w->GirisModu = TfrmKalibrasyonCihazTipleri::Secici;
+    // The pick is read-only: no entry right of the type definitions is asked for it.
+    yetkiyleAc(w, 0);
+    return w->SecimOK == 1 ? w->CihazTipi : QString();
+}
+
 void hucreSecici(kivra::widgets::DataGrid* izgara, const QString& alan, std::function<QString()> sec)
 {
     izgara->setFieldDelegate(
         alan, new kivra::widgets::EllipsisDelegate([sec](const QModelIndex&) { return sec(); }, izgara));
+}
+
+void kayitAc(QDialog* pencere, DataSet* ust, const QList<DataSet*>& detaylar, bool goster, int id)
+{
+    for (DataSet* ds : detaylar)
+        ds->close();
+    ust->close();
+    ust->setParam(QStringLiteral("ID"), goster ? id : -1);
+    ust->open();
+    for (DataSet* ds : detaylar)
+        ds->open();
+    if (!goster) {
+        ust->append();
+    } else if (ust->isEmpty()) {
+        Dmo->Mesaj(QStringLiteral("Kayıt Bulunamadı..."));
+        QMetaObject::invokeMethod(pencere, "reject", Qt::QueuedConnection);
+    }
+}
+
+kivra::widgets::CardBinding::Codes metinKodlari(const QStringList& metinler)
+{
+    kivra::widgets::CardBinding::Codes kodlar;
+    for (const QString& m : metinler)
+        kodlar.append({m, m});
+    return kodlar;
+}
+
+Alanlar::Alanlar(QWidget* kutu, kivra::widgets::CardBinding* kart)
+    : kart_(kart), izgara_(new QGridLayout(kutu))
+{
+    izgara_->setVerticalSpacing(3);
+}
+
+void Alanlar::sutun(int sutun)
+{
+    sutun_ = sutun * 2;
+    satir_ = 0;
+}
+
+QWidget* Alanlar::ekle(const QString& etiket, QWidget* kontrol, const QString& alan)
+{
+    if (!etiket.isEmpty()) izgara_->addWidget(new QLabel(etiket), satir_, sutun_);
+    izgara_->addWidget(kontrol, satir_++, sutun_ + 1);
+    if (!alan.isEmpty()) kart_->bind(kontrol, alan);
+    return kontrol;
+}
+
+QLineEdit* Alanlar::yazi(const QString& etiket, const QString& alan, bool saltOkunur)
+{
+    auto* k = new QLineEdit;
+    k->setReadOnly(saltOkunur);
+    ekle(etiket, k, alan);
+    return k;
+}
+
+kivra::widgets::DateBox* Alanlar::tarih(const QString& etiket, const QString& alan, bool saatli)
+{
+    auto* d = new kivra::widgets::DateBox;
+    d->setWithTime(saatli);
+    ekle(etiket, d, alan);
+    return d;
+}
+
+QLineEdit* Alanlar::secici(const QString& etiket, const QString& alan, QObject* alici,
+                           const std::function<void()>& sec)
+{
+    auto* k = new QLineEdit;
+    kart_->bind(k, alan);
+    ekle(etiket, seciciKutu(k, alici, sec));
+    return k;
 }
 
 QWidget* seciciKutu(QLineEdit* kutu, QObject* alici, const std::function<void()>& sec)

@@ -1,16 +1,20 @@
 #pragma once
 #include "platform/db/DataSet.h"
+#include "platform/widgets/CardBinding.h"
 
 #include <QList>
 #include <QPair>
 #include <functional>
 
+class QDialog;
+class QGridLayout;
 class QLineEdit;
 class QWidget;
 namespace kivra::widgets
 {
 class DataGrid;
-}
+class DateBox;
+} // namespace kivra::widgets
 
 // Pieces the equipment windows share: detail datasets over a table with a generated key, and the pickers
 // that write into the current row of a dataset.
@@ -44,10 +48,46 @@ QString stokSec(const QString& onceki, QString* cinsi = nullptr);
 QString departmanSec(QString* tanim = nullptr);
 // The process-parameter picker.
 QString parametreSec();
+// The device picker; `kalibrasyonYeri` receives the device's calibration place.
+QString cihazSec(QString* kalibrasyonYeri = nullptr);
+// The device-type picker.
+QString cihazTipiSec();
 
 // A "..." button in a grid column: `sec` picks and writes into the row (returns the value written, empty
 // when nothing was). Typing in the cell stays possible.
 void hucreSecici(kivra::widgets::DataGrid* izgara, const QString& alan, std::function<QString()> sec);
+
+// Opens a record window's dataset `ust` (selected by its :ID) with its details: the record `id` when
+// `goster`, otherwise a new record. A record that is not found is said so and the window closes.
+void kayitAc(QDialog* pencere, kivra::db::DataSet* ust, const QList<kivra::db::DataSet*>& detaylar,
+             bool goster, int id);
+
+// Codes that are their own texts, for a combo box that stores the text chosen.
+kivra::widgets::CardBinding::Codes metinKodlari(const QStringList& metinler);
+
+// Labelled controls of a card in column pairs, each bound to its field once.
+class Alanlar
+{
+public:
+    Alanlar(QWidget* kutu, kivra::widgets::CardBinding* kart);
+    // Starts column pair `sutun` at its first row.
+    void sutun(int sutun);
+    // Adds a control under a caption (none when empty), bound to `alan` when given.
+    QWidget* ekle(const QString& etiket, QWidget* kontrol, const QString& alan = {});
+    QLineEdit* yazi(const QString& etiket, const QString& alan, bool saltOkunur = false);
+    kivra::widgets::DateBox* tarih(const QString& etiket, const QString& alan, bool saatli = false);
+    // A bound text box with a "..." button that runs `sec`.
+    QLineEdit* secici(const QString& etiket, const QString& alan, QObject* alici,
+                      const std::function<void()>& sec);
+    QGridLayout* izgara() const { return izgara_; }
+    int satir() const { return satir_; }
+
+private:
+    kivra::widgets::CardBinding* kart_;
+    QGridLayout* izgara_;
+    int sutun_ = 0;
+    int satir_ = 0;
+};
 
 // A text box with a "..." button beside it that runs `sec`.
 QWidget* seciciKutu(QLineEdit* kutu, QObject* alici, const std::function<void()>& sec);

@@ -37,14 +37,6 @@ const QString kTalep = QStringLiteral(
     "PERSONEL A "
     "ON A.SICILNO = T.TALEPSICILNO LEFT JOIN PERSONEL B ON B.SICILNO = T.BAKIMSICILNO WHERE T.ID = :ID");
 
-CardBinding::Codes metinler(std::initializer_list<const char*> l)
-{
-    CardBinding::Codes kodlar;
-    for (const char* m : l)
-        kodlar.append({QString::fromUtf8(m), QString::fromUtf8(m)});
-    return kodlar;
-}
-
 QLineEdit* saltOkunur()
 {
     auto* k = new QLineEdit;
@@ -175,7 +167,9 @@ QWidget* TfrmBakimTalebi::talepSayfasi()
     ekle(QStringLiteral("Arızalanma Zamanı"), kart_->bind(zamanKutusu(), QStringLiteral("ARIZAZAMANI")));
     {
         auto* oncelik = new QComboBox;
-        kart_->bindCodes(oncelik, QStringLiteral("ONCELIK"), metinler({"Yüksek", "Orta", "Düşük"}));
+        kart_->bindCodes(oncelik, QStringLiteral("ONCELIK"),
+                         ekipman::metinKodlari(
+                             {QStringLiteral("Yüksek"), QStringLiteral("Orta"), QStringLiteral("Düşük")}));
         ekle(QStringLiteral("Öncelik"), oncelik, 3);
     }
     ++satir;
@@ -209,9 +203,10 @@ QWidget* TfrmBakimTalebi::sonucSayfasi()
     g->addWidget(new QLabel(QStringLiteral("Fiili Süre (Dak.)")), 2, 0);
     g->addWidget(kart_->bind(sure, QStringLiteral("FIILISURE")), 2, 1);
     auto* sonuc = new QComboBox;
-    kart_->bindCodes(
-        sonuc, QStringLiteral("ISLEMSONUCU"),
-        metinler({"Devam Ediyor", "Arıza Giderildi(Geçici Çözüm)", "Arıza Giderildi(Normal Çözüm)"}));
+    kart_->bindCodes(sonuc, QStringLiteral("ISLEMSONUCU"),
+                     ekipman::metinKodlari({QStringLiteral("Devam Ediyor"),
+                                            QStringLiteral("Arıza Giderildi(Geçici Çözüm)"),
+                                            QStringLiteral("Arıza Giderildi(Normal Çözüm)")}));
     g->addWidget(new QLabel(QStringLiteral("Bakım Onarım İşleminin Sonucu")), 3, 0);
     g->addWidget(sonuc, 3, 1);
     g->addWidget(
@@ -229,21 +224,7 @@ void TfrmBakimTalebi::gosterilirken()
 {
     Dmo->YetkiMenu(rapor_, FormKodu);
     sayfalar_->setCurrentIndex(0);
-    for (DataSet* ds : {dtMaliyet, dtAriza, dtTalep})
-        ds->close();
-    const int mod = GirisModu;
-    dtTalep->setParam(QStringLiteral("ID"), mod == TalepGoster ? KayitID : -1);
-    dtTalep->open();
-    dtAriza->open();
-    dtMaliyet->open();
-    if (mod == TalepGoster) {
-        if (dtTalep->isEmpty()) {
-            Dmo->Mesaj(QStringLiteral("Kayıt Bulunamadı..."));
-            QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
-        }
-        return;
-    }
-    dtTalep->append();
+    ekipman::kayitAc(this, dtTalep, {dtAriza, dtMaliyet}, GirisModu == TalepGoster, KayitID);
 }
 
 void TfrmBakimTalebi::kapanirken()

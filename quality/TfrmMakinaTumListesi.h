@@ -1,23 +1,14 @@
 #pragma once
-#include "shell/KivraListeForm.h"
-
-class RaporMenusu;
+#include "SatirAcanListe.h"
 
 // Every machine card by code; a double click opens the card.
-class TfrmMakinaTumListesi : public KivraListeForm
+class TfrmMakinaTumListesi : public SatirAcanListe
 {
     Q_OBJECT
 public:
     static constexpr int FormKodu = 1405;
     explicit TfrmMakinaTumListesi(QWidget* parent = nullptr);
 
-    // Opens the card of the current row.
-    void kartAc();
-
 protected:
-    void gosterilirken() override;
-    void kapanirken() override;
-
-private:
-    RaporMenusu* rapor_;
+    QDialog* kayitPenceresi() override;
 };

@@ -24,6 +24,9 @@ public:
     QString BolumTetkikSoru(int id, int bolumIx);
     QString MakinaAdi(const QString& makinaKodu);
     QString MakinaParametreTanimi(const QString& kod);
+    // The default calibration follower of a device type.
+    QString CihazTipSorumlu(const QString& cihazTipi);
+    QString CihazTanimi(const QString& cihazKodu);
     // Returns the period's name; its number of days goes to *gun and Oturum.Gun.
     QString BakimPeriyodTanimi(const QString& periyodKodu, int* gun = nullptr);
     HizmetBilgisi HizmetTanimi(const QString& anaKod, const QString& detayKod);

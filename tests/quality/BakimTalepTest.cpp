@@ -142,7 +142,7 @@ TEST_F(EkipmanTest, RequestWritesPassTheGuardsOf1420)
         ekranVeGoruntusu(d, "bakim_ariza_listesi", 80);
         ui_->ekran(QStringLiteral("TfrmBakimTalebi"),
                    [&](QDialog*) { EXPECT_EQ(w->dtTalep->value(QStringLiteral("ID")).toInt(), id); });
-        l->talepAc();
+        l->satirAc();
     });
     yetkiyleAc(l);
     EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("pencere: TfrmBakimTalebi")).size(), 2);
