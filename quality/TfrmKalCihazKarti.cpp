@@ -303,9 +303,36 @@ void TfrmKalCihazKarti::spcAc(bool online)
             : QStringLiteral("SELECT * FROM SP_SPCLISTESI WHERE CIHAZKODU = :CIHAZKODU ORDER BY TARIH"));
     dtSpc->setMaster(dtKart, {{QStringLiteral("CIHAZKODU"), QStringLiteral("CIHAZKODU")}});
     dtSpc->open();
+    static const QHash<QString, QString> basliklar = {
+        {QStringLiteral("ID"), QStringLiteral("No")},
+        {QStringLiteral("TARIH"), QStringLiteral("Tarih")},
+        {QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
+        {QStringLiteral("STOKTANIMI"), QStringLiteral("Stok Tanımı")},
+        {QStringLiteral("PROSESKODU"), QStringLiteral("Proses Kodu")},
+        {QStringLiteral("PROSESTANIMLARI"), QStringLiteral("Proses Tanımı")},
+        {QStringLiteral("SPSGRUP"), QStringLiteral("SPC Grup")},
+        {QStringLiteral("SPSTANIMI"), QStringLiteral("SPC Tanımı")},
+        {QStringLiteral("SPCKRITERI"), QStringLiteral("SPC Kriteri")},
+        {QStringLiteral("OZELKOD"), QStringLiteral("Özel Kod")},
+        {QStringLiteral("NOMINALDEGER"), QStringLiteral("Nominal Değer")},
+        {QStringLiteral("USTTOLERANS"), QStringLiteral("Üst Tolerans")},
+        {QStringLiteral("ALTTOLERANS"), QStringLiteral("Alt Tolerans")},
+        {QStringLiteral("USTLIMIT"), QStringLiteral("Üst Limit")},
+        {QStringLiteral("ALTLIMIT"), QStringLiteral("Alt Limit")},
+        {QStringLiteral("GRUPGOZLEM"), QStringLiteral("Grup Gözlem")},
+        {QStringLiteral("MAKINAKODU"), QStringLiteral("Makina Kodu")},
+        {QStringLiteral("MAKINATANIMI"), QStringLiteral("Makina Tanımı")},
+        {QStringLiteral("KAYNAK"), QStringLiteral("Kaynak")},
+        {QStringLiteral("SPSNO"), QStringLiteral("SPC No")},
+        {QStringLiteral("OLCUMSAYISI"), QStringLiteral("Ölçüm Sayısı")},
+        {QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
+        {QStringLiteral("ADISOYADI"), QStringLiteral("Adı Soyadı")},
+        {QStringLiteral("CIHAZKODU"), QStringLiteral("Cihaz Kodu")},
+        {QStringLiteral("CIHAZTANIMI"), QStringLiteral("Cihaz Tanımı")},
+        {QStringLiteral("AKTIF"), QStringLiteral("Aktif")}};
     QList<QPair<QString, QString>> sutunlar;
     for (const QString& alan : dtSpc->fieldNames())
-        sutunlar.append({alan, alan});
+        sutunlar.append({alan, basliklar.value(alan, alan)});
     spcIzgarasi_->setColumns(sutunlar);
 }
 

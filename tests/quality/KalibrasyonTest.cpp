@@ -9,6 +9,9 @@
 #include "quality/TfrmKalDeger.h"
 #include "quality/TfrmKalibrasyonCihazTipleri.h"
 #include "quality/TfrmKalibrasyonRaporListesi.h"
+#include "quality/TfrmMakOpListe.h"
+#include "quality/TfrmMakinaKarti.h"
+#include "quality/TfrmMakinaTumListesi.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -257,4 +260,47 @@ TEST_F(KalibrasyonTest, ListsOpenTheirRows)
     });
     yetkiyleAc(l);
     EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("pencere: ")).size(), 4);
+}
+
+// Pictures of the equipment windows not pictured elsewhere, at the screen size they must fit.
+TEST_F(KalibrasyonTest, WindowsFitTheScreen)
+{
+    const int m = makina(QStringLiteral("PRES-01"));
+    periyot(m, QStringLiteral("AYLIK"), 30, 2);
+    sql(QStringLiteral(
+        "INSERT INTO BAKIMURETEN (MAKINAKODU, STOKKODU, ACIKLAMA) VALUES ('PRES-01', 'YM-1', 'Gövde')"));
+    kalibrasyon(QStringLiteral("2027-04-01"), QStringLiteral("Aktif"));
+    const auto resim = [this](QDialog* w, const char* ad, const std::function<void()>& hazirla = {}) {
+        ui_->ekran(QString::fromLatin1(w->metaObject()->className()), [&](QDialog* d) {
+            d->resize(qMin(d->width(), 1366), qMin(d->height(), 740));
+            if (hazirla) hazirla();
+            ekranVeGoruntusu(d, ad, 80);
+            EXPECT_LE(d->width(), 1366);
+            EXPECT_LE(d->height(), 768);
+        });
+        yetkiyleAc(w);
+    };
+    auto* kart = dmo_->form<TfrmMakinaKarti>();
+    kart->KayitID = m;
+    resim(kart, "makina_karti_periyot", [&] { kart->sayfalar()->setCurrentIndex(1); });
+    kart->KayitID = m;
+    resim(kart, "makina_karti_urun", [&] { kart->sayfalar()->setCurrentIndex(3); });
+    resim(dmo_->form<TfrmMakinaTumListesi>(), "makina_tum_listesi");
+    auto* cihaz = dmo_->form<TfrmKalCihazKarti>();
+    resim(cihaz, "kal_cihaz_karti_spc", [&] {
+        cihaz->sayfalar()->setCurrentIndex(2);
+        cihaz->spcAc(false);
+        EXPECT_EQ(cihaz->dtSpc->rowCount(), 0);
+        cihaz->spcAc(true);
+        EXPECT_TRUE(cihaz->dtSpc->hasField(QStringLiteral("SPCKRITERI")));
+    });
+    auto* tipler = dmo_->form<TfrmKalibrasyonCihazTipleri>();
+    tipler->GirisModu = TfrmKalibrasyonCihazTipleri::Duzenleme;
+    resim(tipler, "kal_cihaz_tipleri");
+    resim(dmo_->form<TfrmCihazListesi>(), "cihaz_listesi");
+    resim(dmo_->form<TfrmKalibrasyonRaporListesi>(), "kalibrasyon_rapor_listesi");
+    auto* op = dmo_->form<TfrmMakOpListe>();
+    op->StokKodu = QStringLiteral("YM-1");
+    resim(op, "makina_operasyon_listesi");
+    EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join('\n').toStdString();
 }
