@@ -2,10 +2,13 @@
 #include "SatinalmaSatirListesi.h"
 #include "TfrmCariMusteriFiyatListesi.h"
 #include "TfrmSatinalmaHareket.h"
+#include "TfrmSatinalmaParametreleri.h"
 #include "TfrmSatinalmaSiparisListesi.h"
 #include "TfrmStokTedarikci.h"
 #include "TfrmTalepler.h"
+#include "TfrmTedarikPerformansHesap.h"
 #include "TfrmTedarikciFiyat.h"
+#include "TfrmTedarikciPerformansi.h"
 #include "TfrmTedarikciStokListe.h"
 
 #include "shell/AltSistemKaydi.h"
@@ -22,6 +25,9 @@ void satinalmaKaydet(AltSistemKaydi& k)
     p.add(QStringLiteral("TfrmSatinalmaSiparisleri"), [] { return new TfrmSatinalmaSiparisleri; });
     p.add(QStringLiteral("TfrmSatinalmaHareket"), [] { return new TfrmSatinalmaHareket; });
     p.add(QStringLiteral("TfrmSatinalmaSiparisListesi"), [] { return new TfrmSatinalmaSiparisListesi; });
+    p.add(QStringLiteral("TfrmTedarikPerformansHesap"), [] { return new TfrmTedarikPerformansHesap; });
+    p.add(QStringLiteral("TfrmTedarikciPerformansi"), [] { return new TfrmTedarikciPerformansi; });
+    p.add(QStringLiteral("TfrmSatinalmaParametreleri"), [] { return new TfrmSatinalmaParametreleri; });
 
     // Pickers opened by name only, with a position of their own.
     auto& t = k.formKodlari;

@@ -5,13 +5,17 @@
 #include "commercial/TfrmCariListe.h"
 #include "commercial/TfrmCariMusteriFiyatListesi.h"
 #include "commercial/TfrmSatinalmaHareket.h"
+#include "commercial/TfrmSatinalmaParametreleri.h"
 #include "commercial/TfrmSatinalmaSiparisListesi.h"
 #include "commercial/TfrmTalepler.h"
+#include "commercial/TfrmTedarikPerformansHesap.h"
 #include "commercial/TfrmTedarikciFiyat.h"
+#include "commercial/TfrmTedarikciPerformansi.h"
 #include "commercial/rules/SatinalmaKurallari.h"
 #include "commercial/rules/StokKurallari.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DateBox.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
@@ -586,22 +590,111 @@ TEST_F(SatinalmaTest, PurchasingWindowsArePictured)
     sql(QStringLiteral(
         "INSERT INTO CARIFIYATLISTESI (MUSTERIKODU, STOKKODU, PARABIRIMI, FIYAT, SONFIYATTARIHI, BIRIM, "
         "VADEGUN) VALUES ('C1', 'B1', 'EUR', 1.25, '2026-01-01', 'AD', 30)"));
-    for (auto [sinif, ad, mod] :
-         {std::tuple{"TfrmTalepler", "satinalma-talebi", 2},
-          std::tuple{"TfrmTedarikciFiyat", "tedarikci-fiyat", 1},
-          std::tuple{"TfrmCariMusteriFiyatListesi", "musteri-fiyat", 1},
-          std::tuple{"TfrmSatinalmaHareket", "satinalma-hareket", 2},
-          std::tuple{"TfrmSatinalmaSiparisleri", "satinalma-siparisleri", 0},
-          std::tuple{"TfrmSatinalmaSiparisListesi", "satinalma-siparis-listesi", 0}}) {
+    for (auto [sinif, ad, mod] : {std::tuple{"TfrmTalepler", "satinalma-talebi", 2},
+                                  std::tuple{"TfrmTedarikciFiyat", "tedarikci-fiyat", 1},
+                                  std::tuple{"TfrmCariMusteriFiyatListesi", "musteri-fiyat", 1},
+                                  std::tuple{"TfrmSatinalmaHareket", "satinalma-hareket", 2},
+                                  std::tuple{"TfrmSatinalmaSiparisleri", "satinalma-siparisleri", 0},
+                                  std::tuple{"TfrmSatinalmaSiparisListesi", "satinalma-siparis-listesi", 0},
+                                  std::tuple{"TfrmTedarikPerformansHesap", "tedarik-performans-hesap", 0},
+                                  std::tuple{"TfrmTedarikciPerformansi", "tedarikci-performansi", 0},
+                                  std::tuple{"TfrmSatinalmaParametreleri", "satinalma-parametreleri", 0}}) {
         auto* w = qobject_cast<KivraForm*>(dmo_->formlar().instance(QLatin1String(sinif)));
         ASSERT_TRUE(w) << sinif;
         w->GirisModu = mod;
         w->KayitID = mod == 2 ? (QLatin1String(sinif) == QLatin1String("TfrmTalepler") ? t : 1) : 0;
         w->setProperty("MusteriKodu", QStringLiteral("C1"));
         ui_->ekran(QLatin1String(sinif), [&](QDialog* d) {
-            d->resize(1366, 740);
+            if (QLatin1String(sinif) != QLatin1String("TfrmTedarikPerformansHesap")) d->resize(1366, 740);
             EXPECT_TRUE(ekranGoruntusu(d, QLatin1String(ad)));
         });
         dmo_->ui().showModal(w);
+    }
+}
+
+// The performance list: lines due between the launcher's dates, measured from their receipts; the
+// weights of the parameters row replace the defaults.
+TEST_F(SatinalmaTest, PerformanceListMeasuresLinesDueInTheDates)
+{
+    const int t = siparis({{"A1", 100}, {"B1", 50}}, "2026-02-10");
+    const int disarida = siparis({{"A1", 5}}, "2025-06-01");
+    gelen(fis("G", "2026-02-10"), satir(t, "A1"), 100, 0, "G", "2026-02-10");
+    auto* h = dmo_->form<TfrmTedarikPerformansHesap>();
+    auto* l = dmo_->form<TfrmTedarikciPerformansi>();
+    auto oku = [&](int id) {
+        for (int r = 0; r < l->liste()->rowCount(); ++r)
+            if (l->liste()->value(r, l->liste()->fieldIndex(QStringLiteral("ID"))).toInt() == id)
+                return l->satirlar().value(r);
+        ADD_FAILURE() << "line " << id << " not listed";
+        return TfrmTedarikciPerformansi::Satir{};
+    };
+    for (bool dbAgirlik : {false, true}) {
+        SCOPED_TRACE(dbAgirlik);
+        if (dbAgirlik)
+            sql(QStringLiteral("INSERT INTO TEDARIKCIPERFORMAN (ID, MIKTARPERFORMANS, KALITEPERFORMANS, "
+                               "TESLIMATPERFORMANS, GECIKMEPERFORMANS) VALUES (1, 20, 40, 30, 10)"));
+        TfrmTedarikciPerformansi::Satir tam, yok;
+        int satirSayisi = 0;
+        ui_->ekran(QStringLiteral("TfrmTedarikciPerformansi"), [&](QDialog*) {
+            satirSayisi = l->liste()->rowCount();
+            tam = oku(satir(t, "A1"));
+            yok = oku(satir(t, "B1"));
+        });
+        ui_->ekran(QStringLiteral("TfrmTedarikPerformansHesap"), [&](QDialog*) {
+            h->baslama->setDate(QDate(2026, 1, 1));
+            h->bitis->setDate(QDate(2026, 12, 31));
+            h->tamam();
+        });
+        dmo_->ui().showModal(h);
+        EXPECT_EQ(satirSayisi, 3) << "order 300's line, A1 and B1; not the line due in 2025 (" << disarida
+                                  << ")";
+        EXPECT_EQ(tam.gecikenGun, 0);
+        EXPECT_DOUBLE_EQ(tam.miktar, 100);
+        EXPECT_DOUBLE_EQ(tam.gecikme, 100);
+        EXPECT_DOUBLE_EQ(tam.termin, 100);
+        EXPECT_DOUBLE_EQ(tam.kalite.value_or(-1), 100);
+        EXPECT_DOUBLE_EQ(tam.ortalama, dbAgirlik ? 100 : 75);
+        EXPECT_EQ(yok.gecikenGun, -1);
+        EXPECT_DOUBLE_EQ(yok.miktar + yok.gecikme + yok.termin + yok.kalite.value_or(-1) + yok.ortalama, 0);
+    }
+    // The parameters row keeps its weights at 100.
+    QSqlQuery q(dmo_->pData());
+    EXPECT_FALSE(q.exec(QStringLiteral("UPDATE TEDARIKCIPERFORMAN SET MIKTARPERFORMANS = 21")));
+}
+
+// The parameters window closes only while the criteria weigh 100 together; the row is added when missing.
+TEST_F(SatinalmaTest, ParametersWindowClosesOnlyWithCriteriaOfOneHundred)
+{
+    sql(QStringLiteral(
+        "INSERT INTO TEDDEGKRIT (KRITERKODU, KRITERTANIMI, AGIRLIK) VALUES ('K1', 'Kalite', 60)"));
+    sql(QStringLiteral(
+        "INSERT INTO TEDDEGKRIT (KRITERKODU, KRITERTANIMI, AGIRLIK) VALUES ('K2', 'Fiyat', 39)"));
+    auto* w = dmo_->form<TfrmSatinalmaParametreleri>();
+    for (int k2 : {39, 41, 40}) {
+        SCOPED_TRACE(k2);
+        sql(QStringLiteral("UPDATE TEDDEGKRIT SET AGIRLIK = %1 WHERE KRITERKODU = 'K2'").arg(k2));
+        bool acik = false;
+        ui_->temizle();
+        ui_->ekran(QStringLiteral("TfrmSatinalmaParametreleri"), [&](QDialog*) {
+            EXPECT_EQ(w->dtPerformans->state(), kivra::db::DataSet::Insert);
+            w->dtPerformans->setValue(QStringLiteral("MIKTARPERFORMANS"), 20);
+            w->dtPerformans->setValue(QStringLiteral("KALITEPERFORMANS"), 40);
+            w->dtPerformans->setValue(QStringLiteral("TESLIMATPERFORMANS"), 30);
+            w->dtPerformans->setValue(QStringLiteral("GECIKMEPERFORMANS"), k2 == 40 ? 10 : 11);
+            w->tamam();
+            acik = w->isVisible();
+            if (acik) {
+                // Cancelling is held to the same rule; the test then lets the window go.
+                w->iptal();
+                EXPECT_TRUE(w->isVisible());
+                sql(QStringLiteral("UPDATE TEDDEGKRIT SET AGIRLIK = 40 WHERE KRITERKODU = 'K2'"));
+                w->iptal();
+            }
+        });
+        dmo_->ui().showModal(w);
+        EXPECT_EQ(acik, k2 != 40);
+        EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("Ağırlıkların Toplamı 100 Olmalıdır")).size(),
+                  k2 == 40 ? 0 : 2);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM TEDARIKCIPERFORMAN")), k2 == 40 ? 1.0 : 0.0);
     }
 }
