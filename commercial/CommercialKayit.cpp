@@ -3,13 +3,16 @@
 #include "TfrmCariKart.h"
 #include "TfrmCariKartListesi.h"
 #include "TfrmCariListe.h"
+#include "TfrmCekSenetIslemleri.h"
 #include "TfrmDepoDevir.h"
 #include "TfrmDepoTanim.h"
 #include "TfrmDepoTransfer.h"
 #include "TfrmDovizGunlukKayit.h"
+#include "TfrmDovizMerkezden.h"
 #include "TfrmGirisKaliteKriterleri.h"
 #include "TfrmKritikStok.h"
 #include "TfrmKurGiris.h"
+#include "TfrmPortfoyCekSenet.h"
 #include "TfrmStokBirimleri.h"
 #include "TfrmStokFoto.h"
 #include "TfrmStokHareket.h"
@@ -17,6 +20,7 @@
 #include "TfrmStokListeRaporu.h"
 #include "TfrmStokListesi.h"
 #include "TfrmStokListesiMarka.h"
+#include "TfrmTicari.h"
 #include "TfrmTicariHareket.h"
 
 #include "shell/AltSistemKaydi.h"
@@ -29,6 +33,7 @@ void ticariKaydet(AltSistemKaydi& k)
     k.pencereler.add(QStringLiteral("TfrmTicariHareket"), [] { return new TfrmTicariHareket; });
     k.pencereler.add(QStringLiteral("TfrmDovizGunlukKayit"), [] { return new TfrmDovizGunlukKayit; });
     k.pencereler.add(QStringLiteral("TfrmKurGiris"), [] { return new TfrmKurGiris; });
+    k.pencereler.add(QStringLiteral("TfrmDovizMerkezden"), [] { return new TfrmDovizMerkezden; });
     k.pencereler.add(QStringLiteral("TfrmStokListesi"), [] { return new TfrmStokListesi; });
     k.pencereler.add(QStringLiteral("TfrmStokListesiMarka"), [] { return new TfrmStokListesiMarka; });
     k.pencereler.add(QStringLiteral("TfrmStokKart"), [] { return new TfrmStokKart; });
@@ -43,6 +48,9 @@ void ticariKaydet(AltSistemKaydi& k)
                      [] { return new TfrmGirisKaliteKriterleri; });
     k.pencereler.add(QStringLiteral("TfrmDepoTransfer"), [] { return new TfrmDepoTransfer; });
     satinalmaKaydet(k);
+    k.pencereler.add(QStringLiteral("TfrmTicari"), [] { return new TfrmTicari; });
+    k.pencereler.add(QStringLiteral("TfrmCekSenetIslemleri"), [] { return new TfrmCekSenetIslemleri; });
+    k.pencereler.add(QStringLiteral("TfrmPortfoyCekSenet"), [] { return new TfrmPortfoyCekSenet; });
 
     auto& t = k.formKodlari;
     t.ekle(100, "TfrmSiparis", {{"GirisModu", 1}});
@@ -63,14 +71,14 @@ void ticariKaydet(AltSistemKaydi& k)
     t.ekle(710, "TfrmTicariHareket");
     t.ekle(715, "TfrmCariMusteriFiyatListesi", {{"GirisModu", 1}});
     t.ekle(716, "TfrmCariMusteriFiyatListesi", {{"GirisModu", 2}});
-    t.ekle(720, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 1}});
-    t.ekle(730, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 2}});
-    t.ekle(740, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 3}});
-    t.ekle(750, "TfrmTicari", {{"GirisModu", 1}, {"IslemKaynagi", 4}});
-    t.ekle(760, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 1}});
-    t.ekle(770, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 2}});
-    t.ekle(780, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 3}});
-    t.ekle(790, "TfrmTicari", {{"GirisModu", 2}, {"IslemKaynagi", 4}});
+    t.ekle(720, "TfrmTicari", {{"IslemTipi", 1}, {"OdemeAraci", 1}});
+    t.ekle(730, "TfrmTicari", {{"IslemTipi", 1}, {"OdemeAraci", 2}});
+    t.ekle(740, "TfrmTicari", {{"IslemTipi", 1}, {"OdemeAraci", 3}});
+    t.ekle(750, "TfrmTicari", {{"IslemTipi", 1}, {"OdemeAraci", 4}});
+    t.ekle(760, "TfrmTicari", {{"IslemTipi", 2}, {"OdemeAraci", 1}});
+    t.ekle(770, "TfrmTicari", {{"IslemTipi", 2}, {"OdemeAraci", 2}});
+    t.ekle(780, "TfrmTicari", {{"IslemTipi", 2}, {"OdemeAraci", 3}});
+    t.ekle(790, "TfrmTicari", {{"IslemTipi", 2}, {"OdemeAraci", 4}});
     t.ekle(800, "TfrmStokKart", {{"GirisModu", 0}});
     t.ekle(801, "TfrmStokKart", {{"GirisModu", 1}}).katalog("Stok Kartı Yeni Kayıt", 800);
     t.ekle(810, "TfrmSatinalmaHareket", {{"GirisModu", 1}});
@@ -90,6 +98,8 @@ void ticariKaydet(AltSistemKaydi& k)
     t.ekle(4010, "TfrmDovizGunlukKayit");
     t.ekle(4020, "TfrmKurGiris");
     t.katalog(10005, "Müşteri Cari Listesi", 700);
+    t.katalog(10006, "Çek-Senet Giriş Çıkış İşlemleri", 720);
+    t.katalog(10007, "Çek-Senet Listesi", 720);
 
     auto& s = k.serit;
     s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)

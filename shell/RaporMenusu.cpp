@@ -52,7 +52,7 @@ void RaporMenusu::raporSecimi()
 {
     auto* liste = Dmo->form<TfrmRaporListesi>();
     liste->GirisModu = 2;
-    liste->FORMID = formKodu_;
+    liste->FORMID = raporKodu();
     yetkiyleAc(liste);
 }
 
@@ -60,7 +60,7 @@ void RaporMenusu::yeniRaporTanimlama()
 {
     auto* liste = Dmo->form<TfrmRaporListesi>();
     liste->GirisModu = 1;
-    liste->FORMID = formKodu_;
+    liste->FORMID = raporKodu();
     yetkiyleAc(liste);
 }
 
@@ -68,15 +68,15 @@ void RaporMenusu::calistir(int mod)
 {
     int id = 0;
     if (dogrudan_) {
-        id = Dmo->VarsayilanRapor(formKodu_);
+        id = Dmo->VarsayilanRapor(raporKodu());
     } else {
         auto* liste = Dmo->form<TfrmRaporListesi>();
         // No layout of this window chosen yet (or the last choice was abandoned): choose first.
-        if (liste->FORMID != formKodu_ || liste->SecimOK != 1) {
+        if (liste->FORMID != raporKodu() || liste->SecimOK != 1) {
             Dmo->ui().information(QStringLiteral("Lütfen Bir Rapor Seçiniz..."));
             raporSecimi();
         }
-        if (liste->FORMID != formKodu_ || liste->SecimOK != 1) return;
+        if (liste->FORMID != raporKodu() || liste->SecimOK != 1) return;
         id = liste->SecilenID;
     }
     if (veriler_.size() > 5 || !adlar_.isEmpty()) {

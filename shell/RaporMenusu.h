@@ -22,6 +22,10 @@ public:
     void setDogrudan(bool dogrudan);
     const QList<kivra::db::DataSet*>& veriKumeleri() const { return veriler_; }
     int formKodu() const { return formKodu_; }
+    // The code the report layouts are kept under, when it is not the rights' form code (a window opened
+    // in several modes reads its rights under one code and keeps reports per mode).
+    void setRaporKodu(int kod) { raporKodu_ = kod; }
+    int raporKodu() const { return raporKodu_ ? raporKodu_ : formKodu_; }
 
     // Hangs the popup on a toolbar action so that pressing the button opens it.
     void baglan(QAction* action);
@@ -40,6 +44,7 @@ public:
 
 private:
     int formKodu_;
+    int raporKodu_ = 0;
     QList<kivra::db::DataSet*> veriler_;
     QStringList adlar_;
     bool dogrudan_ = false;

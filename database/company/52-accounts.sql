@@ -195,13 +195,7 @@ BEGIN
         EXCEPTION E_CARIDEFTER;
 END^
 
--- A row goes with its source row (the cascading keys) or by its source's trigger.
-CREATE TRIGGER CARITICARIHAREKET_BD FOR CARITICARIHAREKET ACTIVE BEFORE DELETE POSITION 0 AS
-BEGIN
-    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'CARIDEFTER') IS NOT DISTINCT FROM '1') THEN EXIT;
-    IF (OLD.STOKHAREKETID IS NOT NULL AND EXISTS (SELECT 1 FROM STOKHAREKET WHERE ID = OLD.STOKHAREKETID)) THEN
-        EXCEPTION E_CARIDEFTER;
-END^
+-- The guard on deletes stands in 54-money.sql, where every source table exists.
 
 -- The one account row of a stock-ledger row: written when the row has an account and a direction,
 -- rewritten in place when it changes, removed when it no longer has them.
