@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 
 #include <xlsxwriter.h>
@@ -285,6 +286,11 @@ void DataGrid::setDataSet(db::DataSet* dataSet)
         fitColumns();
         restoreLayout();
         followDataSet(this->dataSet()->currentRow());
+    });
+    // The first row of an empty grid (a new record, once its values are set) gives the columns their widths
+    // as a reload does.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (model_->rowCount() == last - first + 1) QTimer::singleShot(0, this, &DataGrid::refitIfUntouched);
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
