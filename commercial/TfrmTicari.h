@@ -19,6 +19,9 @@ class TfrmTicari : public KivraForm
     Q_OBJECT
     Q_PROPERTY(int IslemTipi MEMBER IslemTipi)
     Q_PROPERTY(int OdemeAraci MEMBER OdemeAraci)
+    // The dispatcher's names for the same two fields.
+    Q_PROPERTY(int GirisModu MEMBER IslemTipi)
+    Q_PROPERTY(int IslemKaynagi MEMBER OdemeAraci)
 public:
     static constexpr int FormKodu = 720;
     explicit TfrmTicari(QWidget* parent = nullptr);

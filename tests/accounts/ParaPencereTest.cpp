@@ -70,9 +70,14 @@ TEST_F(ParaPencereTest, DispatchCodesOpenTheirMode)
         const FormKodTablosu::Kayit* k = dmo_->FormKodlari.bul(m.kod);
         ASSERT_TRUE(k);
         EXPECT_EQ(k->sinif, QStringLiteral("TfrmTicari"));
+        // The dispatcher writes both fields on every opening.
+        auto* pencere = dmo_->form<TfrmTicari>();
+        pencere->IslemTipi = pencere->OdemeAraci = 77;
         bool acildi = false;
         ac(m.kod, [&](TfrmTicari* w) {
             acildi = true;
+            EXPECT_EQ(w->IslemTipi, m.islemTipi);
+            EXPECT_EQ(w->OdemeAraci, m.odemeAraci);
             EXPECT_EQ(w->windowTitle(), QString::fromUtf8(m.baslik));
             EXPECT_EQ(w->formKodu(), 720);
             EXPECT_EQ(w->rapor()->formKodu(), 720);
