@@ -2,6 +2,9 @@
 
 #include "AramaMakrolari.h"
 
+#include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
+
 using namespace kivra::arama;
 
 #define SINIF TicariAramalari
@@ -147,6 +150,16 @@ bool TicariAramalari::StokYeterliDegisim(const QString& depoKodu, const QString&
 {
     if (!b_.yazParametre()->isOpen() && !b_.yazParametre()->open()) return false;
     if (tamsayi(b_.yazParametre()->value(QStringLiteral("STOKEKSI"))) != 0) return true;
+    // Inside a unit of work the item is locked first, as the stock rules' own check does: a second
+    // workstation moving the same item waits until this unit ends and then counts what it moved.
+    if (kivra::db::TransactionScope::inProgress(QStringLiteral("pData"))) {
+        auto& kilit = b_.arama("SP_STOKYETERLIKILITLI", {"DEP", "SK", "YENIMIKTAR", "ESKIMIKTAR"}, false);
+        kilit.setParam(QStringLiteral("DEP"), depoKodu);
+        kilit.setParam(QStringLiteral("SK"), stokKodu);
+        kilit.setParam(QStringLiteral("YENIMIKTAR"), yeniMiktar);
+        kilit.setParam(QStringLiteral("ESKIMIKTAR"), eskiMiktar);
+        if (!kilit.exec()) return false;
+    }
     auto& p = b_.arama("PR_DEPOBAKIYE", {"DEP", "SK"});
     p.setParam(QStringLiteral("DEP"), depoKodu);
     p.setParam(QStringLiteral("SK"), stokKodu);

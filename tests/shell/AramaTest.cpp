@@ -4,6 +4,7 @@
 
 #include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/security/GizliDepo.h"
 
 #include <QSqlQuery>
@@ -273,6 +274,14 @@ TEST_F(AramaTest, StokYeterliLetsTheBalanceReachZeroButNotBelow)
     EXPECT_TRUE(dmo_->StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 14, 4, &kalan));
     EXPECT_DOUBLE_EQ(kalan, 0);
     EXPECT_FALSE(dmo_->StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 15, 4));
+    // Inside a unit of work (where a movement is saved) the item is locked first; the answers are the same.
+    {
+        kivra::db::TransactionScope birim(QStringLiteral("pData"));
+        EXPECT_TRUE(dmo_->StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 14, 4, &kalan));
+        EXPECT_DOUBLE_EQ(kalan, 0);
+        EXPECT_FALSE(dmo_->StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 10.5, &kalan));
+        EXPECT_DOUBLE_EQ(kalan, -0.5);
+    }
 
     // Shortage allowed: always enough, the remainder stays as it was.
     sql(QStringLiteral("UPDATE YAZPARAMETRE SET STOKEKSI = 1"));
