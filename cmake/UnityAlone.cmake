@@ -16,4 +16,6 @@ set(kivra_unity_alone
     tests/platform/ReportEngineTest.cpp
     tests/shell/ElYazimiGuncellemeTest.cpp
     tests/support/TestMain.cpp
+    commercial/TfrmTalepler.cpp
+    quality/TfrmKalCihazKarti.cpp
 )
