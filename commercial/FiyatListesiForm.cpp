@@ -4,6 +4,7 @@
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
+#include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
 #include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
@@ -94,6 +95,10 @@ FiyatListesiForm::FiyatListesiForm(const Tanim& tanim, QWidget* parent)
     gezgin_ = fiyat.gezgin;
     izgaraFiyat->setReadOnlyFields({QStringLiteral("STOKKODU"), QStringLiteral("STOKCINSI"),
                                     QStringLiteral("ACIKLAMA_I"), QStringLiteral("ACIKLAMA_II")});
+    izgaraFiyat->setFieldDelegate(
+        QStringLiteral("PARABIRIMI"),
+        new kivra::widgets::LookupComboDelegate(Dmo->dQDoviz, QStringLiteral("DOVIZKODU"),
+                                                QStringLiteral("DOVIZTANIMI"), izgaraFiyat));
     auto* stokDugmesi = new QPushButton(QStringLiteral("Stok Kodu Seç..."), fiyat.kutu);
     connect(stokDugmesi, &QPushButton::clicked, this, &FiyatListesiForm::stokSec);
     gezgin_->addWidget(stokDugmesi);
@@ -158,6 +163,7 @@ void FiyatListesiForm::gosterilirken()
     gezgin_->setVisible(!okuma);
     islemler_->setVisible(!okuma && !islemler_->actions().isEmpty());
     sayfalar->setCurrentIndex(0);
+    if (!Dmo->dQDoviz->isOpen()) Dmo->dQDoviz->open();
     dtCari->open();
     dtFiyat->open();
 }

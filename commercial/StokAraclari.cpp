@@ -5,6 +5,7 @@
 #include "TfrmStokListesi.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/FbStatement.h"
 #include "shell/Dmo.h"
 #include "shell/PencereAcici.h"
 
@@ -50,5 +51,14 @@ bool alanaSec(kivra::db::DataSet* ds, const QString& alan, const QString& secile
     if (secilen.isEmpty() || !ds->isOpen()) return false;
     if (!ds->isEditing() && !ds->edit()) return false;
     return ds->setValue(alan, secilen);
+}
+
+QVector<QVariant> kayitli(const QString& sql, const QVariant& id)
+{
+    QVector<QVariant> r;
+    if (id.isNull()) return r;
+    kivra::db::FbStatement q(QStringLiteral("pData"), sql);
+    q.fetchAll({id}, [&](QVector<QVariant>&& v) { r = std::move(v); });
+    return r;
 }
 } // namespace stokAraclari

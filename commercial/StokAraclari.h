@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 namespace kivra::db
 {
@@ -19,4 +21,6 @@ QString kriterSec();
 // Picks into field `alan` of the current row of `ds`, putting the row into edit first; false when
 // nothing was picked or the row may not be edited.
 bool alanaSec(kivra::db::DataSet* ds, const QString& alan, const QString& secilen);
+// The saved values of the row `sql` selects by `id` ("?"), read in the saving transaction; empty without one.
+QVector<QVariant> kayitli(const QString& sql, const QVariant& id);
 } // namespace stokAraclari

@@ -19,19 +19,6 @@
 
 using kivra::db::DataSet;
 
-namespace
-{
-// The saved values of a row, read in the saving transaction.
-QVector<QVariant> kayitli(const QString& sql, const QVariant& id)
-{
-    QVector<QVariant> r;
-    if (id.isNull()) return r;
-    kivra::db::FbStatement q(QStringLiteral("pData"), sql);
-    q.fetchAll({id}, [&](QVector<QVariant>&& v) { r = std::move(v); });
-    return r;
-}
-} // namespace
-
 TfrmDepoTransfer::TfrmDepoTransfer(QWidget* parent) : KivraForm(FormKodu, parent)
 {
     setObjectName(QStringLiteral("frmDepoTransfer"));
@@ -162,8 +149,8 @@ bool TfrmDepoTransfer::baslikUygun()
     }
     if (dtTransfer->state() != DataSet::Edit) return true;
     const QVariant id = dtTransfer->value(QStringLiteral("ID"));
-    const auto eski =
-        kayitli(QStringLiteral("SELECT KAYNAKDEPO, HEDEFDEPO FROM STOKDEPOTRANSFER WHERE ID = ?"), id);
+    const auto eski = stokAraclari::kayitli(
+        QStringLiteral("SELECT KAYNAKDEPO, HEDEFDEPO FROM STOKDEPOTRANSFER WHERE ID = ?"), id);
     QString stokKodu;
     const auto r =
         stok::transferDepoDegisim(QStringLiteral("pData"), id.toInt(), eski.value(0).toString().trimmed(),
@@ -182,9 +169,9 @@ bool TfrmDepoTransfer::satirUygun()
     // The previous quantity is what the saved line moves of this item out of this warehouse.
     double onceki = 0;
     if (dtSatirlar->state() == DataSet::Edit) {
-        const auto eski =
-            kayitli(QStringLiteral("SELECT L.STOKKODU, L.MIKTAR FROM STOKDEPOLISTE L WHERE L.ID = ?"),
-                    dtSatirlar->value(QStringLiteral("ID")));
+        const auto eski = stokAraclari::kayitli(
+            QStringLiteral("SELECT L.STOKKODU, L.MIKTAR FROM STOKDEPOLISTE L WHERE L.ID = ?"),
+            dtSatirlar->value(QStringLiteral("ID")));
         if (eski.value(0).toString().trimmed() == sk) onceki = eski.value(1).toDouble();
     }
     const QString kaynak = dtTransfer->text(QStringLiteral("KAYNAKDEPO")).trimmed();

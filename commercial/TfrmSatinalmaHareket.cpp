@@ -1,4 +1,5 @@
 #include "TfrmSatinalmaHareket.h"
+#include "SatinalmaSorgulari.h"
 #include "StokAraclari.h"
 #include "TfrmCariListe.h"
 #include "TfrmSatinalmaSiparisListesi.h"
@@ -31,22 +32,13 @@ using kivra::db::DataSet;
 
 namespace
 {
-const QString kBaslik = QStringLiteral(
+const QString kFisBasligi = QStringLiteral(
     "SELECT H.*, C.UNVANI AS MUSTERIADI, D.DEPOTANIMI FROM TALEPGELEN H LEFT JOIN CARIKART C ON "
     "C.HESAPKODU = H.MUSTERIKODU LEFT JOIN DEPOTANIMLARI D ON D.DEPOKODU = H.DEPOKODU ");
-const QString kSatir =
+const QString kFisSatiri =
     QStringLiteral("SELECT G.*, S.STOKCINSI, G.MIKTAR * G.BIRIMFIYAT AS TUTAR FROM TALEPGELENLER G "
                    "LEFT JOIN STOKKART S ON S.STOKKODU = G.STOKKODU ");
 
-// The saved values of a row, read in the saving transaction.
-QVector<QVariant> kayitli(const QString& sql, const QVariant& id)
-{
-    QVector<QVariant> r;
-    if (id.isNull()) return r;
-    kivra::db::FbStatement q(QStringLiteral("pData"), sql);
-    q.fetchAll({id}, [&](QVector<QVariant>&& v) { r = std::move(v); });
-    return r;
-}
 } // namespace
 
 TfrmSatinalmaHareket::TfrmSatinalmaHareket(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -55,8 +47,8 @@ TfrmSatinalmaHareket::TfrmSatinalmaHareket(QWidget* parent) : KivraForm(FormKodu
     setWindowTitle(QStringLiteral("Satınalma Siparişlerinin Hareketleri"));
 
     dtGelen = new DataSet(this);
-    dtGelen->setSelectSql(kBaslik + QStringLiteral("ORDER BY H.ID"));
-    dtGelen->setRefreshSql(kBaslik + QStringLiteral("WHERE H.ID = :ID"));
+    dtGelen->setSelectSql(kFisBasligi + QStringLiteral("ORDER BY H.ID"));
+    dtGelen->setRefreshSql(kFisBasligi + QStringLiteral("WHERE H.ID = :ID"));
     dtGelen->setUpdateTable(QStringLiteral("TALEPGELEN"), {QStringLiteral("ID")});
     dtGelen->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_TALEPGELEN_ID"));
     connect(dtGelen, &DataSet::newRecord, this, [this] {
@@ -75,8 +67,8 @@ TfrmSatinalmaHareket::TfrmSatinalmaHareket(QWidget* parent) : KivraForm(FormKodu
             [this] { yeniler_.insert(dtGelen->value(QStringLiteral("ID")).toInt()); });
 
     dtSatir = new DataSet(this);
-    dtSatir->setSelectSql(kSatir + QStringLiteral("WHERE G.TALEPGELENID = :ID ORDER BY G.ID"));
-    dtSatir->setRefreshSql(kSatir + QStringLiteral("WHERE G.ID = :ID"));
+    dtSatir->setSelectSql(kFisSatiri + QStringLiteral("WHERE G.TALEPGELENID = :ID ORDER BY G.ID"));
+    dtSatir->setRefreshSql(kFisSatiri + QStringLiteral("WHERE G.ID = :ID"));
     dtSatir->setUpdateTable(QStringLiteral("TALEPGELENLER"), {QStringLiteral("ID")});
     dtSatir->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_TALEPGELENLER_ID"));
     dtSatir->setMaster(dtGelen, {{QStringLiteral("ID"), QStringLiteral("ID")}});
@@ -284,7 +276,7 @@ bool TfrmSatinalmaHareket::satirUygun()
         // An edited return counts only what it changes of the saved line.
         double onceki = 0;
         if (dtSatir->state() == DataSet::Edit) {
-            const auto eski = kayitli(
+            const auto eski = stokAraclari::kayitli(
                 QStringLiteral("SELECT STOKKODU, MIKTAR, ISLEM, DEPOKODU FROM TALEPGELENLER WHERE ID = ?"),
                 dtSatir->value(QStringLiteral("ID")));
             if (eski.value(0).toString().trimmed() == sk &&
@@ -342,28 +334,28 @@ void TfrmSatinalmaHareket::siparisSec()
         const bool tamam = kivra::db::inUnit(dtSatir->connectionName(), [&] {
             kalmayan.clear();
             for (int i = 0; i < p->SecilenSayisi; ++i) {
-                kivra::db::FbStatement q(
-                    dtSatir->connectionName(),
-                    QStringLiteral(
-                        "SELECT L.STOKKODU, L.GRUPKODU, L.BIRIM, L.PARABIRIMI, L.BIRIMFIYAT, L.EMIRNO, "
-                        "L.MIKTAR - COALESCE((SELECT SUM(H.GIRENMIKTAR) FROM STOKHAREKET H WHERE "
-                        "H.SATINALMAID = L.ID), 0) FROM TALEPLER L WHERE L.ID = ?"));
-                if (!q.execute({p->SecilenIDler[size_t(i)]})) return false;
-                if (!q.hasRow()) continue; // gone meanwhile
-                if (q.value(6).toDouble() <= 0) {
-                    kalmayan << q.value(5).toString().trimmed() + QLatin1Char(' ') +
-                                    q.value(0).toString().trimmed();
+                const int id = p->SecilenIDler[size_t(i)];
+                QVector<QVariant> v;
+                kivra::db::FbStatement q(dtSatir->connectionName(),
+                                         satinalma::satirSorgusu(QStringLiteral("L.ID = ?")));
+                if (!q.fetchAll({id}, [&](QVector<QVariant>&& r) { v = std::move(r); })) return false;
+                if (v.isEmpty()) continue; // gone meanwhile
+                auto alan = [&](const char* ad) {
+                    for (int c = 0; c < q.columnCount(); ++c)
+                        if (q.columnName(c) == QLatin1String(ad)) return v.value(c);
+                    return QVariant();
+                };
+                if (alan("KALANMIKTAR").toDouble() <= 0) {
+                    kalmayan << alan("EMIRNO").toString().trimmed() + QLatin1Char(' ') +
+                                    alan("STOKKODU").toString().trimmed();
                     continue;
                 }
                 if (!dtSatir->append()) return false;
-                dtSatir->setValue(QStringLiteral("STOKKODU"), q.value(0));
-                dtSatir->setValue(QStringLiteral("GRUPKODU"), q.value(1));
-                dtSatir->setValue(QStringLiteral("BIRIM"), q.value(2));
-                dtSatir->setValue(QStringLiteral("PARABIRIMI"), q.value(3));
-                dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), q.value(4));
-                dtSatir->setValue(QStringLiteral("EMIRNO"), q.value(5));
-                dtSatir->setValue(QStringLiteral("MIKTAR"), q.value(6));
-                dtSatir->setValue(QStringLiteral("SATINALINANID"), p->SecilenIDler[size_t(i)]);
+                for (const char* a :
+                     {"STOKKODU", "GRUPKODU", "BIRIM", "PARABIRIMI", "BIRIMFIYAT", "EMIRNO", "STOKCINSI"})
+                    dtSatir->setValue(QLatin1String(a), alan(a));
+                dtSatir->setValue(QStringLiteral("MIKTAR"), alan("KALANMIKTAR"));
+                dtSatir->setValue(QStringLiteral("SATINALINANID"), id);
                 if (!dtSatir->post()) return false;
             }
             return true;

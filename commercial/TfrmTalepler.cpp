@@ -14,6 +14,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/DateBox.h"
+#include "platform/widgets/GridEditors.h"
 #include "shell/Dmo.h"
 #include "shell/PencereAcici.h"
 #include "shell/PencereParcalari.h"
@@ -224,6 +225,9 @@ TfrmTalepler::TfrmTalepler(QWidget* parent) : KivraForm(FormKodu, parent)
     izgara->setEditable(true);
     izgara->setCheckFields({QStringLiteral("TALEPOK"), QStringLiteral("KAPATILDI")});
     izgara->setLayoutKey(QStringLiteral("SatinAlmaTalep"));
+    izgara->setFieldDelegate(QStringLiteral("PARABIRIMI"), new kivra::widgets::LookupComboDelegate(
+                                                               Dmo->dQDoviz, QStringLiteral("DOVIZKODU"),
+                                                               QStringLiteral("DOVIZTANIMI"), izgara));
     auto* stokDugmesi = new QPushButton(QStringLiteral("Stok Kodu Seç..."), satirlar.kutu);
     connect(stokDugmesi, &QPushButton::clicked, this, &TfrmTalepler::stokSec);
     satirlar.gezgin->addWidget(stokDugmesi);
@@ -291,6 +295,7 @@ void TfrmTalepler::gosterilirken()
     cbStokKarti->setEnabled(!s5);
     if (s5) cbStokKarti->setChecked(false);
     sayfalar->setCurrentIndex(0);
+    if (!Dmo->dQDoviz->isOpen()) Dmo->dQDoviz->open();
     if (!dtTalep->open()) return;
     dtSatir->open();
     if (GirisModu == 2 || GirisModu == 3) {

@@ -10,7 +10,7 @@ namespace
 {
 // What came in for each line: receipts add and returns take off; the last arrival; what came by the
 // deadline; the number of receipt lines, how many of their results have a weight, and the weights' sum.
-const QString kListe = QStringLiteral(
+const QString kPerformansListesi = QStringLiteral(
     "SELECT L.ID, L.CARIKOD, C.UNVANI AS UNVAN, L.STOKKODU, S.STOKCINSI, L.GRUPKODU, L.BIRIM, L.MIKTAR, "
     "L.TALEPTARIHI, L.TERMINTARIHI, L.EMIRNO, COALESCE(G.TOPLAM, 0) AS TOPLAMGELEN, G.SONGELIS AS "
     "SONGELISTARIHI, "
@@ -35,7 +35,7 @@ TfrmTedarikciPerformansi::TfrmTedarikciPerformansi(QWidget* parent) : KivraListe
     araVeBulEkle();
     excelEkle();
     yaziciEkle(false);
-    liste()->setSelectSql(kListe);
+    liste()->setSelectSql(kPerformansListesi);
     auto* model = izgara()->dataModel();
     auto sutun = [this, model](const char* ad, std::function<QVariant(const Satir&)> deger) {
         model->setCalculatedField(QLatin1String(ad), [this, deger](int row) -> QVariant {

@@ -7,10 +7,12 @@
 #include "commercial/TfrmSatinalmaHareket.h"
 #include "commercial/TfrmSatinalmaParametreleri.h"
 #include "commercial/TfrmSatinalmaSiparisListesi.h"
+#include "commercial/TfrmStokListesi.h"
 #include "commercial/TfrmTalepler.h"
 #include "commercial/TfrmTedarikPerformansHesap.h"
 #include "commercial/TfrmTedarikciFiyat.h"
 #include "commercial/TfrmTedarikciPerformansi.h"
+#include "commercial/TfrmTedarikciStokListe.h"
 #include "commercial/rules/SatinalmaKurallari.h"
 #include "commercial/rules/StokKurallari.h"
 #include "platform/db/TransactionScope.h"
@@ -697,4 +699,73 @@ TEST_F(SatinalmaTest, ParametersWindowClosesOnlyWithCriteriaOfOneHundred)
                   k2 == 40 ? 0 : 2);
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM TEDARIKCIPERFORMAN")), k2 == 40 ? 1.0 : 0.0);
     }
+}
+
+// Lines priced from the supplier list take price, currency, unit, term and the deadline of order date +
+// delivery days; several picked items become lines of quantity 1, saved together.
+TEST_F(SatinalmaTest, OrderLinesPricedFromTheSupplierList)
+{
+    for (const char* s : {"A1", "B1"})
+        sql(QStringLiteral(
+                "INSERT INTO TEDARIKCIFIYATLISTESI (TEDARIKCIKODU, STOKKODU, PARABIRIMI, FIYAT, "
+                "SONFIYATTARIHI, BIRIM, VADEGUN, TESLIMATGUN) VALUES ('C1', '%1', 'EUR', 4.5, '2026-01-01', "
+                "'KG', 30, 12)")
+                .arg(QLatin1String(s)));
+    const int t = siparis({});
+    auto* w = dmo_->form<TfrmTalepler>();
+    auto* p = dmo_->form<TfrmTedarikciStokListe>();
+    w->GirisModu = 2;
+    w->KayitID = t;
+    ui_->ekran(QStringLiteral("TfrmTedarikciStokListe"), [&](QDialog*) {
+        ASSERT_EQ(p->liste()->rowCount(), 2) << "the supplier's items";
+        p->cbCoklu->setChecked(true);
+        auto* sm = p->izgara()->selectionModel();
+        for (int r = 0; r < 2; ++r)
+            sm->select(p->izgara()->model()->index(r, 0),
+                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        p->cokluSecimiAktar();
+    });
+    ui_->ekran(QStringLiteral("TfrmTalepler"), [&](QDialog*) {
+        w->cbTedarikci->setChecked(true);
+        w->stokSec();
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(
+        deger(QStringLiteral(
+                  "SELECT LIST(STOKKODU || '|' || CAST(MIKTAR AS INTEGER) || '|' || CAST(BIRIMFIYAT * 10 AS "
+                  "INTEGER) || '|' || "
+                  "PARABIRIMI || '|' || BIRIM || '|' || VADE || '|' || TERMINTARIHI, ',') FROM (SELECT * "
+                  "FROM TALEPLER WHERE TALEPID = %1 ORDER BY STOKKODU)")
+                  .arg(t))
+            .toString(),
+        QStringLiteral("A1|1|45|EUR|KG|30|2026-01-22,B1|1|45|EUR|KG|30|2026-01-22"));
+}
+
+// Items picked into a price list together get the placeholder price 1, and the user is told which.
+TEST_F(SatinalmaTest, PriceRowsAddedTogetherAreMarked)
+{
+    auto* w = dmo_->form<TfrmTedarikciFiyat>();
+    auto* p = dmo_->form<TfrmStokListesi>();
+    w->GirisModu = 1;
+    ui_->temizle();
+    ui_->ekran(QStringLiteral("TfrmStokListesi"), [&](QDialog*) {
+        p->cbCoklu->setChecked(true);
+        auto* sm = p->izgara()->selectionModel();
+        for (int r = 0; r < 2; ++r)
+            sm->select(p->izgara()->model()->index(r, 0),
+                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        p->cokluSecimiAktar();
+    });
+    ui_->ekran(QStringLiteral("TfrmTedarikciFiyat"), [&](QDialog*) {
+        ASSERT_TRUE(w->dtCari->locate(QStringLiteral("HESAPKODU"), QStringLiteral("C1")));
+        w->stokSec();
+        EXPECT_EQ(w->dtFiyat->rowCount(), 2);
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(sayi(QStringLiteral(
+                  "SELECT COUNT(*) FROM TEDARIKCIFIYATLISTESI WHERE TEDARIKCIKODU = 'C1' AND FIYAT = 1 "
+                  "AND VADEGUN = 15 AND TESLIMATGUN = 7")),
+              2.0);
+    EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("Geçici 1 Birim Fiyat")).size(), 1)
+        << ui_->gosterilenler.join('\n').toStdString();
 }
