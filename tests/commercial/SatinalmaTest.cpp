@@ -769,3 +769,22 @@ TEST_F(SatinalmaTest, PriceRowsAddedTogetherAreMarked)
     EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("Geçici 1 Birim Fiyat")).size(), 1)
         << ui_->gosterilenler.join('\n').toStdString();
 }
+
+// "Stok Dokumanı" of an item without a linked document tells so and opens nothing.
+TEST_F(SatinalmaTest, StockDocumentButtonWithoutADocument)
+{
+    const int f = fis();
+    gelen(f, 900, 2);
+    auto* w = dmo_->form<TfrmSatinalmaHareket>();
+    w->GirisModu = 2;
+    w->KayitID = f;
+    ui_->temizle();
+    ui_->ekran(QStringLiteral("TfrmSatinalmaHareket"), [&](QDialog*) {
+        ASSERT_EQ(w->dtSatir->text(QStringLiteral("STOKKODU")), QStringLiteral("A1"));
+        w->stokDokumani();
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_TRUE(ui_->gosterilenler.join('|').contains(
+        QStringLiteral("Stok Kartında Dokuman Bağlantısı Bulunamamıştır...")));
+    EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("pencere:")).size(), 1) << "no viewer";
+}
