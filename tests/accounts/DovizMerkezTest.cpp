@@ -234,6 +234,16 @@ TEST_F(DovizMerkezTest, MissingLabelAndShiftedLayout)
         EXPECT_EQ(k.at(3), QStringLiteral("1 EURO|34,9012|34,9641"));
         EXPECT_FALSE(isaretli(w, 3));
         ASSERT_TRUE(w->kayit());
+
+        // A page of another kind altogether (an error page, bytes that are no text): no currency is read.
+        for (const QByteArray& govde : {QByteArray("<html><body>Sayfa bulunamadı</body></html>"),
+                                        QByteArray("\x00\xff\xfe\x01 1 ABD DOLARI \xff\xfe", 20)}) {
+            sunucu_.sayfalar[yol(gun.addDays(1))] = {govde};
+            const QStringList bos = indir(w, gun.addDays(1));
+            for (int i = 0; i < 12; ++i)
+                EXPECT_EQ(bos.at(i).section(QLatin1Char('|'), 1), QStringLiteral("|")) << i;
+            EXPECT_EQ(bos.last(), QStringLiteral("1 TÜRK LİRASI|1|1"));
+        }
     });
     EXPECT_EQ(
         satirlar(QStringLiteral("SELECT KURKODU FROM DOVIZKURLARI WHERE TARIH = '2026-03-04' AND KURKODU "
