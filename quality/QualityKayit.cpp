@@ -1,5 +1,6 @@
 #include "QualityKayit.h"
 #include "TfrmDOFKayitParametre.h"
+#include "TfrmDuzelticiFaaliyet.h"
 #include "TfrmDuzelticiServis.h"
 #include "TfrmHizmet_Tanim.h"
 #include "TfrmKazaParametreListeleri.h"
@@ -12,6 +13,7 @@
 void kaliteKaydet(AltSistemKaydi& k)
 {
     k.pencereler.add(QStringLiteral("TfrmDuzelticiServis"), [] { return new TfrmDuzelticiServis; });
+    k.pencereler.add(QStringLiteral("TfrmDuzelticiFaaliyet"), [] { return new TfrmDuzelticiFaaliyet; });
     k.pencereler.add(QStringLiteral("TfrmServisGirisleri"), [] { return new TfrmServisGirisleri; });
     k.pencereler.add(QStringLiteral("TfrmHizmet_Tanim"), [] { return new TfrmHizmet_Tanim; });
     k.pencereler.add(QStringLiteral("TfrmKazaParametreListeleri"),

@@ -64,6 +64,8 @@ public:
                   std::function<void(const QString&)> mesaj);
 
     static QString retMesaji();
+    // Forgets the changes seen so far (the values a window fills into a new row itself).
+    void sifirla() { degisenler_.clear(); }
 
 private:
     bool izinli();

@@ -1,4 +1,4 @@
-#include "DenetimSecimleri.h"
+#include "KaliteSecimleri.h"
 
 #include "organisation/TfrmDepartmanlar.h"
 #include "organisation/TfrmKodSec.h"
