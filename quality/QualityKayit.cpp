@@ -2,6 +2,7 @@
 #include "TfrmDOFKayitParametre.h"
 #include "TfrmDuzelticiFaaliyet.h"
 #include "TfrmDuzelticiServis.h"
+#include "TfrmDuzelticiTakibi.h"
 #include "TfrmHizmet_Tanim.h"
 #include "TfrmKazaParametreListeleri.h"
 #include "TfrmMusteriKayitParametre.h"
@@ -14,6 +15,7 @@ void kaliteKaydet(AltSistemKaydi& k)
 {
     k.pencereler.add(QStringLiteral("TfrmDuzelticiServis"), [] { return new TfrmDuzelticiServis; });
     k.pencereler.add(QStringLiteral("TfrmDuzelticiFaaliyet"), [] { return new TfrmDuzelticiFaaliyet; });
+    k.pencereler.add(QStringLiteral("TfrmDuzelticiTakibi"), [] { return new TfrmDuzelticiTakibi; });
     k.pencereler.add(QStringLiteral("TfrmServisGirisleri"), [] { return new TfrmServisGirisleri; });
     k.pencereler.add(QStringLiteral("TfrmHizmet_Tanim"), [] { return new TfrmHizmet_Tanim; });
     k.pencereler.add(QStringLiteral("TfrmKazaParametreListeleri"),

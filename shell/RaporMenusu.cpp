@@ -1,6 +1,7 @@
 #include "RaporMenusu.h"
 #include "Dmo.h"
 #include "PencereAcici.h"
+#include "RaporServisi.h"
 #include "TfrmRaporListesi.h"
 
 #include <QToolBar>
@@ -79,6 +80,8 @@ void RaporMenusu::calistir(int mod)
         if (liste->FORMID != raporKodu() || liste->SecimOK != 1) return;
         id = liste->SecilenID;
     }
+    const bool secimli = mod == 1 && secimVeri_ && secim_;
+    if (secimli) Dmo->raporlar().RaporSatirlari(secimVeri_, secim_());
     if (veriler_.size() > 5 || !adlar_.isEmpty()) {
         Dmo->Oturum.RaporVeriAdlari = adlar_;
         Dmo->RaporGoster16(id, mod, Dmo->Oturum.RaporVeriAdlari, veriler_);
@@ -86,4 +89,5 @@ void RaporMenusu::calistir(int mod)
         Dmo->RaporGoster(id, mod, veriler_.value(0), veriler_.value(1), veriler_.value(2), veriler_.value(3),
                          veriler_.value(4));
     }
+    if (secimli) Dmo->raporlar().RaporSatirlari(secimVeri_, std::nullopt);
 }

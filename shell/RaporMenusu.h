@@ -1,5 +1,7 @@
 #pragma once
 #include <QMenu>
+#include <functional>
+#include <optional>
 
 namespace kivra::db
 {
@@ -18,6 +20,13 @@ public:
 
     // The window's datasets in slot order; with more than five, or with names, the sixteen-slot runner.
     void setVeriKumeleri(const QList<kivra::db::DataSet*>& veriler, const QStringList& adlar = {});
+    // "Yazdır" prints only the rows `secim` names of a dataset (the rows its filtered grid shows; none
+    // for all of them); the design sees every row.
+    void setSatirSecimi(kivra::db::DataSet* veri, std::function<std::optional<QList<int>>()> secim)
+    {
+        secimVeri_ = veri;
+        secim_ = std::move(secim);
+    }
     // Without a chooser: runs the user's default (else the first) layout of the form code.
     void setDogrudan(bool dogrudan);
     const QList<kivra::db::DataSet*>& veriKumeleri() const { return veriler_; }
@@ -48,4 +57,6 @@ private:
     QList<kivra::db::DataSet*> veriler_;
     QStringList adlar_;
     bool dogrudan_ = false;
+    kivra::db::DataSet* secimVeri_ = nullptr;
+    std::function<std::optional<QList<int>>()> secim_;
 };

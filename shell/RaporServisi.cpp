@@ -19,15 +19,26 @@ class VeriKaynagi : public kivra::report::DataSource
 {
 public:
     kivra::db::DataSet* veri = nullptr;
+    // The dataset rows the report shows, in order, when only some are shown.
+    std::optional<QList<int>> satirlar;
     QStringList fields() const override { return veri ? veri->fieldNames() : QStringList(); }
     int columnOf(const QString& field) const override { return veri ? veri->fieldIndex(field) : -1; }
-    int rowCount() const override { return veri && veri->isOpen() ? veri->rowCount() : 0; }
-    int currentRow() const override { return veri ? veri->currentRow() : -1; }
-    QVariant value(int row, int column) const override { return veri->value(row, column); }
+    int rowCount() const override
+    {
+        if (!veri || !veri->isOpen()) return 0;
+        return satirlar ? int(satirlar->size()) : veri->rowCount();
+    }
+    int currentRow() const override
+    {
+        if (!veri) return -1;
+        return satirlar ? int(satirlar->indexOf(veri->currentRow())) : veri->currentRow();
+    }
+    QVariant value(int row, int column) const override { return veri->value(satir(row), column); }
     void moveTo(int row) override
     {
-        if (veri && row != veri->currentRow()) veri->setCurrentRow(row);
+        if (veri && satir(row) != veri->currentRow()) veri->setCurrentRow(satir(row));
     }
+    int satir(int row) const { return satirlar ? satirlar->value(row, -1) : row; }
 };
 
 const char* const kDegiskenler[] = {"FormKodu",      "DokumanKodu", "DokumanGrubu", "DokumanTipi",
@@ -98,6 +109,9 @@ void RaporServisi::raporSlotlari(const QList<kivra::db::DataSet*>& veriler, int 
     for (int i = 0; i < kivra::report::Report::SlotCount; ++i) {
         auto* kaynak = static_cast<VeriKaynagi*>(raporKaynaklari_[size_t(i)].get());
         kaynak->veri = i < adet ? veriler.value(i) : nullptr;
+        kaynak->satirlar.reset();
+        if (kaynak->veri && satirSecimleri_.contains(kaynak->veri))
+            kaynak->satirlar = satirSecimleri_.value(kaynak->veri);
         rapor.setSource(i, kaynak->veri ? kaynak : nullptr);
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TDmo;
@@ -56,6 +58,14 @@ public:
 
     // Drops the engine and the prepared procedures (before the connection closes).
     void birak();
+    // Until cleared, reports show only these rows of a dataset (the rows a filtered grid shows).
+    void RaporSatirlari(kivra::db::DataSet* veri, const std::optional<QList<int>>& satirlar)
+    {
+        if (satirlar)
+            satirSecimleri_.insert(veri, *satirlar);
+        else
+            satirSecimleri_.remove(veri);
+    }
 
 private:
     TDmo& dmo_;
@@ -66,6 +76,7 @@ private:
     void raporAl(int id);
     int varsayilanRaporID(int formKodu, const QString& sicilNo);
     std::unique_ptr<kivra::report::Report> frxRep_;
+    QHash<kivra::db::DataSet*, QList<int>> satirSecimleri_;
     std::vector<std::unique_ptr<kivra::report::DataSource>> raporKaynaklari_;
     std::unique_ptr<kivra::db::StoredProc> prRaporID_;
     std::unique_ptr<kivra::db::StoredProc> prRaporAl_;

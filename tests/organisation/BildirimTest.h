@@ -40,6 +40,13 @@ protected:
     int bildirim(const QString& sicil, const QString& grup, const QString& bilgi, int ok = 0, int oku = 0,
                  const QString& sutun = {}, int id = 0)
     {
+        // A corrective action it names is there; the notices its triggers posted are not.
+        if (id > 0 && sutun.startsWith(QLatin1String("DOF_")) &&
+            deger(QStringLiteral("SELECT COUNT(*) FROM DOFALIYETLER WHERE ID = %1").arg(id)).toInt() == 0) {
+            sql(QStringLiteral("INSERT INTO DOFALIYETLER (ID, TAKIPSICILNO) VALUES (%1, 'P1')").arg(id));
+            sql(QStringLiteral("DELETE FROM BILGILENDIRME WHERE DOF_ACILAN_ID = %1 OR DOF_TAKIP_ID = %1")
+                    .arg(id));
+        }
         const int yeniId =
             deger(QStringLiteral("SELECT GEN_ID(GEN_BILGILENDIRME_ID, 1) FROM RDB$DATABASE")).toInt();
         QSqlQuery q(dmo_->pData());

@@ -1,14 +1,19 @@
 #include "KaliteTest.h"
 #include "tests/support/EkranGoruntusu.h"
 
+#include "platform/db/DataSetModel.h"
 #include "platform/db/FbStatement.h"
 #include "platform/widgets/CardBinding.h"
+#include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "quality/TfrmDuzelticiFaaliyet.h"
+#include "quality/TfrmDuzelticiTakibi.h"
 #include "quality/rules/BolumYetkisi.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -19,7 +24,16 @@ using Nav = kivra::widgets::DataNavigator;
 namespace
 {
 const QString kSinif = QStringLiteral("TfrmDuzelticiFaaliyet");
+
+// The ids of a list in its order.
+QStringList satirlarOf(KivraListeForm* w)
+{
+    QStringList idler;
+    for (int r = 0; r < w->liste()->rowCount(); ++r)
+        idler << w->liste()->value(r, w->liste()->fieldIndex(QStringLiteral("ID"))).toString();
+    return idler;
 }
+} // namespace
 
 class DuzelticiFaaliyetTest : public KaliteTest
 {
@@ -351,4 +365,61 @@ TEST_F(DuzelticiFaaliyetTest, WindowIsPictured)
         w->resize(1366, 740);
         ekranVeGoruntusu(w, "kalite-duzeltici-faaliyet", 150);
     });
+}
+
+// The follow-up list: all, closed and open actions; a double click opens the chosen action and the list
+// keeps its view; a filtered grid prints and exports what it shows.
+TEST_F(DuzelticiFaaliyetTest, FollowUpListFiltersOpensAndExports)
+{
+    ui_->ekran(QStringLiteral("TfrmDuzelticiTakibi"), [&](QDialog* d) {
+        auto* w = qobject_cast<TfrmDuzelticiTakibi*>(d);
+        EXPECT_EQ(w->liste()->rowCount(), 0); // an empty database
+        w->goster(TfrmDuzelticiTakibi::Kapali);
+        EXPECT_EQ(w->liste()->rowCount(), 0);
+    });
+    yetkiyleAc(qobject_cast<QDialog*>(dmo_->formlar().instance(QStringLiteral("TfrmDuzelticiTakibi"))));
+
+    sql(QStringLiteral("INSERT INTO LOKASYON (LOKASYONKODU, LOKASYONTANIMI) VALUES ('IST', 'İstanbul')"));
+    const int a = dofEkle(QStringLiteral("P3"), QStringLiteral("IST"));
+    const int b = dofEkle(QString(), QStringLiteral("ANK"));
+    const int c = dofEkle(QStringLiteral("P1"), QStringLiteral("IST"));
+    ASSERT_TRUE(kivra::db::execInUnit(dmo_->pData().connectionName(),
+                                      QStringLiteral("UPDATE DOFALIYETLER SET OK = 1 WHERE ID = ?"), {b}));
+    int acilan = 0;
+    ui_->ekran(kSinif, [&](QDialog* d) {
+        auto* f = qobject_cast<TfrmDuzelticiFaaliyet*>(d);
+        EXPECT_EQ(f->GirisModu, 2);
+        acilan = f->dtDOF->value(QStringLiteral("ID")).toInt();
+    });
+    const QString xls = QDir::temp().filePath(QStringLiteral("dof-listesi-test.xls"));
+    QFile::remove(xls);
+    ui_->ekran(QStringLiteral("TfrmDuzelticiTakibi"), [&](QDialog* d) {
+        auto* w = qobject_cast<TfrmDuzelticiTakibi*>(d);
+        EXPECT_EQ(w->liste()->rowCount(), 3);
+        EXPECT_EQ(w->liste()->text(QStringLiteral("TESPITEDENADISOYADI")), QStringLiteral("Ali Şahin"));
+        w->goster(TfrmDuzelticiTakibi::Acik);
+        EXPECT_EQ(satirlarOf(w), (QStringList{QString::number(a), QString::number(c)}));
+        w->goster(TfrmDuzelticiTakibi::Kapali);
+        EXPECT_EQ(satirlarOf(w), QStringList{QString::number(b)});
+        w->dofAc(0);
+        EXPECT_EQ(acilan, b);
+        EXPECT_EQ(satirlarOf(w), QStringList{QString::number(b)}); // still the closed ones
+        w->goster(TfrmDuzelticiTakibi::Tumu);
+        EXPECT_FALSE(w->gorunenSatirlar().has_value());
+        const int sutun = w->izgara()->dataModel()->columnOf(QStringLiteral("LOKASYONKODU"));
+        ASSERT_GE(sutun, 0);
+        w->izgara()->filterModel()->setColumnFilter(sutun, QStringLiteral("IST"));
+        const auto gorunen = w->gorunenSatirlar();
+        ASSERT_TRUE(gorunen.has_value());
+        QStringList idler;
+        for (int r : *gorunen)
+            idler << w->liste()->value(r, w->liste()->fieldIndex(QStringLiteral("ID"))).toString();
+        idler.sort();
+        EXPECT_EQ(idler, (QStringList{QString::number(a), QString::number(c)}));
+        EXPECT_TRUE(w->excelAktar(xls));
+        w->izgara()->filterModel()->clearFilters();
+        ekranVeGoruntusu(w, "kalite-duzeltici-takibi", 150);
+    });
+    yetkiyleAc(qobject_cast<QDialog*>(dmo_->formlar().instance(QStringLiteral("TfrmDuzelticiTakibi"))));
+    EXPECT_GT(QFileInfo(xls).size(), 0);
 }

@@ -341,6 +341,40 @@ TEST_F(RaporTest, PopupAsksForALayoutOfItsOwnFormCode)
     EXPECT_EQ(ui_->gosterilenler.first(), QStringLiteral("bilgi: Lütfen Bir Rapor Seçiniz..."));
 }
 
+// "Yazdır" of a menu with a row choice prints only the chosen rows (a filtered grid's), in their order;
+// the design and a later run without a choice see every row.
+TEST_F(RaporTest, PrintShowsOnlyTheChosenRows)
+{
+    katalogaEkle(500, QStringLiteral("TIPLER"), tipListesi());
+    listeCevabi(QStringLiteral("TIPLER"));
+    RaporMenusu menu(500, nullptr);
+    menu.setVeriKumeleri({tipler_});
+    menu.raporSecimi();
+    const int tlm = [this] {
+        tipler_->locate(QStringLiteral("DOKUMANTIPI"), QStringLiteral("TLM"));
+        return tipler_->currentRow();
+    }();
+    std::optional<QList<int>> secim = QList<int>{tlm};
+    menu.setSatirSecimi(tipler_, [&secim] { return secim; });
+    menu.yazdir()->trigger();
+    ASSERT_FALSE(pdf_.isEmpty()) << ui_->gosterilenler.join(u'\n').toStdString();
+    QString text = pdfText(pdf_);
+    EXPECT_TRUE(text.contains(QStringLiteral("Talimatlar"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Rapor Formları"))) << text.toStdString();
+    EXPECT_EQ(dmo_->frxRep().source(0)->rowCount(), 1);
+    // No choice (an unfiltered grid): every row.
+    secim.reset();
+    menu.yazdir()->trigger();
+    text = pdfText(pdf_);
+    EXPECT_TRUE(text.contains(QStringLiteral("Talimatlar")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Rapor Formları")));
+    // The choice lives for its run only: a plain run after a chosen one sees every row.
+    secim = QList<int>{tlm};
+    menu.yazdir()->trigger();
+    dmo_->RaporGoster(dmo_->form<TfrmRaporListesi>()->SecilenID, 1, tipler_);
+    EXPECT_EQ(dmo_->frxRep().source(0)->rowCount(), tipler_->rowCount());
+}
+
 TEST_F(RaporTest, StoredLayoutPrintsTheWindowsData)
 {
     const int id = katalogaEkle(500, QStringLiteral("TIPLER"), tipListesi());
