@@ -3,6 +3,7 @@
 #include "TfrmDuzelticiFaaliyet.h"
 #include "TfrmDuzelticiServis.h"
 #include "TfrmDuzelticiTakibi.h"
+#include "TfrmDuzelticiVeriAnalizi.h"
 #include "TfrmHizmet_Tanim.h"
 #include "TfrmKazaParametreListeleri.h"
 #include "TfrmMusteriKayitParametre.h"
@@ -16,6 +17,7 @@ void kaliteKaydet(AltSistemKaydi& k)
     k.pencereler.add(QStringLiteral("TfrmDuzelticiServis"), [] { return new TfrmDuzelticiServis; });
     k.pencereler.add(QStringLiteral("TfrmDuzelticiFaaliyet"), [] { return new TfrmDuzelticiFaaliyet; });
     k.pencereler.add(QStringLiteral("TfrmDuzelticiTakibi"), [] { return new TfrmDuzelticiTakibi; });
+    k.pencereler.add(QStringLiteral("TfrmDuzelticiVeriAnalizi"), [] { return new TfrmDuzelticiVeriAnalizi; });
     k.pencereler.add(QStringLiteral("TfrmServisGirisleri"), [] { return new TfrmServisGirisleri; });
     k.pencereler.add(QStringLiteral("TfrmHizmet_Tanim"), [] { return new TfrmHizmet_Tanim; });
     k.pencereler.add(QStringLiteral("TfrmKazaParametreListeleri"),
