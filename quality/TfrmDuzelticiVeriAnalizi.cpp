@@ -161,8 +161,10 @@ const Tanim& tanim(int s)
 }
 
 const QString kVeriler = QStringLiteral(
-    "SELECT D.ID, D.RAPORNO, D.TARIH, IIF(D.FAALIYETTANIMI = 1, 'Önleyici', 'Düzeltici') AS FAALIYET, "
-    "IIF(D.HATABILDIRIMI = 1, 'Müşteri', 'İşletme') AS BILDIRIM, D.UYGUNSUZLUKNO, D.KOKMADDENO, "
+    "SELECT D.ID, D.RAPORNO, D.TARIH, CAST(IIF(D.FAALIYETTANIMI = 1, 'Önleyici', 'Düzeltici') AS "
+    "VARCHAR(10)) AS FAALIYET, "
+    "CAST(IIF(D.HATABILDIRIMI = 1, 'Müşteri', 'İşletme') AS VARCHAR(10)) AS BILDIRIM, D.UYGUNSUZLUKNO, "
+    "D.KOKMADDENO, "
     "D.HATAKAYNAGI, "
     "D.DEPARTMANKODU, P.DEPARTMANTANIMI, D.MUSTERIKODU, D.SURECKODU, D.STOKKODU, D.OZELKODI, D.OZELKODII, "
     "D.TERMIN, D.SONUCTARIHI, D.SONUC, D.SONUCKODU FROM DOFALIYETLER D LEFT JOIN DEPARTMAN P ON "
@@ -255,8 +257,9 @@ TfrmDuzelticiVeriAnalizi::TfrmDuzelticiVeriAnalizi(QWidget* parent) : KivraForm(
         gkl->addWidget(gorunum);
         bolen->addWidget(veriKutu);
         bolen->addWidget(grafikKutu);
-        bolen->setStretchFactor(0, 2);
-        bolen->setStretchFactor(1, 3);
+        bolen->setStretchFactor(0, 1);
+        bolen->setStretchFactor(1, 2);
+        bolen->setSizes({420, 840});
         l->addWidget(bolen, 1);
         if (t.sayfa)
             sayfalar_->addTab(sayfa, QString::fromUtf8(t.sayfa));
@@ -355,7 +358,13 @@ void TfrmDuzelticiVeriAnalizi::grafigiCiz(Sayfa s)
     auto* y = new QValueAxis;
     y->setTitleText(QStringLiteral("Tekrar Sayısı"));
     y->setLabelFormat(QStringLiteral("%d"));
-    y->setRange(0, qMax(1, cubuklar.last().first));
+    // Whole counts on whole ticks.
+    const int enBuyuk = qMax(1, cubuklar.last().first);
+    y->setRange(0, enBuyuk);
+    if (enBuyuk <= 10)
+        y->setTickCount(enBuyuk + 1);
+    else
+        y->applyNiceNumbers();
     g->addAxis(x, Qt::AlignBottom);
     g->addAxis(y, Qt::AlignLeft);
     seri->attachAxis(x);

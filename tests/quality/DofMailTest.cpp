@@ -2,6 +2,7 @@
 #include "tests/support/LoopbackSmtp.h"
 
 #include "platform/db/FbStatement.h"
+#include "platform/security/GizliDepo.h"
 #include "quality/DofMailServisi.h"
 #include "quality/rules/DofMail.h"
 

@@ -75,7 +75,7 @@ TEST_F(VeriAnaliziTest, ParetoCountsTheRangeByDay)
         EXPECT_EQ(w->veri(W::Kok)->rowCount(), 1);
         w->sonuclariGoster(W::Kok);
         EXPECT_EQ(satirlarOf(w, W::Kok, "KOKNOTANIMI", "KOKSAYISI", "KOKTANIMI"),
-                  (QStringList{QStringLiteral("::"), QStringLiteral("K1:2:Eğitim eksikliği"),
+                  (QStringList{QStringLiteral(":0:"), QStringLiteral("K1:2:Eğitim eksikliği"),
                                QStringLiteral("K9:1:")}));
         EXPECT_EQ(cubuklar(w, W::Kok), (QStringList{QStringLiteral(" %0,0=0"), QStringLiteral(" %33,3=1"),
                                                     QStringLiteral("Eğitim eksikliği %66,7=2")}));
