@@ -24,7 +24,7 @@ using kivra::db::DataSet;
 
 namespace
 {
-struct Tanim {
+struct ParetoTanimi {
     const char* sayfa;     // page caption ("" for the pages under "Diğer Paretolar")
     const char* altSayfa;  // caption under "Diğer Paretolar"
     const char* grup;      // data group caption
@@ -37,10 +37,10 @@ struct Tanim {
 };
 
 // The names come in the same read: a join per code, never a lookup per row.
-const Tanim& tanim(int s)
+const ParetoTanimi& paretoTanimi(int s)
 {
     static const QString sayi = QStringLiteral("Tekrar Sayısı");
-    static const QList<Tanim> t{
+    static const QList<ParetoTanimi> t{
         {"Kök Pareto",
          nullptr,
          "Kök Neden Pareto Analiz Verileri",
@@ -181,7 +181,7 @@ TfrmDuzelticiVeriAnalizi::TfrmDuzelticiVeriAnalizi(QWidget* parent) : KivraForm(
     dtVeriler->setReadOnly(true);
     for (int s = 0; s < SayfaSayisi; ++s) {
         veriler_[s] = new DataSet(this);
-        veriler_[s]->setSelectSql(QString::fromUtf8(tanim(s).sorgu));
+        veriler_[s]->setSelectSql(QString::fromUtf8(paretoTanimi(s).sorgu));
         veriler_[s]->setReadOnly(true);
     }
     raporMenusu = yaziciEkle({});
@@ -233,7 +233,7 @@ TfrmDuzelticiVeriAnalizi::TfrmDuzelticiVeriAnalizi(QWidget* parent) : KivraForm(
 
     auto* diger = new QTabWidget;
     for (int s = 0; s < SayfaSayisi; ++s) {
-        const Tanim& t = tanim(s);
+        const ParetoTanimi& t = paretoTanimi(s);
         auto* sayfa = new QWidget;
         auto* l = new QVBoxLayout(sayfa);
         auto* dugme = new QPushButton(QStringLiteral("Sonuçları Göster"));
@@ -322,7 +322,7 @@ void TfrmDuzelticiVeriAnalizi::grafigiCiz(Sayfa s)
         g->removeAxis(e), delete e;
     DataSet* ds = veriler_[s];
     if (!ds->isOpen() || ds->rowCount() == 0) return;
-    const Tanim& t = tanim(s);
+    const ParetoTanimi& t = paretoTanimi(s);
     const int sayiSutunu = ds->fieldIndex(QLatin1String(t.sayiAlani));
     const int etiketSutunu = ds->fieldIndex(QLatin1String(t.etiket));
     QList<QPair<int, QString>> cubuklar;

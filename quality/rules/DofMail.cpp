@@ -11,7 +11,7 @@ namespace
 {
 const QChar kCR(u'\r');
 
-QString baglanti(const QString& adres)
+QString htmlBaglanti(const QString& adres)
 {
     // Only web addresses (or one relative to the page) become links; javascript:, file: and the like are
     // left out. The address is escaped as an attribute value.
@@ -72,11 +72,11 @@ QString govde(const Icerik& i)
     if (i.gerekceli) satirlar << QStringLiteral("Gerekçe                     :") + e(i.gerekce);
     satirlar << QStringLiteral("Bilgilendirme Zamanı  :") + zaman;
     if (i.gerekceli) {
-        satirlar << baglanti(i.uzakErisim);
+        satirlar << htmlBaglanti(i.uzakErisim);
     } else {
-        satirlar << QStringLiteral("Remote üzerinden ulaşım için") << baglanti(i.uzakErisim)
+        satirlar << QStringLiteral("Remote üzerinden ulaşım için") << htmlBaglanti(i.uzakErisim)
                  << QStringLiteral("Web üzerinden DÖF e direk ulaşım için")
-                 << baglanti(portalAdresi(i.portal, i.referans.toInt()));
+                 << htmlBaglanti(portalAdresi(i.portal, i.referans.toInt()));
     }
     return satirlar.join(kCR);
 }

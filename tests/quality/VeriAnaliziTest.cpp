@@ -10,7 +10,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 
-using W = TfrmDuzelticiVeriAnalizi;
+using Analiz = TfrmDuzelticiVeriAnalizi;
 
 class VeriAnaliziTest : public KaliteTest
 {
@@ -24,7 +24,8 @@ protected:
              kok ? QVariant(QLatin1String(kok)) : QVariant(), QLatin1String(takip)}));
     }
     // "value:count:name" rows of a page, in the database's order.
-    static QStringList satirlarOf(W* w, W::Sayfa s, const char* deger, const char* sayi, const char* ad)
+    static QStringList paretoSatirlari(Analiz* w, Analiz::Sayfa s, const char* deger, const char* sayi,
+                                       const char* ad)
     {
         QStringList r;
         auto* ds = w->veri(s);
@@ -36,7 +37,7 @@ protected:
         return r;
     }
     // The chart's bars: "label=height".
-    static QStringList cubuklar(W* w, W::Sayfa s)
+    static QStringList cubuklar(Analiz* w, Analiz::Sayfa s)
     {
         QStringList r;
         QChart* g = w->grafik(s);
@@ -59,46 +60,47 @@ TEST_F(VeriAnaliziTest, ParetoCountsTheRangeByDay)
     dof("2026-03-20", nullptr);
     dof("2026-03-21", "K9"); // a code without a name
     ui_->ekran(QStringLiteral("TfrmDuzelticiVeriAnalizi"), [&](QDialog* d) {
-        auto* w = qobject_cast<W*>(d);
+        auto* w = qobject_cast<Analiz*>(d);
         EXPECT_EQ(w->sayfalar()->tabText(w->sayfalar()->currentIndex()), QStringLiteral("Veriler"));
         EXPECT_EQ(w->BaslangicTarihi.time(), QTime(0, 0));
         EXPECT_EQ(w->BitisTarihi.date().month(), 12);
-        EXPECT_EQ(w->veri(W::Kok)->rowCount(), 0); // never run
+        EXPECT_EQ(w->veri(Analiz::Kok)->rowCount(), 0); // never run
         w->BaslangicTarihi = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
         w->BitisTarihi = QDateTime(QDate(2026, 3, 10), QTime(23, 59, 59, 999));
-        w->sonuclariGoster(W::Kok);
-        EXPECT_EQ(satirlarOf(w, W::Kok, "KOKNOTANIMI", "KOKSAYISI", "KOKTANIMI"),
+        w->sonuclariGoster(Analiz::Kok);
+        EXPECT_EQ(paretoSatirlari(w, Analiz::Kok, "KOKNOTANIMI", "KOKSAYISI", "KOKTANIMI"),
                   QStringList{QStringLiteral("K1:2:Eğitim eksikliği")});
-        EXPECT_EQ(cubuklar(w, W::Kok), QStringList{QStringLiteral("Eğitim eksikliği %100,0=2")});
+        EXPECT_EQ(cubuklar(w, Analiz::Kok), QStringList{QStringLiteral("Eğitim eksikliği %100,0=2")});
         // A change of the range reruns nothing.
         w->BitisTarihi = QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59, 999));
-        EXPECT_EQ(w->veri(W::Kok)->rowCount(), 1);
-        w->sonuclariGoster(W::Kok);
-        EXPECT_EQ(satirlarOf(w, W::Kok, "KOKNOTANIMI", "KOKSAYISI", "KOKTANIMI"),
+        EXPECT_EQ(w->veri(Analiz::Kok)->rowCount(), 1);
+        w->sonuclariGoster(Analiz::Kok);
+        EXPECT_EQ(paretoSatirlari(w, Analiz::Kok, "KOKNOTANIMI", "KOKSAYISI", "KOKTANIMI"),
                   (QStringList{QStringLiteral(":0:"), QStringLiteral("K1:2:Eğitim eksikliği"),
                                QStringLiteral("K9:1:")}));
-        EXPECT_EQ(cubuklar(w, W::Kok), (QStringList{QStringLiteral(" %0,0=0"), QStringLiteral(" %33,3=1"),
-                                                    QStringLiteral("Eğitim eksikliği %66,7=2")}));
+        EXPECT_EQ(cubuklar(w, Analiz::Kok),
+                  (QStringList{QStringLiteral(" %0,0=0"), QStringLiteral(" %33,3=1"),
+                               QStringLiteral("Eğitim eksikliği %66,7=2")}));
         // The same day as start and end counts that day; the follow-up persons by sicil, no share marks.
         w->BaslangicTarihi = QDateTime(QDate(2026, 3, 5), QTime(0, 0));
         w->BitisTarihi = QDateTime(QDate(2026, 3, 5), QTime(0, 0));
-        w->sonuclariGoster(W::Takip);
-        EXPECT_EQ(satirlarOf(w, W::Takip, "TSICIL", "TSAYI", "ADI"),
+        w->sonuclariGoster(Analiz::Takip);
+        EXPECT_EQ(paretoSatirlari(w, Analiz::Takip, "TSICIL", "TSAYI", "ADI"),
                   QStringList{QStringLiteral("P3:1:Mehmet")});
-        EXPECT_EQ(cubuklar(w, W::Takip), QStringList{QStringLiteral("P3=1")});
+        EXPECT_EQ(cubuklar(w, Analiz::Takip), QStringList{QStringLiteral("P3=1")});
         // A range without actions: empty grid and chart.
         w->BaslangicTarihi = QDateTime(QDate(2025, 1, 1), QTime(0, 0));
         w->BitisTarihi = QDateTime(QDate(2025, 12, 31), QTime(0, 0));
-        w->sonuclariGoster(W::Kok);
-        EXPECT_EQ(w->veri(W::Kok)->rowCount(), 0);
-        EXPECT_TRUE(cubuklar(w, W::Kok).isEmpty());
+        w->sonuclariGoster(Analiz::Kok);
+        EXPECT_EQ(w->veri(Analiz::Kok)->rowCount(), 0);
+        EXPECT_TRUE(cubuklar(w, Analiz::Kok).isEmpty());
         w->verileriGoster();
         EXPECT_EQ(w->dtVeriler->rowCount(), 4);
         EXPECT_EQ(w->dtVeriler->text(QStringLiteral("FAALIYET")), QStringLiteral("Düzeltici"));
         // The picture: the root-cause page over March.
         w->BaslangicTarihi = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
         w->BitisTarihi = QDateTime(QDate(2026, 3, 31), QTime(0, 0));
-        w->sonuclariGoster(W::Kok);
+        w->sonuclariGoster(Analiz::Kok);
         w->sayfalar()->setCurrentIndex(1);
         w->resize(1366, 720);
         ekranVeGoruntusu(w, "kalite-dof-veri-analizi", 200);
