@@ -258,16 +258,7 @@ TfrmTetkikDOFu::TfrmTetkikDOFu(QWidget* parent) : KivraForm(FormKodu, parent)
     kaydir->setWidgetResizable(true);
     ilkDuzen->addWidget(kaydir, 1);
 
-    auto* ikinci = new QWidget;
-    auto* ikinciDuzen = new QVBoxLayout(ikinci);
-    auto* ac = new QPushButton(QStringLiteral("Ekleri Dosyalarını Aç..."));
-    connect(ac, &QPushButton::clicked, this, &TfrmTetkikDOFu::ekleriAc);
-    ekPane_ = new kivra::pdf::PdfAttachmentPane(dtEkler, QStringLiteral("EKTANIMI"), QStringLiteral("EK"));
-    ekPane_->showError = [](const QString& m) { Dmo->ui().error(m); };
-    ekPane_->showDialog = [](QDialog* d) { return Dmo->ui().showModal(d); };
-    silmeSorusu(ekPane_->navigator());
-    ikinciDuzen->addWidget(ac, 0, Qt::AlignLeft);
-    ikinciDuzen->addWidget(ekPane_, 1);
+    auto* ikinci = denetim::ekSekmesi(dtEkler, &ekPane_, [this] { ekleriAc(); });
 
     sekmeler_ = new QTabWidget(this);
     sekmeler_->addTab(ilk, QStringLiteral("Tetkik için Düzeltici Faaliyet"));

@@ -4,10 +4,13 @@
 #include "organisation/TfrmKodSec.h"
 #include "organisation/TfrmPersonelListe.h"
 #include "platform/db/DataSet.h"
+#include "platform/pdf/PdfAttachmentPane.h"
 #include "shell/Dmo.h"
 #include "shell/PencereAcici.h"
+#include "shell/PencereParcalari.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 
 namespace denetim
 {
@@ -66,6 +69,21 @@ bool duzenlemeyeAl(kivra::db::DataSet* ds)
     if (ds->isEditing()) return true;
     if (ds->currentRow() < 0) return false;
     return ds->edit();
+}
+
+QWidget* ekSekmesi(kivra::db::DataSet* ekler, kivra::pdf::PdfAttachmentPane** pane, std::function<void()> ac)
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    auto* dugme = new QPushButton(QStringLiteral("Ekleri Dosyalarını Aç..."));
+    QObject::connect(dugme, &QPushButton::clicked, w, std::move(ac));
+    *pane = new kivra::pdf::PdfAttachmentPane(ekler, QStringLiteral("EKTANIMI"), QStringLiteral("EK"));
+    (*pane)->showError = [](const QString& m) { Dmo->ui().error(m); };
+    (*pane)->showDialog = [](QDialog* d) { return Dmo->ui().showModal(d); };
+    silmeSorusu((*pane)->navigator());
+    l->addWidget(dugme, 0, Qt::AlignLeft);
+    l->addWidget(*pane, 1);
+    return w;
 }
 
 QGroupBox* kutu(const QString& baslik, QWidget* ust, QWidget* ic)

@@ -1,11 +1,17 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class QGroupBox;
 class QWidget;
 namespace kivra::db
 {
 class DataSet;
+}
+namespace kivra::pdf
+{
+class PdfAttachmentPane;
 }
 
 // The pickers the quality and audit windows open. Windows of later subsystems (the generic code lists, the
@@ -33,6 +39,10 @@ Secim adlaSec(const QString& sinif, int girisModu, const char* alan, const char*
 
 // Puts the current row of a dataset into edit state unless it is being inserted or edited.
 bool duzenlemeyeAl(kivra::db::DataSet* ds);
+
+// The attachments tab of a record: "Ekleri Dosyalarını Aç..." (runs `ac`) over the PDF pane of the rows
+// of `ekler` (EKTANIMI, EK), whose delete asks first. The pane goes to `pane`.
+QWidget* ekSekmesi(kivra::db::DataSet* ekler, kivra::pdf::PdfAttachmentPane** pane, std::function<void()> ac);
 
 // A titled box around a grid or editor, with an optional bar (a navigator) above it.
 QGroupBox* kutu(const QString& baslik, QWidget* ust, QWidget* ic);
