@@ -1,4 +1,6 @@
 #include "QualityKayit.h"
+#include "TfrmAnketSonuclari.h"
+#include "TfrmArizaTalep.h"
 #include "TfrmDOFKayitParametre.h"
 #include "TfrmDuzelticiFaaliyet.h"
 #include "TfrmDuzelticiServis.h"
@@ -6,9 +8,18 @@
 #include "TfrmDuzelticiVeriAnalizi.h"
 #include "TfrmHizmet_Tanim.h"
 #include "TfrmKazaParametreListeleri.h"
+#include "TfrmMusIadeHataTanim.h"
+#include "TfrmMusteriAnketi.h"
+#include "TfrmMusteriIadeAnaliz.h"
+#include "TfrmMusteriIadeListesi.h"
 #include "TfrmMusteriKayitParametre.h"
+#include "TfrmMusteriKumulatif.h"
 #include "TfrmOlayListesi.h"
+#include "TfrmPeriyodik.h"
 #include "TfrmServisGirisleri.h"
+#include "TfrmServisListesi.h"
+#include "TfrmServisMakinalari.h"
+#include "TfrmServisPlanlama.h"
 
 #include "shell/AltSistemKaydi.h"
 
@@ -26,6 +37,17 @@ void kaliteKaydet(AltSistemKaydi& k)
     k.pencereler.add(QStringLiteral("TfrmDOFKayitParametre"), [] { return new TfrmDOFKayitParametre; });
     k.pencereler.add(QStringLiteral("TfrmMusteriKayitParametre"),
                      [] { return new TfrmMusteriKayitParametre; });
+    k.pencereler.add(QStringLiteral("TfrmMusteriIadeAnaliz"), [] { return new TfrmMusteriIadeAnaliz; });
+    k.pencereler.add(QStringLiteral("TfrmMusteriIadeListesi"), [] { return new TfrmMusteriIadeListesi; });
+    k.pencereler.add(QStringLiteral("TfrmMusteriKumulatif"), [] { return new TfrmMusteriKumulatif; });
+    k.pencereler.add(QStringLiteral("TfrmMusIadeHataTanim"), [] { return new TfrmMusIadeHataTanim; });
+    k.pencereler.add(QStringLiteral("TfrmMusteriAnketi"), [] { return new TfrmMusteriAnketi; });
+    k.pencereler.add(QStringLiteral("TfrmAnketSonuclari"), [] { return new TfrmAnketSonuclari; });
+    k.pencereler.add(QStringLiteral("TfrmServisMakinalari"), [] { return new TfrmServisMakinalari; });
+    k.pencereler.add(QStringLiteral("TfrmServisPlanlama"), [] { return new TfrmServisPlanlama; });
+    k.pencereler.add(QStringLiteral("TfrmServisListesi"), [] { return new TfrmServisListesi; });
+    k.pencereler.add(QStringLiteral("TfrmPeriyodik"), [] { return new TfrmPeriyodik; });
+    k.pencereler.add(QStringLiteral("TfrmArizaTalep"), [] { return new TfrmArizaTalep; });
     ekipmanKaydet(k);
 
     auto& t = k.formKodlari;
@@ -107,6 +129,13 @@ void kaliteKaydet(AltSistemKaydi& k)
         .dugme(QStringLiteral("Arıza Talepleri"), 900, 900)
         .dugme(QStringLiteral("Periyodik Servisler"), 910, 910)
         .dugme(QStringLiteral("Periyodik Servis Planı"), 920, 920);
+    s.grup(QStringLiteral("Kontrol"), QStringLiteral("rMusteriIade"), QStringLiteral("Müşteri İade"), 50)
+        .altMenu(QStringLiteral("mMusteriIade"), QStringLiteral("Müşteri İade"), 10)
+        .superKullaniciKapali()
+        .dugme(QStringLiteral("Müşteri İade"), 5001, 5001)
+        .dugme(QStringLiteral("Müşteri İade Listesi"), 5002, 5002)
+        .dugme(QStringLiteral("Kümülatif İade Raporu"), 5003, 5003)
+        .dugme(QStringLiteral("Hata Kod Tanımları"), 5004, 5004);
     s.grup(QStringLiteral("Servis"), QStringLiteral("rServisYonetimi"), QStringLiteral("Servis Yönetimi"), 10)
         .altMenu(QStringLiteral("mOlaylar"), QStringLiteral("Olaylar"), 10)
         .superKullaniciKapali()
