@@ -56,6 +56,7 @@ void kaliteKaydet(AltSistemKaydi& k)
     t.ekle(910, "TfrmPeriyodik");
     t.ekle(920, "TfrmServisPlanlama");
     t.ekle(930, "TfrmServisMakinalari");
+    t.katalog(10050, "Servis Plan Listesi", 910); // the open-plan picker, opened by name only
     t.ekle(1200, "TfrmDuzelticiFaaliyet", {{"GirisModu", 1}});
     t.ekle(1210, "TfrmDuzelticiTakibi");
     t.ekle(1220, "TfrmDuzelticiServis", {{"GirisModu", 4}});

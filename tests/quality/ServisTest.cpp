@@ -153,6 +153,8 @@ TEST_F(ServisTest, PlanRowIsDoneWhileAResultPointsToItAndTheChargeFollows)
     EXPECT_FALSE(
         reddedilir(QStringLiteral("UPDATE CARITICARIHAREKET SET ALACAK = 1 WHERE SERVISID = %1").arg(r3))
             .isEmpty());
+    EXPECT_FALSE(
+        reddedilir(QStringLiteral("DELETE FROM CARITICARIHAREKET WHERE SERVISID = %1").arg(r3)).isEmpty());
     // Deleting the machine takes its plan, the results and their charges.
     sql(QStringLiteral("DELETE FROM SERVISMAKINALARI WHERE ID = %1").arg(m1_));
     EXPECT_EQ(deger(QStringLiteral("SELECT (SELECT COUNT(*) FROM SERVISSONUCLARI) + (SELECT COUNT(*) FROM "
