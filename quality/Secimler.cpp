@@ -1,6 +1,5 @@
 #include "Secimler.h"
 #include "TfrmMusIadeHataTanim.h"
-#include "TfrmServisGirisleri.h"
 
 #include "commercial/StokAraclari.h"
 #include "commercial/TfrmCariListe.h"
@@ -22,14 +21,6 @@ QString iadeHataKodu()
 {
     auto* w = Dmo->form<TfrmMusIadeHataTanim>();
     w->GirisModu = TanimListesi::Secici;
-    yetkiyleAc(w);
-    return w->SecimOK == 1 ? w->SecilenKod.trimmed() : QString();
-}
-
-QString lokasyon()
-{
-    auto* w = Dmo->form<TfrmServisGirisleri>();
-    w->GirisModu = 11;
     yetkiyleAc(w);
     return w->SecimOK == 1 ? w->SecilenKod.trimmed() : QString();
 }

@@ -14,8 +14,6 @@ namespace secim
 QString cari();
 // The fault codes of customer returns, in pick mode.
 QString iadeHataKodu();
-// A location of list code 11.
-QString lokasyon();
 // Picks `kod` into field `alan` of the current row of `ds` (into edit first unless it is being
 // inserted); false when nothing was picked or the row may not be edited.
 bool alana(kivra::db::DataSet* ds, const QString& alan, const QString& kod);

@@ -1,5 +1,6 @@
 #include "TfrmMusteriAnketi.h"
 #include "AnketCevaplari.h"
+#include "KaliteSecimleri.h"
 #include "Secimler.h"
 
 #include "platform/db/StoredProc.h"
@@ -176,7 +177,8 @@ void TfrmMusteriAnketi::musteriSec()
 
 void TfrmMusteriAnketi::lokasyonSec()
 {
-    if (secim::alana(dtAnket, QStringLiteral("LOKASYONKODU"), secim::lokasyon())) kart_->setModified(true);
+    if (secim::alana(dtAnket, QStringLiteral("LOKASYONKODU"), denetim::lokasyon().kod))
+        kart_->setModified(true);
 }
 
 void TfrmMusteriAnketi::sorulariAktar()
