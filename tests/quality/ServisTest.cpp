@@ -109,8 +109,9 @@ TEST_F(ServisTest, MonthlyPlanDatesFollowTheExamples)
                            QStringLiteral("Aralık|2024-12-31")}));
 }
 
-// A plan row is done while any visit result points to it; the charge of a result follows it in place and
-// goes with it; moving the last result away or deleting it reopens the row.
+// A plan row is done while any visit result points to it; the charge of a result (on the customer's debit
+// side, what he owes) follows it in place and goes with it; moving the last result away or deleting it
+// reopens the row.
 TEST_F(ServisTest, PlanRowIsDoneWhileAResultPointsToItAndTheChargeFollows)
 {
     const int ocak = planSatiri(m1_, ay(1), "2024-01-15");
@@ -123,13 +124,12 @@ TEST_F(ServisTest, PlanRowIsDoneWhileAResultPointsToItAndTheChargeFollows)
     EXPECT_EQ(
         satirlar(defter.arg(r1)),
         QStringList{
-            QStringLiteral("C1|2024-01-20|100||2024\\Ocak servis bedeli Seri No:SN1|Servis|S-%1").arg(r1)});
+            QStringLiteral("C1|2024-01-20||100|2024\\Ocak servis bedeli Seri No:SN1|Servis|S-%1").arg(r1)});
     const QString ilk =
         satirlar(QStringLiteral("SELECT ID FROM CARITICARIHAREKET WHERE SERVISID = %1").arg(r1)).value(0);
     sql(QStringLiteral("UPDATE SERVISSONUCLARI SET SERVISUCRETI = 120 WHERE ID = %1").arg(r1));
-    EXPECT_EQ(
-        satirlar(QStringLiteral("SELECT ID, ALACAK FROM CARITICARIHAREKET WHERE SERVISID = %1").arg(r1)),
-        QStringList{ilk + QStringLiteral("|120")})
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT ID, BORC FROM CARITICARIHAREKET WHERE SERVISID = %1").arg(r1)),
+              QStringList{ilk + QStringLiteral("|120")})
         << "the same row changed";
 
     const int r2 = sonuc(ocak, 50, "2024-01-25");
@@ -175,7 +175,7 @@ TEST_F(ServisTest, PartsLeaveStockAndAFaultCallChargesItsFee)
             .arg(ariza));
     const QString ucret =
         QStringLiteral(
-            "SELECT ALACAK, '[' || ACIKLAMA || ']', KAYNAK FROM CARITICARIHAREKET WHERE ARIZAID = %1")
+            "SELECT BORC, '[' || ACIKLAMA || ']', KAYNAK FROM CARITICARIHAREKET WHERE ARIZAID = %1")
             .arg(ariza);
     EXPECT_EQ(satirlar(ucret),
               QStringList{QStringLiteral("50|[ ariza için servis bedeli Seri No:SN9]|Ariza Servisi")});
@@ -209,6 +209,11 @@ TEST_F(ServisTest, PartsLeaveStockAndAFaultCallChargesItsFee)
     sql(QStringLiteral("UPDATE SERVISKULLANILAN SET MIKTAR = 1 WHERE ID = %1").arg(k1));
     sql(QStringLiteral("DELETE FROM SERVISPARCA WHERE ID = %1").arg(p1));
     EXPECT_EQ(satirlar(stok), (QStringList{QStringLiteral("Servis|C|3|12"), QStringLiteral("Ariza|C|1|4")}));
+    // The customer owes the visit fee, the call's fee and the parts alike: nothing stands on his credit side.
+    EXPECT_EQ(
+        satirlar(QStringLiteral("SELECT SUM(BORC), SUM(COALESCE(ALACAK, 0)) FROM CARITICARIHAREKET WHERE "
+                                "CARIKOD = 'C1'")),
+        QStringList{QStringLiteral("186|0")});
     EXPECT_TRUE(reddedilir(QStringLiteral("UPDATE SERVISPARCA SET MIKTAR = 0 WHERE ID = %1").arg(p2))
                     .contains(QLatin1String("CHK5_SERVISPARCA")));
     sql(QStringLiteral("DELETE FROM SERVISARIZATALEP WHERE ID = %1").arg(ariza));
