@@ -4,6 +4,7 @@
 #include "platform/widgets/DataNavigator.h"
 #include "shell/KivraForm.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -47,6 +48,9 @@ AnketCevaplari::AnketCevaplari(const QString& soruBasligi, bool kayitDugmeleri, 
         g->setColumns(sutunlar);
         g->setEditable(kayitDugmeleri);
         g->setReadOnlyFields({QStringLiteral("SORU")});
+        // The question takes the spare width, not the last column.
+        g->horizontalHeader()->setStretchLastSection(false);
+        g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         v->addWidget(g, 1);
         sayfalar_->addWidget(w);
         return g;
