@@ -192,6 +192,9 @@ TEST_F(CariPencereTest, CardTabsShowAndKeepWhatBelongsToTheAccount)
 {
     stokHareketi(QStringLiteral("C1"), QStringLiteral("C"), 20, 10);
     stokHareketi(QStringLiteral("C1"), QStringLiteral("G"), 3, 10, QStringLiteral("USD"));
+    for (const char* sinif : {"0, 49, 'C'", "50, 79, 'B'", "80, 100, 'A'"})
+        sql(QStringLiteral("INSERT INTO DEGSINIFLANDIRMA (MINYUZDE, MAXYUZDE, SINIF) VALUES (%1)")
+                .arg(QLatin1String(sinif)));
     auto* w = dmo_->form<TfrmCariKart>();
     w->HesapKodu = QStringLiteral("C1");
     ac<TfrmCariKart>(
@@ -229,6 +232,7 @@ TEST_F(CariPencereTest, CardTabsShowAndKeepWhatBelongsToTheAccount)
             }
             QCoreApplication::processEvents();
             EXPECT_EQ(k->dtDegerlendirme->value(QStringLiteral("DEGERLENDIRMESONUCU")).toInt(), 70);
+            EXPECT_EQ(k->dtDegerlendirme->text(QStringLiteral("SINIF")), QStringLiteral("B")); // 50-79: B
             EXPECT_EQ(k->dtKriter->rowCount(), 2);
             // Criteria are transferred only into an evaluation without them.
             ui_->temizle();
