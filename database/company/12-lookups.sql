@@ -118,6 +118,33 @@ BEGIN
         SELECT NUMARA FROM SP_OTOMATIKNO_BICIM(:FILEID, COALESCE(:TARIH, CURRENT_DATE), :SIRANO) INTO :NUMARA;
 END^
 
+-- The next number of a series taken in its own short transaction, retried while another workstation
+-- holds the series: two workstations saving at once each get a number of their own. A save that is
+-- later rolled back leaves its number unused. NULL when the series is not defined or stays locked.
+CREATE PROCEDURE SP_OTOMATIKNO_AYRIAL (FILEID INTEGER, TARIH DATE)
+RETURNS (NUMARA VARCHAR(120))
+AS
+DECLARE VARIABLE SIRANO BIGINT;
+DECLARE VARIABLE DENEME INTEGER = 0;
+BEGIN
+    NUMARA = NULL;
+    IF (NOT EXISTS (SELECT 1 FROM OTOMATIKSAYILANDIRMA WHERE FILEID = :FILEID)) THEN EXIT;
+    SIRANO = NULL;
+    WHILE (SIRANO IS NULL AND DENEME < 200) DO
+    BEGIN
+        DENEME = DENEME + 1;
+        BEGIN
+            IN AUTONOMOUS TRANSACTION DO
+                UPDATE OTOMATIKSAYILANDIRMA SET SONNO = COALESCE(SONNO, 0) + 1 WHERE FILEID = :FILEID
+                RETURNING SONNO INTO :SIRANO;
+            WHEN GDSCODE UPDATE_CONFLICT, GDSCODE LOCK_CONFLICT, GDSCODE DEADLOCK DO
+                SIRANO = NULL;
+        END
+    END
+    IF (SIRANO IS NOT NULL) THEN
+        SELECT NUMARA FROM SP_OTOMATIKNO_BICIM(:FILEID, COALESCE(:TARIH, CURRENT_DATE), :SIRANO) INTO :NUMARA;
+END^
+
 -- Web portal base address; this installation runs no portal.
 CREATE PROCEDURE PR_REMOTEBUL
 RETURNS (HOST VARCHAR(100))

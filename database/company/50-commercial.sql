@@ -425,12 +425,13 @@ BEGIN
     IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_SIPARIS_ID, 1);
 END^
 
--- The order number comes from series 9 in the inserting transaction: what a window showed before
--- saving was a preview, the number stored is the one the series gives now, whole (never cut).
+-- The order number comes from series 9 as the order is saved: what a window showed before saving was
+-- a preview, the number stored is the one the series gives now, whole (never cut). Two workstations
+-- saving at once each get their own number.
 CREATE TRIGGER SIPARIS_BI1 FOR SIPARIS ACTIVE BEFORE INSERT POSITION 1 AS
 DECLARE VARIABLE NUMARA VARCHAR(120);
 BEGIN
-    EXECUTE PROCEDURE SP_OTOMATIKNO_AL(9, CURRENT_DATE) RETURNING_VALUES :NUMARA;
+    EXECUTE PROCEDURE SP_OTOMATIKNO_AYRIAL(9, CURRENT_DATE) RETURNING_VALUES :NUMARA;
     IF (NUMARA IS NOT NULL) THEN
         NEW.SIPARISNO = NUMARA;
 END^

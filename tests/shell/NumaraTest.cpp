@@ -202,17 +202,16 @@ TEST_F(NumaraTest, TwoWorkstationsSavingAtOnceNeverShareANumber)
 {
     QString birinci;
     QString ikinci;
-    // The series stays taken until the first workstation's transaction ends; the second one saves
-    // meanwhile: it waits for the first one and is then refused.
+    // The second workstation saves while the first one's transaction is still open: each gets a number
+    // of its own and both orders are saved.
     ASSERT_NO_FATAL_FAILURE(ikiIstasyon([&](QSqlDatabase a) { birinci = siparisEkle(a); },
                                         [&](QSqlDatabase b) { ikinci = siparisEkle(b); }));
 
     EXPECT_EQ(birinci, QStringLiteral("00001\\") + yil());
-    EXPECT_TRUE(ikinci.startsWith(QLatin1String("hata:"))) << ikinci.toStdString();
-    // Saved again, it gets the next number.
-    EXPECT_EQ(siparisEkle(dmo_->pData()), QStringLiteral("00002\\") + yil());
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(DISTINCT SIPARISNO) FROM SIPARIS")).toInt(), 2);
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SIPARIS")).toInt(), 2);
+    EXPECT_EQ(ikinci, QStringLiteral("00002\\") + yil());
+    EXPECT_EQ(siparisEkle(dmo_->pData()), QStringLiteral("00003\\") + yil());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(DISTINCT SIPARISNO) FROM SIPARIS")).toInt(), 3);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SIPARIS")).toInt(), 3);
 }
 
 TEST_F(NumaraTest, SavingOneAfterTheOtherGivesConsecutiveNumbers)
