@@ -2,6 +2,7 @@
 #include "DenetimSecimleri.h"
 #include "quality/KaliteServisleri.h"
 
+#include "commercial/TicariServisleri.h"
 #include "organisation/TfrmSurecTanimlari.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
@@ -402,7 +403,8 @@ void TfrmTetkikDOFu::musteriSec()
     const auto s = denetim::adlaSec(QStringLiteral("TfrmCariListe"), 0, "HesapKodu", "Unvani");
     if (!s.secildi) return;
     secimYaz(QStringLiteral("MUSTERIKODU"), s.kod.left(15));
-    if (dtDOF->isEditing()) dtDOF->setValue(QStringLiteral("MUSTERIADI"), Dmo->MusteriAdi(s.kod));
+    if (dtDOF->isEditing())
+        dtDOF->setValue(QStringLiteral("MUSTERIADI"), ticariAramalari().MusteriAdi(s.kod));
 }
 
 void TfrmTetkikDOFu::stokSec()
@@ -411,8 +413,8 @@ void TfrmTetkikDOFu::stokSec()
     if (!s.secildi) return;
     secimYaz(QStringLiteral("STOKKODU"), s.kod.left(30));
     if (dtDOF->isEditing()) {
-        dtDOF->setValue(QStringLiteral("STOKCINSI"), Dmo->StokCinsi(s.kod));
-        dtDOF->setValue(QStringLiteral("BIRIM"), Dmo->StokBirimi(s.kod).left(5));
+        dtDOF->setValue(QStringLiteral("STOKCINSI"), ticariAramalari().StokCinsi(s.kod));
+        dtDOF->setValue(QStringLiteral("BIRIM"), ticariAramalari().StokBirimi(s.kod).left(5));
     }
 }
 

@@ -3,6 +3,7 @@
 // transaction per call (what each lookup cost before lookups shared a standing read transaction) and one
 // transaction for all calls (the floor).
 #include "BenchVeritabani.h"
+#include "commercial/TicariServisleri.h"
 #include "quality/KaliteServisleri.h"
 #include "shell/Dmo.h"
 #include "shell/rules/VeritabaniOlusturucu.h"
@@ -98,19 +99,19 @@ int main(int argc, char** argv)
     for (int i = 0; i < adet; ++i) {
         switch (i % 10) {
         case 0:
-            dolu += !dmo.StokCinsi(QStringLiteral("ST1")).isEmpty();
+            dolu += !ticariAramalari().StokCinsi(QStringLiteral("ST1")).isEmpty();
             break;
         case 1:
             dolu += !dmo.AdSoyadi(QStringLiteral("S1")).Adi.isEmpty();
             break;
         case 2:
-            dolu += !dmo.MusteriAdi(QStringLiteral("C1")).isEmpty();
+            dolu += !ticariAramalari().MusteriAdi(QStringLiteral("C1")).isEmpty();
             break;
         case 3:
-            dolu += dmo.StokBakiye(QStringLiteral("ST1")) > 0;
+            dolu += ticariAramalari().StokBakiye(QStringLiteral("ST1")) > 0;
             break;
         case 4:
-            dolu += !dmo.DepoTanimi(QStringLiteral("D01")).isEmpty();
+            dolu += !ticariAramalari().DepoTanimi(QStringLiteral("D01")).isEmpty();
             break;
         case 5:
             dolu += !kaliteAramalari().MakinaAdi(QStringLiteral("M1")).isEmpty();
@@ -125,7 +126,7 @@ int main(int argc, char** argv)
             dolu += !kaliteAramalari().DOFKok(QStringLiteral("K1")).isEmpty();
             break;
         default:
-            dolu += dmo.StokCinsi(QStringLiteral("YOK")).isEmpty();
+            dolu += ticariAramalari().StokCinsi(QStringLiteral("YOK")).isEmpty();
             break;
         }
     }

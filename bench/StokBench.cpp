@@ -2,6 +2,7 @@
 // from the real scripts: the balance list (its window reads every row when it opens), one item's balance,
 // and the critical-stock list (a tenth of the items take part in it).
 #include "BenchVeritabani.h"
+#include "commercial/TicariServisleri.h"
 #include "platform/db/FbStatement.h"
 #include "shell/Dmo.h"
 #include "shell/rules/VeritabaniOlusturucu.h"
@@ -65,7 +66,8 @@ int main(int argc, char** argv)
     double toplam = 0;
     t.restart();
     for (int i = 0; i < adet; ++i)
-        toplam += dmo.StokBakiye(QStringLiteral("S%1").arg(i * 23 % kalemler, 6, 10, QLatin1Char('0')));
+        toplam += ticariAramalari().StokBakiye(
+            QStringLiteral("S%1").arg(i * 23 % kalemler, 6, 10, QLatin1Char('0')));
     std::printf("one item's balance: %.3f ms each over %d items (goal < 5 ms; sum %.0f)\n",
                 t.nsecsElapsed() / 1e6 / adet, adet, toplam);
 

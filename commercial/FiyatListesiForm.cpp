@@ -1,6 +1,7 @@
 #include "FiyatListesiForm.h"
 #include "StokSecici.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
@@ -203,7 +204,7 @@ void FiyatListesiForm::stokSec()
                 if (sk.isEmpty()) continue;
                 if (!dtFiyat->append()) return false;
                 dtFiyat->setValue(QStringLiteral("STOKKODU"), sk);
-                dtFiyat->setValue(QStringLiteral("BIRIM"), Dmo->StokBirimi(sk));
+                dtFiyat->setValue(QStringLiteral("BIRIM"), ticariAramalari().StokBirimi(sk));
                 dtFiyat->setValue(QStringLiteral("PARABIRIMI"), QStringLiteral("TL"));
                 dtFiyat->setValue(QStringLiteral("SONFIYATTARIHI"), bugun);
                 dtFiyat->setValue(QStringLiteral("FIYAT"), 1);

@@ -1,6 +1,7 @@
 #include "TfrmDepoDevir.h"
 #include "StokAraclari.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "shell/Dmo.h"
@@ -54,5 +55,5 @@ void TfrmDepoDevir::depoSec()
     if (d.isEmpty()) return;
     if (!liste()->isEditing() && liste()->isEmpty() && !liste()->append()) return;
     if (stokAraclari::alanaSec(liste(), QStringLiteral("DEPO"), d))
-        liste()->setValue(QStringLiteral("DEPOTANIMI"), Dmo->DepoTanimi(d));
+        liste()->setValue(QStringLiteral("DEPOTANIMI"), ticariAramalari().DepoTanimi(d));
 }

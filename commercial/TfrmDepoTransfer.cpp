@@ -2,6 +2,7 @@
 #include "StokAraclari.h"
 #include "rules/StokKurallari.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/db/FbStatement.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
@@ -135,8 +136,8 @@ void TfrmDepoTransfer::stokSec()
     }
     const QString sk = stokAraclari::stokSec(dtSatirlar->text(QStringLiteral("STOKKODU")));
     if (!stokAraclari::alanaSec(dtSatirlar, QStringLiteral("STOKKODU"), sk)) return;
-    dtSatirlar->setValue(QStringLiteral("BIRIM"), Dmo->StokBirimi(sk));
-    dtSatirlar->setValue(QStringLiteral("STOKTANIMI"), Dmo->StokCinsi(sk));
+    dtSatirlar->setValue(QStringLiteral("BIRIM"), ticariAramalari().StokBirimi(sk));
+    dtSatirlar->setValue(QStringLiteral("STOKTANIMI"), ticariAramalari().StokCinsi(sk));
 }
 
 bool TfrmDepoTransfer::baslikUygun()

@@ -5,6 +5,7 @@
 #include "TfrmSatinalmaSiparisListesi.h"
 #include "rules/StokKurallari.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
@@ -314,7 +315,7 @@ void TfrmSatinalmaHareket::depoSec()
     if (dtGelen->currentRow() < 0 && !dtGelen->append()) return;
     const QString d = stokAraclari::depoSec();
     if (!stokAraclari::alanaSec(dtGelen, QStringLiteral("DEPOKODU"), d)) return;
-    dtGelen->setValue(QStringLiteral("DEPOTANIMI"), Dmo->DepoTanimi(d));
+    dtGelen->setValue(QStringLiteral("DEPOTANIMI"), ticariAramalari().DepoTanimi(d));
     kart_->setModified(true);
 }
 

@@ -6,6 +6,7 @@
 #include "TfrmTedarikciStokListe.h"
 #include "rules/SatinalmaKurallari.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
@@ -270,7 +271,7 @@ TfrmTalepler::TfrmTalepler(QWidget* parent) : KivraForm(FormKodu, parent)
 
 void TfrmTalepler::gosterilirken()
 {
-    onayAcik_ = GirisModu == 3 && Dmo->SatinalmaOnayi();
+    onayAcik_ = GirisModu == 3 && ticariAramalari().SatinalmaOnayi();
     // S9: prices only as listed; S5: prices only from the supplier list.
     QStringList salt = {QStringLiteral("STOKKODU"),
                         QStringLiteral("STOKCINSI"),
@@ -462,9 +463,9 @@ void TfrmTalepler::fiyatDoldur()
 {
     const QString sk = dtSatir->text(QStringLiteral("STOKKODU")).trimmed();
     if (sk.isEmpty()) return;
-    dtSatir->setValue(QStringLiteral("STOKCINSI"), Dmo->StokCinsi(sk));
+    dtSatir->setValue(QStringLiteral("STOKCINSI"), ticariAramalari().StokCinsi(sk));
     if (cbStokKarti->isChecked()) {
-        const FiyatBilgisi f = Dmo->SatinalmaFiyati(sk);
+        const FiyatBilgisi f = ticariAramalari().SatinalmaFiyati(sk);
         dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), f.Fiyat);
         dtSatir->setValue(QStringLiteral("PARABIRIMI"), f.ParaBirimi);
         dtSatir->setValue(QStringLiteral("BIRIM"), f.Birim);
@@ -483,7 +484,7 @@ void TfrmTalepler::fiyatDoldur()
             dtSatir->setValue(QStringLiteral("TERMINTARIHI"),
                               tarih.addDays(liste.out(QStringLiteral("TESLIMATGUN")).toInt()));
     } else {
-        dtSatir->setValue(QStringLiteral("BIRIM"), Dmo->StokBirimi(sk));
+        dtSatir->setValue(QStringLiteral("BIRIM"), ticariAramalari().StokBirimi(sk));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "commercial/StokAraclari.h"
 #include "commercial/TfrmCariListe.h"
+#include "commercial/TicariServisleri.h"
 #include "platform/db/DataSet.h"
 #include "shell/Dmo.h"
 #include "shell/PencereAcici.h"
@@ -33,15 +34,15 @@ bool musteri(kivra::db::DataSet* ds, const QString& alan, const QString& adAlani
 {
     const QString kod = cari();
     if (kod.isEmpty() || !alana(ds, alan, kod)) return false;
-    ds->setValue(adAlani, Dmo->MusteriAdi(kod));
+    ds->setValue(adAlani, ticariAramalari().MusteriAdi(kod));
     return true;
 }
 QString stok(kivra::db::DataSet* ds, const QString& adAlani)
 {
     const QString sk = stokAraclari::stokSec(ds->text(QStringLiteral("STOKKODU")));
     if (!alana(ds, QStringLiteral("STOKKODU"), sk)) return {};
-    ds->setValue(QStringLiteral("BIRIM"), Dmo->StokBirimi(sk));
-    ds->setValue(adAlani, Dmo->StokCinsi(sk));
+    ds->setValue(QStringLiteral("BIRIM"), ticariAramalari().StokBirimi(sk));
+    ds->setValue(adAlani, ticariAramalari().StokCinsi(sk));
     return sk;
 }
 bool satirHazir(kivra::db::DataSet* ust, kivra::db::DataSet* satir)

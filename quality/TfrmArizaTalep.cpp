@@ -1,6 +1,7 @@
 #include "TfrmArizaTalep.h"
 #include "Secimler.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
@@ -192,7 +193,7 @@ void TfrmArizaTalep::parcaStokSec()
     if (!secim::satirHazir(dtAriza, dtParca)) return;
     const QString sk = secim::stok(dtParca, QStringLiteral("STOKCINSI"));
     if (sk.isEmpty()) return;
-    const FiyatBilgisi f = Dmo->SatisFiyati(sk);
+    const FiyatBilgisi f = ticariAramalari().SatisFiyati(sk);
     dtParca->setValue(QStringLiteral("BIRIMFIYATI"), f.Fiyat);
     if (!f.ParaBirimi.trimmed().isEmpty())
         dtParca->setValue(QStringLiteral("PARABIRIMI"), f.ParaBirimi.trimmed());

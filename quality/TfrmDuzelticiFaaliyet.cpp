@@ -3,6 +3,7 @@
 #include "KaliteServisleri.h"
 #include "rules/DofKaynaklari.h"
 
+#include "commercial/TicariServisleri.h"
 #include "organisation/TfrmSurecTanimlari.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
@@ -912,7 +913,7 @@ void TfrmDuzelticiFaaliyet::musteriSec(const QString& alan)
     if (dtDOF->isEditing())
         dtDOF->setValue(alan == QLatin1String("MUSTERIKODU") ? QStringLiteral("MUSTERIADI")
                                                              : QStringLiteral("TEDARIKCIADI"),
-                        Dmo->MusteriAdi(s.kod));
+                        ticariAramalari().MusteriAdi(s.kod));
 }
 
 void TfrmDuzelticiFaaliyet::stokSec()
@@ -920,7 +921,7 @@ void TfrmDuzelticiFaaliyet::stokSec()
     const auto s = denetim::adlaSec(QStringLiteral("TfrmStokListesi"), 0, "StokKodu");
     if (!s.secildi) return;
     secimYaz(QStringLiteral("STOKKODU"), s.kod.left(30));
-    if (dtDOF->isEditing()) dtDOF->setValue(QStringLiteral("STOKCINSI"), Dmo->StokCinsi(s.kod));
+    if (dtDOF->isEditing()) dtDOF->setValue(QStringLiteral("STOKCINSI"), ticariAramalari().StokCinsi(s.kod));
 }
 
 void TfrmDuzelticiFaaliyet::surecSec()

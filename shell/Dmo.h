@@ -29,7 +29,6 @@ class AramaBilesenleri;
 struct AltSistemServisleri;
 class OrganizasyonAramalari;
 class DokumanAramalari;
-class TicariAramalari;
 class YetkiServisi;
 class PencereServisi;
 class NumaraServisi;
@@ -74,7 +73,6 @@ public:
     RaporServisi& raporlar() { return *raporlar_; }
     OrganizasyonAramalari& organizasyonAramalari();
     DokumanAramalari& dokumanAramalari();
-    TicariAramalari& ticariAramalari();
     // The lookup components the lookup services run on; a later subsystem's services (its own header)
     // are made over them.
     AramaBilesenleri& aramaBilesenleri() { return *aramaBilesenleri_; }
@@ -184,49 +182,24 @@ public:
     QString SurecProses(const QString& kod);
     QString SurecKritik(const QString& kod);
     QString SurecGrupTanimi(const QString& kod);
-    QString TedarikciStokTanimi(const QString& stokKodu);
-    QString LotNoAl(const QString& siparislerId);
     QString PozisyonTanimi(const QString& kod);
     QString EgitimTanimi(const QString& kod, int idx);
     QString EgitimAdi(const QString& kod);
     QString IKATanimi(const QString& kod);
-    QString DepoTanimi(const QString& kod);
-    QString CariMail(const QString& hesapKodu);
     QString DokumanIDFormat(int dokumanId);
     QString HedefTanimi(const QString& kod);
     int SurecID(const QString& surecKodu);
     int DokumanID(const QString& dokumanKodu);
     QString DokumanAdi(const QString& dokumanKodu);
-    int SatinAlinanID(int id);
-    int SiparisID(int id);
-    QString StokBirimi(const QString& stokKodu);
-    QString StokCinsi(const QString& stokKodu);
-    double StokBakiye(const QString& stokKodu);
-    double SatinAlmaToplamGelen(int satinalmaId);
-    double SiparisToplamSevk(int siparislerId);
-    QString MusteriAdi(const QString& hesapKodu);
     int Dinlenme(const QDateTime& baslama, const QDateTime& bitis);
 
     AdSoyad AdSoyadi(const QString& sicilNo);
     DepartmanBilgisi DepartmanSicil(const QString& departmanKodu);
     SurecSorumluBilgisi SurecSorumlu(const QString& surecKodu);
     QString Lokasyon(const QString& lokasyonKodu);
-    DepoBakiyeBilgisi DepoBakiye(const QString& stokKodu, const QString& depoKodu);
-    TedarikciFiyatBilgisi TedarikciFiyat(const QString& stokKodu, const QDate& tarih);
-    StokFizikiBilgisi StokFiziki(const QString& stokKodu);
-    BirimOraniBilgisi BirimOrani(const QString& stokKodu);
-    FiyatBilgisi SatinalmaFiyati(const QString& stokKodu);
-    FiyatBilgisi SatisFiyati(const QString& stokKodu);
     void Kisisel();
-    bool SiparisAcikla(int siparisId, QString* aciklama = nullptr);
-    bool SiparisOnayi();
-    bool SatinalmaOnayi();
 
     bool LokasyonKontrol(const QString& lokasyonKodu, const QString& sicilNo);
-    bool StokYeterli(const QString& depoKodu, const QString& stokKodu, double miktar,
-                     double* kalan = nullptr);
-    bool StokYeterliDegisim(const QString& depoKodu, const QString& stokKodu, double yeniMiktar,
-                            double eskiMiktar, double* kalan = nullptr);
     bool SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu,
                                int dokumanId, int tur);
 
@@ -314,7 +287,6 @@ private:
     std::unique_ptr<AramaBilesenleri> aramaBilesenleri_;
     std::unique_ptr<OrganizasyonAramalari> organizasyonAramalari_;
     std::unique_ptr<DokumanAramalari> dokumanAramalari_;
-    std::unique_ptr<TicariAramalari> ticariAramalari_;
     std::unique_ptr<AltSistemServisleri> altSistemServisleri_;
     std::unique_ptr<YetkiServisi> yetkiler_;
     std::unique_ptr<PencereServisi> pencereler_;

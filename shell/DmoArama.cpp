@@ -3,7 +3,6 @@
 #include "Dmo.h"
 #include "rules/DokumanAramalari.h"
 #include "rules/OrganizasyonAramalari.h"
-#include "rules/TicariAramalari.h"
 
 #include "platform/db/StoredProc.h"
 
@@ -17,11 +16,6 @@ DokumanAramalari& TDmo::dokumanAramalari()
     return *dokumanAramalari_;
 }
 
-TicariAramalari& TDmo::ticariAramalari()
-{
-    return *ticariAramalari_;
-}
-
 std::shared_ptr<void>& TDmo::altSistemServisi(const std::type_info& tur)
 {
     if (!altSistemServisleri_) altSistemServisleri_ = std::make_unique<AltSistemServisleri>();
@@ -33,7 +27,6 @@ void TDmo::aramaServisleriniKur()
     aramaBilesenleri_ = std::make_unique<AramaBilesenleri>(Oturum, [this] { return dtYAZ; });
     organizasyonAramalari_ = std::make_unique<OrganizasyonAramalari>(*aramaBilesenleri_);
     dokumanAramalari_ = std::make_unique<DokumanAramalari>(*aramaBilesenleri_);
-    ticariAramalari_ = std::make_unique<TicariAramalari>(*aramaBilesenleri_);
 }
 
 void TDmo::aramaBilesenleriniOlustur()
@@ -145,16 +138,6 @@ QString TDmo::SurecGrupTanimi(const QString& kod)
     return organizasyonAramalari().SurecGrupTanimi(kod);
 }
 
-QString TDmo::TedarikciStokTanimi(const QString& stokKodu)
-{
-    return ticariAramalari().TedarikciStokTanimi(stokKodu);
-}
-
-QString TDmo::LotNoAl(const QString& siparislerId)
-{
-    return ticariAramalari().LotNoAl(siparislerId);
-}
-
 QString TDmo::PozisyonTanimi(const QString& kod)
 {
     return organizasyonAramalari().PozisyonTanimi(kod);
@@ -173,16 +156,6 @@ QString TDmo::EgitimAdi(const QString& kod)
 QString TDmo::IKATanimi(const QString& kod)
 {
     return organizasyonAramalari().IKATanimi(kod);
-}
-
-QString TDmo::DepoTanimi(const QString& kod)
-{
-    return ticariAramalari().DepoTanimi(kod);
-}
-
-QString TDmo::CariMail(const QString& hesapKodu)
-{
-    return ticariAramalari().CariMail(hesapKodu);
 }
 
 QString TDmo::DokumanIDFormat(int dokumanId)
@@ -210,46 +183,6 @@ QString TDmo::DokumanAdi(const QString& dokumanKodu)
     return dokumanAramalari().DokumanAdi(dokumanKodu);
 }
 
-int TDmo::SatinAlinanID(int id)
-{
-    return ticariAramalari().SatinAlinanID(id);
-}
-
-int TDmo::SiparisID(int id)
-{
-    return ticariAramalari().SiparisID(id);
-}
-
-QString TDmo::StokBirimi(const QString& stokKodu)
-{
-    return ticariAramalari().StokBirimi(stokKodu);
-}
-
-QString TDmo::StokCinsi(const QString& stokKodu)
-{
-    return ticariAramalari().StokCinsi(stokKodu);
-}
-
-double TDmo::StokBakiye(const QString& stokKodu)
-{
-    return ticariAramalari().StokBakiye(stokKodu);
-}
-
-double TDmo::SatinAlmaToplamGelen(int satinalmaId)
-{
-    return ticariAramalari().SatinAlmaToplamGelen(satinalmaId);
-}
-
-double TDmo::SiparisToplamSevk(int siparislerId)
-{
-    return ticariAramalari().SiparisToplamSevk(siparislerId);
-}
-
-QString TDmo::MusteriAdi(const QString& hesapKodu)
-{
-    return ticariAramalari().MusteriAdi(hesapKodu);
-}
-
 int TDmo::Dinlenme(const QDateTime& baslama, const QDateTime& bitis)
 {
     return organizasyonAramalari().Dinlenme(baslama, bitis);
@@ -275,65 +208,9 @@ QString TDmo::Lokasyon(const QString& lokasyonKodu)
     return organizasyonAramalari().Lokasyon(lokasyonKodu);
 }
 
-DepoBakiyeBilgisi TDmo::DepoBakiye(const QString& stokKodu, const QString& depoKodu)
-{
-    return ticariAramalari().DepoBakiye(stokKodu, depoKodu);
-}
-
-TedarikciFiyatBilgisi TDmo::TedarikciFiyat(const QString& stokKodu, const QDate& tarih)
-{
-    return ticariAramalari().TedarikciFiyat(stokKodu, tarih);
-}
-
-StokFizikiBilgisi TDmo::StokFiziki(const QString& stokKodu)
-{
-    return ticariAramalari().StokFiziki(stokKodu);
-}
-
-BirimOraniBilgisi TDmo::BirimOrani(const QString& stokKodu)
-{
-    return ticariAramalari().BirimOrani(stokKodu);
-}
-
-FiyatBilgisi TDmo::SatinalmaFiyati(const QString& stokKodu)
-{
-    return ticariAramalari().SatinalmaFiyati(stokKodu);
-}
-
-FiyatBilgisi TDmo::SatisFiyati(const QString& stokKodu)
-{
-    return ticariAramalari().SatisFiyati(stokKodu);
-}
-
-bool TDmo::SiparisAcikla(int siparisId, QString* aciklama)
-{
-    return ticariAramalari().SiparisAcikla(siparisId, aciklama);
-}
-
-bool TDmo::SiparisOnayi()
-{
-    return ticariAramalari().SiparisOnayi();
-}
-
-bool TDmo::SatinalmaOnayi()
-{
-    return ticariAramalari().SatinalmaOnayi();
-}
-
 bool TDmo::LokasyonKontrol(const QString& lokasyonKodu, const QString& sicilNo)
 {
     return organizasyonAramalari().LokasyonKontrol(lokasyonKodu, sicilNo);
-}
-
-bool TDmo::StokYeterli(const QString& depoKodu, const QString& stokKodu, double miktar, double* kalan)
-{
-    return ticariAramalari().StokYeterli(depoKodu, stokKodu, miktar, kalan);
-}
-
-bool TDmo::StokYeterliDegisim(const QString& depoKodu, const QString& stokKodu, double yeniMiktar,
-                              double eskiMiktar, double* kalan)
-{
-    return ticariAramalari().StokYeterliDegisim(depoKodu, stokKodu, yeniMiktar, eskiMiktar, kalan);
 }
 
 bool TDmo::SerbestDokumanDagitim(const QString& tip, const QString& grup, const QString& dokumanKodu,

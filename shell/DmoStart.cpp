@@ -8,7 +8,6 @@
 #include "YetkiServisi.h"
 #include "rules/DokumanAramalari.h"
 #include "rules/OrganizasyonAramalari.h"
-#include "rules/TicariAramalari.h"
 #include "rules/VeritabaniOlusturucu.h"
 
 #include "platform/db/DbErrors.h"

@@ -2,6 +2,7 @@
 #include "KartKurucu.h"
 #include "KayitYardimcisi.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/pdf/PdfAttachmentPane.h"
@@ -183,7 +184,7 @@ void TfrmExtraYeniDokuman::adlariGoster()
         adSoyad->setText((a.Adi + QLatin1Char(' ') + a.Soyadi).trimmed());
     }
     const QString hesap = dtExtra->text(QStringLiteral("MUSTERIKODU")).trimmed();
-    unvani->setText(hesap.isEmpty() ? QString() : Dmo->MusteriAdi(hesap));
+    unvani->setText(hesap.isEmpty() ? QString() : ticariAramalari().MusteriAdi(hesap));
 }
 
 void TfrmExtraYeniDokuman::tipSec()

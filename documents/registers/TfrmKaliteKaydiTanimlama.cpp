@@ -7,6 +7,7 @@
 #include "shell/Dmo.h"
 #include "shell/PencereAcici.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/widgets/DateBox.h"
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -82,7 +83,7 @@ void TfrmKaliteKaydiTanimlama::kapanirken()
 void TfrmKaliteKaydiTanimlama::unvanGoster()
 {
     const QString kod = dtKayit->text(QStringLiteral("MUSTERIKODU")).trimmed();
-    unvani->setText(kod.isEmpty() ? QString() : Dmo->MusteriAdi(kod));
+    unvani->setText(kod.isEmpty() ? QString() : ticariAramalari().MusteriAdi(kod));
 }
 
 void TfrmKaliteKaydiTanimlama::tipSec()

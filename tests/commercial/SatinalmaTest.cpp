@@ -13,6 +13,7 @@
 #include "commercial/TfrmTedarikciFiyat.h"
 #include "commercial/TfrmTedarikciPerformansi.h"
 #include "commercial/TfrmTedarikciStokListe.h"
+#include "commercial/TicariServisleri.h"
 #include "commercial/rules/SatinalmaKurallari.h"
 #include "commercial/rules/StokKurallari.h"
 #include "platform/db/TransactionScope.h"
@@ -282,7 +283,7 @@ TEST_F(SatinalmaTest, SupplierMinMaxPriceWithAndWithoutRates)
                 .arg(f));
     };
     fiyat("C1", "TL", 30);
-    auto minmax = [&](const QDate& t) { return dmo_->TedarikciFiyat(QStringLiteral("A1"), t); };
+    auto minmax = [&](const QDate& t) { return ticariAramalari().TedarikciFiyat(QStringLiteral("A1"), t); };
     EXPECT_DOUBLE_EQ(minmax(QDate(2026, 3, 1)).MINFIYAT, 30);
     EXPECT_DOUBLE_EQ(minmax(QDate(2026, 3, 1)).MAXFIYAT, 30);
     fiyat("C2", "USD", 2);

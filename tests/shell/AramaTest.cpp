@@ -2,6 +2,7 @@
 #include "production/UretimServisleri.h"
 #include "quality/KaliteServisleri.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
@@ -57,10 +58,10 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return t(d.SurecKritik(yok)); }},
         {"SurecGrupTanimi", [](TDmo& d) { return t(d.SurecGrupTanimi("SG1")); }, "Ana Süreçler",
          [&](TDmo& d) { return t(d.SurecGrupTanimi(yok)); }},
-        {"TedarikciStokTanimi", [](TDmo& d) { return t(d.TedarikciStokTanimi("ST1")); }, "Screw M8",
-         [&](TDmo& d) { return t(d.TedarikciStokTanimi(yok)); }},
-        {"LotNoAl", [](TDmo& d) { return t(d.LotNoAl("71")); }, "LOT-71",
-         [](TDmo& d) { return t(d.LotNoAl("abc")); }},
+        {"TedarikciStokTanimi", [](TDmo& d) { return t(ticariAramalari().TedarikciStokTanimi("ST1")); },
+         "Screw M8", [&](TDmo& d) { return t(ticariAramalari().TedarikciStokTanimi(yok)); }},
+        {"LotNoAl", [](TDmo& d) { return t(ticariAramalari().LotNoAl("71")); }, "LOT-71",
+         [](TDmo& d) { return t(ticariAramalari().LotNoAl("abc")); }},
         {"MusteriHataKaynakTanimi", [](TDmo&) { return t(kaliteAramalari().MusteriHataKaynakTanimi("HK1")); },
          "Tedarikçi", [&](TDmo&) { return t(kaliteAramalari().MusteriHataKaynakTanimi(yok)); }},
         {"MusteriHataTanimi", [](TDmo&) { return t(kaliteAramalari().MusteriHataTanimi("H1")); }, "Çizik",
@@ -79,12 +80,12 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo&) { return t(uretimAramalari().MakProsParams(yok)); }},
         {"IKATanimi", [](TDmo& d) { return t(d.IKATanimi("IKA1")); }, "Montaj İşçiliği",
          [&](TDmo& d) { return t(d.IKATanimi(yok)); }},
-        {"DepoTanimi", [](TDmo& d) { return t(d.DepoTanimi("D01")); }, "Ana Depo",
-         [&](TDmo& d) { return t(d.DepoTanimi(yok)); }},
+        {"DepoTanimi", [](TDmo& d) { return t(ticariAramalari().DepoTanimi("D01")); }, "Ana Depo",
+         [&](TDmo& d) { return t(ticariAramalari().DepoTanimi(yok)); }},
         {"OpAdi", [](TDmo&) { return t(uretimAramalari().OpAdi("OP1")); }, "Kesim",
          [&](TDmo&) { return t(uretimAramalari().OpAdi(yok)); }},
-        {"CariMail", [](TDmo& d) { return t(d.CariMail("C1")); }, "satis@acme.com",
-         [&](TDmo& d) { return t(d.CariMail(yok)); }},
+        {"CariMail", [](TDmo& d) { return t(ticariAramalari().CariMail("C1")); }, "satis@acme.com",
+         [&](TDmo& d) { return t(ticariAramalari().CariMail(yok)); }},
         {"DokumanIDFormat", [](TDmo& d) { return t(d.DokumanIDFormat(9)); }, "PDF",
          [](TDmo& d) { return t(d.DokumanIDFormat(999)); }},
         {"DOFUygunsuz", [](TDmo&) { return t(kaliteAramalari().DOFUygunsuz("U1")); }, "Ölçü Dışı",
@@ -105,27 +106,27 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return QVariant(d.DokumanID(yok)); }},
         {"DokumanAdi", [](TDmo& d) { return t(d.DokumanAdi("DK1")); }, "Kalite El Kitabı",
          [&](TDmo& d) { return t(d.DokumanAdi(yok)); }},
-        {"SatinAlinanID", [](TDmo& d) { return QVariant(d.SatinAlinanID(31)); }, 301,
-         [](TDmo& d) { return QVariant(d.SatinAlinanID(999)); }},
-        {"SiparisID", [](TDmo& d) { return QVariant(d.SiparisID(41)); }, 401,
-         [](TDmo& d) { return QVariant(d.SiparisID(999)); }},
+        {"SatinAlinanID", [](TDmo& d) { return QVariant(ticariAramalari().SatinAlinanID(31)); }, 301,
+         [](TDmo& d) { return QVariant(ticariAramalari().SatinAlinanID(999)); }},
+        {"SiparisID", [](TDmo& d) { return QVariant(ticariAramalari().SiparisID(41)); }, 401,
+         [](TDmo& d) { return QVariant(ticariAramalari().SiparisID(999)); }},
         {"UretimID", [](TDmo&) { return QVariant(uretimAramalari().UretimID(51)); }, 81,
          [](TDmo&) { return QVariant(uretimAramalari().UretimID(999)); }},
-        {"StokBirimi", [](TDmo& d) { return t(d.StokBirimi("ST1")); }, "AD",
-         [&](TDmo& d) { return t(d.StokBirimi(yok)); }},
-        {"StokCinsi", [](TDmo& d) { return t(d.StokCinsi("ST1")); }, "Vida M8",
-         [&](TDmo& d) { return t(d.StokCinsi(yok)); }},
+        {"StokBirimi", [](TDmo& d) { return t(ticariAramalari().StokBirimi("ST1")); }, "AD",
+         [&](TDmo& d) { return t(ticariAramalari().StokBirimi(yok)); }},
+        {"StokCinsi", [](TDmo& d) { return t(ticariAramalari().StokCinsi("ST1")); }, "Vida M8",
+         [&](TDmo& d) { return t(ticariAramalari().StokCinsi(yok)); }},
         // Opening 5, ledger rows +7 -2 -1.5, the fixture's receipt line +1 and production +10.
-        {"StokBakiye", [](TDmo& d) { return QVariant(d.StokBakiye("ST1")); }, 19.5,
-         [&](TDmo& d) { return QVariant(d.StokBakiye(yok)); }},
-        {"SatinAlmaToplamGelen", [](TDmo& d) { return QVariant(d.SatinAlmaToplamGelen(11)); }, 7.0,
-         [](TDmo& d) { return QVariant(d.SatinAlmaToplamGelen(999)); }},
-        {"SiparisToplamSevk", [](TDmo& d) { return QVariant(d.SiparisToplamSevk(21)); }, 3.5,
-         [](TDmo& d) { return QVariant(d.SiparisToplamSevk(999)); }},
+        {"StokBakiye", [](TDmo& d) { return QVariant(ticariAramalari().StokBakiye("ST1")); }, 19.5,
+         [&](TDmo& d) { return QVariant(ticariAramalari().StokBakiye(yok)); }},
+        {"SatinAlmaToplamGelen", [](TDmo& d) { return QVariant(ticariAramalari().SatinAlmaToplamGelen(11)); },
+         7.0, [](TDmo& d) { return QVariant(ticariAramalari().SatinAlmaToplamGelen(999)); }},
+        {"SiparisToplamSevk", [](TDmo& d) { return QVariant(ticariAramalari().SiparisToplamSevk(21)); }, 3.5,
+         [](TDmo& d) { return QVariant(ticariAramalari().SiparisToplamSevk(999)); }},
         {"MakinaAdi", [](TDmo&) { return t(kaliteAramalari().MakinaAdi("M1")); }, "Pres 1",
          [&](TDmo&) { return t(kaliteAramalari().MakinaAdi(yok)); }},
-        {"MusteriAdi", [](TDmo& d) { return t(d.MusteriAdi("C1")); }, "Acme Ltd.",
-         [&](TDmo& d) { return t(d.MusteriAdi(yok)); }},
+        {"MusteriAdi", [](TDmo& d) { return t(ticariAramalari().MusteriAdi("C1")); }, "Acme Ltd.",
+         [&](TDmo& d) { return t(ticariAramalari().MusteriAdi(yok)); }},
         // 08:00 to 17:00 holds both breaks: 60 + 15 minutes; over two days twice that.
         {"Dinlenme",
          [](TDmo& d) {
@@ -153,8 +154,8 @@ TEST_F(AramaTest, EveryLookupAnswersForAKnownKeyAndIsEmptyForAnUnknownOne)
          [&](TDmo& d) { return t(d.Lokasyon(yok)); }},
         {"BakimPeriyodTanimi", [](TDmo&) { return t(kaliteAramalari().BakimPeriyodTanimi("AY")); }, "Aylık",
          [&](TDmo&) { return t(kaliteAramalari().BakimPeriyodTanimi(yok)); }},
-        {"SiparisAcikla", [](TDmo& d) { return QVariant(d.SiparisAcikla(61)); }, true,
-         [](TDmo& d) { return QVariant(d.SiparisAcikla(62)); }},
+        {"SiparisAcikla", [](TDmo& d) { return QVariant(ticariAramalari().SiparisAcikla(61)); }, true,
+         [](TDmo& d) { return QVariant(ticariAramalari().SiparisAcikla(62)); }},
         {"RemoteBul", [](TDmo& d) { return t(d.RemoteBul()); }, "", [](TDmo& d) { return t(d.RemoteBul()); }},
     };
     for (const Durum& d : durumlar) {
@@ -192,33 +193,34 @@ TEST_F(AramaTest, LookupsWithSeveralValuesReturnThemAndLeaveThemInTheLoginState)
     EXPECT_EQ(sorumlu.SSICILNO, QStringLiteral("S1"));
     EXPECT_EQ(sorumlu.SADI, QStringLiteral("Ayşe Yılmaz"));
 
-    const DepoBakiyeBilgisi depo = dmo_->DepoBakiye(QStringLiteral("ST1"), QStringLiteral("D01"));
+    const DepoBakiyeBilgisi depo = ticariAramalari().DepoBakiye(QStringLiteral("ST1"), QStringLiteral("D01"));
     EXPECT_DOUBLE_EQ(depo.DepoDevir, 5);
     EXPECT_DOUBLE_EQ(depo.GMiktar, 7);
     EXPECT_DOUBLE_EQ(depo.CMiktar, 2);
     EXPECT_DOUBLE_EQ(dmo_->Oturum.DepoBakiye, 10);
 
     // Lowest price times the buying rate, highest times the selling rate; no rate that day gives 0.
-    const TedarikciFiyatBilgisi fiyat = dmo_->TedarikciFiyat(QStringLiteral("ST1"), QDate(2024, 3, 15));
+    const TedarikciFiyatBilgisi fiyat =
+        ticariAramalari().TedarikciFiyat(QStringLiteral("ST1"), QDate(2024, 3, 15));
     EXPECT_DOUBLE_EQ(fiyat.MINFIYAT, 60);
     EXPECT_DOUBLE_EQ(fiyat.MAXFIYAT, 93);
-    EXPECT_DOUBLE_EQ(dmo_->TedarikciFiyat(QStringLiteral("ST1"), QDate(2024, 3, 16)).MAXFIYAT, 0);
+    EXPECT_DOUBLE_EQ(ticariAramalari().TedarikciFiyat(QStringLiteral("ST1"), QDate(2024, 3, 16)).MAXFIYAT, 0);
 
-    const StokFizikiBilgisi fizik = dmo_->StokFiziki(QStringLiteral("ST1"));
+    const StokFizikiBilgisi fizik = ticariAramalari().StokFiziki(QStringLiteral("ST1"));
     EXPECT_EQ(QList<double>({fizik.NA, fizik.BA, fizik.DA, fizik.NH, fizik.BH, fizik.DH}),
               QList<double>({1, 2, 3, 4, 5, 6}));
-    const BirimOraniBilgisi birim = dmo_->BirimOrani(QStringLiteral("ST1"));
+    const BirimOraniBilgisi birim = ticariAramalari().BirimOrani(QStringLiteral("ST1"));
     EXPECT_EQ(birim.BIRIMII, QStringLiteral("KG"));
     EXPECT_DOUBLE_EQ(birim.B2, 0.25);
     const HizmetBilgisi hizmet = kaliteAramalari().HizmetTanimi(QStringLiteral("A1"), QStringLiteral("D1"));
     EXPECT_EQ(hizmet.ANATANIM, QStringLiteral("Bakım Hizmeti"));
     EXPECT_EQ(dmo_->Oturum.DETAYTANIM, QStringLiteral("Yağlama"));
 
-    const FiyatBilgisi alis = dmo_->SatinalmaFiyati(QStringLiteral("ST1"));
+    const FiyatBilgisi alis = ticariAramalari().SatinalmaFiyati(QStringLiteral("ST1"));
     EXPECT_DOUBLE_EQ(alis.Fiyat, 1.5);
     EXPECT_EQ(alis.ParaBirimi, QStringLiteral("USD"));
     EXPECT_EQ(dmo_->Oturum.BIRIM, QStringLiteral("AD"));
-    const FiyatBilgisi satis = dmo_->SatisFiyati(QStringLiteral("ST1"));
+    const FiyatBilgisi satis = ticariAramalari().SatisFiyati(QStringLiteral("ST1"));
     EXPECT_EQ(satis.ParaBirimi, QStringLiteral("EUR"));
     uretimAramalari().UretimFiyati(QStringLiteral("ST1"));
     // One currency field serves the sale and the production price.
@@ -229,7 +231,7 @@ TEST_F(AramaTest, LookupsWithSeveralValuesReturnThemAndLeaveThemInTheLoginState)
     EXPECT_EQ(kaliteAramalari().BakimPeriyodTanimi(QStringLiteral("AY"), &gun), QStringLiteral("Aylık"));
     EXPECT_EQ(gun, 30);
     QString not_;
-    EXPECT_TRUE(dmo_->SiparisAcikla(61, &not_));
+    EXPECT_TRUE(ticariAramalari().SiparisAcikla(61, &not_));
     EXPECT_EQ(not_, QStringLiteral("Acil teslim"));
 
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S1");
@@ -247,11 +249,11 @@ TEST_F(AramaTest, LookupsWithSeveralValuesReturnThemAndLeaveThemInTheLoginState)
 TEST_F(AramaTest, ApprovalRightsFollowTheEventSubscriptions)
 {
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S1"); // listed under order approval
-    EXPECT_TRUE(dmo_->SiparisOnayi());
-    EXPECT_FALSE(dmo_->SatinalmaOnayi());
+    EXPECT_TRUE(ticariAramalari().SiparisOnayi());
+    EXPECT_FALSE(ticariAramalari().SatinalmaOnayi());
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S2");
-    EXPECT_FALSE(dmo_->SiparisOnayi());
-    EXPECT_TRUE(dmo_->SatinalmaOnayi());
+    EXPECT_FALSE(ticariAramalari().SiparisOnayi());
+    EXPECT_TRUE(ticariAramalari().SatinalmaOnayi());
 }
 
 TEST_F(AramaTest, LokasyonKontrolComparesExactly)
@@ -265,21 +267,24 @@ TEST_F(AramaTest, StokYeterliLetsTheBalanceReachZeroButNotBelow)
 {
     // Depot D01 holds 10 of ST1.
     double kalan = 99;
-    EXPECT_TRUE(dmo_->StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 10, &kalan));
+    EXPECT_TRUE(ticariAramalari().StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 10, &kalan));
     EXPECT_DOUBLE_EQ(kalan, 0);
     EXPECT_DOUBLE_EQ(dmo_->Oturum.StokKalan, 0);
-    EXPECT_FALSE(dmo_->StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 10.5, &kalan));
+    EXPECT_FALSE(ticariAramalari().StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 10.5, &kalan));
     EXPECT_DOUBLE_EQ(kalan, -0.5);
     // Changing a line of 4 to 14: the old 4 is already out of the balance.
-    EXPECT_TRUE(dmo_->StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 14, 4, &kalan));
+    EXPECT_TRUE(
+        ticariAramalari().StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 14, 4, &kalan));
     EXPECT_DOUBLE_EQ(kalan, 0);
-    EXPECT_FALSE(dmo_->StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 15, 4));
+    EXPECT_FALSE(ticariAramalari().StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 15, 4));
     // Inside a unit of work (where a movement is saved) the item is locked first; the answers are the same.
     {
         kivra::db::TransactionScope birim(QStringLiteral("pData"));
-        EXPECT_TRUE(dmo_->StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 14, 4, &kalan));
+        EXPECT_TRUE(ticariAramalari().StokYeterliDegisim(QStringLiteral("D01"), QStringLiteral("ST1"), 14, 4,
+                                                         &kalan));
         EXPECT_DOUBLE_EQ(kalan, 0);
-        EXPECT_FALSE(dmo_->StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 10.5, &kalan));
+        EXPECT_FALSE(
+            ticariAramalari().StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 10.5, &kalan));
         EXPECT_DOUBLE_EQ(kalan, -0.5);
     }
 
@@ -287,7 +292,7 @@ TEST_F(AramaTest, StokYeterliLetsTheBalanceReachZeroButNotBelow)
     sql(QStringLiteral("UPDATE YAZPARAMETRE SET STOKEKSI = 1"));
     dmo_->dtYAZ->refresh();
     dmo_->Oturum.StokKalan = 123;
-    EXPECT_TRUE(dmo_->StokYeterli(QStringLiteral("D02"), QStringLiteral("ST1"), 50));
+    EXPECT_TRUE(ticariAramalari().StokYeterli(QStringLiteral("D02"), QStringLiteral("ST1"), 50));
     EXPECT_DOUBLE_EQ(dmo_->Oturum.StokKalan, 123);
 }
 
@@ -363,7 +368,7 @@ TEST_F(AramaTest, AMissingProcedureIsShownAndLeavesTheLoginState)
 
 TEST_F(AramaTest, ALookupSeesRowsCommittedAfterItsFirstCall)
 {
-    EXPECT_TRUE(dmo_->StokCinsi(QStringLiteral("ST9")).isEmpty());
+    EXPECT_TRUE(ticariAramalari().StokCinsi(QStringLiteral("ST9")).isEmpty());
     {
         auto other = kivra::db::openConnection(QStringLiteral("baska"), dmo_->pDataAyarlari);
         ASSERT_TRUE(other.isOpen());
@@ -372,7 +377,7 @@ TEST_F(AramaTest, ALookupSeesRowsCommittedAfterItsFirstCall)
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("baska"));
-    EXPECT_EQ(dmo_->StokCinsi(QStringLiteral("ST9")), QStringLiteral("Yeni"));
+    EXPECT_EQ(ticariAramalari().StokCinsi(QStringLiteral("ST9")), QStringLiteral("Yeni"));
 }
 
 TEST_F(AramaTest, ReadsShareOneTransactionThatEndsBeforeTheirConnectionCloses)
@@ -400,7 +405,7 @@ TEST_F(AramaTest, ReadsShareOneTransactionThatEndsBeforeTheirConnectionCloses)
 
 TEST_F(AramaTest, AKeyLongerThanTheColumnIsUnknownNotAnError)
 {
-    EXPECT_TRUE(dmo_->StokCinsi(QString(40, QLatin1Char('X'))).isEmpty());
+    EXPECT_TRUE(ticariAramalari().StokCinsi(QString(40, QLatin1Char('X'))).isEmpty());
     EXPECT_TRUE(dmo_->AdSoyadi(QString(20, QLatin1Char('S'))).Adi.isEmpty());
     EXPECT_TRUE(ui_->gosterilenler.isEmpty()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
 }

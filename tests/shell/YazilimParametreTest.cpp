@@ -3,6 +3,7 @@
 #include "shell/AltSistemKaydi.h"
 #include "tests/shell/AramaFixture.h"
 
+#include "commercial/TicariServisleri.h"
 #include "platform/db/StoredProc.h"
 #include "platform/desktop/OtomatikBaslat.h"
 #include "platform/widgets/DataGrid.h"
@@ -105,7 +106,7 @@ TEST_F(YazilimParametreTest, EachParameterTableHoldsExactlyOneRow)
 TEST_F(YazilimParametreTest, StokeksiTakesEffectAtOnceAfterSaving)
 {
     dmo_->dtYAZ->open(); // as the main window keeps it
-    EXPECT_FALSE(dmo_->StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 50));
+    EXPECT_FALSE(ticariAramalari().StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 50));
     ac([](TfrmYazilimParemetreleri* w) {
         auto* c = qobject_cast<QCheckBox*>(w->alan(w->dtYAZ, QStringLiteral("STOKEKSI")));
         ASSERT_NE(c, nullptr);
@@ -133,7 +134,7 @@ TEST_F(YazilimParametreTest, StokeksiTakesEffectAtOnceAfterSaving)
     EXPECT_EQ(sayi(QStringLiteral("SELECT D4 FROM AEROYETKIPARAMETRE")), 1);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM YAZPARAMETRE")), 1);
     // The data module's copies carry the new values without a restart.
-    EXPECT_TRUE(dmo_->StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 50));
+    EXPECT_TRUE(ticariAramalari().StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 50));
     EXPECT_EQ(dmo_->dtICParametre->value(QStringLiteral("ISG2MINDEGERI")).toInt(), 12);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "AramaBilesenleri.h"
-#include "AramaSonuclari.h"
+#include "shell/rules/AramaBilesenleri.h"
+#include "shell/rules/AramaSonuclari.h"
 
 #include <QDateTime>
 

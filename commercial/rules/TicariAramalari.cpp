@@ -1,6 +1,6 @@
 #include "TicariAramalari.h"
 
-#include "AramaMakrolari.h"
+#include "shell/rules/AramaMakrolari.h"
 
 #include "platform/db/StoredProc.h"
 #include "platform/db/TransactionScope.h"
