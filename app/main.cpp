@@ -45,7 +45,7 @@ int calistir(QApplication& app)
         if (!kivra::desktop::quitRequested()) dmo.ui().error(kivra::db::engineBusyMessage());
         return kivra::desktop::quitRequested() ? 0 : 1;
     }
-    AltSistemKaydi kayit{dmo.formlar(), dmo.FormKodlari, dmo.Serit};
+    AltSistemKaydi kayit{dmo.formlar(), dmo.FormKodlari, dmo.Serit, &dmo.ParametreSayfalari};
     altSistemleriKaydet(kayit);
     if (kivra::desktop::quitRequested()) return 0;
     dmo.DataModuleCreate();

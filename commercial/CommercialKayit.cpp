@@ -1,4 +1,5 @@
 #include "CommercialKayit.h"
+#include "CommercialParametreleri.h"
 #include "SatinalmaKayit.h"
 #include "TfrmCariKart.h"
 #include "TfrmCariKartListesi.h"
@@ -27,6 +28,7 @@
 
 void ticariKaydet(AltSistemKaydi& k)
 {
+    if (k.parametreSayfalari) ticariParametreSayfalariniKaydet(*k.parametreSayfalari);
     k.pencereler.add(QStringLiteral("TfrmCariListe"), [] { return new TfrmCariListe; });
     k.pencereler.add(QStringLiteral("TfrmCariKart"), [] { return new TfrmCariKart; });
     k.pencereler.add(QStringLiteral("TfrmCariKartListesi"), [] { return new TfrmCariKartListesi; });

@@ -1,4 +1,5 @@
 #include "QualityKayit.h"
+#include "KaliteParametreleri.h"
 #include "TfrmAnketSonuclari.h"
 #include "TfrmArizaTalep.h"
 #include "TfrmDOFKayitParametre.h"
@@ -25,6 +26,7 @@
 
 void kaliteKaydet(AltSistemKaydi& k)
 {
+    if (k.parametreSayfalari) kaliteParametreSayfalariniKaydet(*k.parametreSayfalari);
     k.pencereler.add(QStringLiteral("TfrmDuzelticiServis"), [] { return new TfrmDuzelticiServis; });
     k.pencereler.add(QStringLiteral("TfrmDuzelticiFaaliyet"), [] { return new TfrmDuzelticiFaaliyet; });
     k.pencereler.add(QStringLiteral("TfrmDuzelticiTakibi"), [] { return new TfrmDuzelticiTakibi; });

@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "SeritKayitlari.h"
 #include "UiService.h"
+#include "YazilimParametreSayfalari.h"
 #include "rules/AramaSonuclari.h"
 #include "rules/OturumBilgisi.h"
 
@@ -238,6 +239,7 @@ public:
     FormKodTablosu FormKodlari;
     // The ribbon's tabs, groups and buttons, filled by the subsystems' registration functions.
     SeritKayitlari Serit;
+    YazilimParametreSayfalari ParametreSayfalari;
     // Style controllers of group boxes (GrupStil) and page controls (SayfaStil) by skin name, and
     // the toolbar styler (BarStyler) by style number; an unknown number leaves the toolbar style.
     QString GrupStil;

@@ -41,16 +41,6 @@ QString asistanAdi()
     return QStringLiteral("KivraAssistant");
 }
 
-// A page whose content scrolls when the window is small.
-QWidget* kaydirilan(QWidget* content, QWidget* parent)
-{
-    auto* area = new QScrollArea(parent);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(content);
-    return area;
-}
-
 } // namespace
 
 TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -59,31 +49,11 @@ TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(
     setWindowTitle(QStringLiteral("Yazılım Parametreleri"));
     araCubugu();
 
-    dtYAZ = tekSatir(QStringLiteral("YAZPARAMETRE"),
-                     {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11", "STOKEKSI",
-                      "SATISDEPO", "SATINALMADEPO", "SATISEVRAKCINSI", "SATINALMAEVRAKCINSI"});
     dtDepo_ = new DataSet(this);
     dtDepo_->setSelectSql(
         QStringLiteral("SELECT DEPOKODU, TRIM(DEPOKODU) || ' - ' || COALESCE(DEPOTANIMI, '') AS "
                        "ADI FROM DEPOTANIMLARI ORDER BY DEPOKODU"));
     dtDepo_->setReadOnly(true);
-    dtKAL = tekSatir(QStringLiteral("KALPARAMETRE"), {"K1", "K2", "K3"});
-    dtISG = tekSatir(
-        QStringLiteral("ISGCEVCHECKPARAMETRE"),
-        {"ISG", "CEVRE", "CHECKI", "ISG2MINDEGERI", "ISG3MINDEGERI", "CEVRE2MINDEGERI", "CEVRE3MINDEGERI"});
-    dtDOD = tekSatir(QStringLiteral("DODDENETIMPARAMETRE"),
-                     {"D1", "D2", "D3", "D4", "D5", "D6", "DOGRULAMATARIHI", "YONETIMTEMSILCISICILNO",
-                      "MUSTERITEMSILCISICILNO"});
-    dtAERO = tekSatir(QStringLiteral("AEROYETKIPARAMETRE"), {"D1", "D2", "D3", "D4", "D5"});
-    dtDOG = tekSatir(QStringLiteral("DOGGOREV"),
-                     {"TERMINGUN", "DOGRULAMAGUN", "GOZDENGECIRME", "NIHAIKAPATMA", "DOFGEREKLIDEGIL",
-                      "ILLAKIDOFGEREKLI", "SIKAYETDEYONLENDIRMEGUN", "SIKAYETAKSIYONGUN",
-                      "DENETIMTARIHUYGUNLUGU"});
-    dtDOFSorgusuz = kisiListesi(QStringLiteral("DOFSORGUSUZYETKI"));
-    dtRamakKalaSorgusuz = kisiListesi(QStringLiteral("RAMAKKALASORGUSUZYETKI"));
-    dtKIFSorgusuz = kisiListesi(QStringLiteral("KIFSORGUSUZYETKI"));
-    dtAeroYetkili = kisiListesi(QStringLiteral("AEROYETKILI"));
-
     dtTatilYil = new DataSet(this);
     dtTatilYil->setSelectSql(QStringLiteral("SELECT YIL FROM TATILYIL ORDER BY YIL"));
     dtTatilYil->setUpdateTable(QStringLiteral("TATILYIL"), {QStringLiteral("YIL")});
@@ -154,194 +124,9 @@ TfrmYazilimParemetreleri::TfrmYazilimParemetreleri(QWidget* parent) : KivraForm(
     sayfalar_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
     govde()->addWidget(sayfalar_, 1);
 
-    // Health and safety, environment and checklists.
-    {
-        auto* w = new QWidget;
-        auto* l = new QVBoxLayout(w);
-        l->addWidget(anahtar(
-            dtISG, QStringLiteral("ISG"),
-            QStringLiteral("ISG R.Ö.S Belli Bir Değerden Küçük İse Açıklama veya DÖF Açılması Zorunlu"), w));
-        l->addWidget(anahtar(
-            dtISG, QStringLiteral("CEVRE"),
-            QStringLiteral("Çevre R.Ö.S Belli Bir Değerden Büyük İse Açıklama veya DÖF Açılması Zorunlu"),
-            w));
-        l->addWidget(anahtar(
-            dtISG, QStringLiteral("CHECKI"),
-            QStringLiteral("Denetim Check-Yönetimi Kısmında Uygun Dışında Kalan Tercihler için DÖF veya "
-                           "Açıklama Yapılması Zorunlu"),
-            w));
-        auto* f = new QFormLayout;
-        f->addRow(QStringLiteral("ISG 2'li Hesaplama Yöntemine Zorunlu DÖF/Açıklama Gerektiren R.Ö.S Değeri"),
-                  sayi(dtISG, QStringLiteral("ISG2MINDEGERI"), w));
-        f->addRow(QStringLiteral("ISG 3'li Hesaplama Yöntemine Zorunlu DÖF/Açıklama Gerektiren R.Ö.S Değeri"),
-                  sayi(dtISG, QStringLiteral("ISG3MINDEGERI"), w));
-        f->addRow(
-            QStringLiteral("Çevre 2'li Hesaplama Yöntemine Zorunlu DÖF/Açıklama Gerektiren R.Ö.S Değeri"),
-            sayi(dtISG, QStringLiteral("CEVRE2MINDEGERI"), w));
-        f->addRow(
-            QStringLiteral("Çevre 3'li Hesaplama Yöntemine Zorunlu DÖF/Açıklama Gerektiren R.Ö.S Değeri"),
-            sayi(dtISG, QStringLiteral("CEVRE3MINDEGERI"), w));
-        l->addLayout(f);
-        l->addStretch(1);
-        sayfalar_->addTab(kaydirilan(w, sayfalar_), QStringLiteral("ISG&&Cevre&&Check Parametreleri"));
-    }
-    // Orders and purchasing.
-    {
-        auto* w = new QWidget;
-        auto* l = new QVBoxLayout(w);
-        const char* const basliklar[] = {
-            "(S1) Stok Üretim Fiyatlarında Değişiklik Olduğunda Üretim Reçetesindeki Fiyatlarıda Değiştir...",
-            "(S2) Siparişler Onaylandıktan sonra Ancak Onaylama Yetkisi Olanlar Değişiklik Yapabilir",
-            "(S3) Siparişlerin Kayıt Edilme Aşamasında Sadece Müşteri Fiyat Listesinden Birim Fiyatı "
-            "Alınabilir",
-            "(S4) Satın Alma Siparişleri Onaylandıktan sonra Ancak Yetkisi Olanlar Değişiklik Yapabilir",
-            "(S5) Satın Alma Siparişlerinin Kayıtdı Esnasında Sadece Tedarikçi Fiyat Listesinden Birim Fiyat "
-            "Alınabilir",
-            "(S6) Satın Alma Girişlerinde, Son Giriş Fiyatını Üretim Fiyatı Olarak Kabul Et",
-            "(S7) Satın Alma Girişlerinde, Makismum Fiyatı Üretim Fiyatı Olarak Kabul Et",
-            "(S8) Sipariş Kayıt Edilirken, Birim Fiyat Değiştirilemez",
-            "(S9) Satın Alma Talebi Kayıt Edilirken, Birim Fiyat Değiştirilemez",
-            "(S10) Satın Alma Onayından Sonra Yazıcı Çıktısı Alınabilir",
-            "(S11) Sipariş Onayından Sonra Yazıcı Çıktısı Alınabilir"};
-        for (int i = 0; i < 11; ++i)
-            l->addWidget(
-                anahtar(dtYAZ, QStringLiteral("S%1").arg(i + 1), QString::fromUtf8(basliklar[i]), w));
-        l->addWidget(anahtar(dtYAZ, QStringLiteral("STOKEKSI"),
-                             QStringLiteral("(S12) Stok Hareketlerinde Eksiye İzin Verilecek"), w));
-        auto* f = new QFormLayout;
-        f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-        f->addRow(QStringLiteral("Satış Stok Hareketlerindeki Default Depo"),
-                  depo(dtYAZ, QStringLiteral("SATISDEPO"), w));
-        f->addRow(QStringLiteral("Satınalma Stok Hareketlerindeki Default Depo"),
-                  depo(dtYAZ, QStringLiteral("SATINALMADEPO"), w));
-        f->addRow(QStringLiteral("Satış Stok Hareketlerindeki Default Evrak Cinsi"),
-                  evrakCinsi(dtYAZ, QStringLiteral("SATISEVRAKCINSI"), w));
-        f->addRow(QStringLiteral("Satın Alma Stok Hareketlerindeki Default Evrak Cinsi"),
-                  evrakCinsi(dtYAZ, QStringLiteral("SATINALMAEVRAKCINSI"), w));
-        l->addLayout(f);
-        l->addStretch(1);
-        sayfalar_->addTab(kaydirilan(w, sayfalar_), QStringLiteral("Sipariş/Satınalma"));
-    }
-    // Quality control gates.
-    {
-        auto* w = new QWidget;
-        auto* l = new QVBoxLayout(w);
-        l->addWidget(
-            anahtar(dtKAL, QStringLiteral("K1"),
-                    QStringLiteral("(K1) Tedarikçiden Stok Girişi Olduğu Zaman Kalite Kontrol Sonuçlarını "
-                                   "Onaylamadan Kayıt Yapma"),
-                    w));
-        l->addWidget(anahtar(
-            dtKAL, QStringLiteral("K2"),
-            QStringLiteral("(K2) Kalite Kontrol Sonuçlarını Onaylamadan Üretim Kayıtlarına İzin Verme"), w));
-        l->addWidget(anahtar(
-            dtKAL, QStringLiteral("K3"),
-            QStringLiteral("(K3) Kalite Kontrol Sonuçlarını Onaylamadan Müşteriye Sevkiyat Kaydına İzin "
-                           "Verme"),
-            w));
-        l->addStretch(1);
-        sayfalar_->addTab(kaydirilan(w, sayfalar_), QStringLiteral("Kalite Kontrol"));
-    }
-    // Audits and corrective actions.
-    {
-        auto* w = new QWidget;
-        auto* l = new QHBoxLayout(w);
-        auto* sol = new QVBoxLayout;
-        const char* const basliklar[] = {
-            "(D1) İç Denetimde Açışam Uygunsuzlukları DÖF Listesine Aktar",
-            "(D2) DÖF'ü açan Aynı Zamanda Takip Eden Sorumlusudur",
-            "(D3) DÖF'ü açan Lokasyon Personeli DÖF'e Müdahale Edebilir.",
-            "(D4) Ramak Kala Açıldığında DÖF Açılmalıdır.",
-            "(D5) Ramak Kala Açılması Durumunda Lokasyon Personeli Müdahale Edebilir.",
-            "(D6) Kurah İhlal Açılması Durumunda Lokasyon Personeli Müdahale Edebilir."};
-        for (int i = 0; i < 6; ++i)
-            sol->addWidget(
-                anahtar(dtDOD, QStringLiteral("D%1").arg(i + 1), QString::fromUtf8(basliklar[i]), w));
-        auto* f = new QFormLayout;
-        f->addRow(QStringLiteral("DÖF Doğrulama Tarihi Kaç gün sonra"),
-                  sayi(dtDOD, QStringLiteral("DOGRULAMATARIHI"), w));
-        const auto temsilci = [&](const QString& column, const QString& caption, const QString& adCaption,
-                                  const QString& soyadCaption) {
-            auto* satir = new QHBoxLayout;
-            // Filled by the personnel picker only.
-            auto* e = new QLineEdit(w);
-            e->setReadOnly(true);
-            kart(dtDOD)->bind(e, column);
-            auto* b = ucNoktaDugmesi(w);
-            b->setObjectName(column);
-            connect(b, &QToolButton::clicked, this, [this, column] { sicilSec(dtDOD, column); });
-            satir->addWidget(e, 1);
-            satir->addWidget(b);
-            f->addRow(caption, satir);
-            auto* ad = new QLabel(w);
-            auto* soyad = new QLabel(w);
-            temsilciAdlari_.insert(column + QStringLiteral(".ADI"), ad);
-            temsilciAdlari_.insert(column + QStringLiteral(".SOYADI"), soyad);
-            f->addRow(adCaption, ad);
-            f->addRow(soyadCaption, soyad);
-        };
-        temsilci(QStringLiteral("YONETIMTEMSILCISICILNO"), QStringLiteral("Yönetim Temsilcisi Sicil No"),
-                 QStringLiteral("Yönetim Temsilcisi Adı"), QStringLiteral("Yönetim Temsilcisi Soyadı"));
-        temsilci(QStringLiteral("MUSTERITEMSILCISICILNO"), QStringLiteral("Müşteri Temsilcisi Sicil No"),
-                 QStringLiteral("Müşteri Temsilcisi Adı"), QStringLiteral("MüşteriTemsilcisi Soyadı"));
-        sol->addLayout(f);
-        sol->addStretch(1);
-        l->addLayout(sol, 3);
-        auto* sorgusuz = new QGroupBox(QStringLiteral("Sorgusuz Müdahale Yetkili Tanımlama"), w);
-        auto* sl = new QVBoxLayout(sorgusuz);
-        auto* ic = new QTabWidget(sorgusuz);
-        ic->addTab(kisiSayfasi(dtDOFSorgusuz, ic), QStringLiteral("DÖF"));
-        ic->addTab(kisiSayfasi(dtRamakKalaSorgusuz, ic), QStringLiteral("Ramak Kala"));
-        ic->addTab(kisiSayfasi(dtKIFSorgusuz, ic), QStringLiteral("Kural İhlal"));
-        sl->addWidget(ic);
-        l->addWidget(sorgusuz, 2);
-        sayfalar_->addTab(w, QStringLiteral("Denetim-DÖF"));
-    }
-    // Near misses, rule violations, accidents and complaints.
-    {
-        auto* w = new QWidget;
-        auto* l = new QHBoxLayout(w);
-        auto* sol = new QVBoxLayout;
-        const char* const basliklar[] = {
-            "(D1) Ramak Kala İle İlgili Silme ve Değiştirme İşlemleri Ancak Açan Kişi Yapabilir",
-            "(D2) KİF  İle İlgili Silme ve Değiştirme İşlemleri Ancak Açan Kişi Yapabilir",
-            "(D3) Araç Kaza İle İlgili Silme ve Değiştirme İşlemleri Ancak Açan Kişi Yapabilir",
-            "(D4) İş Kaza  İle İlgili Silme ve Değiştirme İşlemleri Ancak Açan Kişi Yapabilir",
-            "(D5) Müşteri Şikayetleri İlgili Silme ve Değiştirme İşlemleri Ancak Açan Kişi Yapabilir"};
-        for (int i = 0; i < 5; ++i)
-            sol->addWidget(
-                anahtar(dtAERO, QStringLiteral("D%1").arg(i + 1), QString::fromUtf8(basliklar[i]), w));
-        sol->addStretch(1);
-        l->addLayout(sol, 3);
-        auto* tam = new QGroupBox(
-            QStringLiteral("Ramak ala,KİF,Araç Kaza ve İş Kazalarında ,Müşteri Şikayet Tam Yetkili"), w);
-        (new QVBoxLayout(tam))->addWidget(kisiSayfasi(dtAeroYetkili, tam));
-        l->addWidget(tam, 2);
-        sayfalar_->addTab(w, QStringLiteral("Ramak Kala,KİF,Araç Kaza,İş Kaza Parametreleri"));
-    }
-    // Working days of the task workflow.
-    {
-        auto* w = new QWidget;
-        auto* l = new QVBoxLayout(w);
-        auto* f = new QFormLayout;
-        const std::pair<const char*, const char*> satirlar[] = {
-            {"TERMINGUN", "DÖF Termin Belirleme  Kaç İş Günü Sonra ?"},
-            {"DOGRULAMAGUN", "DÖF Faaliyeti Belirlendikten Kaç İş Günü Sonra Doğrulanacak ?"},
-            {"GOZDENGECIRME", "DÖF Kapatıldıktan Kaç İş Günü Sonra Gözden Geçirilecek ?"},
-            {"NIHAIKAPATMA", "DÖF Gözen Geçirildikten Kaç İş Günü Sonra Nihai Kapatılacak ?"},
-            {"DOFGEREKLIDEGIL", "DÖF'ün Gerekli Olmadığı Kaç İş günü Sonrak Değerlendirilecek ?"},
-            {"ILLAKIDOFGEREKLI", "İllaki DÖF Gerekli İse Kaç Gün İçersinde Termin Süresi Belirlenecek ?"},
-            {"SIKAYETDEYONLENDIRMEGUN", "Müşteri Şikayeti Değerlendirme Kaç İş Günü Sonra Belirlenecek ?"},
-            {"SIKAYETAKSIYONGUN", "Müşteri Şikayetlerine Kaç İş Günü Sonra Aksiyon Gerçekleştirilecek ? "},
-            {"DENETIMTARIHUYGUNLUGU",
-             "Denetim Tarih Uygunluk Onayi Kaç İş Günü içinde Gerçekleştirilecek ?"}};
-        for (const auto& [column, caption] : satirlar)
-            f->addRow(QString::fromUtf8(caption), sayi(dtDOG, QString::fromLatin1(column), w));
-        l->addLayout(f);
-        l->addStretch(1);
-        sayfalar_->addTab(kaydirilan(w, sayfalar_),
-                          QStringLiteral("DÖF/Şikayet/Denetim Görevlendirme Parametreleri"));
-    }
+    // The subsystems' pages in their order, then the special holidays.
+    for (const auto& sayfa : Dmo->ParametreSayfalari.sayfalar())
+        sayfalar_->addTab(sayfa.kur(*this), sayfa.baslik);
     // Special holidays.
     {
         auto* w = new QSplitter(Qt::Horizontal);
@@ -392,8 +177,9 @@ DataSet* TfrmYazilimParemetreleri::tekSatir(const QString& table, const QStringL
     ds->setObjectName(table);
     auto* binding = new kivra::widgets::CardBinding(ds, this);
     kartlar_.insert(ds, binding);
+    tekSatirlar_.append(ds);
     connect(binding, &kivra::widgets::CardBinding::edited, this, [this, ds](const QString& field) {
-        if (ds == dtDOD && field.endsWith(QLatin1String("TEMSILCISICILNO"))) temsilciGoster();
+        if (field.endsWith(QLatin1String("TEMSILCISICILNO"))) temsilciGoster();
     });
     return ds;
 }
@@ -412,6 +198,8 @@ DataSet* TfrmYazilimParemetreleri::kisiListesi(const QString& table)
                        "L.SICILNO WHERE L.ID = :ID")
             .arg(table));
     ds->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_") + table + QStringLiteral("_ID"));
+    ds->setObjectName(table);
+    listeler_.append(ds);
     return ds;
 }
 
@@ -494,21 +282,55 @@ QLabel* TfrmYazilimParemetreleri::temsilciAdi(const QString& column) const
     return temsilciAdlari_.value(column);
 }
 
-QList<DataSet*> TfrmYazilimParemetreleri::tekSatirlar() const
+QWidget* TfrmYazilimParemetreleri::kaydirilan(QWidget* content, QWidget* parent)
 {
-    return {dtYAZ, dtKAL, dtISG, dtDOD, dtAERO, dtDOG};
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    return area;
+}
+
+DataSet* TfrmYazilimParemetreleri::tablo(const QString& table) const
+{
+    for (DataSet* ds : tekSatirlar_ + listeler_)
+        if (ds->objectName() == table) return ds;
+    return nullptr;
 }
 
 QList<DataSet*> TfrmYazilimParemetreleri::listeler() const
 {
-    return {dtDOFSorgusuz, dtRamakKalaSorgusuz, dtKIFSorgusuz, dtAeroYetkili, dtTatilYil, dtTatilGun};
+    return listeler_ + QList<DataSet*>{dtTatilYil, dtTatilGun};
+}
+
+void TfrmYazilimParemetreleri::temsilciSatiri(QFormLayout* f, DataSet* ds, const QString& column,
+                                              const QString& caption, const QString& adCaption,
+                                              const QString& soyadCaption, QWidget* parent)
+{
+    auto* satir = new QHBoxLayout;
+    // Filled by the personnel picker only.
+    auto* e = new QLineEdit(parent);
+    e->setReadOnly(true);
+    kart(ds)->bind(e, column);
+    auto* b = ucNoktaDugmesi(parent);
+    b->setObjectName(column);
+    connect(b, &QToolButton::clicked, this, [this, ds, column] { sicilSec(ds, column); });
+    satir->addWidget(e, 1);
+    satir->addWidget(b);
+    f->addRow(caption, satir);
+    auto* ad = new QLabel(parent);
+    auto* soyad = new QLabel(parent);
+    temsilciler_.append({ds, column});
+    temsilciAdlari_.insert(column + QStringLiteral(".ADI"), ad);
+    temsilciAdlari_.insert(column + QStringLiteral(".SOYADI"), soyad);
+    f->addRow(adCaption, ad);
+    f->addRow(soyadCaption, soyad);
 }
 
 void TfrmYazilimParemetreleri::temsilciGoster()
 {
-    for (const QString& column :
-         {QStringLiteral("YONETIMTEMSILCISICILNO"), QStringLiteral("MUSTERITEMSILCISICILNO")}) {
-        const QString sicil = dtDOD->currentRow() >= 0 ? dtDOD->text(column).trimmed() : QString();
+    for (const auto& [ds, column] : temsilciler_) {
+        const QString sicil = ds->currentRow() >= 0 ? ds->text(column).trimmed() : QString();
         const AdSoyad ad = sicil.isEmpty() ? AdSoyad{} : Dmo->AdSoyadi(sicil);
         temsilciAdlari_.value(column + QStringLiteral(".ADI"))->setText(ad.Adi);
         temsilciAdlari_.value(column + QStringLiteral(".SOYADI"))->setText(ad.Soyadi);
@@ -520,7 +342,7 @@ void TfrmYazilimParemetreleri::gosterilirken()
     // Without the edit right the parameters are only shown.
     const bool duzeltilebilir = Dmo->Oturum.SuperKullanici == 1 || yetki().DUZELT == 1;
     dtDepo_->open();
-    for (DataSet* ds : tekSatirlar()) {
+    for (DataSet* ds : tekSatirlar_) {
         ds->open();
         // A table whose row is missing gets it back with the columns' defaults.
         if (duzeltilebilir && ds->isEmpty() && tekSatirSagla(Dmo->pData(), ds->objectName())) ds->open();
@@ -528,7 +350,7 @@ void TfrmYazilimParemetreleri::gosterilirken()
     }
     for (QToolButton* b : findChildren<QToolButton*>(QRegularExpression(QStringLiteral("TEMSILCISICILNO$"))))
         b->setEnabled(duzeltilebilir);
-    for (DataSet* ds : {dtDOFSorgusuz, dtRamakKalaSorgusuz, dtKIFSorgusuz, dtAeroYetkili, dtTatilYil})
+    for (DataSet* ds : listeler_ + QList<DataSet*>{dtTatilYil})
         ds->open();
     // The holidays of the current year.
     const int yil = Dmo->SunucuZamani().date().year();
@@ -564,7 +386,7 @@ void TfrmYazilimParemetreleri::sicilSec(DataSet* ds, const QString& column)
     if (!ds->isOpen()) return;
     const PersonelSecimi secim = personelSec();
     if (!secim.secildi) return; // a picker closed without a pick changes nothing
-    const bool tekSatirli = tekSatirlar().contains(ds);
+    const bool tekSatirli = tekSatirlar_.contains(ds);
     bool ok;
     if (tekSatirli)
         ok = ds->isEditing() || (ds->isEmpty() ? ds->append() : ds->edit());
@@ -600,7 +422,7 @@ bool TfrmYazilimParemetreleri::degisiklikleriKaydet()
             if (!ds->post()) return false;
         if (!birim.commit()) return false;
     }
-    for (DataSet* ds : tekSatirlar() + listeler())
+    for (DataSet* ds : tekSatirlar_ + listeler())
         if (ds->isEditing()) ds->cancel(); // opened for editing, nothing changed
     if (trayDegisti_) {
         {

@@ -5,6 +5,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QComboBox;
+class QFormLayout;
 class QSpinBox;
 class QTabWidget;
 namespace kivra::widgets
@@ -25,21 +26,30 @@ public:
     static constexpr int FormKodu = 1840;
     explicit TfrmYazilimParemetreleri(QWidget* parent = nullptr);
 
-    // One-row tables.
-    kivra::db::DataSet* dtYAZ;
-    kivra::db::DataSet* dtKAL;
-    kivra::db::DataSet* dtISG;
-    kivra::db::DataSet* dtDOD;
-    kivra::db::DataSet* dtAERO;
-    kivra::db::DataSet* dtDOG;
-    // People lists.
-    kivra::db::DataSet* dtDOFSorgusuz;
-    kivra::db::DataSet* dtRamakKalaSorgusuz;
-    kivra::db::DataSet* dtKIFSorgusuz;
-    kivra::db::DataSet* dtAeroYetkili;
     // Holidays.
     kivra::db::DataSet* dtTatilYil;
     kivra::db::DataSet* dtTatilGun;
+
+    // A parameter table of the pages (one-row table or people list) by its name.
+    kivra::db::DataSet* tablo(const QString& table) const;
+
+    // What the subsystems' pages are built with (YazilimParametreSayfalari.h). A one-row table read
+    // and stored with the window, bound to controls through its card:
+    kivra::db::DataSet* tekSatir(const QString& table, const QStringList& columns);
+    // A list of people (sicil numbers picked, never typed) and its page with navigator and grid.
+    kivra::db::DataSet* kisiListesi(const QString& table);
+    QWidget* kisiSayfasi(kivra::db::DataSet* ds, QWidget* parent);
+    QCheckBox* anahtar(kivra::db::DataSet* ds, const QString& column, const QString& caption,
+                       QWidget* parent);
+    QSpinBox* sayi(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
+    QComboBox* evrakCinsi(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
+    QComboBox* depo(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
+    kivra::widgets::CardBinding* kart(kivra::db::DataSet* ds) const;
+    // A representative's sicil number with a picker button, and the name and surname shown below it.
+    void temsilciSatiri(QFormLayout* f, kivra::db::DataSet* ds, const QString& column, const QString& caption,
+                        const QString& adCaption, const QString& soyadCaption, QWidget* parent);
+    // A page whose content scrolls when the window is small.
+    static QWidget* kaydirilan(QWidget* content, QWidget* parent);
 
     // The control bound to a column of a one-row table (check box, spin box or combo box).
     QWidget* alan(kivra::db::DataSet* ds, const QString& column) const;
@@ -66,18 +76,12 @@ protected:
     void kapanirken() override;
 
 private:
-    kivra::db::DataSet* tekSatir(const QString& table, const QStringList& columns);
-    kivra::db::DataSet* kisiListesi(const QString& table);
-    QCheckBox* anahtar(kivra::db::DataSet* ds, const QString& column, const QString& caption,
-                       QWidget* parent);
-    QSpinBox* sayi(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
-    QComboBox* evrakCinsi(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
-    QComboBox* depo(kivra::db::DataSet* ds, const QString& column, QWidget* parent);
-    kivra::widgets::CardBinding* kart(kivra::db::DataSet* ds) const;
-    QWidget* kisiSayfasi(kivra::db::DataSet* ds, QWidget* parent);
     void temsilciGoster();
-    QList<kivra::db::DataSet*> tekSatirlar() const;
     QList<kivra::db::DataSet*> listeler() const;
+
+    QList<kivra::db::DataSet*> tekSatirlar_;
+    QList<kivra::db::DataSet*> listeler_;
+    QList<QPair<kivra::db::DataSet*, QString>> temsilciler_;
 
     QHash<kivra::db::DataSet*, kivra::widgets::CardBinding*> kartlar_;
     kivra::db::DataSet* dtDepo_;

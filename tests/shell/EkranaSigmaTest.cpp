@@ -23,7 +23,7 @@ TEST_P(EkranaSigmaTest, EveryWindowOpensWithinTheScreenWithAllItsToolbarButtons)
     QScreen* ekran = QGuiApplication::primaryScreen();
     ASSERT_EQ(ekran->geometry().size(), QSize(1366, 768));
     const QRect alan = ekran->availableGeometry();
-    AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
+    AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit, &dmo_->ParametreSayfalari};
     altSistemleriKaydet(kayit);
     QStringList sigmayanlar, gizliDugmeler;
     int acilan = 0, sira = 0;

@@ -10,6 +10,7 @@
 #include "organisation/TfrmOrgSema.h"
 #include "organisation/TfrmPersonelKarti01.h"
 #include "platform/db/DataSet.h"
+#include "quality/KaliteParametreleri.h"
 #include "shell/TfrmKullanicilar.h"
 #include "shell/TfrmYazilimParemetreleri.h"
 
@@ -44,7 +45,10 @@ const QString kP1 = QStringLiteral(
 
 const Durum kDurumlar[] = {
     {"yazılım parametreleri",
-     [](TDmo& d) { return d.form<TfrmYazilimParemetreleri>()->dtDOG; },
+     [](TDmo& d) {
+         kaliteParametreSayfalariniKaydet(d.ParametreSayfalari);
+         return d.form<TfrmYazilimParemetreleri>()->tablo(QStringLiteral("DOGGOREV"));
+     },
      {QStringLiteral("UPDATE DOGGOREV SET TERMINGUN = 0, DOGRULAMAGUN = 0 WHERE ID = 1")},
      {},
      QStringLiteral("TERMINGUN"),

@@ -3,6 +3,7 @@
 #include "shell/AltSistemKaydi.h"
 #include "tests/shell/AramaFixture.h"
 
+#include "app/AltSistemler.h"
 #include "commercial/TicariServisleri.h"
 #include "platform/db/StoredProc.h"
 #include "platform/desktop/OtomatikBaslat.h"
@@ -41,8 +42,8 @@ protected:
     {
         AramaTest::SetUp();
         if (HasFatalFailure()) return;
-        AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit};
-        kabukKaydet(kayit);
+        AltSistemKaydi kayit{dmo_->formlar(), dmo_->FormKodlari, dmo_->Serit, &dmo_->ParametreSayfalari};
+        altSistemleriKaydet(kayit);
         dmo_->formlar().add(QStringLiteral("TfrmPersonelListe"), [] { return new SeciciPencere; });
         ui_->pencereler.insert(QStringLiteral("SeciciPencere"), [this](QDialog* d) {
             auto* p = static_cast<SeciciPencere*>(d);
@@ -108,17 +109,27 @@ TEST_F(YazilimParametreTest, StokeksiTakesEffectAtOnceAfterSaving)
     dmo_->dtYAZ->open(); // as the main window keeps it
     EXPECT_FALSE(ticariAramalari().StokYeterli(QStringLiteral("D01"), QStringLiteral("ST1"), 50));
     ac([](TfrmYazilimParemetreleri* w) {
-        auto* c = qobject_cast<QCheckBox*>(w->alan(w->dtYAZ, QStringLiteral("STOKEKSI")));
+        auto* c = qobject_cast<QCheckBox*>(
+            w->alan(w->tablo(QStringLiteral("YAZPARAMETRE")), QStringLiteral("STOKEKSI")));
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->isEnabled());
         EXPECT_FALSE(c->isChecked());
         c->setChecked(true);
-        qobject_cast<QCheckBox*>(w->alan(w->dtYAZ, QStringLiteral("S8")))->setChecked(true);
-        qobject_cast<QComboBox*>(w->alan(w->dtYAZ, QStringLiteral("SATISEVRAKCINSI")))->setCurrentIndex(2);
-        qobject_cast<QSpinBox*>(w->alan(w->dtISG, QStringLiteral("ISG2MINDEGERI")))->setValue(12);
-        qobject_cast<QSpinBox*>(w->alan(w->dtDOG, QStringLiteral("DOGRULAMAGUN")))->setValue(5);
-        qobject_cast<QCheckBox*>(w->alan(w->dtKAL, QStringLiteral("K2")))->setChecked(true);
-        qobject_cast<QCheckBox*>(w->alan(w->dtAERO, QStringLiteral("D4")))->setChecked(true);
+        qobject_cast<QCheckBox*>(w->alan(w->tablo(QStringLiteral("YAZPARAMETRE")), QStringLiteral("S8")))
+            ->setChecked(true);
+        qobject_cast<QComboBox*>(
+            w->alan(w->tablo(QStringLiteral("YAZPARAMETRE")), QStringLiteral("SATISEVRAKCINSI")))
+            ->setCurrentIndex(2);
+        qobject_cast<QSpinBox*>(
+            w->alan(w->tablo(QStringLiteral("ISGCEVCHECKPARAMETRE")), QStringLiteral("ISG2MINDEGERI")))
+            ->setValue(12);
+        qobject_cast<QSpinBox*>(w->alan(w->tablo(QStringLiteral("DOGGOREV")), QStringLiteral("DOGRULAMAGUN")))
+            ->setValue(5);
+        qobject_cast<QCheckBox*>(w->alan(w->tablo(QStringLiteral("KALPARAMETRE")), QStringLiteral("K2")))
+            ->setChecked(true);
+        qobject_cast<QCheckBox*>(
+            w->alan(w->tablo(QStringLiteral("AEROYETKIPARAMETRE")), QStringLiteral("D4")))
+            ->setChecked(true);
         EXPECT_TRUE(w->degisiklikVar());
         QTest::keyClick(w, Qt::Key_Escape); // Esc stores too, without a question
         EXPECT_FALSE(w->isVisible());
@@ -143,7 +154,8 @@ TEST_F(YazilimParametreTest, ClosingStoresWithoutAQuestion)
     // Whatever a question would be answered, closing stores and asks nothing.
     ui_->cevaplar = {QMessageBox::Cancel, QMessageBox::No};
     ac([](TfrmYazilimParemetreleri* w) {
-        qobject_cast<QCheckBox*>(w->alan(w->dtYAZ, QStringLiteral("S1")))->setChecked(true);
+        qobject_cast<QCheckBox*>(w->alan(w->tablo(QStringLiteral("YAZPARAMETRE")), QStringLiteral("S1")))
+            ->setChecked(true);
         w->close();
         EXPECT_FALSE(w->isVisible());
     });
@@ -151,7 +163,9 @@ TEST_F(YazilimParametreTest, ClosingStoresWithoutAQuestion)
 
     // Reopened, the window shows what is stored.
     ac([](TfrmYazilimParemetreleri* w) {
-        EXPECT_TRUE(qobject_cast<QCheckBox*>(w->alan(w->dtYAZ, QStringLiteral("S1")))->isChecked());
+        EXPECT_TRUE(
+            qobject_cast<QCheckBox*>(w->alan(w->tablo(QStringLiteral("YAZPARAMETRE")), QStringLiteral("S1")))
+                ->isChecked());
         EXPECT_FALSE(w->degisiklikVar());
     });
     EXPECT_FALSE(ui_->gosterilenler.join(QLatin1Char('\n')).contains(QStringLiteral("soru:")));
@@ -163,8 +177,10 @@ TEST_F(YazilimParametreTest, ARefusedTableLeavesEveryTableAsItWasAndTheChangesPe
     sql(QStringLiteral("CREATE TRIGGER DOGGOREV_RED FOR DOGGOREV BEFORE UPDATE AS BEGIN "
                        "IF (NEW.DOGRULAMAGUN = 99) THEN EXCEPTION E_DOG_RED; END"));
     ac([&](TfrmYazilimParemetreleri* w) {
-        auto* k2 = qobject_cast<QCheckBox*>(w->alan(w->dtKAL, QStringLiteral("K2")));
-        auto* gun = qobject_cast<QSpinBox*>(w->alan(w->dtDOG, QStringLiteral("DOGRULAMAGUN")));
+        auto* k2 =
+            qobject_cast<QCheckBox*>(w->alan(w->tablo(QStringLiteral("KALPARAMETRE")), QStringLiteral("K2")));
+        auto* gun = qobject_cast<QSpinBox*>(
+            w->alan(w->tablo(QStringLiteral("DOGGOREV")), QStringLiteral("DOGRULAMAGUN")));
         k2->setChecked(true);
         gun->setValue(99);
         w->close(); // the quality table is written before the refused one
@@ -186,11 +202,13 @@ TEST_F(YazilimParametreTest, AMissingRowIsPutBackNotDuplicated)
 {
     sql(QStringLiteral("DELETE FROM KALPARAMETRE"));
     ac([](TfrmYazilimParemetreleri* w) {
-        qobject_cast<QCheckBox*>(w->alan(w->dtKAL, QStringLiteral("K3")))->setChecked(true);
+        qobject_cast<QCheckBox*>(w->alan(w->tablo(QStringLiteral("KALPARAMETRE")), QStringLiteral("K3")))
+            ->setChecked(true);
     });
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KALPARAMETRE WHERE ID = 1 AND K3 = 1")), 1);
     ac([](TfrmYazilimParemetreleri* w) {
-        qobject_cast<QCheckBox*>(w->alan(w->dtKAL, QStringLiteral("K1")))->setChecked(true);
+        qobject_cast<QCheckBox*>(w->alan(w->tablo(QStringLiteral("KALPARAMETRE")), QStringLiteral("K1")))
+            ->setChecked(true);
     });
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KALPARAMETRE")), 1);
     EXPECT_EQ(sayi(QStringLiteral("SELECT K1 + K3 FROM KALPARAMETRE")), 2);
@@ -206,12 +224,14 @@ TEST_F(YazilimParametreTest, AUserWithoutTheEditRightOnlyLooks)
     dmo_->Oturum.SuperKullanici = 0;
     dmo_->Oturum.KullaniciSicilNo = QStringLiteral("S2");
     ac([](TfrmYazilimParemetreleri* w) {
-        auto* c = qobject_cast<QCheckBox*>(w->alan(w->dtYAZ, QStringLiteral("STOKEKSI")));
+        auto* c = qobject_cast<QCheckBox*>(
+            w->alan(w->tablo(QStringLiteral("YAZPARAMETRE")), QStringLiteral("STOKEKSI")));
         EXPECT_FALSE(c->isEnabled());
         // Every other road is guarded too.
-        w->gezgin(w->dtDOFSorgusuz)->trigger(kivra::widgets::DataNavigator::Insert);
-        EXPECT_FALSE(w->dtDOFSorgusuz->isEditing());
-        EXPECT_FALSE(w->dtYAZ->edit());
+        w->gezgin(w->tablo(QStringLiteral("DOFSORGUSUZYETKI")))
+            ->trigger(kivra::widgets::DataNavigator::Insert);
+        EXPECT_FALSE(w->tablo(QStringLiteral("DOFSORGUSUZYETKI"))->isEditing());
+        EXPECT_FALSE(w->tablo(QStringLiteral("YAZPARAMETRE"))->edit());
     });
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DOFSORGUSUZYETKI")), 0);
     EXPECT_FALSE(ui_->gosterilenler.join(QLatin1Char('\n')).contains(QStringLiteral("soru:")));
@@ -226,15 +246,18 @@ TEST_F(YazilimParametreTest, AUserWithoutTheEditRightOnlyLooks)
 TEST_F(YazilimParametreTest, PeopleListsTakeTheirPeopleFromThePicker)
 {
     ac([this](TfrmYazilimParemetreleri* w) {
-        w->gezgin(w->dtDOFSorgusuz)->trigger(kivra::widgets::DataNavigator::Insert);
+        w->gezgin(w->tablo(QStringLiteral("DOFSORGUSUZYETKI")))
+            ->trigger(kivra::widgets::DataNavigator::Insert);
         secilecek.clear();
-        w->sicilSec(w->dtDOFSorgusuz); // closed without a pick: nothing changes
-        EXPECT_TRUE(w->dtDOFSorgusuz->value(QStringLiteral("SICILNO")).isNull());
+        w->sicilSec(w->tablo(QStringLiteral("DOFSORGUSUZYETKI"))); // closed without a pick: nothing changes
+        EXPECT_TRUE(w->tablo(QStringLiteral("DOFSORGUSUZYETKI"))->value(QStringLiteral("SICILNO")).isNull());
         secilecek = QStringLiteral("S1");
-        w->sicilSec(w->dtDOFSorgusuz);
-        EXPECT_EQ(w->dtDOFSorgusuz->text(QStringLiteral("SICILNO")), QStringLiteral("S1"));
+        w->sicilSec(w->tablo(QStringLiteral("DOFSORGUSUZYETKI")));
+        EXPECT_EQ(w->tablo(QStringLiteral("DOFSORGUSUZYETKI"))->text(QStringLiteral("SICILNO")),
+                  QStringLiteral("S1"));
         secilecek = QStringLiteral("S2");
-        w->sicilSec(w->dtDOD, QStringLiteral("YONETIMTEMSILCISICILNO"));
+        w->sicilSec(w->tablo(QStringLiteral("DODDENETIMPARAMETRE")),
+                    QStringLiteral("YONETIMTEMSILCISICILNO"));
         EXPECT_EQ(w->temsilciAdi(QStringLiteral("YONETIMTEMSILCISICILNO.ADI"))->text(),
                   QStringLiteral("Mehmet"));
     });
@@ -253,8 +276,9 @@ TEST_F(YazilimParametreTest, PeopleListsTakeTheirPeopleFromThePicker)
 
     // The list shows the person's name from the personnel table.
     ac([](TfrmYazilimParemetreleri* w) {
-        ASSERT_EQ(w->dtDOFSorgusuz->rowCount(), 1);
-        EXPECT_EQ(w->dtDOFSorgusuz->text(QStringLiteral("ADISOYADI")), QStringLiteral("Ayşe Yılmaz"));
+        ASSERT_EQ(w->tablo(QStringLiteral("DOFSORGUSUZYETKI"))->rowCount(), 1);
+        EXPECT_EQ(w->tablo(QStringLiteral("DOFSORGUSUZYETKI"))->text(QStringLiteral("ADISOYADI")),
+                  QStringLiteral("Ayşe Yılmaz"));
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QSqlQuery>
+#include <atomic>
 #include <thread>
 
 namespace testdb
@@ -134,14 +135,21 @@ void DbTest::ikiIstasyon(const std::function<void(QSqlDatabase)>& birinci,
         ASSERT_TRUE(a.isOpen());
         ASSERT_TRUE(a.transaction());
         birinci(a);
+        std::atomic<bool> bagli{false};
         std::thread b([&] {
             {
                 auto db = kivra::db::openConnection(QStringLiteral("istasyonB"), dmo_->pDataAyarlari);
+                bagli = true;
                 ikinci(db);
                 kivra::db::closeConnection(db.connectionName());
             }
             QSqlDatabase::removeDatabase(QStringLiteral("istasyonB"));
         });
+        // The second workstation's work must meet the first's open transaction: its connection (the slow
+        // part on a busy machine) is made first, then it gets a moment to reach the lock.
+        const auto sinir = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!bagli && std::chrono::steady_clock::now() < sinir)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const bool kaydedildi = a.commit();
         b.join();
