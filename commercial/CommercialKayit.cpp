@@ -1,6 +1,7 @@
 #include "CommercialKayit.h"
 #include "CommercialParametreleri.h"
 #include "SatinalmaKayit.h"
+#include "SatisKayit.h"
 #include "TfrmCariKart.h"
 #include "TfrmCariKartListesi.h"
 #include "TfrmCariListe.h"
@@ -50,14 +51,12 @@ void ticariKaydet(AltSistemKaydi& k)
                      [] { return new TfrmGirisKaliteKriterleri; });
     k.pencereler.add(QStringLiteral("TfrmDepoTransfer"), [] { return new TfrmDepoTransfer; });
     satinalmaKaydet(k);
+    satisKaydet(k);
     k.pencereler.add(QStringLiteral("TfrmTicari"), [] { return new TfrmTicari; });
     k.pencereler.add(QStringLiteral("TfrmCekSenetIslemleri"), [] { return new TfrmCekSenetIslemleri; });
     k.pencereler.add(QStringLiteral("TfrmPortfoyCekSenet"), [] { return new TfrmPortfoyCekSenet; });
 
     auto& t = k.formKodlari;
-    t.ekle(100, "TfrmSiparis", {{"GirisModu", 1}});
-    t.ekle(110, "TfrmSiparisListesi");
-    t.ekle(115, "TfrmOnayBekleyenSiparis");
     t.ekle(125, "TfrmProforma", {{"GirisModu", 1}});
     t.ekle(135, "TfrmProformaListesi", {{"GirisModu", 1}});
     t.ekle(155, "TfrmKonteyner", {{"GirisModu", 1}});
@@ -94,7 +93,6 @@ void ticariKaydet(AltSistemKaydi& k)
     // Windows opened by name only, with a position of their own.
     t.katalog(10053, "Stok Kartı Belgeleri", 800);
     t.katalog(10054, "Stok Kalemlerinin Listesi (Marka)", 800);
-    t.ekle(1800, "TfrmTeknikOzellik", {{"GirisModu", 1}});
     t.ekle(1815, "TfrmGirisKaliteKriterleri", {{"GirisModu", 1}});
     t.ekle(4000, "TfrmDovizMerkezden");
     t.ekle(4010, "TfrmDovizGunlukKayit");
