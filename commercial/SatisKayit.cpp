@@ -29,7 +29,7 @@ void satisKaydet(AltSistemKaydi& k)
     t.ekle(1800, "TfrmTeknikOzellik", {{"GirisModu", 1}});
     // Pickers opened by name only, with a position of their own.
     t.katalog(5010, "Müşteri Bazında Bakiye Sipariş Listesi", 820);
-    t.katalog(5020, "Müşteri Bazında Bakiye Sipariş Listesi (Planlama)", 110);
+    t.katalog(5020, "Müşteri Bazında Bakiye Sipariş Planı", 110);
     t.katalog(10051, "Sipariş Detayı", 110);
     t.katalog(10037, "Müşteri Stok Kalemleri", 100);
 }

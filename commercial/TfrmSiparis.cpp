@@ -5,6 +5,7 @@
 #include "TfrmMusteriStokListesi.h"
 #include "TfrmStokListesi.h"
 #include "TfrmTeknikOzellik.h"
+#include "TicariServisleri.h"
 #include "rules/SatisKurallari.h"
 
 #include "platform/db/FbStatement.h"
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using kivra::db::DataSet;
 
@@ -128,8 +130,7 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
                                                     {"MALZEMEPLANI", "MALZEMEPLANI"},
                                                     {"YURTDISI", "YURTDISI"}})
             dtSatir->setValue(QLatin1String(satir), dtSiparis->value(QLatin1String(baslik)));
-        for (const char* a : {"KAPAT", "PLAN"})
-            dtSatir->setValue(QLatin1String(a), 0);
+        dtSatir->setValue(QStringLiteral("KAPAT"), 0);
     });
     connect(dtSatir, &DataSet::fieldChanged, this, [this](const QString& alan) {
         if (turetiyor_) return;
@@ -304,6 +305,8 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
     g->addLayout(kutular, r, 0, 1, 8);
     for (int c : {1, 3, 5})
         g->setColumnStretch(c, 1);
+    g->setRowStretch(r + 1, 1);
+    g->setVerticalSpacing(4);
     musteriDugmesi_ = musteri;
     connect(musteri, &QToolButton::clicked, this, &TfrmSiparis::musteriSec);
     connect(arac, &QToolButton::clicked, this, &TfrmSiparis::aracSec);
@@ -500,8 +503,11 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
     satirlar.gezgin->addWidget(kartaGit);
     cbCariFiyat = new QCheckBox(QStringLiteral("Birim Fiyatları Cari Fiyatlarından Al"), satirlar.kutu);
     cbStokFiyat = new QCheckBox(QStringLiteral("Birim Fiyatları Stok Kartından Al"), satirlar.kutu);
-    satirlar.gezgin->addWidget(cbCariFiyat);
-    satirlar.gezgin->addWidget(cbStokFiyat);
+    auto* fiyatKaynagi = new QHBoxLayout;
+    fiyatKaynagi->addWidget(cbCariFiyat);
+    fiyatKaynagi->addWidget(cbStokFiyat);
+    fiyatKaynagi->addStretch(1);
+    qobject_cast<QVBoxLayout*>(satirlar.kutu->layout())->insertLayout(1, fiyatKaynagi);
     connect(cbCariFiyat, &QCheckBox::toggled, this, [this](bool a) {
         if (a) cbStokFiyat->setChecked(false);
     });
@@ -521,8 +527,11 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
     silmeSorusu(teknik.gezgin);
     auto* teknikAl = new QPushButton(QStringLiteral("Teknik Özellik.Al"), teknik.kutu);
     auto* teknikSil = new QPushButton(QStringLiteral("Teknik Özel.Sil"), teknik.kutu);
-    teknik.gezgin->addWidget(teknikAl);
-    teknik.gezgin->addWidget(teknikSil);
+    auto* teknikDugmeleri = new QHBoxLayout;
+    teknikDugmeleri->addWidget(teknikAl);
+    teknikDugmeleri->addWidget(teknikSil);
+    teknikDugmeleri->addStretch(1);
+    qobject_cast<QVBoxLayout*>(teknik.kutu->layout())->insertLayout(1, teknikDugmeleri);
     connect(teknikAl, &QPushButton::clicked, this, &TfrmSiparis::teknikOzellikAl);
     connect(teknikSil, &QPushButton::clicked, this, &TfrmSiparis::teknikOzellikSil);
 
@@ -536,6 +545,7 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
     bolucu->addWidget(altBolucu);
     bolucu->setStretchFactor(0, 0);
     bolucu->setStretchFactor(1, 1);
+    bolucu->setSizes({290, 400});
     govde()->addWidget(bolucu, 1);
     toplamlar_ = new QLabel(this);
     govde()->addWidget(toplamlar_);
@@ -831,9 +841,9 @@ void TfrmSiparis::stokDegisti()
         return;
     }
     turetiyor_ = true;
-    dtSatir->setValue(QStringLiteral("STOKCINSI"), Dmo->StokCinsi(sk));
+    dtSatir->setValue(QStringLiteral("STOKCINSI"), ticariAramalari().StokCinsi(sk));
     if (cbStokFiyat->isChecked()) {
-        const FiyatBilgisi f = Dmo->SatisFiyati(sk);
+        const FiyatBilgisi f = ticariAramalari().SatisFiyati(sk);
         dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), f.Fiyat);
         dtSatir->setValue(QStringLiteral("PARABIRIMI"), f.ParaBirimi);
         dtSatir->setValue(QStringLiteral("BIRIM"), f.Birim);
@@ -842,13 +852,16 @@ void TfrmSiparis::stokDegisti()
                                     {QStringLiteral("MK"), QStringLiteral("SK")}, true);
         liste.setParam(QStringLiteral("MK"), dtSiparis->text(QStringLiteral("MUSTERIKODU")).trimmed());
         liste.setParam(QStringLiteral("SK"), sk);
-        if (liste.exec()) {
+        if (liste.exec() && !liste.out(QStringLiteral("T")).isNull()) {
             dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), liste.out(QStringLiteral("T")));
             dtSatir->setValue(QStringLiteral("PARABIRIMI"), liste.out(QStringLiteral("PB")));
             dtSatir->setValue(QStringLiteral("BIRIM"), liste.out(QStringLiteral("BIRIM")));
         }
     }
-    const BirimOraniBilgisi b = Dmo->BirimOrani(sk);
+    // An item without a price keeps at least its stock unit.
+    if (dtSatir->text(QStringLiteral("BIRIM")).trimmed().isEmpty())
+        dtSatir->setValue(QStringLiteral("BIRIM"), ticariAramalari().StokBirimi(sk));
+    const BirimOraniBilgisi b = ticariAramalari().BirimOrani(sk);
     dtSatir->setValue(QStringLiteral("BIRIMII"), b.BIRIMII);
     dtSatir->setValue(QStringLiteral("BIRIMORANI"), b.B2);
     turetiyor_ = false;
@@ -858,8 +871,8 @@ void TfrmSiparis::miktarDegisti(const QString& alan)
 {
     const QString sk = dtSatir->text(QStringLiteral("STOKKODU")).trimmed();
     if (sk.isEmpty() || !dtSatir->isEditing()) return;
-    const BirimOraniBilgisi b = Dmo->BirimOrani(sk);
-    const StokFizikiBilgisi f = Dmo->StokFiziki(sk);
+    const BirimOraniBilgisi b = ticariAramalari().BirimOrani(sk);
+    const StokFizikiBilgisi f = ticariAramalari().StokFiziki(sk);
     satis::Miktarlar m{dtSatir->value(QStringLiteral("MIKTAR")).toDouble(),
                        dtSatir->value(QStringLiteral("BIRIMIIMIKTARI")).toDouble(),
                        dtSatir->value(QStringLiteral("NETAGIRLIK")).toDouble(),
@@ -891,7 +904,7 @@ void TfrmSiparis::satirlarEkle(const QStringList& kodlar)
             if (!dtSatir->append()) return false;
             dtSatir->setValue(QStringLiteral("STOKKODU"), kod.trimmed());
             dtSatir->setValue(QStringLiteral("GRUPKODU"), QVariant());
-            dtSatir->setValue(QStringLiteral("BIRIM"), Dmo->StokBirimi(kod.trimmed()));
+            dtSatir->setValue(QStringLiteral("BIRIM"), ticariAramalari().StokBirimi(kod.trimmed()));
             dtSatir->setValue(QStringLiteral("MIKTAR"), 1);
             if (!dtSatir->post()) return false;
         }
