@@ -217,7 +217,10 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
         h->addWidget(k);
         *dugme = ucNoktaDugmesi(baslik);
         h->addWidget(*dugme);
-        if (ad) h->addWidget(metin(ad, true), 1);
+        if (ad)
+            h->addWidget(metin(ad, true), 1);
+        else
+            h->addStretch(1);
         return h;
     };
     QToolButton* musteri = nullptr;
@@ -545,7 +548,7 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
     bolucu->addWidget(altBolucu);
     bolucu->setStretchFactor(0, 0);
     bolucu->setStretchFactor(1, 1);
-    bolucu->setSizes({290, 400});
+    bolucu->setSizes({220, 480});
     govde()->addWidget(bolucu, 1);
     toplamlar_ = new QLabel(this);
     govde()->addWidget(toplamlar_);
