@@ -57,15 +57,6 @@ const QString kSiparisBasligi = QStringLiteral(
     "BY "
     "SIPARISID) T ON T.SIPARISID = S.ID ");
 
-int siparisParametresi(const char* alan)
-{
-    kivra::db::FbStatement q(
-        QStringLiteral("pData"),
-        QStringLiteral("SELECT FIRST 1 %1 FROM YAZPARAMETRE ORDER BY ID").arg(QLatin1String(alan)),
-        kivra::db::Access::ReadOnly);
-    return q.execute({}) && q.hasRow() ? q.value(0).toInt() : 0;
-}
-
 // A window of another part of the program, found by name; nullptr when it is not part of this program.
 KivraForm* siparisPenceresi(const char* ad)
 {
@@ -558,8 +549,8 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
 void TfrmSiparis::gosterilirken()
 {
     onayAcik_ = satis::onayVerebilir(dtSiparis->connectionName(), Dmo->Oturum.KullaniciSicilNo);
-    s11_ = siparisParametresi("S11") == 1;
-    const bool s3 = siparisParametresi("S3") == 1;
+    s11_ = satis::yazilimParametresi(dtSiparis->connectionName(), "S11") == 1;
+    const bool s3 = satis::yazilimParametresi(dtSiparis->connectionName(), "S3") == 1;
     cbCariFiyat->setChecked(true);
     cbStokFiyat->setEnabled(!s3);
     QStringList salt = {QStringLiteral("STOKCINSI"),
@@ -574,7 +565,8 @@ void TfrmSiparis::gosterilirken()
                         QStringLiteral("OK"),
                         QStringLiteral("KAPAT"),
                         QStringLiteral("SIPARISNO")};
-    if (siparisParametresi("S8") == 1) salt << QStringLiteral("BIRIMFIYAT") << QStringLiteral("PARABIRIMI");
+    if (satis::yazilimParametresi(dtSiparis->connectionName(), "S8") == 1)
+        salt << QStringLiteral("BIRIMFIYAT") << QStringLiteral("PARABIRIMI");
     satirIzgarasi->setReadOnlyFields(salt);
     sayfalar->setCurrentIndex(0);
     if (!Dmo->dQDoviz->isOpen()) Dmo->dQDoviz->open();
@@ -921,32 +913,11 @@ void TfrmSiparis::stokSec()
 {
     if (!ustKayitHazir(dtSiparis)) return;
     const bool yeniSatir = dtSatir->isEmpty();
-    if (cbCariFiyat->isChecked()) {
-        auto* p = Dmo->form<TfrmMusteriStokListesi>();
-        p->MusteriKodu = dtSiparis->text(QStringLiteral("MUSTERIKODU"));
-        p->StokKodu = dtSatir->text(QStringLiteral("STOKKODU"));
-        p->CokluSecim = 1;
-        yetkiyleAc(p);
-        p->CokluSecim = 0;
-        if (p->SecimOK != 1) return;
-        if (p->SonSecilen >= 0) {
-            QStringList kodlar;
-            for (int i = 0; i <= p->SonSecilen; ++i)
-                kodlar << p->Secilenler[size_t(i)];
-            p->SonSecilen = -1;
-            satirlarEkle(kodlar);
-            return;
-        }
-        if (!dtSatir->isEditing() && (yeniSatir ? !dtSatir->append() : !dtSatir->edit())) return;
-        dtSatir->setValue(QStringLiteral("STOKKODU"), p->StokKodu.trimmed());
-        turetiyor_ = true;
-        dtSatir->setValue(QStringLiteral("BIRIM"), p->Birim.trimmed());
-        dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), p->Fiyat);
-        dtSatir->setValue(QStringLiteral("PARABIRIMI"), p->ParaBirimi.trimmed());
-        turetiyor_ = false;
-        return;
-    }
-    auto* p = Dmo->form<TfrmStokListesi>();
+    // The customer's price list or the stock cards, by the price source box.
+    auto* cari = cbCariFiyat->isChecked() ? Dmo->form<TfrmMusteriStokListesi>() : nullptr;
+    auto* stok = cari ? nullptr : Dmo->form<TfrmStokListesi>();
+    StokSecici* p = cari ? static_cast<StokSecici*>(cari) : stok;
+    if (cari) cari->MusteriKodu = dtSiparis->text(QStringLiteral("MUSTERIKODU"));
     p->StokKodu = dtSatir->text(QStringLiteral("STOKKODU"));
     p->CokluSecim = 1;
     yetkiyleAc(p);
@@ -964,9 +935,14 @@ void TfrmSiparis::stokSec()
     dtSatir->setValue(QStringLiteral("STOKKODU"), p->StokKodu.trimmed());
     turetiyor_ = true;
     dtSatir->setValue(QStringLiteral("BIRIM"), p->Birim.trimmed());
-    dtSatir->setValue(QStringLiteral("MARKA"), p->Marka.trimmed());
-    dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), p->SatisFiyati);
-    dtSatir->setValue(QStringLiteral("PARABIRIMI"), p->SatisParaBirimi.trimmed());
+    if (cari) {
+        dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), cari->Fiyat);
+        dtSatir->setValue(QStringLiteral("PARABIRIMI"), cari->ParaBirimi.trimmed());
+    } else {
+        dtSatir->setValue(QStringLiteral("MARKA"), stok->Marka.trimmed());
+        dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), stok->SatisFiyati);
+        dtSatir->setValue(QStringLiteral("PARABIRIMI"), stok->SatisParaBirimi.trimmed());
+    }
     turetiyor_ = false;
 }
 

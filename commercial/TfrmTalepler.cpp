@@ -5,6 +5,7 @@
 #include "TfrmStokListesi.h"
 #include "TfrmTedarikciStokListe.h"
 #include "rules/SatinalmaKurallari.h"
+#include "rules/SatisKurallari.h"
 
 #include "commercial/TicariServisleri.h"
 #include "platform/db/FbStatement.h"
@@ -58,15 +59,6 @@ const QString kSatir = QStringLiteral(
     "STOKKARTOZELALAN_II, S.OZELALAN_III AS STOKKARTOZELALAN_III, S.SATINALMAKDVORANI AS "
     "STOKKARTSATINALMAKDVORANI, S.BARKOD AS STOKKARTBARKODU, S.TEDARIKCITANIMI AS TEDARIKCISTOKTANIMI "
     "FROM TALEPLER L LEFT JOIN STOKKART S ON S.STOKKODU = L.STOKKODU ");
-
-int yazilimParametresi(const char* alan)
-{
-    kivra::db::FbStatement q(
-        QStringLiteral("pData"),
-        QStringLiteral("SELECT %1 FROM YAZPARAMETRE WHERE ID = 1").arg(QLatin1String(alan)),
-        kivra::db::Access::ReadOnly);
-    return q.execute({}) && q.hasRow() ? q.value(0).toInt() : 0;
-}
 } // namespace
 
 TfrmTalepler::TfrmTalepler(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -290,9 +282,10 @@ void TfrmTalepler::gosterilirken()
                         QStringLiteral("STOKKARTSATINALMAKDVORANI"),
                         QStringLiteral("STOKKARTBARKODU"),
                         QStringLiteral("TEDARIKCISTOKTANIMI")};
-    if (yazilimParametresi("S9") == 1) salt << QStringLiteral("BIRIMFIYAT") << QStringLiteral("PARABIRIMI");
+    if (satis::yazilimParametresi(dtTalep->connectionName(), "S9") == 1)
+        salt << QStringLiteral("BIRIMFIYAT") << QStringLiteral("PARABIRIMI");
     izgara->setReadOnlyFields(salt);
-    const bool s5 = yazilimParametresi("S5") != 0;
+    const bool s5 = satis::yazilimParametresi(dtTalep->connectionName(), "S5") != 0;
     cbStokKarti->setEnabled(!s5);
     if (s5) cbStokKarti->setChecked(false);
     sayfalar->setCurrentIndex(0);

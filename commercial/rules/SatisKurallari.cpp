@@ -93,11 +93,17 @@ QStringList konteynerUyarilari(double toplamHacim, double toplamBrut, double max
     return u;
 }
 
+int yazilimParametresi(const QString& baglanti, const char* alan)
+{
+    return satisDeger(
+               baglanti,
+               QStringLiteral("SELECT FIRST 1 %1 FROM YAZPARAMETRE ORDER BY ID").arg(QLatin1String(alan)), {})
+        .toInt();
+}
+
 bool onayVerebilir(const QString& baglanti, const QString& sicilNo)
 {
-    const QVariant s2 =
-        satisDeger(baglanti, QStringLiteral("SELECT FIRST 1 S2 FROM YAZPARAMETRE ORDER BY ID"), {});
-    if (s2.toInt() != 1) return true;
+    if (yazilimParametresi(baglanti, "S2") != 1) return true;
     if (sicilNo.trimmed().isEmpty()) return false;
     return satisDeger(baglanti, QStringLiteral("EXECUTE PROCEDURE SP_SIPARISONAYYETKI(?)"),
                       {sicilNo.trimmed()})

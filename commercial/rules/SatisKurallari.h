@@ -60,6 +60,9 @@ Tutarlar tutarlar(double miktar, double birimFiyat, double kdvOrani, bool yurtDi
 // Warnings of the container check, in order: volume, then weight. Never blocks.
 QStringList konteynerUyarilari(double toplamHacim, double toplamBrut, double maxHacim, double maxAgirlik);
 
+// A switch or number of the software parameters (a column of YAZPARAMETRE named in code); 0 without one.
+int yazilimParametresi(const QString& baglanti, const char* alan);
+
 // May person `sicilNo` approve orders? With S2 set only a subscriber of event 60; without it anyone.
 bool onayVerebilir(const QString& baglanti, const QString& sicilNo);
 
