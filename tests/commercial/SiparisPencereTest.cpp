@@ -427,3 +427,31 @@ TEST_F(SiparisPencereTest, ListsOpenAtOnceOnManyLines)
     EXPECT_LT(tumu, 15000);
     std::cout << "orders " << acilis << " ms, 20000 lines " << tumu << " ms\n";
 }
+
+// The pool in its editing mode: a definition typed under a new group saves the group first.
+TEST_F(SiparisPencereTest, PoolSavesANewGroupBeforeItsDefinition)
+{
+    auto* f = dmo_->form<TfrmTeknikOzellik>();
+    f->GirisModu = 1;
+    ui_->ekran(QStringLiteral("TfrmTeknikOzellik"), [&](QDialog*) {
+        ASSERT_TRUE(f->liste()->append());
+        f->liste()->setValue(QStringLiteral("TEKNIKGRUP"), QStringLiteral("Ambalaj"));
+        ASSERT_TRUE(f->dtTanim->append());
+        f->dtTanim->setValue(QStringLiteral("TEKNIKTANIM"), QStringLiteral("Koli Tipi"));
+        ASSERT_TRUE(kivra::db::postAlone(f->dtTanim)) << f->dtTanim->lastError().toStdString();
+        // An empty group name is refused with its message.
+        ASSERT_TRUE(f->liste()->append());
+        ui_->temizle();
+        EXPECT_FALSE(kivra::db::postAlone(f->liste()));
+        f->liste()->cancel();
+    });
+    dmo_->ui().showModal(f);
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT G.TEKNIKGRUP || '|' || T.TEKNIKTANIM FROM TEKNIKTANIM T JOIN TEKNIKGRUP G "
+                        "ON G.ID = T.TEKNIKGRUPID"))
+                  .toString(),
+              QStringLiteral("Ambalaj|Koli Tipi"));
+    EXPECT_TRUE(
+        ui_->gosterilenler.join(QLatin1Char('\n')).contains(QStringLiteral("Teknik Grup için Geçerli")))
+        << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+}
