@@ -1,9 +1,33 @@
 #include "ProductionKayit.h"
+#include "TfrmAraForm.h"
+#include "TfrmAraKontrolTanim.h"
+#include "TfrmDurusListesi.h"
+#include "TfrmHurdaTanimi.h"
+#include "TfrmLotNo.h"
+#include "TfrmOperasyonListesi.h"
+#include "TfrmReceteListesi.h"
+#include "TfrmSonKontrolTanimlari.h"
+#include "TfrmUretimMaliyetTanim.h"
+#include "TfrmUretimRecetesi.h"
+#include "TfrmUrunListesi.h"
 
 #include "shell/AltSistemKaydi.h"
 
 void uretimKaydet(AltSistemKaydi& k)
 {
+    auto& p = k.pencereler;
+    p.add(QStringLiteral("TfrmOperasyonListesi"), [] { return new TfrmOperasyonListesi; });
+    p.add(QStringLiteral("TfrmDurusListesi"), [] { return new TfrmDurusListesi; });
+    p.add(QStringLiteral("TfrmHurdaTanimi"), [] { return new TfrmHurdaTanimi; });
+    p.add(QStringLiteral("TfrmUretimMaliyetTanim"), [] { return new TfrmUretimMaliyetTanim; });
+    p.add(QStringLiteral("TfrmLotNo"), [] { return new TfrmLotNo; });
+    p.add(QStringLiteral("TfrmUrunListesi"), [] { return new TfrmUrunListesi; });
+    p.add(QStringLiteral("TfrmAraKontrolTanim"), [] { return new TfrmAraKontrolTanim; });
+    p.add(QStringLiteral("TfrmSonKontrolTanimlari"), [] { return new TfrmSonKontrolTanimlari; });
+    p.add(QStringLiteral("TfrmAraForm"), [] { return new TfrmAraForm; });
+    p.add(QStringLiteral("TfrmUretimRecetesi"), [] { return new TfrmUretimRecetesi; });
+    p.add(QStringLiteral("TfrmReceteListesi"), [] { return new TfrmReceteListesi; });
+
     auto& t = k.formKodlari;
     t.ekle(400, "TfrmPlanlama");
     t.ekle(410, "TfrmPlanListe");

@@ -61,6 +61,17 @@ QString knownServerText(const QString& serverText)
     return {};
 }
 
+// The message of a user exception raised by a trigger or procedure, without the server's frame around it
+// (its number and name before, the place it was raised after); empty for other errors.
+QString exceptionMessage(const QString& serverText)
+{
+    static const QRegularExpression raised(
+        QStringLiteral(R"re(^\s*exception \d+\s+\S+\s+(.+?)(?:\s+At (?:trigger|procedure|block)\b.*)?$)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const auto m = raised.match(serverText);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
 QString fb::readingMessage(const QString& text)
 {
     static const QRegularExpression saved(
@@ -73,6 +84,7 @@ QString userMessage(const QSqlError& error, const QSqlDatabase& db)
 {
     const QString serverText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (const QString known = knownServerText(serverText); !known.isEmpty()) return known;
+    if (const QString raised = exceptionMessage(serverText); !raised.isEmpty()) return raised;
     const QString constraint = violatedConstraint(serverText);
     if (!constraint.isEmpty() && db.isOpen()) {
         QSqlQuery q(db);
