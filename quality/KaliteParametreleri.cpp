@@ -1,12 +1,14 @@
 #include "KaliteParametreleri.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/widgets/CardBinding.h"
 #include "shell/TfrmYazilimParemetreleri.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -76,8 +78,8 @@ QWidget* kaliteKontrolSayfasi(TfrmYazilimParemetreleri& p)
 QWidget* denetimDofSayfasi(TfrmYazilimParemetreleri& p)
 {
     DataSet* dtDOD = p.tekSatir(QStringLiteral("DODDENETIMPARAMETRE"),
-                                {"D1", "D2", "D3", "D4", "D5", "D6", "DOGRULAMATARIHI",
-                                 "YONETIMTEMSILCISICILNO", "MUSTERITEMSILCISICILNO"});
+                                {"D1", "D2", "D3", "D4", "D5", "D6", "ALTERNATIFDOF", "DOGRULAMATARIHI",
+                                 "YONETIMTEMSILCISICILNO", "MUSTERITEMSILCISICILNO", "PORTALADRESI"});
     DataSet* dtDOFSorgusuz = p.kisiListesi(QStringLiteral("DOFSORGUSUZYETKI"));
     DataSet* dtRamakKalaSorgusuz = p.kisiListesi(QStringLiteral("RAMAKKALASORGUSUZYETKI"));
     DataSet* dtKIFSorgusuz = p.kisiListesi(QStringLiteral("KIFSORGUSUZYETKI"));
@@ -94,9 +96,17 @@ QWidget* denetimDofSayfasi(TfrmYazilimParemetreleri& p)
     for (int i = 0; i < 6; ++i)
         sol->addWidget(
             p.anahtar(dtDOD, QStringLiteral("D%1").arg(i + 1), QString::fromUtf8(basliklar[i]), w));
+    sol->addWidget(
+        p.anahtar(dtDOD, QStringLiteral("ALTERNATIFDOF"),
+                  QStringLiteral("(D7) Müşteri Şikayetinden Adım Adım (Alternatif) DÖF Formu Açılır"), w));
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("DÖF Doğrulama Tarihi Kaç gün sonra"),
               p.sayi(dtDOD, QStringLiteral("DOGRULAMATARIHI"), w));
+    auto* portal = new QLineEdit(w);
+    portal->setMaxLength(100);
+    portal->setPlaceholderText(QStringLiteral("https://"));
+    p.kart(dtDOD)->bind(portal, QStringLiteral("PORTALADRESI"));
+    f->addRow(QStringLiteral("DÖF/Şikayet WEB Portal Adresi"), portal);
     p.temsilciSatiri(f, dtDOD, QStringLiteral("YONETIMTEMSILCISICILNO"),
                      QStringLiteral("Yönetim Temsilcisi Sicil No"), QStringLiteral("Yönetim Temsilcisi Adı"),
                      QStringLiteral("Yönetim Temsilcisi Soyadı"), w);

@@ -51,6 +51,7 @@ void kaliteKaydet(AltSistemKaydi& k)
     k.pencereler.add(QStringLiteral("TfrmPeriyodik"), [] { return new TfrmPeriyodik; });
     k.pencereler.add(QStringLiteral("TfrmArizaTalep"), [] { return new TfrmArizaTalep; });
     ekipmanKaydet(k);
+    dofAkisKaydet(k);
 
     auto& t = k.formKodlari;
     t.ekle(150, "TfrmDuzelticiServis", {{"GirisModu", 10}});

@@ -6,3 +6,5 @@ struct AltSistemKaydi;
 void kaliteKaydet(AltSistemKaydi& k);
 // The equipment part: machines, maintenance and measuring devices.
 void ekipmanKaydet(AltSistemKaydi& k);
+// The step-driven corrective-action workflow.
+void dofAkisKaydet(AltSistemKaydi& k);

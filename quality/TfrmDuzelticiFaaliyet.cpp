@@ -30,7 +30,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -593,6 +592,12 @@ TfrmDuzelticiFaaliyet::TfrmDuzelticiFaaliyet(QWidget* parent) : KivraForm(FormKo
     resize(1320, 740);
 }
 
+dof::Girdiler TfrmDuzelticiFaaliyet::girdiler() const
+{
+    return {GirdiSicilNo, GirdiAcilan, GirdiDepartman, GirdiStokKodu, GirdiLokasyon, GirdiMusteri,
+            GirdiKok,     GirdiKaynak, GirdiGenel,     GirdiDetay,    GirdiKapat};
+}
+
 bool TfrmDuzelticiFaaliyet::kaynakModu() const
 {
     return dof::kaynak(GirisModu) != nullptr;
@@ -652,11 +657,8 @@ void TfrmDuzelticiFaaliyet::yukle()
         for (Nav::Button b :
              {Nav::First, Nav::Prior, Nav::Next, Nav::Last, Nav::Edit, Nav::Post, Nav::Cancel})
             gezgin_->action(b)->setVisible(false);
+    const int id = dof::kaynakDofu(*k, KayitID, dtDOF->connectionName());
     if (k->bulucu) {
-        kivra::db::StoredProc p(dtDOF->connectionName(), QLatin1String(k->bulucu), {QStringLiteral("IDX")},
-                                true);
-        p.setParam(QStringLiteral("IDX"), KayitID);
-        const int id = p.exec() ? p.out(QLatin1String(k->bulucuCikti)).toInt() : -1;
         if (id > 0 && tek(id)) {
             satirDegisti();
             return;
@@ -664,12 +666,7 @@ void TfrmDuzelticiFaaliyet::yukle()
         if (!tumu()) return;
     } else {
         if (!tumu()) return;
-        // The column comes from the fixed table of sources, never from input.
-        QSqlQuery q(dtDOF->database());
-        q.prepare(
-            QStringLiteral("SELECT MIN(ID) FROM DOFALIYETLER WHERE %1 = ?").arg(QLatin1String(k->kolon)));
-        q.addBindValue(KayitID);
-        if (q.exec() && q.next() && !q.isNull(0) && dtDOF->locate(QStringLiteral("ID"), q.value(0))) {
+        if (id > 0 && dtDOF->locate(QStringLiteral("ID"), id)) {
             satirDegisti();
             return;
         }
@@ -681,9 +678,6 @@ void TfrmDuzelticiFaaliyet::yeniSatir()
 {
     if (!dtDOF->append()) return;
     const QString kullanici = Dmo->Oturum.KullaniciSicilNo;
-    const auto yaz = [this](const QString& alan, const QVariant& v) {
-        if (!v.toString().isEmpty()) dtDOF->setValue(alan, v);
-    };
     dtDOF->setValue(QStringLiteral("KAYNAK"), QStringLiteral("DÖF"));
     // The date is the server's.
     dtDOF->setValue(QStringLiteral("TARIH"), Dmo->SunucuZamani().date());
@@ -694,50 +688,9 @@ void TfrmDuzelticiFaaliyet::yeniSatir()
     d2_ = ayar.D2;
     d3_ = ayar.D3;
     if (d2_ == 1) dtDOF->setValue(QStringLiteral("TAKIPSICILNO"), kullanici);
-
-    if (const dof::Kaynak* k = dof::kaynak(GirisModu)) {
-        dtDOF->setValue(QLatin1String(k->kolon), KayitID);
-        dtDOF->setValue(QStringLiteral("KAYNAK"),
-                        k->metin ? QString::fromUtf8(k->metin) : GirdiKaynak.left(15));
-        switch (GirisModu) {
-        case 4:
-            dtDOF->setValue(QStringLiteral("HATABILDIRIMI"), 1);
-            yaz(QStringLiteral("STOKKODU"), GirdiStokKodu);
-            yaz(QStringLiteral("ACILANSICILNO"), GirdiAcilan);
-            yaz(QStringLiteral("TESPITSICILNO"), GirdiSicilNo);
-            yaz(QStringLiteral("DEPARTMANKODU"), GirdiDepartman);
-            break;
-        case 9:
-            yaz(QStringLiteral("LOKASYONKODU"), GirdiLokasyon);
-            yaz(QStringLiteral("MUSTERIKODU"), GirdiMusteri);
-            yaz(QStringLiteral("KOK"), GirdiGenel);
-            yaz(QStringLiteral("FALIYETDETAYACIKLAMA"), GirdiDetay);
-            yaz(QStringLiteral("KAPATACIKLAMA"), GirdiKapat);
-            break;
-        case 17:
-            yaz(QStringLiteral("TESPITSICILNO"), GirdiSicilNo);
-            yaz(QStringLiteral("GENELACIKLAMA"), GirdiGenel);
-            yaz(QStringLiteral("LOKASYONKODU"), GirdiLokasyon);
-            yaz(QStringLiteral("MUSTERIKODU"), GirdiMusteri);
-            yaz(QStringLiteral("FALIYETDETAYACIKLAMA"),
-                QStringList{GirdiDetay, QStringLiteral("-"), QStringLiteral("Personel Önerisi"),
-                            QStringLiteral("-"), GirdiDetay}
-                    .join(QLatin1Char('\n')));
-            break;
-        case 19:
-            yaz(QStringLiteral("LOKASYONKODU"), GirdiLokasyon);
-            yaz(QStringLiteral("GENELACIKLAMA"), GirdiGenel);
-            break;
-        case 20:
-            yaz(QStringLiteral("LOKASYONKODU"), GirdiLokasyon);
-            yaz(QStringLiteral("KOKMADDENO"), GirdiKok);
-            yaz(QStringLiteral("GENELACIKLAMA"), GirdiGenel);
-            yaz(QStringLiteral("FALIYETDETAYACIKLAMA"), GirdiDetay);
-            break;
-        default:
-            break;
-        }
-    }
+    if (const dof::Kaynak* k = dof::kaynak(GirisModu))
+        for (const auto& [alan, deger] : dof::kaynakDegerleri(*k, KayitID, girdiler()))
+            dtDOF->setValue(alan, deger);
     // The names of the persons the new action names.
     for (const QString& alan :
          {QStringLiteral("TESPITSICILNO"), QStringLiteral("ACILANSICILNO"), QStringLiteral("TAKIPSICILNO")}) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "quality/rules/BolumYetkisi.h"
+#include "quality/rules/DofKaynaklari.h"
 #include "shell/KivraForm.h"
 
 #include <QHash>
@@ -32,6 +33,18 @@ class TfrmDuzelticiFaaliyet : public KivraForm
     Q_PROPERTY(QString DOFRaporNo MEMBER DOFRaporNo)
     Q_PROPERTY(int KaydedildiOK MEMBER KaydedildiOK)
     Q_PROPERTY(int SilindiOK MEMBER SilindiOK)
+    // Inputs of the source modes, also properties so a caller can set them on either action window.
+    Q_PROPERTY(QString GirdiSicilNo MEMBER GirdiSicilNo)
+    Q_PROPERTY(QString GirdiAcilan MEMBER GirdiAcilan)
+    Q_PROPERTY(QString GirdiDepartman MEMBER GirdiDepartman)
+    Q_PROPERTY(QString GirdiStokKodu MEMBER GirdiStokKodu)
+    Q_PROPERTY(QString GirdiLokasyon MEMBER GirdiLokasyon)
+    Q_PROPERTY(QString GirdiMusteri MEMBER GirdiMusteri)
+    Q_PROPERTY(QString GirdiKok MEMBER GirdiKok)
+    Q_PROPERTY(QString GirdiKaynak MEMBER GirdiKaynak)
+    Q_PROPERTY(QString GirdiGenel MEMBER GirdiGenel)
+    Q_PROPERTY(QString GirdiDetay MEMBER GirdiDetay)
+    Q_PROPERTY(QString GirdiKapat MEMBER GirdiKapat)
 public:
     static constexpr int FormKodu = 1200;
     explicit TfrmDuzelticiFaaliyet(QWidget* parent = nullptr);
@@ -94,6 +107,7 @@ protected:
 private:
     void yukle();
     bool kaynakModu() const;
+    dof::Girdiler girdiler() const;
     void yeniSatir();
     void satirDegisti();
     bool bolumAcik(int itemNo) const;

@@ -33,6 +33,7 @@ const QList<Yol>& yollar()
         belge("", "DOKUMAN_ID"),
         yol("DOF", "DOF Faaliyeti Acildi", "TfrmDuzelticiFaaliyet", 2, "DOF_ACILAN_ID"),
         yol("DOF", "DOF Faaliyeti Takibi", "TfrmDuzelticiFaaliyet", 2, "DOF_TAKIP_ID"),
+        yol("DOF", "DOF Gorevi", "TfrmAlternatifDuzelticiFaaliyet", 2, "DOF_GOREV_ID"),
         yol("Toplanti", "", "TfrmYGG", 2, "ANA_YGG_ID"),
         yol("Egitim", "", "TfrmEgitimPlani", std::nullopt, ""),
         yol("Tetkik", "Tetkik Gorevi", "TfrmTetkikPlanHazirla", 2, ""),
