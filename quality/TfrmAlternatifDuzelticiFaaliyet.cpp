@@ -494,13 +494,14 @@ TfrmAlternatifDuzelticiFaaliyet::TfrmAlternatifDuzelticiFaaliyet(QWidget* parent
             {QStringLiteral("SICILNO"), QStringLiteral("ADI"), QStringLiteral("SOYADI")});
         aksiyonIzgara_->setMinimumHeight(110);
         kayit(QStringLiteral("DOFKISILER"), izgara.kutu, b22, dofakis::Planlama);
-        l->addWidget(izgara.kutu, 0, 0, 4, 2);
+        // The grid on the left, the action's fields beside it.
+        l->addWidget(izgara.kutu, 0, 0, 6, 2);
+        int sagSatir = 0;
         const auto sag = [&](const QString& etiket, QWidget* w) {
-            const int r = l->rowCount();
-            l->addWidget(new QLabel(etiket), r, 2);
-            l->addWidget(w, r, 3);
+            l->addWidget(new QLabel(etiket), sagSatir, 2);
+            l->addWidget(w, sagSatir++, 3);
         };
-        l->setRowStretch(3, 1);
+        l->setRowStretch(5, 1);
         sag(QStringLiteral("DÖF Termin Tarihi"),
             tarih(QStringLiteral("DOFFALIYETTERMINTARIHI"), b22, dofakis::Planlama));
         sag(QStringLiteral("Önceki Rapor No"), duz(QStringLiteral("ONCEKIRAPORNO"), b22, dofakis::Planlama));
