@@ -5,6 +5,8 @@
 #include "TfrmHurdaTanimi.h"
 #include "TfrmLotNo.h"
 #include "TfrmOperasyonListesi.h"
+#include "TfrmPlanListe.h"
+#include "TfrmPlanlama.h"
 #include "TfrmReceteListesi.h"
 #include "TfrmSonKontrolTanimlari.h"
 #include "TfrmUretimMaliyetTanim.h"
@@ -27,6 +29,8 @@ void uretimKaydet(AltSistemKaydi& k)
     p.add(QStringLiteral("TfrmAraForm"), [] { return new TfrmAraForm; });
     p.add(QStringLiteral("TfrmUretimRecetesi"), [] { return new TfrmUretimRecetesi; });
     p.add(QStringLiteral("TfrmReceteListesi"), [] { return new TfrmReceteListesi; });
+    p.add(QStringLiteral("TfrmPlanListe"), [] { return new TfrmPlanListe; });
+    p.add(QStringLiteral("TfrmPlanlama"), [] { return new TfrmPlanlama; });
 
     auto& t = k.formKodlari;
     t.ekle(400, "TfrmPlanlama");
