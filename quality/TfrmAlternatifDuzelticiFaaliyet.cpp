@@ -1,4 +1,5 @@
 #include "TfrmAlternatifDuzelticiFaaliyet.h"
+#include "DofPencereParcalari.h"
 #include "KaliteSecimleri.h"
 #include "KaliteServisleri.h"
 #include "TfrmDOFAciklamaDetayi.h"
@@ -1025,21 +1026,12 @@ void TfrmAlternatifDuzelticiFaaliyet::kapanirken()
 
 void TfrmAlternatifDuzelticiFaaliyet::ekleriAc()
 {
-    if (dtDOF->currentRow() < 0 || dtDOF->state() == DataSet::Insert) {
-        Dmo->Mesaj(QStringLiteral("Önce DÖF Kaydını Kaydediniz..."));
-        return;
-    }
-    dtEkler->close();
-    dtEkler->setParam(QStringLiteral("ID"), dtDOF->value(QStringLiteral("ID")));
-    dtEkler->open();
-    ekPane_->showCurrent();
+    dofpencere::ekleriAc(dtDOF, dtEkler, ekPane_);
 }
 
 void TfrmAlternatifDuzelticiFaaliyet::secimYaz(const QString& alan, const QVariant& deger)
 {
-    if (!denetim::duzenlemeyeAl(dtDOF)) return;
-    dtDOF->setValue(alan, deger);
-    kart_->setModified(true);
+    dofpencere::secimYaz(dtDOF, kart_, alan, deger);
 }
 
 void TfrmAlternatifDuzelticiFaaliyet::personelSec(const QString& alan)
@@ -1070,44 +1062,12 @@ void TfrmAlternatifDuzelticiFaaliyet::yoneticiSec()
 
 void TfrmAlternatifDuzelticiFaaliyet::hesapSec(const QString& alan)
 {
-    const auto s = denetim::adlaSec(QStringLiteral("TfrmCariListe"), 0, "HesapKodu");
-    if (!s.secildi) return;
-    secimYaz(alan, s.kod.left(15));
-    if (dtDOF->isEditing())
-        dtDOF->setValue(alan == QLatin1String("MUSTERIKODU") ? QStringLiteral("MUSTERIADI")
-                                                             : QStringLiteral("TEDARIKCIADI"),
-                        ticariAramalari().MusteriAdi(s.kod));
-    kart_->refresh();
+    dofpencere::hesapSec(dtDOF, kart_, alan);
 }
 
 void TfrmAlternatifDuzelticiFaaliyet::kodSec(int listeKodu, const QString& alan)
 {
-    const auto s = denetim::kodListesi(listeKodu, "SecilenKod");
-    if (!s.secildi) return;
-    secimYaz(alan, s.kod.left(alan == QLatin1String("GRUPKODU") ? 10 : 15));
-    if (!dtDOF->isEditing()) return;
-    const QString baglanti = dtDOF->connectionName();
-    switch (listeKodu) {
-    case 44:
-        dtDOF->setValue(QStringLiteral("UYGUNSUZLUKTANIMI"), kaliteAramalari().DOFUygunsuz(s.kod));
-        break;
-    case 55:
-        dtDOF->setValue(QStringLiteral("KOKTANIMI"), kaliteAramalari().DOFKok(s.kod));
-        break;
-    case 66:
-        dtDOF->setValue(QStringLiteral("SONUCTANIMI"), kaliteAramalari().DOFSonuc(s.kod));
-        break;
-    case 7070:
-        dtDOF->setValue(
-            QStringLiteral("DOFBILDIRIMTANIMI"),
-            akisCikti(baglanti, "PR_DOFBILDIRIMTANIMI", "DOFBILKODU", s.kod, "DOFBILDIRIMTANIMI"));
-        break;
-    default:
-        dtDOF->setValue(QStringLiteral("DOFGRUPTANIMI"),
-                        akisCikti(baglanti, "DOFGRUPTANIM_SEL", "GK", s.kod, "GRUPTANIMI"));
-        break;
-    }
-    kart_->refresh();
+    dofpencere::kodSec(dtDOF, kart_, listeKodu, alan);
 }
 
 void TfrmAlternatifDuzelticiFaaliyet::lokasyonSec()
@@ -1121,11 +1081,5 @@ void TfrmAlternatifDuzelticiFaaliyet::lokasyonSec()
 
 void TfrmAlternatifDuzelticiFaaliyet::kisiSicilSec()
 {
-    if (!dtKisiler->isEditing() && dtKisiler->currentRow() < 0) return;
-    const auto s = denetim::personel();
-    if (!s.secildi || !denetim::duzenlemeyeAl(dtKisiler)) return;
-    dtKisiler->setValue(QStringLiteral("SICILNO"), s.kod.left(15));
-    const AdSoyad ad = Dmo->AdSoyadi(s.kod);
-    dtKisiler->setValue(QStringLiteral("ADI"), ad.Adi);
-    dtKisiler->setValue(QStringLiteral("SOYADI"), ad.Soyadi);
+    dofpencere::kisiSicilSec(dtKisiler);
 }

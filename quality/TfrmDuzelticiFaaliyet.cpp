@@ -1,4 +1,5 @@
 #include "TfrmDuzelticiFaaliyet.h"
+#include "DofPencereParcalari.h"
 #include "KaliteSecimleri.h"
 #include "KaliteServisleri.h"
 #include "rules/DofKaynaklari.h"
@@ -798,21 +799,12 @@ void TfrmDuzelticiFaaliyet::raporNoAl()
 
 void TfrmDuzelticiFaaliyet::ekleriAc()
 {
-    if (dtDOF->currentRow() < 0 || dtDOF->state() == DataSet::Insert) {
-        Dmo->Mesaj(QStringLiteral("Önce DÖF Kaydını Kaydediniz..."));
-        return;
-    }
-    dtEkler->close();
-    dtEkler->setParam(QStringLiteral("ID"), dtDOF->value(QStringLiteral("ID")));
-    dtEkler->open();
-    ekPane_->showCurrent();
+    dofpencere::ekleriAc(dtDOF, dtEkler, ekPane_);
 }
 
 void TfrmDuzelticiFaaliyet::secimYaz(const QString& alan, const QVariant& deger)
 {
-    if (!denetim::duzenlemeyeAl(dtDOF)) return;
-    dtDOF->setValue(alan, deger);
-    kart_->setModified(true);
+    dofpencere::secimYaz(dtDOF, kart_, alan, deger);
 }
 
 void TfrmDuzelticiFaaliyet::onayDamgala(const QString& onayAlani)
@@ -860,13 +852,7 @@ void TfrmDuzelticiFaaliyet::departmanSec()
 
 void TfrmDuzelticiFaaliyet::musteriSec(const QString& alan)
 {
-    const auto s = denetim::adlaSec(QStringLiteral("TfrmCariListe"), 0, "HesapKodu");
-    if (!s.secildi) return;
-    secimYaz(alan, s.kod.left(15));
-    if (dtDOF->isEditing())
-        dtDOF->setValue(alan == QLatin1String("MUSTERIKODU") ? QStringLiteral("MUSTERIADI")
-                                                             : QStringLiteral("TEDARIKCIADI"),
-                        ticariAramalari().MusteriAdi(s.kod));
+    dofpencere::hesapSec(dtDOF, kart_, alan);
 }
 
 void TfrmDuzelticiFaaliyet::stokSec()
@@ -903,29 +889,7 @@ void TfrmDuzelticiFaaliyet::hizmetSec()
 
 void TfrmDuzelticiFaaliyet::kodSec(int listeKodu, const QString& alan)
 {
-    const auto s = denetim::kodListesi(listeKodu, "SecilenKod");
-    if (!s.secildi) return;
-    secimYaz(alan, s.kod.left(alan == QLatin1String("GRUPKODU") ? 10 : 15));
-    if (!dtDOF->isEditing()) return;
-    switch (listeKodu) {
-    case 44:
-        dtDOF->setValue(QStringLiteral("UYGUNSUZLUKTANIMI"), kaliteAramalari().DOFUygunsuz(s.kod));
-        break;
-    case 55:
-        dtDOF->setValue(QStringLiteral("KOKTANIMI"), kaliteAramalari().DOFKok(s.kod));
-        break;
-    case 66:
-        dtDOF->setValue(QStringLiteral("SONUCTANIMI"), kaliteAramalari().DOFSonuc(s.kod));
-        break;
-    default: {
-        kivra::db::StoredProc p(dtDOF->connectionName(), QStringLiteral("DOFGRUPTANIM_SEL"),
-                                {QStringLiteral("GK")}, true);
-        p.setParam(QStringLiteral("GK"), s.kod);
-        dtDOF->setValue(QStringLiteral("DOFGRUPTANIMI"),
-                        p.exec() ? p.outText(QStringLiteral("GRUPTANIMI")) : QString());
-        break;
-    }
-    }
+    dofpencere::kodSec(dtDOF, kart_, listeKodu, alan);
 }
 
 void TfrmDuzelticiFaaliyet::lokasyonSec(const QString& alan)
@@ -946,11 +910,5 @@ void TfrmDuzelticiFaaliyet::gorevGrupSec(const QString& alan)
 
 void TfrmDuzelticiFaaliyet::kisiSicilSec()
 {
-    if (!dtKisiler->isEditing() && dtKisiler->currentRow() < 0) return;
-    const auto s = denetim::personel();
-    if (!s.secildi || !denetim::duzenlemeyeAl(dtKisiler)) return;
-    dtKisiler->setValue(QStringLiteral("SICILNO"), s.kod.left(15));
-    const AdSoyad ad = Dmo->AdSoyadi(s.kod);
-    dtKisiler->setValue(QStringLiteral("ADI"), ad.Adi);
-    dtKisiler->setValue(QStringLiteral("SOYADI"), ad.Soyadi);
+    dofpencere::kisiSicilSec(dtKisiler);
 }
