@@ -7,7 +7,11 @@
 #include "platform/db/StoredProc.h"
 #include "platform/pdf/PdfAttachmentPane.h"
 #include "platform/widgets/CardBinding.h"
+#include "platform/widgets/DataNavigator.h"
+#include "rules/DofKaynaklari.h"
 #include "shell/Dmo.h"
+
+#include <QDialog>
 
 namespace dofpencere
 {
@@ -83,6 +87,57 @@ void ekleriAc(kivra::db::DataSet* dof, kivra::db::DataSet* ekler, kivra::pdf::Pd
     ekler->setParam(QStringLiteral("ID"), dof->value(QStringLiteral("ID")));
     ekler->open();
     pane->showCurrent();
+}
+
+void yukle(kivra::db::DataSet* dof, const QString& sorgu, int girisModu, int kayitId,
+           kivra::widgets::DataNavigator* gezgin, QDialog* pencere, const std::function<void()>& yeni,
+           const std::function<void()>& satirDegisti)
+{
+    using Nav = kivra::widgets::DataNavigator;
+    const auto tumu = [&] {
+        dof->close();
+        dof->setSelectSql(sorgu + QStringLiteral(" ORDER BY F.ID"));
+        return dof->open();
+    };
+    const auto tek = [&](int id) {
+        dof->close();
+        dof->setSelectSql(sorgu + QStringLiteral(" WHERE F.ID = :KAYIT"));
+        dof->setParam(QStringLiteral("KAYIT"), id);
+        return dof->open() && dof->rowCount() > 0;
+    };
+    if (girisModu == 2) {
+        if (!tek(kayitId)) {
+            // An action that is not there is said so, never shown as another one.
+            Dmo->Mesaj(QStringLiteral("Dikkat Aradığınız DÖF Kaydı Bulunamamıştır..."));
+            QMetaObject::invokeMethod(pencere, &QDialog::close, Qt::QueuedConnection);
+        }
+        satirDegisti();
+        return;
+    }
+    const dof::Kaynak* k = dof::kaynak(girisModu);
+    if (!k) {
+        if (tumu()) yeni();
+        return;
+    }
+    if (k->azaltilmis)
+        for (Nav::Button b :
+             {Nav::First, Nav::Prior, Nav::Next, Nav::Last, Nav::Edit, Nav::Post, Nav::Cancel})
+            gezgin->action(b)->setVisible(false);
+    const int id = dof::kaynakDofu(*k, kayitId, dof->connectionName());
+    if (k->bulucu) {
+        if (id > 0 && tek(id)) {
+            satirDegisti();
+            return;
+        }
+        if (!tumu()) return;
+    } else {
+        if (!tumu()) return;
+        if (id > 0 && dof->locate(QStringLiteral("ID"), id)) {
+            satirDegisti();
+            return;
+        }
+    }
+    yeni();
 }
 
 } // namespace dofpencere

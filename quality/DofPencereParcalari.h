@@ -2,6 +2,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class QDialog;
+
 namespace kivra::db
 {
 class DataSet;
@@ -13,7 +17,8 @@ class PdfAttachmentPane;
 namespace kivra::widgets
 {
 class CardBinding;
-}
+class DataNavigator;
+} // namespace kivra::widgets
 
 // What the two corrective-action windows (the classic one and the workflow) do alike on their action row.
 namespace dofpencere
@@ -30,4 +35,11 @@ void hesapSec(kivra::db::DataSet* dof, kivra::widgets::CardBinding* kart, const 
 void kisiSicilSec(kivra::db::DataSet* kisiler);
 // "Ekleri Dosyalarını Aç...": the attachments of a saved action.
 void ekleriAc(kivra::db::DataSet* dof, kivra::db::DataSet* ekler, kivra::pdf::PdfAttachmentPane* pane);
+// Loads the actions of an entry mode (`sorgu` selects them, aliased F): 2 the action `kayitId` (one that
+// is not there is said so and the window closes), a source mode the action of its source or a new one
+// for it (the reduced navigator where the mode asks), other modes every action and a new one. `yeni`
+// appends the new row, `satirDegisti` follows a loaded one.
+void yukle(kivra::db::DataSet* dof, const QString& sorgu, int girisModu, int kayitId,
+           kivra::widgets::DataNavigator* gezgin, QDialog* pencere, const std::function<void()>& yeni,
+           const std::function<void()>& satirDegisti);
 } // namespace dofpencere

@@ -689,51 +689,10 @@ void TfrmAlternatifDuzelticiFaaliyet::gosterilirken()
 
 void TfrmAlternatifDuzelticiFaaliyet::yukle()
 {
-    using Nav = kivra::widgets::DataNavigator;
-    const auto tumu = [this] {
-        dtDOF->close();
-        dtDOF->setSelectSql(kAkisDOF + QStringLiteral(" ORDER BY F.ID"));
-        return dtDOF->open();
-    };
-    const auto tek = [this](int id) {
-        dtDOF->close();
-        dtDOF->setSelectSql(kAkisDOF + QStringLiteral(" WHERE F.ID = :KAYIT"));
-        dtDOF->setParam(QStringLiteral("KAYIT"), id);
-        return dtDOF->open() && dtDOF->rowCount() > 0;
-    };
-    if (GirisModu == 2) {
-        if (!tek(KayitID)) {
-            // An action that is not there is said so, never shown as another one.
-            Dmo->Mesaj(QStringLiteral("Dikkat Aradığınız DÖF Kaydı Bulunamamıştır..."));
-            QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
-        }
-        satirDegisti();
-        return;
-    }
-    const dof::Kaynak* k = dof::kaynak(GirisModu);
-    if (!k) {
-        if (tumu()) dtDOF->append();
-        return;
-    }
-    if (k->azaltilmis)
-        for (Nav::Button b :
-             {Nav::First, Nav::Prior, Nav::Next, Nav::Last, Nav::Edit, Nav::Post, Nav::Cancel})
-            gezgin_->action(b)->setVisible(false);
-    const int id = dof::kaynakDofu(*k, KayitID, dtDOF->connectionName());
-    if (k->bulucu) {
-        if (id > 0 && tek(id)) {
-            satirDegisti();
-            return;
-        }
-        if (!tumu()) return;
-    } else {
-        if (!tumu()) return;
-        if (id > 0 && dtDOF->locate(QStringLiteral("ID"), id)) {
-            satirDegisti();
-            return;
-        }
-    }
-    dtDOF->append();
+    // A new row gets its defaults from the dataset's new-record signal.
+    dofpencere::yukle(
+        dtDOF, kAkisDOF, GirisModu, KayitID, gezgin_, this, [this] { dtDOF->append(); },
+        [this] { satirDegisti(); });
 }
 
 void TfrmAlternatifDuzelticiFaaliyet::yeniSatir()
