@@ -52,6 +52,7 @@ void kaliteKaydet(AltSistemKaydi& k)
     k.pencereler.add(QStringLiteral("TfrmArizaTalep"), [] { return new TfrmArizaTalep; });
     ekipmanKaydet(k);
     dofAkisKaydet(k);
+    sikayetKaydet(k);
 
     auto& t = k.formKodlari;
     t.ekle(150, "TfrmDuzelticiServis", {{"GirisModu", 10}});
@@ -90,9 +91,6 @@ void kaliteKaydet(AltSistemKaydi& k)
     t.ekle(5002, "TfrmMusteriIadeListesi");
     t.ekle(5003, "TfrmMusteriKumulatif");
     t.ekle(5004, "TfrmMusIadeHataTanim", {{"GirisModu", 1}});
-    t.ekle(22004, "TfrmMusteriSikayet", {{"GirisModu", 1}}).katalog("Müşteri Şikayet Kaydı", 5004);
-    t.ekle(22005, "TfrmMusteriSikayetListesi", {{"GirisModu", 0}}).katalog("Müşteri Şikayet Listesi", 5004);
-    t.ekle(22006, "TfrmMusteriServis").katalog("Müşteri Servis Tanımları", 5004);
     t.ekle(22007, "TfrmMusteriKayitParametre").katalog("Müşteri Şikayet Kayıt Yetkilendirme", 5004);
 
     auto& s = k.serit;

@@ -8,3 +8,5 @@ void kaliteKaydet(AltSistemKaydi& k);
 void ekipmanKaydet(AltSistemKaydi& k);
 // The step-driven corrective-action workflow.
 void dofAkisKaydet(AltSistemKaydi& k);
+// The customer complaints: the complaint, its list and its code lists.
+void sikayetKaydet(AltSistemKaydi& k);

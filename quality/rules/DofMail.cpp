@@ -55,7 +55,12 @@ QString konuSatiri(const QString& raporNo, const QString& konu)
 
 QString portalAdresi(const QString& portal, int dofId)
 {
-    return portal + QStringLiteral("?Kivra=DOF&ID=") + QString::number(dofId);
+    return portalAdresi(portal, QStringLiteral("DOF"), dofId);
+}
+
+QString portalAdresi(const QString& portal, const QString& tur, int id)
+{
+    return portal + QStringLiteral("?Kivra=") + tur + QStringLiteral("&ID=") + QString::number(id);
 }
 
 QString govde(const Icerik& i)

@@ -42,6 +42,8 @@ QString konuSatiri(const QString& raporNo, const QString& konu);
 QString govde(const Icerik& i);
 // The portal address of an action: base + "?Kivra=DOF&ID=" + id.
 QString portalAdresi(const QString& portal, int dofId);
+// The portal address of a record of another kind: base + "?Kivra=" + kind + "&ID=" + id.
+QString portalAdresi(const QString& portal, const QString& tur, int id);
 // The history line a sent (or failed) mail leaves on the action.
 QString gecmisSatiri(const QString& metin, bool gonderildi, const QDateTime& zaman);
 

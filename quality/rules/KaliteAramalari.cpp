@@ -17,6 +17,10 @@ KIVRA_METIN_ARAMA(MakinaAdi, "SP_MAKINAADI", "MAKINAKODU", "MAKINATANIMI")
 KIVRA_METIN_ARAMA(MakinaParametreTanimi, "PR_MAKPARAMS", "PK", "PT")
 KIVRA_METIN_ARAMA(CihazTipSorumlu, "SP_CIHAZTIPSORUMLU", "CT", "SN")
 KIVRA_METIN_ARAMA(CihazTanimi, "SP_CIHAZTANIMI", "CK", "CTANIM")
+KIVRA_METIN_ARAMA(SikayetCozumTanimi, "PR_MUSCOZUMTANIM", "KOD", "TANIM")
+KIVRA_METIN_ARAMA(SikayetAksiyonTanimi, "PR_MUSAKSIYONTANIM", "KOD", "TANIM")
+KIVRA_METIN_ARAMA(SikayetKonuTanimi, "SP_MUSSIKKONUTANIMI", "SK", "ST")
+KIVRA_METIN_ARAMA(PersonelSikayetTanimi, "PR_DOFMPERSIKAYETTANIM", "SK", "TANIM")
 #undef SINIF
 
 QString KaliteAramalari::BolumTetkikSoru(int id, int bolumIx)
@@ -43,6 +47,15 @@ DOFIslemAyari KaliteAramalari::DOFIslemAyarlari()
     if (!p.exec()) return {};
     return {tamsayi(p.out(QStringLiteral("KACGUN"))), tamsayi(p.out(QStringLiteral("D2"))),
             tamsayi(p.out(QStringLiteral("D3")))};
+}
+
+QString KaliteAramalari::SikayetGrupTanimi(const QString& kod, int* dof)
+{
+    auto& p = b_.arama("PR_MUSSIKAYETTANIM", {"KOD"});
+    p.setParam(QStringLiteral("KOD"), kod);
+    if (!p.exec()) return {};
+    if (dof) *dof = tamsayi(p.out(QStringLiteral("DOF")));
+    return p.outText(QStringLiteral("TANIM"));
 }
 
 HizmetBilgisi KaliteAramalari::HizmetTanimi(const QString& anaKod, const QString& detayKod)

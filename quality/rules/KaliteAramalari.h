@@ -27,6 +27,12 @@ public:
     // The default calibration follower of a device type.
     QString CihazTipSorumlu(const QString& cihazTipi);
     QString CihazTanimi(const QString& cihazKodu);
+    // The texts of the complaint codes; a group's "DÖF?" flag goes to *dof.
+    QString SikayetGrupTanimi(const QString& kod, int* dof = nullptr);
+    QString SikayetCozumTanimi(const QString& kod);
+    QString SikayetAksiyonTanimi(const QString& kod);
+    QString SikayetKonuTanimi(const QString& kod);
+    QString PersonelSikayetTanimi(const QString& kod);
     // Returns the period's name; its number of days goes to *gun and Oturum.Gun.
     QString BakimPeriyodTanimi(const QString& periyodKodu, int* gun = nullptr);
     HizmetBilgisi HizmetTanimi(const QString& anaKod, const QString& detayKod);

@@ -139,10 +139,10 @@ TEST_F(NumaraTest, TheDatabaseBuildsTheSameNumbersAsThePreview)
     }
 }
 
-TEST_F(NumaraTest, SeedHoldsTheTwentySeries)
+TEST_F(NumaraTest, SeedHoldsTheTwentyOneSeries)
 {
-    // Nineteen series of the numbering definitions and the audit numbers (105).
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA WHERE SONNO = 0")).toInt(), 20);
+    // Nineteen series of the numbering definitions, the complaint numbers (12) and the audit numbers (105).
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA WHERE SONNO = 0")).toInt(), 21);
     EXPECT_EQ(
         deger(QStringLiteral("SELECT ACIKLAMA FROM OTOMATIKSAYILANDIRMA WHERE FILEID = 105")).toString(),
         QStringLiteral("Denetim No"));
@@ -172,7 +172,7 @@ TEST_F(NumaraTest, OtomatikNoPreviewsWithoutTakingTheNumber)
     QSqlDatabase::removeDatabase(QStringLiteral("baska"));
     EXPECT_EQ(dmo_->OtomatikNo(1), QStringLiteral("00100\\") + yil());
 
-    EXPECT_TRUE(dmo_->OtomatikNo(12).isEmpty());
+    EXPECT_TRUE(dmo_->OtomatikNo(13).isEmpty());
     EXPECT_EQ(ui_->gosterilenler.last(),
               QStringLiteral("mesaj: Otomatik Sayılandırma ile İlgili Bilgi Bulunamamıştır||"));
 }

@@ -67,21 +67,21 @@ TEST_F(TfrmOtomatikTest, ListsTheSeriesWithTheirNextNumber)
     ac([&](TfrmOtomatik* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Otomatik Rapor No"));
         auto* grid = w->izgara();
-        ASSERT_EQ(grid->model()->rowCount(), 20); // the audit numbers (105) last
+        ASSERT_EQ(grid->model()->rowCount(), 21); // the audit numbers (105) last
         const QDate bugun = QDate::currentDate();
         const QString tarih =
             QStringLiteral(".%1.%2.%3").arg(bugun.year()).arg(bugun.month()).arg(bugun.day());
         EXPECT_EQ(hucre(grid, 0, QStringLiteral("FileID")), QStringLiteral("1"));
         EXPECT_EQ(hucre(grid, 0, QStringLiteral("Örnek")), QStringLiteral("00042\\%1").arg(bugun.year()));
-        EXPECT_EQ(hucre(grid, 9, QStringLiteral("Örnek")), QStringLiteral("0000042.U.II") + tarih);
-        EXPECT_EQ(hucre(grid, 17, QStringLiteral("Örnek")), tarih + QStringLiteral(".042"));
-        EXPECT_EQ(grid->model()->index(17, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked)); // "Ters"
+        EXPECT_EQ(hucre(grid, 10, QStringLiteral("Örnek")), QStringLiteral("0000042.U.II") + tarih);
+        EXPECT_EQ(hucre(grid, 18, QStringLiteral("Örnek")), tarih + QStringLiteral(".042"));
+        EXPECT_EQ(grid->model()->index(18, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked)); // "Ters"
 
         // Bookmark a series, move away, come back.
         w->dtOtomatik()->setCurrentRow(4);
         dugme(w, QStringLiteral("İşaretle"))->trigger();
         dugme(w, QStringLiteral("Son Kayıt"))->trigger();
-        EXPECT_EQ(w->dtOtomatik()->currentRow(), 19);
+        EXPECT_EQ(w->dtOtomatik()->currentRow(), 20);
         dugme(w, QStringLiteral("İşarete Git"))->trigger();
         EXPECT_EQ(w->dtOtomatik()->value(QStringLiteral("FILEID")).toInt(), 8);
     });
@@ -167,5 +167,5 @@ TEST_F(TfrmOtomatikTest, RecordGuardsOfTheWindowApply)
         QStringLiteral("mesaj: Yeni Kayıt Ekleme Hakkına Sahip Değilsiniz....||")));
     EXPECT_TRUE(
         ui_->gosterilenler.contains(QStringLiteral("mesaj: Kayıt Silme Hakkına Sahip Değilsiniz....||")));
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA")).toInt(), 20);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OTOMATIKSAYILANDIRMA")).toInt(), 21);
 }
