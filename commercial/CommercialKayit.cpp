@@ -2,6 +2,7 @@
 #include "CommercialParametreleri.h"
 #include "SatinalmaKayit.h"
 #include "SatisKayit.h"
+#include "SevkiyatKayit.h"
 #include "TfrmCariKart.h"
 #include "TfrmCariKartListesi.h"
 #include "TfrmCariListe.h"
@@ -52,6 +53,7 @@ void ticariKaydet(AltSistemKaydi& k)
     k.pencereler.add(QStringLiteral("TfrmDepoTransfer"), [] { return new TfrmDepoTransfer; });
     satinalmaKaydet(k);
     satisKaydet(k);
+    sevkiyatKaydet(k);
     k.pencereler.add(QStringLiteral("TfrmTicari"), [] { return new TfrmTicari; });
     k.pencereler.add(QStringLiteral("TfrmCekSenetIslemleri"), [] { return new TfrmCekSenetIslemleri; });
     k.pencereler.add(QStringLiteral("TfrmPortfoyCekSenet"), [] { return new TfrmPortfoyCekSenet; });

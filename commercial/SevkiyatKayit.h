@@ -1,0 +1,6 @@
+#pragma once
+
+struct AltSistemKaydi;
+
+// Proformas, loading vehicles and sales shipments: windows and ribbon entries.
+void sevkiyatKaydet(AltSistemKaydi& k);
