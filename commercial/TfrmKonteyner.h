@@ -6,6 +6,9 @@
 class TfrmKonteyner : public TanimListesi
 {
     Q_OBJECT
+    Q_PROPERTY(QString AracKodu MEMBER AracKodu)
+    Q_PROPERTY(double MaximimAgirlik MEMBER MaximimAgirlik)
+    Q_PROPERTY(double MaximimHacim MEMBER MaximimHacim)
 public:
     static constexpr int FormKodu = 155;
     explicit TfrmKonteyner(QWidget* parent = nullptr);

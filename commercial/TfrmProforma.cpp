@@ -6,6 +6,9 @@
 #include "TfrmKonteyner.h"
 #include "TfrmStokKart.h"
 #include "TfrmStokListesi.h"
+#include "TicariServisleri.h"
+#include "YuklemeBilgileri.h"
+#include "rules/SatisKurallari.h"
 
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
@@ -32,6 +35,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using kivra::db::DataSet;
 
@@ -56,12 +60,12 @@ const QString kProformaSatiri = QStringLiteral(
     "LEFT JOIN PROFORMA P ON P.ID = D.PROFORMAID ");
 
 // The grid cell of each quantity a user may type, and the driver it makes.
-const QList<QPair<QString, proforma::Surucu>> kProformaSuruculer = {
-    {QStringLiteral("MIKTAR"), proforma::Surucu::Miktar},
-    {QStringLiteral("BIRIMIIMIKTARI"), proforma::Surucu::BirimII},
-    {QStringLiteral("NETAGIRLIK"), proforma::Surucu::NetAgirlik},
-    {QStringLiteral("BRUTAGIRLIK"), proforma::Surucu::BrutAgirlik},
-    {QStringLiteral("HACIM"), proforma::Surucu::Hacim}};
+const QList<QPair<QString, satis::Surucu>> kProformaSuruculer = {
+    {QStringLiteral("MIKTAR"), satis::Surucu::Miktar},
+    {QStringLiteral("BIRIMIIMIKTARI"), satis::Surucu::BirimIIMiktari},
+    {QStringLiteral("NETAGIRLIK"), satis::Surucu::Net},
+    {QStringLiteral("BRUTAGIRLIK"), satis::Surucu::Brut},
+    {QStringLiteral("HACIM"), satis::Surucu::Hacim}};
 } // namespace
 
 TfrmProforma::TfrmProforma(QWidget* parent) : KivraForm(FormKodu, parent)
@@ -115,8 +119,28 @@ TfrmProforma::TfrmProforma(QWidget* parent) : KivraForm(FormKodu, parent)
     });
     dtProforma->setBeforeMove([this] {
         if (dtIhale->isEditing() && !ihaleKarti_->isModified()) dtIhale->cancel();
-        return (!dtDetay->isEditing() || kivra::db::postAlone(dtDetay)) &&
-               (!dtIhale->isEditing() || kivra::db::postAlone(dtIhale));
+        if (dtYukleme->isEditing() && !yuklemeKarti_->isModified()) dtYukleme->cancel();
+        return degisiklikleriKaydet();
+    });
+
+    // The payment plan and the loading details of a proforma, in the order's tables.
+    dtOdeme = new DataSet(this);
+    dtOdeme->setSelectSql(
+        QStringLiteral("SELECT * FROM SIPARISODEMELERI WHERE PROFORMAID = :ID ORDER BY ID"));
+    dtOdeme->setUpdateTable(QStringLiteral("SIPARISODEMELERI"), {QStringLiteral("ID")});
+    dtOdeme->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_SIPARISODEMELERI_ID"));
+    dtOdeme->setMaster(dtProforma, {{QStringLiteral("ID"), QStringLiteral("ID")}});
+    connect(dtOdeme, &DataSet::newRecord, this, [this] {
+        dtOdeme->setValue(QStringLiteral("PROFORMAID"), dtProforma->value(QStringLiteral("ID")));
+    });
+    dtYukleme = new DataSet(this);
+    dtYukleme->setSelectSql(
+        QStringLiteral("SELECT * FROM SIPARISYUKLEME WHERE PROFORMAID = :ID ORDER BY ID"));
+    dtYukleme->setUpdateTable(QStringLiteral("SIPARISYUKLEME"), {QStringLiteral("ID")});
+    dtYukleme->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_SIPARISYUKLEME_ID"));
+    dtYukleme->setMaster(dtProforma, {{QStringLiteral("ID"), QStringLiteral("ID")}});
+    connect(dtYukleme, &DataSet::newRecord, this, [this] {
+        dtYukleme->setValue(QStringLiteral("PROFORMAID"), dtProforma->value(QStringLiteral("ID")));
     });
 
     dtIhale = new DataSet(this);
@@ -128,7 +152,7 @@ TfrmProforma::TfrmProforma(QWidget* parent) : KivraForm(FormKodu, parent)
         dtIhale->setValue(QStringLiteral("PROFORMAID"), dtProforma->value(QStringLiteral("ID")));
     });
 
-    yaziciEkle({dtIhale, dtDetay, dtProforma}, false);
+    yaziciEkle({dtIhale, dtYukleme, dtOdeme, dtDetay, dtProforma}, false);
     auto* ara = dugmeEkle(QStringLiteral("Ara ve Bul"));
 
     govde()->addWidget(kayitGezgini(this, dtProforma));
@@ -367,6 +391,31 @@ TfrmProforma::TfrmProforma(QWidget* parent) : KivraForm(FormKodu, parent)
     });
     sayfalar->addTab(satirlar.kutu, QStringLiteral("Proforma Detayları"));
 
+    // "Ödeme Şekli ve Şartları": the payment plan.
+    auto odeme = gezginliIzgara(QStringLiteral("Ödeme Şekli ve Şartları"), dtOdeme,
+                                {{QStringLiteral("TARIH"), QStringLiteral("Vade Tarihi")},
+                                 {QStringLiteral("TUTAR"), QStringLiteral("Tutar")},
+                                 {QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi")},
+                                 {QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")}},
+                                sayfalar, 1);
+    odeme.izgara->setEditable(true);
+    odeme.izgara->setFieldDelegate(
+        QStringLiteral("PARABIRIMI"),
+        new kivra::widgets::LookupComboDelegate(Dmo->dQDoviz, QStringLiteral("DOVIZKODU"),
+                                                QStringLiteral("DOVIZTANIMI"), odeme.izgara));
+    sayfalar->addTab(odeme.kutu, QStringLiteral("Ödeme Şekli ve Şartları"));
+
+    // "Yükleme Bilgileri": the loading details, as an order's.
+    yuklemeKarti_ = new kivra::widgets::CardBinding(dtYukleme, this);
+    auto* yukleme = new QWidget(sayfalar);
+    auto* yd = new QVBoxLayout(yukleme);
+    yd->setContentsMargins(0, 0, 0, 0);
+    yd->addWidget(yuklemeBilgileriSayfasi(yuklemeKarti_, yukleme), 1);
+    auto* yuklemeKaydetDugmesi = new QPushButton(QStringLiteral("Yükleme Detaylarını Kaydet..."), yukleme);
+    connect(yuklemeKaydetDugmesi, &QPushButton::clicked, this, &TfrmProforma::yuklemeKaydet);
+    yd->addWidget(yuklemeKaydetDugmesi, 0, Qt::AlignRight);
+    sayfalar->addTab(yukleme, QStringLiteral("Yükleme Bilgileri"));
+
     // "İhale Detayları": the tender row.
     auto* ihale = new QWidget(sayfalar);
     auto* ig = new QGridLayout(ihale);
@@ -395,12 +444,12 @@ TfrmProforma::TfrmProforma(QWidget* parent) : KivraForm(FormKodu, parent)
     sayfalar->addTab(ihale, QStringLiteral("İhale Detayları"));
 
     // Entering another tab saves the header being typed.
-    connect(sayfalar, &QTabWidget::currentChanged, this, [this, ihale](int i) {
+    connect(sayfalar, &QTabWidget::currentChanged, this, [this, ihale, yukleme](int i) {
         if (i != 0 && dtProforma->isEditing()) kivra::db::postAlone(dtProforma);
-        // The tender row of a saved proforma is typed into a new row when it has none.
-        if (sayfalar->widget(i) == ihale && dtIhale->isEmpty() && !dtProforma->isEditing() &&
-            dtProforma->currentRow() >= 0)
-            dtIhale->append();
+        // The tender and loading rows of a saved proforma are typed into a new row when it has none.
+        const bool kayitli = !dtProforma->isEditing() && dtProforma->currentRow() >= 0;
+        if (sayfalar->widget(i) == ihale && dtIhale->isEmpty() && kayitli) dtIhale->append();
+        if (sayfalar->widget(i) == yukleme && dtYukleme->isEmpty() && kayitli) dtYukleme->append();
     });
     kartAramasiBagla(ara, dtProforma,
                      {{QStringLiteral("PROFORMANO"), QStringLiteral("Proforma No")},
@@ -423,12 +472,13 @@ void TfrmProforma::gosterilirken()
     if (!Dmo->dQDoviz->isOpen()) Dmo->dQDoviz->open();
     if (!dtProforma->open()) return;
     dtDetay->open();
+    dtOdeme->open();
+    dtYukleme->open();
     dtIhale->open();
     if (GirisModu == 2 && !dtProforma->locate(QStringLiteral("ID"), KayitID)) {
         Dmo->Mesaj(proforma::kProformaYok);
-        dtIhale->close();
-        dtDetay->close();
-        dtProforma->close();
+        for (DataSet* d : {dtIhale, dtYukleme, dtOdeme, dtDetay, dtProforma})
+            d->close();
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;
     }
@@ -438,9 +488,8 @@ void TfrmProforma::gosterilirken()
 void TfrmProforma::kapanirken()
 {
     izgara->saveLayout();
-    dtIhale->close();
-    dtDetay->close();
-    dtProforma->close();
+    for (DataSet* d : {dtIhale, dtYukleme, dtOdeme, dtDetay, dtProforma})
+        d->close();
 }
 
 void TfrmProforma::dugmeleriYaz()
@@ -462,9 +511,9 @@ bool TfrmProforma::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
 
 bool TfrmProforma::degisiklikleriKaydet()
 {
-    return (!dtProforma->isEditing() || kivra::db::postAlone(dtProforma)) &&
-           (!dtDetay->isEditing() || kivra::db::postAlone(dtDetay)) &&
-           (!dtIhale->isEditing() || kivra::db::postAlone(dtIhale));
+    for (DataSet* d : {dtProforma, dtDetay, dtOdeme, dtYukleme, dtIhale})
+        if (d->isEditing() && !kivra::db::postAlone(d)) return false;
+    return true;
 }
 
 void TfrmProforma::musteriSec()
@@ -513,7 +562,7 @@ void TfrmProforma::aracSec()
 
 void TfrmProforma::konteynerKontrol(double maxHacim, double maxAgirlik)
 {
-    for (const QString& u : proforma::konteynerUyarilari(
+    for (const QString& u : satis::konteynerUyarilari(
              dtProforma->value(QStringLiteral("TOPLAMHACIM")).toDouble(),
              dtProforma->value(QStringLiteral("TOPLAMBRUTAGIRLIK")).toDouble(), maxHacim, maxAgirlik))
         Dmo->Mesaj(u);
@@ -536,7 +585,7 @@ void TfrmProforma::stokSec()
     dtDetay->setValue(QStringLiteral("STOKCINSI"), p->StokCinsi.trimmed());
     dtDetay->setValue(QStringLiteral("BIRIM"), p->Birim.trimmed());
     dtDetay->setValue(QStringLiteral("MARKA"), p->Marka.trimmed());
-    dtDetay->setValue(QStringLiteral("BIRIMII"), Dmo->BirimOrani(p->StokKodu.trimmed()).BIRIMII);
+    dtDetay->setValue(QStringLiteral("BIRIMII"), ticariAramalari().BirimOrani(p->StokKodu.trimmed()).BIRIMII);
     dtDetay->setValue(QStringLiteral("BIRIMFIYAT"), p->SatisFiyati);
     dtDetay->setValue(QStringLiteral("PARABIRIMI"), p->SatisParaBirimi.trimmed());
 }
@@ -545,9 +594,9 @@ void TfrmProforma::stokDegisti()
 {
     const QString sk = dtDetay->text(QStringLiteral("STOKKODU")).trimmed();
     if (sk.isEmpty()) return;
-    dtDetay->setValue(QStringLiteral("STOKCINSI"), Dmo->StokCinsi(sk));
+    dtDetay->setValue(QStringLiteral("STOKCINSI"), ticariAramalari().StokCinsi(sk));
     if (cbStokKarti->isChecked()) {
-        const FiyatBilgisi f = Dmo->SatisFiyati(sk);
+        const FiyatBilgisi f = ticariAramalari().SatisFiyati(sk);
         dtDetay->setValue(QStringLiteral("BIRIMFIYAT"), f.Fiyat);
         dtDetay->setValue(QStringLiteral("PARABIRIMI"), f.ParaBirimi);
     } else if (cbCariFiyat->isChecked()) {
@@ -561,33 +610,32 @@ void TfrmProforma::stokDegisti()
             dtDetay->setValue(QStringLiteral("PARABIRIMI"), q.value(1));
         }
     }
-    dtDetay->setValue(QStringLiteral("BIRIM"), Dmo->StokBirimi(sk));
+    dtDetay->setValue(QStringLiteral("BIRIM"), ticariAramalari().StokBirimi(sk));
 }
 
 void TfrmProforma::miktarDegisti(const QString& alan)
 {
     if (turetiliyor_) return;
-    proforma::Surucu surucu = proforma::Surucu::Yok;
-    for (const auto& [a, s] : kProformaSuruculer)
-        if (a == alan) surucu = s;
-    if (surucu == proforma::Surucu::Yok) return;
+    const auto surucu = std::find_if(kProformaSuruculer.begin(), kProformaSuruculer.end(),
+                                     [&](const auto& s) { return s.first == alan; });
+    if (surucu == kProformaSuruculer.end()) return;
     const QString sk = dtDetay->text(QStringLiteral("STOKKODU")).trimmed();
-    const StokFizikiBilgisi fz = Dmo->StokFiziki(sk);
-    const BirimOraniBilgisi bo = Dmo->BirimOrani(sk);
-    proforma::Fiziki f{bo.B2, fz.NA, fz.BA, fz.BH};
-    proforma::Miktarlar m{dtDetay->value(QStringLiteral("MIKTAR")).toDouble(),
-                          dtDetay->value(QStringLiteral("BIRIMIIMIKTARI")).toDouble(),
-                          dtDetay->value(QStringLiteral("NETAGIRLIK")).toDouble(),
-                          dtDetay->value(QStringLiteral("BRUTAGIRLIK")).toDouble(),
-                          dtDetay->value(QStringLiteral("HACIM")).toDouble()};
-    if (!proforma::turet(surucu, f, m)) return;
+    const StokFizikiBilgisi fz = ticariAramalari().StokFiziki(sk);
+    const BirimOraniBilgisi bo = ticariAramalari().BirimOrani(sk);
+    satis::Miktarlar m{dtDetay->value(QStringLiteral("MIKTAR")).toDouble(),
+                       dtDetay->value(QStringLiteral("BIRIMIIMIKTARI")).toDouble(),
+                       dtDetay->value(QStringLiteral("NETAGIRLIK")).toDouble(),
+                       dtDetay->value(QStringLiteral("BRUTAGIRLIK")).toDouble(),
+                       dtDetay->value(QStringLiteral("HACIM")).toDouble()};
+    // The proforma keeps a fractional quantity.
+    if (!satis::turet(m, surucu->second, satis::Fizik{bo.B2, fz.NA, fz.BA, fz.BH}, false)) return;
     turetiliyor_ = true;
     dtDetay->setValue(QStringLiteral("BIRIMII"), bo.BIRIMII);
     dtDetay->setValue(QStringLiteral("BIRIMORANI"), bo.B2);
     dtDetay->setValue(QStringLiteral("MIKTAR"), m.miktar);
     dtDetay->setValue(QStringLiteral("BIRIMIIMIKTARI"), m.birimIIMiktari);
-    dtDetay->setValue(QStringLiteral("NETAGIRLIK"), m.netAgirlik);
-    dtDetay->setValue(QStringLiteral("BRUTAGIRLIK"), m.brutAgirlik);
+    dtDetay->setValue(QStringLiteral("NETAGIRLIK"), m.net);
+    dtDetay->setValue(QStringLiteral("BRUTAGIRLIK"), m.brut);
     dtDetay->setValue(QStringLiteral("HACIM"), m.hacim);
     turetiliyor_ = false;
 }
@@ -600,6 +648,14 @@ void TfrmProforma::miktarTemizle()
     for (const auto& [a, s] : kProformaSuruculer)
         dtDetay->setValue(a, QVariant());
     turetiliyor_ = false;
+}
+
+bool TfrmProforma::yuklemeKaydet()
+{
+    if (!dtYukleme->isEditing()) return true;
+    if (!ustKayitHazir(dtProforma) || !kivra::db::postAlone(dtYukleme)) return false;
+    dtYukleme->refresh();
+    return true;
 }
 
 bool TfrmProforma::ihaleKaydet()

@@ -23,6 +23,8 @@ public:
 
     kivra::db::DataSet* dtProforma;
     kivra::db::DataSet* dtDetay;
+    kivra::db::DataSet* dtOdeme;
+    kivra::db::DataSet* dtYukleme;
     kivra::db::DataSet* dtIhale;
     kivra::widgets::DataGrid* izgara;
     QTabWidget* sayfalar;
@@ -36,7 +38,8 @@ public:
     void stokSec();
     // "Miktar Bilgilerini Temizle".
     void miktarTemizle();
-    // "İhale Detaylarını Kaydet..".
+    // "Yükleme Detaylarını Kaydet..." and "İhale Detaylarını Kaydet..".
+    bool yuklemeKaydet();
     bool ihaleKaydet();
     // The container check against a vehicle's limits, on the proforma's saved totals.
     void konteynerKontrol(double maxHacim, double maxAgirlik);
@@ -54,6 +57,7 @@ private:
     void miktarDegisti(const QString& alan);
     void dugmeleriYaz();
     kivra::widgets::CardBinding* kart_;
+    kivra::widgets::CardBinding* yuklemeKarti_;
     kivra::widgets::CardBinding* ihaleKarti_;
     QToolButton* musteriDugmesi_;
     bool turetiliyor_ = false;

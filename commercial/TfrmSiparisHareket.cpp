@@ -2,7 +2,8 @@
 #include "KartArama.h"
 #include "StokAraclari.h"
 #include "TfrmCariListe.h"
-#include "rules/ProformaKurallari.h"
+#include "TicariServisleri.h"
+#include "rules/SatisKurallari.h"
 #include "rules/SevkiyatKurallari.h"
 
 #include "platform/db/FbStatement.h"
@@ -57,7 +58,7 @@ TfrmSiparisHareket::TfrmSiparisHareket(QWidget* parent) : KivraForm(FormKodu, pa
         const auto v = sevkiyat::baslikVarsayilanlari(dtGiden->connectionName());
         dtGiden->setValue(QStringLiteral("EVRAKCINSI"), v.evrakCinsi);
         dtGiden->setValue(QStringLiteral("DEPOKODU"), v.depoKodu);
-        dtGiden->setValue(QStringLiteral("DEPOTANIMI"), Dmo->DepoTanimi(v.depoKodu));
+        dtGiden->setValue(QStringLiteral("DEPOTANIMI"), ticariAramalari().DepoTanimi(v.depoKodu));
     });
 
     dtSatir = new DataSet(this);
@@ -325,15 +326,19 @@ bool TfrmSiparisHareket::satirUygun()
 void TfrmSiparisHareket::miktarDegisti(const QString& alan)
 {
     if (turetiliyor_) return;
-    proforma::Surucu surucu = proforma::Surucu::Yok;
-    if (alan == QLatin1String("MIKTAR")) surucu = proforma::Surucu::Miktar;
-    if (alan == QLatin1String("BIRIMIIMIKTARI") && dtSatir->value(alan).toDouble() != 0)
-        surucu = proforma::Surucu::BirimII;
-    if (surucu == proforma::Surucu::Yok) return;
-    const BirimOraniBilgisi bo = Dmo->BirimOrani(dtSatir->text(QStringLiteral("STOKKODU")).trimmed());
-    proforma::Miktarlar m{dtSatir->value(QStringLiteral("MIKTAR")).toDouble(),
-                          dtSatir->value(QStringLiteral("BIRIMIIMIKTARI")).toDouble()};
-    if (!proforma::turet(surucu, proforma::Fiziki{bo.B2, 0, 0, 0}, m)) return;
+    satis::Surucu surucu;
+    if (alan == QLatin1String("MIKTAR"))
+        surucu = satis::Surucu::Miktar;
+    else if (alan == QLatin1String("BIRIMIIMIKTARI"))
+        surucu = satis::Surucu::BirimIIMiktari;
+    else
+        return;
+    const BirimOraniBilgisi bo =
+        ticariAramalari().BirimOrani(dtSatir->text(QStringLiteral("STOKKODU")).trimmed());
+    satis::Miktarlar m{dtSatir->value(QStringLiteral("MIKTAR")).toDouble(),
+                       dtSatir->value(QStringLiteral("BIRIMIIMIKTARI")).toDouble()};
+    // Weights and volume are not kept on shipment lines.
+    if (!satis::turet(m, surucu, satis::Fizik{bo.B2, 0, 0, 0}, false)) return;
     turetiliyor_ = true;
     dtSatir->setValue(QStringLiteral("BIRIMII"), bo.BIRIMII);
     dtSatir->setValue(QStringLiteral("MIKTAR"), m.miktar);
@@ -359,7 +364,7 @@ void TfrmSiparisHareket::depoSec()
     if (dtGiden->currentRow() < 0 && !dtGiden->append()) return;
     const QString d = stokAraclari::depoSec();
     if (!stokAraclari::alanaSec(dtGiden, QStringLiteral("DEPOKODU"), d)) return;
-    dtGiden->setValue(QStringLiteral("DEPOTANIMI"), Dmo->DepoTanimi(d));
+    dtGiden->setValue(QStringLiteral("DEPOTANIMI"), ticariAramalari().DepoTanimi(d));
     kart_->setModified(true);
 }
 

@@ -1,52 +1,5 @@
 #include "ProformaKurallari.h"
-
-namespace proforma
-{
-
-bool turet(Surucu surucu, const Fiziki& f, Miktarlar& m)
-{
-    double ii = 0;
-    switch (surucu) {
-    case Surucu::Miktar:
-        if (m.miktar == 0 || f.oran == 0) return false;
-        ii = m.miktar / f.oran;
-        break;
-    case Surucu::BirimII:
-        ii = m.birimIIMiktari;
-        break;
-    case Surucu::NetAgirlik:
-        if (f.net == 0) return false;
-        ii = m.netAgirlik / f.net;
-        break;
-    case Surucu::BrutAgirlik:
-        if (f.brut == 0) return false;
-        ii = m.brutAgirlik / f.brut;
-        break;
-    case Surucu::Hacim:
-        if (f.hacim == 0) return false;
-        ii = m.hacim / f.hacim;
-        break;
-    case Surucu::Yok:
-        return false;
-    }
-    // Every figure follows from the fresh unit-II quantity, the driver's own value stays as typed.
-    m.birimIIMiktari = ii;
-    if (surucu != Surucu::Miktar) m.miktar = ii * f.oran;
-    if (surucu != Surucu::NetAgirlik) m.netAgirlik = ii * f.net;
-    if (surucu != Surucu::BrutAgirlik) m.brutAgirlik = ii * f.brut;
-    if (surucu != Surucu::Hacim) m.hacim = ii * f.hacim;
-    return true;
-}
-
-QStringList konteynerUyarilari(double toplamHacim, double toplamBrut, double maxHacim, double maxAgirlik)
-{
-    QStringList u;
-    if (toplamHacim > maxHacim) u << kHacimYetmez;
-    if (toplamBrut > maxAgirlik) u << kYukYetmez;
-    return u;
-}
-
-} // namespace proforma
+#include "SatisKurallari.h"
 
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
@@ -106,7 +59,7 @@ int siparisOlustur(const QString& baglanti, int proformaId, const QString& sicil
                 }
                 itemNo = n;
             }
-            s.degerler = {v.value(1),  v.value(2),  int(std::llround(miktar)),
+            s.degerler = {v.value(1),  v.value(2),  int(satis::tamSayiyaYuvarla(miktar)),
                           v.value(4),  v.value(5),  v.value(6),
                           v.value(7),  v.value(8),  v.value(9),
                           v.value(10), v.value(11), v.value(12),
@@ -168,6 +121,7 @@ int siparisOlustur(const QString& baglanti, int proformaId, const QString& sicil
         kivra::db::FbStatement q(baglanti, QLatin1String(sql));
         if (!q.execute({siparisId, proformaId})) return proformaHatasi(hata, q.lastUserMessage()), 0;
     }
+    if (!satis::yuklemeSatiriHazirla(baglanti, siparisId, hata)) return 0;
     if (!birim.commit()) return proformaHatasi(hata, birim.lastError()), 0;
     return siparisId;
 }

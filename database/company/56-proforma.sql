@@ -123,13 +123,12 @@ BEGIN
     IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PROFORMA_ID, 1);
 END^
 
--- The number comes from series 8 in the inserting transaction (the series row is locked until it ends,
--- so two workstations never get one number; what a window showed was a preview); the creation time from
--- the server's clock.
+-- The number comes from series 8 as the proforma is saved (two workstations saving at once each get their
+-- own; what a window showed was a preview); the creation time from the server's clock.
 CREATE TRIGGER PROFORMA_BI1 FOR PROFORMA ACTIVE BEFORE INSERT POSITION 1 AS
 DECLARE VARIABLE NUMARA VARCHAR(120);
 BEGIN
-    EXECUTE PROCEDURE SP_OTOMATIKNO_AL(8, CURRENT_DATE) RETURNING_VALUES :NUMARA;
+    EXECUTE PROCEDURE SP_OTOMATIKNO_AYRIAL(8, CURRENT_DATE) RETURNING_VALUES :NUMARA;
     IF (NUMARA IS NOT NULL) THEN
         NEW.PROFORMANO = NUMARA;
     NEW.SIPARISKAYITZAMANI = CURRENT_TIMESTAMP;
@@ -219,6 +218,20 @@ BEGIN
     SIPARISID = NULL;
     SELECT FIRST 1 ID FROM SIPARISLER WHERE PROFORMAID = :IDX ORDER BY ID INTO :SIPARISID;
     SUSPEND;
+END^
+
+-- Hand a proforma's payment plan to the order made from it; the rows keep their proforma.
+CREATE PROCEDURE SP_PROFORMA_ODEME (SIPID INTEGER, PRID INTEGER)
+AS
+BEGIN
+    UPDATE SIPARISODEMELERI SET SIPARSID = :SIPID WHERE PROFORMAID = :PRID;
+END^
+
+-- Hand a proforma's loading details to the order made from it; the rows keep their proforma.
+CREATE PROCEDURE SP_PROFORMA_YUKLEME (SIPID INTEGER, PRID INTEGER)
+AS
+BEGIN
+    UPDATE SIPARISYUKLEME SET SIPARISID = :SIPID WHERE PROFORMAID = :PRID;
 END^
 
 SET TERM ; ^

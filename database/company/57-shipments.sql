@@ -54,13 +54,13 @@ CREATE INDEX SONKONTROLSONUCLARI_IDX1 ON SONKONTROLSONUCLARI (HAREKETID);
 
 SET TERM ^ ;
 
--- The number comes from series 2 in the inserting transaction (the series row is locked until it ends,
--- so two workstations never get one number; what a window showed was a preview).
+-- The number comes from series 2 as the shipment is saved (two workstations saving at once each get their
+-- own; what a window showed was a preview).
 CREATE TRIGGER SIPARISGIDEN_BI FOR SIPARISGIDEN ACTIVE BEFORE INSERT POSITION 0 AS
 DECLARE VARIABLE NUMARA VARCHAR(120);
 BEGIN
     IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_SIPARISGIDEN_ID, 1);
-    EXECUTE PROCEDURE SP_OTOMATIKNO_AL(2, CURRENT_DATE) RETURNING_VALUES :NUMARA;
+    EXECUTE PROCEDURE SP_OTOMATIKNO_AYRIAL(2, CURRENT_DATE) RETURNING_VALUES :NUMARA;
     IF (NUMARA IS NOT NULL) THEN
         NEW.SEVKIYATNO = NUMARA;
 END^

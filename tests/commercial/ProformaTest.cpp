@@ -6,12 +6,14 @@
 #include "commercial/TfrmProforma.h"
 #include "commercial/TfrmProformaListesi.h"
 #include "commercial/rules/ProformaKurallari.h"
+#include "commercial/rules/SatisKurallari.h"
 #include "organisation/BildirimAcici.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/TwoLevelGrid.h"
 
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QTabWidget>
 
 // Proformas over the stock fixture: P1 logged in; item A1 has ratio 4 (unit II "KOLI") and, per unit II,
@@ -60,42 +62,6 @@ protected:
         return id;
     }
 };
-
-// The five quantities follow whichever one was typed, always through the unit-II quantity; a zero, or a
-// zero figure to divide by, derives nothing.
-TEST_F(ProformaTest, FiveQuantitiesFollowTheTypedOne)
-{
-    using proforma::Surucu;
-    const proforma::Fiziki f{4, 2.5, 3, 0.02};
-    struct Durum {
-        const char* ad;
-        Surucu surucu;
-        proforma::Miktarlar girilen;
-        bool turer;
-        proforma::Miktarlar beklenen;
-    };
-    for (const Durum& d :
-         {Durum{"quantity 12", Surucu::Miktar, {12, 0, 0, 0, 0}, true, {12, 3, 7.5, 9, 0.06}},
-          Durum{"gross 9", Surucu::BrutAgirlik, {0, 0, 0, 9, 0}, true, {12, 3, 7.5, 9, 0.06}},
-          Durum{"net 7.5", Surucu::NetAgirlik, {0, 0, 7.5, 0, 0}, true, {12, 3, 7.5, 9, 0.06}},
-          Durum{"volume 0.06", Surucu::Hacim, {0, 0, 0, 0, 0.06}, true, {12, 3, 7.5, 9, 0.06}},
-          Durum{"unit II 2", Surucu::BirimII, {0, 2, 0, 0, 0}, true, {8, 2, 5, 6, 0.04}},
-          Durum{"quantity 0", Surucu::Miktar, {0, 5, 1, 1, 1}, false, {0, 5, 1, 1, 1}}}) {
-        SCOPED_TRACE(d.ad);
-        proforma::Miktarlar m = d.girilen;
-        EXPECT_EQ(proforma::turet(d.surucu, f, m), d.turer);
-        EXPECT_DOUBLE_EQ(m.miktar, d.beklenen.miktar);
-        EXPECT_DOUBLE_EQ(m.birimIIMiktari, d.beklenen.birimIIMiktari);
-        EXPECT_DOUBLE_EQ(m.netAgirlik, d.beklenen.netAgirlik);
-        EXPECT_DOUBLE_EQ(m.brutAgirlik, d.beklenen.brutAgirlik);
-        EXPECT_NEAR(m.hacim, d.beklenen.hacim, 1e-12);
-    }
-    proforma::Miktarlar m{12, 1, 1, 1, 1};
-    EXPECT_FALSE(proforma::turet(Surucu::Miktar, proforma::Fiziki{0, 2.5, 3, 0.02}, m)) << "zero ratio";
-    EXPECT_FALSE(proforma::turet(Surucu::NetAgirlik, proforma::Fiziki{4, 0, 3, 0.02}, m))
-        << "zero net figure";
-    EXPECT_DOUBLE_EQ(m.birimIIMiktari, 1.0);
-}
 
 // A new proforma takes its number from series 8 and tells the subscribers of event 155; the subscribers of
 // event 156 are told once, when it becomes converted, not on every later save; its notices go with it.
@@ -186,8 +152,8 @@ TEST_F(ProformaTest, LineQuantitiesAndTheContainerCheckInTheWindow)
     dmo_->ui().showModal(w);
     EXPECT_EQ(satir1, (QStringList{"3", "7.5", "9", "0.06", "KOLI"}));
     EXPECT_EQ(satir2, (QStringList{"8664", "34656"}));
-    EXPECT_EQ(ui_->gosterilenler.filter(proforma::kYukYetmez).size(), 1);
-    EXPECT_EQ(ui_->gosterilenler.filter(proforma::kHacimYetmez).size(), 0);
+    EXPECT_EQ(ui_->gosterilenler.filter(satis::kYukYetmez).size(), 1);
+    EXPECT_EQ(ui_->gosterilenler.filter(satis::kHacimYetmez).size(), 0);
     EXPECT_EQ(deger(QStringLiteral("SELECT ARACTIPI FROM PROFORMA WHERE ID = %1").arg(id)).toString(),
               QStringLiteral("TIR"));
 }
@@ -287,4 +253,150 @@ TEST_F(ProformaTest, InboxRowsOpenTheProforma)
         EXPECT_EQ(bildirim::kaynagiAc(&ds, bildirim::Kutu::Panel), bildirim::AcmaSonucu::Acildi);
         EXPECT_EQ(acilan, QStringLiteral("%1/B1").arg(id)) << ds.text(QStringLiteral("BILGI")).toStdString();
     }
+}
+
+// A proforma of three lines becomes one order of three lines through the list's conversion: each order line
+// names its proforma line, the payment plan and the loading row go to the order (which keeps one loading
+// row), the subscribers of event 156 are told once; a second conversion is refused with the warning.
+TEST_F(ProformaTest, ThreeLineProformaBecomesOneOrder)
+{
+    abone(156);
+    const int id = proformaYaz({{"A1", 12, 10}, {"B1", 5, 4}, {"A1", 3, 10}});
+    sql(QStringLiteral("UPDATE PROFORMADETAYLARI SET ITEMNO = '7', ITEMTANIMI = 'Kalem 7', TERMINTARIHI = "
+                       "'2026-03-01' WHERE PROFORMAID = %1 AND STOKKODU = 'B1'")
+            .arg(id));
+    sql(QStringLiteral("UPDATE PROFORMA SET YETKILI = 'Ali', KARGO = 'Hızlı', IHALEKAZANILDI = 1, "
+                       "MUSTERIPROFORMAONATARIHI = '2026-02-03 10:00:00' WHERE ID = %1")
+            .arg(id));
+    for (int tutar : {100, 200})
+        sql(QStringLiteral("INSERT INTO SIPARISODEMELERI (PROFORMAID, TARIH, PARABIRIMI, TUTAR) VALUES (%1, "
+                           "'2026-04-01', 'TL', %2)")
+                .arg(id)
+                .arg(tutar));
+    sql(QStringLiteral("INSERT INTO SIPARISYUKLEME (PROFORMAID, YUKLEMEYERI) VALUES (%1, 'Mersin')").arg(id));
+    auto* w = dmo_->form<TfrmProformaListesi>();
+    const auto donustur = [&](QMessageBox::StandardButton cevap) {
+        w->GirisModu = TfrmProformaListesi::Donusum;
+        ui_->cevaplar = {cevap};
+        ui_->ekran(QStringLiteral("TfrmProformaListesi"), [&](QDialog*) {
+            ASSERT_TRUE(w->dtListe->locate(QStringLiteral("ID"), id));
+            w->proformaSecildi(w->dtListe->currentRow());
+        });
+        dmo_->ui().showModal(w);
+    };
+    donustur(QMessageBox::No);
+    EXPECT_EQ(w->SecimOK, 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SIPARIS")), 0.0) << "declined: nothing written";
+    donustur(QMessageBox::Yes);
+    ASSERT_EQ(w->SecimOK, 1) << ui_->gosterilenler.join('\n').toStdString();
+    const int siparis = w->SiparisID;
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT S.MUSTERIKODU || '/' || S.YETKILI || '/' || S.KARGO || '/' || "
+                        "S.KAZANILANIHALE || '/' || S.ONAYTARIHI || '/' || S.SIPARISSICILNO || '/' || "
+                        "IIF(S.PROFORMANO = P.PROFORMANO, 'no', '-') || '/' || S.PROFORMAID FROM SIPARIS S "
+                        "JOIN PROFORMA P ON P.ID = S.PROFORMAID WHERE S.ID = %1")
+                        .arg(siparis))
+                  .toString(),
+              QStringLiteral("C1/Ali/Hızlı/1/2026-02-03/P1/no/%1").arg(id));
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT LIST(L.STOKKODU || ':' || L.MIKTAR || ':' || COALESCE(L.ITEMNO, '') || "
+                        "':' || IIF(L.PROFORMAID = D.ID, 'ok', '-'), ',') FROM (SELECT * FROM SIPARISLER "
+                        "WHERE SIPARISID = %1 ORDER BY ID) L JOIN PROFORMADETAYLARI D ON D.ID = "
+                        "L.PROFORMAID")
+                        .arg(siparis))
+                  .toString(),
+              QStringLiteral("A1:12::ok,B1:5:7:ok,A1:3::ok"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT TERMINTARIHI FROM SIPARISLER WHERE SIPARISID = %1 AND ITEMNO = 7")
+                        .arg(siparis))
+                  .toDate(),
+              QDate(2026, 3, 1));
+    EXPECT_EQ(
+        sayi(QStringLiteral("SELECT COUNT(*) FROM SIPARISODEMELERI WHERE SIPARSID = %1 AND PROFORMAID = %2")
+                 .arg(siparis)
+                 .arg(id)),
+        2.0);
+    EXPECT_EQ(
+        deger(
+            QStringLiteral("SELECT LIST(YUKLEMEYERI) FROM SIPARISYUKLEME WHERE SIPARISID = %1").arg(siparis))
+            .toString(),
+        QStringLiteral("Mersin"))
+        << "one loading row";
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SIPARIOLDU FROM PROFORMA WHERE ID = %1").arg(id)), 1.0);
+    EXPECT_EQ(
+        sayi(
+            QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME WHERE PROFORMA_SIPARIS_OLDU_ID = %1").arg(id)),
+        1.0);
+
+    ui_->temizle();
+    donustur(QMessageBox::Yes);
+    EXPECT_EQ(w->SecimOK, 0);
+    EXPECT_EQ(ui_->gosterilenler.filter(proforma::kDahaOnceAktarildi).size(), 1);
+    EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("soru:")).size(), 0) << "refused before the question";
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SIPARIS")), 1.0);
+
+    // What was shipped of an order line shows on its proforma line.
+    sql(QStringLiteral(
+        "INSERT INTO SIPARISGIDEN (ID, MUSTERIKODU, TARIH, ISLEM) VALUES (90, 'C1', '2026-03-02', "
+        "'C')"));
+    sql(QStringLiteral(
+            "INSERT INTO SIPARISGIDENLER (SIPARISGIDENID, STOKKODU, BIRIM, MIKTAR, ISLEM, "
+            "SIPARISLERID) SELECT 90, STOKKODU, BIRIM, 4, 'C', ID FROM SIPARISLER WHERE SIPARISID = %1 AND "
+            "MIKTAR = 12")
+            .arg(siparis));
+    w->GirisModu = 1;
+    QString sevk;
+    ui_->ekran(QStringLiteral("TfrmProformaListesi"), [&](QDialog*) {
+        ASSERT_TRUE(w->dtListe->locate(QStringLiteral("ID"), id));
+        ASSERT_TRUE(w->dtSatir->first());
+        sevk = QStringLiteral("%1/%2")
+                   .arg(w->dtSatir->value(QStringLiteral("SEVKMIKTARI")).toDouble())
+                   .arg(w->dtSatir->value(QStringLiteral("BAKIYEMIKTAR")).toDouble());
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(sevk, QStringLiteral("4/8"));
+}
+
+// Quantities that are not whole and item numbers that are not numbers are refused before anything is
+// written; a conversion that fails on the way leaves nothing behind, and the proforma can be converted
+// again.
+TEST_F(ProformaTest, RefusedOrFailedConversionLeavesNothing)
+{
+    abone(156);
+    const auto hicbirSey = [&](int id) {
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SIPARIS")), 0.0);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SIPARISLER")), 0.0);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT SIPARIOLDU FROM PROFORMA WHERE ID = %1").arg(id)), 0.0);
+        EXPECT_EQ(
+            sayi(QStringLiteral("SELECT COUNT(*) FROM BILGILENDIRME WHERE PROFORMA_SIPARIS_OLDU_ID IS NOT "
+                                "NULL")),
+            0.0);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SIPARISODEMELERI WHERE SIPARSID IS NOT NULL")),
+                  0.0);
+    };
+    QString hata;
+    const int kesirli = proformaYaz({{"A1", 12, 1}, {"B1", 12.5, 1}});
+    EXPECT_EQ(proforma::siparisOlustur(QStringLiteral("pData"), kesirli, QStringLiteral("P1"), &hata), 0);
+    EXPECT_TRUE(hata.startsWith(proforma::kKesirliMiktar)) << hata.toStdString();
+    hicbirSey(kesirli);
+    const int harfli = proformaYaz({{"A1", 12, 1}});
+    sql(QStringLiteral("UPDATE PROFORMADETAYLARI SET ITEMNO = 'A7' WHERE PROFORMAID = %1").arg(harfli));
+    EXPECT_EQ(proforma::siparisOlustur(QStringLiteral("pData"), harfli, QStringLiteral("P1"), &hata), 0);
+    EXPECT_TRUE(hata.startsWith(proforma::kItemNoSayiDegil)) << hata.toStdString();
+    hicbirSey(harfli);
+
+    // The third order line is refused by the database after two were written.
+    const int id = proformaYaz({{"A1", 1, 1}, {"A1", 2, 1}, {"B1", 3, 1}});
+    sql(QStringLiteral("INSERT INTO SIPARISODEMELERI (PROFORMAID, TARIH, PARABIRIMI, TUTAR) VALUES (%1, "
+                       "'2026-04-01', 'TL', 5)")
+            .arg(id));
+    sql(QStringLiteral("CREATE EXCEPTION E_DENEME_B1 'B1 olmaz'"));
+    sql(QStringLiteral(
+        "CREATE TRIGGER DENEME_B1 FOR SIPARISLER BEFORE INSERT AS BEGIN IF (NEW.STOKKODU = 'B1') THEN "
+        "EXCEPTION E_DENEME_B1; END"));
+    EXPECT_EQ(proforma::siparisOlustur(QStringLiteral("pData"), id, QStringLiteral("P1"), &hata), 0);
+    EXPECT_TRUE(hata.contains(QStringLiteral("B1 olmaz"))) << hata.toStdString();
+    hicbirSey(id);
+    sql(QStringLiteral("DROP TRIGGER DENEME_B1"));
+    EXPECT_GT(proforma::siparisOlustur(QStringLiteral("pData"), id, QStringLiteral("P1"), &hata), 0)
+        << hata.toStdString();
 }
