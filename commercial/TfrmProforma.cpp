@@ -4,6 +4,7 @@
 #include "StokAraclari.h"
 #include "TfrmCariListe.h"
 #include "TfrmKonteyner.h"
+#include "TfrmMusteriStokListesi.h"
 #include "TfrmStokKart.h"
 #include "TfrmStokListesi.h"
 #include "TicariServisleri.h"
@@ -574,7 +575,39 @@ void TfrmProforma::stokSec()
 {
     if (!ustKayitHazir(dtProforma)) return;
     if (!cbStokKarti->isChecked()) {
-        Dmo->Mesaj(QStringLiteral("Müşteri Fiyat Listesinden Seçim İçin Sipariş Bölümü Gereklidir..."));
+        // The customer's price list: several picked items become lines of quantity 1, saved together.
+        auto* p = Dmo->form<TfrmMusteriStokListesi>();
+        p->MusteriKodu = dtProforma->text(QStringLiteral("MUSTERIKODU")).trimmed();
+        p->StokKodu = dtDetay->text(QStringLiteral("STOKKODU"));
+        p->CokluSecim = 1;
+        yetkiyleAc(p);
+        p->CokluSecim = 0;
+        if (p->SecimOK != 1) return;
+        if (p->SonSecilen >= 0) {
+            if (dtDetay->isEditing() && !kivra::db::postAlone(dtDetay)) return;
+            if (!islemeIzinVar(dtDetay, DataSet::Operation::Insert)) return;
+            const bool tamam = kivra::db::inUnit(dtDetay->connectionName(), [&] {
+                for (int i = 0; i <= p->SonSecilen; ++i) {
+                    const QString sk = p->Secilenler[size_t(i)].trimmed();
+                    if (sk.isEmpty()) continue;
+                    if (!dtDetay->append()) return false;
+                    dtDetay->setValue(QStringLiteral("STOKKODU"), sk);
+                    dtDetay->setValue(QStringLiteral("BIRIM"), ticariAramalari().StokBirimi(sk));
+                    dtDetay->setValue(QStringLiteral("MIKTAR"), 1);
+                    if (!dtDetay->post()) return false;
+                }
+                return true;
+            });
+            if (!tamam && dtDetay->isEditing()) dtDetay->cancel();
+            dtDetay->refresh();
+            p->SonSecilen = -1;
+            return;
+        }
+        if (!dtDetay->isEditing() && (dtDetay->isEmpty() ? !dtDetay->append() : !dtDetay->edit())) return;
+        dtDetay->setValue(QStringLiteral("STOKKODU"), p->StokKodu.trimmed());
+        dtDetay->setValue(QStringLiteral("BIRIM"), p->Birim.trimmed());
+        dtDetay->setValue(QStringLiteral("BIRIMFIYAT"), p->Fiyat);
+        dtDetay->setValue(QStringLiteral("PARABIRIMI"), p->ParaBirimi.trimmed());
         return;
     }
     auto* p = Dmo->form<TfrmStokListesi>();
@@ -602,12 +635,11 @@ void TfrmProforma::stokDegisti()
         dtDetay->setValue(QStringLiteral("BIRIMFIYAT"), f.Fiyat);
         dtDetay->setValue(QStringLiteral("PARABIRIMI"), f.ParaBirimi);
     } else if (cbCariFiyat->isChecked()) {
-        kivra::db::FbStatement q(
-            dtDetay->connectionName(),
-            QStringLiteral("SELECT FIRST 1 FIYAT, PARABIRIMI FROM CARIFIYATLISTESI WHERE "
-                           "MUSTERIKODU = ? AND STOKKODU = ? ORDER BY ID"),
-            kivra::db::Access::ReadOnly);
-        if (q.execute({dtProforma->text(QStringLiteral("MUSTERIKODU")).trimmed(), sk}) && q.hasRow()) {
+        kivra::db::FbStatement q(dtDetay->connectionName(),
+                                 QStringLiteral("EXECUTE PROCEDURE SP_CARIBIRIFIYATI(?, ?)"),
+                                 kivra::db::Access::ReadOnly);
+        if (q.execute({dtProforma->text(QStringLiteral("MUSTERIKODU")).trimmed(), sk}) && q.hasRow() &&
+            !q.value(0).isNull()) {
             dtDetay->setValue(QStringLiteral("BIRIMFIYAT"), q.value(0));
             dtDetay->setValue(QStringLiteral("PARABIRIMI"), q.value(1));
         }

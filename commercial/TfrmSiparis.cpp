@@ -996,6 +996,9 @@ void TfrmSiparis::proformadanAktar()
     p->KayitID = dtSiparis->value(QStringLiteral("ID")).toInt();
     yetkiyleAc(p);
     if (p->SecimOK == 1) {
+        // The conversion made a new order: it becomes the current one.
+        dtSiparis->refresh();
+        dtSiparis->locate(QStringLiteral("ID"), p->property("SiparisID"));
         yenile();
         dtOdeme->refresh();
         dtYukleme->refresh();

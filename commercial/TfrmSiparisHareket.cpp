@@ -2,6 +2,7 @@
 #include "KartArama.h"
 #include "StokAraclari.h"
 #include "TfrmCariListe.h"
+#include "TfrmMusteriSiparisListesi.h"
 #include "TicariServisleri.h"
 #include "rules/SatisKurallari.h"
 #include "rules/SevkiyatKurallari.h"
@@ -370,6 +371,50 @@ void TfrmSiparisHareket::depoSec()
 
 void TfrmSiparisHareket::siparisSec()
 {
-    if (!ustKayitHazir(dtGiden) || !islemeIzinVar(dtSatir, DataSet::Operation::Insert)) return;
-    Dmo->Mesaj(QStringLiteral("Müşteri Sipariş Listesi Hazır Değil..."));
+    if (!ustKayitHazir(dtGiden)) return;
+    auto* p = Dmo->form<TfrmMusteriSiparisListesi>();
+    p->MusteriKodu = dtGiden->text(QStringLiteral("MUSTERIKODU")).trimmed();
+    yetkiyleAc(p);
+    if (p->SecimOK != 1) return;
+    const QString baglanti = dtSatir->connectionName();
+    const auto lot = [&](int siparisSatiri) {
+        kivra::db::FbStatement q(baglanti, QStringLiteral("EXECUTE PROCEDURE SP_URETIMLOTNO(?)"),
+                                 kivra::db::Access::ReadOnly);
+        return q.execute({siparisSatiri}) && q.hasRow() ? q.value(0) : QVariant();
+    };
+    if (p->SecimTuru == 2) {
+        // The whole order: one line per open order line, saved together.
+        if (dtSatir->isEditing() && !kivra::db::postAlone(dtSatir)) return;
+        if (!islemeIzinVar(dtSatir, DataSet::Operation::Insert)) return;
+        const bool tamam = kivra::db::inUnit(baglanti, [&] {
+            kivra::db::FbStatement q(
+                baglanti, QStringLiteral("SELECT SK, BR, PBR, BRF, MIK, IDD FROM SP_SIPARISLERID(?)"));
+            QList<QVector<QVariant>> satirlar;
+            if (!q.fetchAll({p->SiparisBaslikID}, [&](QVector<QVariant>&& v) { satirlar << v; }))
+                return false;
+            for (const auto& v : satirlar) {
+                if (!dtSatir->append()) return false;
+                dtSatir->setValue(QStringLiteral("STOKKODU"), v.value(0));
+                dtSatir->setValue(QStringLiteral("BIRIM"), v.value(1));
+                dtSatir->setValue(QStringLiteral("PARABIRIMI"), v.value(2));
+                dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), v.value(3));
+                dtSatir->setValue(QStringLiteral("MIKTAR"), v.value(4));
+                dtSatir->setValue(QStringLiteral("SIPARISLERID"), v.value(5));
+                dtSatir->setValue(QStringLiteral("LOTNO"), lot(v.value(5).toInt()));
+                if (!dtSatir->post()) return false;
+            }
+            return true;
+        });
+        if (!tamam && dtSatir->isEditing()) dtSatir->cancel();
+        dtSatir->refresh();
+        return;
+    }
+    if (!dtSatir->isEditing() && (dtSatir->isEmpty() ? !dtSatir->append() : !dtSatir->edit())) return;
+    dtSatir->setValue(QStringLiteral("STOKKODU"), p->StokKodu.trimmed());
+    dtSatir->setValue(QStringLiteral("BIRIM"), p->Birim.trimmed());
+    dtSatir->setValue(QStringLiteral("PARABIRIMI"), p->ParaBirimi.trimmed());
+    dtSatir->setValue(QStringLiteral("BIRIMFIYAT"), p->BirimFiyat);
+    dtSatir->setValue(QStringLiteral("MIKTAR"), p->KalanMiktar);
+    dtSatir->setValue(QStringLiteral("SIPARISLERID"), p->SiparislerID);
+    dtSatir->setValue(QStringLiteral("LOTNO"), lot(p->SiparislerID));
 }

@@ -1,8 +1,10 @@
 #include "StokTest.h"
 
+#include "commercial/TfrmMusteriSiparisListesi.h"
 #include "commercial/TfrmSiparisHareket.h"
 #include "commercial/rules/SevkiyatKurallari.h"
 #include "platform/db/TransactionScope.h"
+#include "platform/widgets/DataGrid.h"
 #include "tests/support/EkranGoruntusu.h"
 
 // Sales shipments over the stock fixture: order 61 of C1 with lines 71 (A1, 100), 72 (B1, 50) and
@@ -226,4 +228,41 @@ TEST_F(SevkiyatTest, ShipmentWindowPreparesFromAnOrderAndRefusesAShortage)
     EXPECT_FALSE(baslikAcik) << "a saved shipment's header is not typed into";
     EXPECT_FALSE(eksik);
     EXPECT_EQ(ui_->gosterilenler.filter(stok::kEksiBakiye).size(), 1);
+}
+
+// The order-line choice of a line: a single line takes what is left of it; a whole order gives one line per
+// open order line with its ordered quantity, saved together.
+TEST_F(SevkiyatTest, OrderLinesChosenFromTheCustomersOpenOrders)
+{
+    sql(QStringLiteral("EXECUTE PROCEDURE SP_SIPARISONAYLA(61, 1, 'P1')"));
+    sql(QStringLiteral("UPDATE DEPODEVIR SET DEVIRMIKTARI = 500"));
+    const int h = sevkiyat();
+    sevk(h, 71, "A1", 30);
+    auto* w = dmo_->form<TfrmSiparisHareket>();
+    auto* p = dmo_->form<TfrmMusteriSiparisListesi>();
+    for (int tur : {1, 2}) {
+        SCOPED_TRACE(tur);
+        w->GirisModu = 2;
+        w->KayitID = h;
+        ui_->ekran(QStringLiteral("TfrmMusteriSiparisListesi"), [&](QDialog*) {
+            if (tur == 2) {
+                p->tumSiparisiSec();
+                return;
+            }
+            ASSERT_TRUE(p->dtSatir->locate(QStringLiteral("ID"), 71));
+            emit p->satirIzgarasi->rowActivated(p->dtSatir->currentRow());
+        });
+        ui_->ekran(QStringLiteral("TfrmSiparisHareket"), [&](QDialog*) {
+            if (tur == 1) ASSERT_TRUE(w->dtSatir->append());
+            w->siparisSec();
+            if (w->dtSatir->isEditing()) ASSERT_TRUE(kivra::db::postAlone(w->dtSatir));
+        });
+        dmo_->ui().showModal(w);
+    }
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT LIST(SIPARISLERID || ':' || CAST(MIKTAR AS INTEGER), ',') FROM (SELECT * "
+                        "FROM SIPARISGIDENLER WHERE SIPARISGIDENID = %1 ORDER BY ID)")
+                        .arg(h))
+                  .toString(),
+              QStringLiteral("71:30,71:70,71:100,72:50,73:20"));
 }

@@ -141,6 +141,10 @@ TEST_F(BildirimTest, RouterOpensTheWindowOfEachGroupAndTitle)
     };
 
     tetkikKaynaklari(15, {16, 17});
+    // The proformas the proforma rows name.
+    for (int proforma : {26, 27})
+        sql(QStringLiteral("INSERT INTO PROFORMA (ID, PROFORMATARIHI) VALUES (%1, '2026-01-01')")
+                .arg(proforma));
 
     for (Kutu kutu : {Kutu::Gorevim, Kutu::Panel}) {
         sql(QStringLiteral("DELETE FROM BILGILENDIRME"));
