@@ -253,9 +253,13 @@ TEST_F(SevkiyatTest, OrderLinesChosenFromTheCustomersOpenOrders)
             emit p->satirIzgarasi->rowActivated(p->dtSatir->currentRow());
         });
         ui_->ekran(QStringLiteral("TfrmSiparisHareket"), [&](QDialog*) {
-            if (tur == 1) ASSERT_TRUE(w->dtSatir->append());
+            if (tur == 1) {
+                ASSERT_TRUE(w->dtSatir->append());
+            }
             w->siparisSec();
-            if (w->dtSatir->isEditing()) ASSERT_TRUE(kivra::db::postAlone(w->dtSatir));
+            if (w->dtSatir->isEditing()) {
+                ASSERT_TRUE(kivra::db::postAlone(w->dtSatir));
+            }
         });
         dmo_->ui().showModal(w);
     }
