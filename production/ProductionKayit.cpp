@@ -53,6 +53,8 @@ void uretimKaydet(AltSistemKaydi& k)
     t.ekle(1920, "TfrmUretimRaporu");
     t.ekle(1980, "TfrmBirimMaliyet");
     t.ekle(1990, "TfrmSatisMaliyet");
+    t.katalog(10030, "Lot No/Sarj No/Seri No Listesi", 1900); // the batch picker, opened by name only
+    t.katalog(10062, "Ürün Kalemlerinin Listesi", 1910);      // the recipe picker, opened by name only
 
     // Production's parameters in the shell's parameter menu: the working times first, the control
     // criteria after the commercial side's.

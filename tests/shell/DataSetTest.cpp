@@ -86,9 +86,8 @@ TEST_F(VeriTest, CheckAndPrimaryKeyMessagesAreTranslated)
     EXPECT_FALSE(ds.post());
     EXPECT_EQ(
         ui_->hatalar(),
-        (QStringList{
-            QStringLiteral("Performans Ağırlık için Geçerli Bir Değer Tanımlayınız... (0 ile 100 arası)"),
-            QStringLiteral("Sonuç Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Sonuç Seçiniz.")}));
+        (QStringList{QStringLiteral("Ağırlık Değeri 0 ile 100 arasında olması gerekir..."),
+                     QStringLiteral("Sonuç Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Sonuç Seçiniz.")}));
     EXPECT_EQ(ds.state(), DataSet::Insert);
 }
 
