@@ -103,25 +103,11 @@ TfrmSatinalmaHareket::TfrmSatinalmaHareket(QWidget* parent) : KivraForm(FormKodu
     auto* baslik = new QGroupBox(QStringLiteral("Stok Hareket Fişi"), this);
     auto* g = new QGridLayout(baslik);
     kart_ = new kivra::widgets::CardBinding(dtGelen, this);
-    auto etiket = [&](const char* t) { return new QLabel(QString::fromUtf8(t), baslik); };
-    auto metin = [&](const char* alan, bool salt = false) {
-        auto* e = new QLineEdit(baslik);
-        e->setReadOnly(salt);
-        return kart_->bind(e, QString::fromLatin1(alan));
-    };
-    auto secimli = [&](const char* kod, const char* ad, void (TfrmSatinalmaHareket::*sec)()) {
-        auto* h = new QHBoxLayout;
-        auto* k = metin(kod, true);
-        k->setMaximumWidth(120);
-        h->addWidget(k);
-        auto* b = ucNoktaDugmesi(baslik);
-        connect(b, &QToolButton::clicked, this, sec);
-        h->addWidget(b);
-        h->addWidget(metin(ad, true), 1);
-        return h;
-    };
+    const KartAlanlari alanlar(baslik, kart_);
+    auto etiket = [&](const char* t) { return alanlar.etiket(t); };
+    auto metin = [&](const char* alan, bool salt = false) { return alanlar.metin(alan, salt); };
     g->addWidget(etiket("Tedarikçi"), 0, 0);
-    g->addLayout(secimli("MUSTERIKODU", "MUSTERIADI", &TfrmSatinalmaHareket::tedarikciSec), 0, 1, 1, 3);
+    g->addLayout(alanlar.secimli("MUSTERIKODU", "MUSTERIADI", [this] { tedarikciSec(); }), 0, 1, 1, 3);
     g->addWidget(etiket("Tarih"), 0, 4);
     g->addWidget(kart_->bind(new kivra::widgets::DateBox(baslik), QStringLiteral("TARIH")), 0, 5);
     g->addWidget(etiket("İşlem"), 1, 0);
@@ -130,7 +116,7 @@ TfrmSatinalmaHareket::TfrmSatinalmaHareket(QWidget* parent) : KivraForm(FormKodu
                                    {QStringLiteral("C"), QStringLiteral("Çıkış (İade)")}}),
                  1, 1);
     g->addWidget(etiket("İşlem Deposu"), 1, 2);
-    g->addLayout(secimli("DEPOKODU", "DEPOTANIMI", &TfrmSatinalmaHareket::depoSec), 1, 3);
+    g->addLayout(alanlar.secimli("DEPOKODU", "DEPOTANIMI", [this] { depoSec(); }), 1, 3);
     g->addWidget(etiket("Para Birimi"), 1, 4);
     g->addWidget(kart_->bindLookup(new QComboBox(baslik), QStringLiteral("PARABIRIMI"), Dmo->dQDoviz,
                                    QStringLiteral("DOVIZKODU"), QStringLiteral("DOVIZKODU")),

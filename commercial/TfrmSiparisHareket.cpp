@@ -99,25 +99,11 @@ TfrmSiparisHareket::TfrmSiparisHareket(QWidget* parent) : KivraForm(FormKodu, pa
     baslikKutusu = new QGroupBox(QStringLiteral("Satış Siparilerinin Hareketleri"), this);
     auto* g = new QGridLayout(baslikKutusu);
     kart_ = new kivra::widgets::CardBinding(dtGiden, this);
-    auto etiket = [&](const char* t) { return new QLabel(QString::fromUtf8(t), baslikKutusu); };
-    auto metin = [&](const char* alan, bool salt = false) {
-        auto* e = new QLineEdit(baslikKutusu);
-        e->setReadOnly(salt);
-        return kart_->bind(e, QString::fromLatin1(alan));
-    };
-    auto secimli = [&](const char* kod, const char* ad, void (TfrmSiparisHareket::*sec)()) {
-        auto* h = new QHBoxLayout;
-        auto* k = metin(kod, true);
-        k->setMaximumWidth(120);
-        h->addWidget(k);
-        auto* b = ucNoktaDugmesi(baslikKutusu);
-        connect(b, &QToolButton::clicked, this, sec);
-        h->addWidget(b);
-        h->addWidget(metin(ad, true), 1);
-        return h;
-    };
+    const KartAlanlari alanlar(baslikKutusu, kart_);
+    auto etiket = [&](const char* t) { return alanlar.etiket(t); };
+    auto metin = [&](const char* alan, bool salt = false) { return alanlar.metin(alan, salt); };
     g->addWidget(etiket("Müşteri"), 0, 0);
-    g->addLayout(secimli("MUSTERIKODU", "MUSTERIADI", &TfrmSiparisHareket::musteriSec), 0, 1, 1, 3);
+    g->addLayout(alanlar.secimli("MUSTERIKODU", "MUSTERIADI", [this] { musteriSec(); }), 0, 1, 1, 3);
     g->addWidget(etiket("İşlem Tarihi"), 0, 4);
     g->addWidget(kart_->bind(new kivra::widgets::DateBox(baslikKutusu), QStringLiteral("TARIH")), 0, 5);
     g->addWidget(etiket("İşlem"), 1, 0);
@@ -126,7 +112,7 @@ TfrmSiparisHareket::TfrmSiparisHareket(QWidget* parent) : KivraForm(FormKodu, pa
                                    {QStringLiteral("G"), QStringLiteral("Giriş")}}),
                  1, 1);
     g->addWidget(etiket("İşlem Deposu"), 1, 2);
-    g->addLayout(secimli("DEPOKODU", "DEPOTANIMI", &TfrmSiparisHareket::depoSec), 1, 3);
+    g->addLayout(alanlar.secimli("DEPOKODU", "DEPOTANIMI", [this] { depoSec(); }), 1, 3);
     g->addWidget(etiket("Sevkiyat No"), 1, 4);
     g->addWidget(metin("SEVKIYATNO", true), 1, 5);
     g->addWidget(etiket("Evrak No"), 2, 0);

@@ -3,11 +3,15 @@
 #include "KivraForm.h"
 
 #include "platform/db/TransactionScope.h"
+#include "platform/widgets/CardBinding.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -17,6 +21,31 @@ QToolButton* ucNoktaDugmesi(QWidget* parent)
     auto* b = new QToolButton(parent);
     b->setText(QStringLiteral("..."));
     return b;
+}
+
+QLabel* KartAlanlari::etiket(const char* metin) const
+{
+    return new QLabel(QString::fromUtf8(metin), kutu_);
+}
+
+QLineEdit* KartAlanlari::metin(const char* alan, bool salt) const
+{
+    auto* e = new QLineEdit(kutu_);
+    e->setReadOnly(salt);
+    return kart_->bind(e, QString::fromLatin1(alan));
+}
+
+QHBoxLayout* KartAlanlari::secimli(const char* kod, const char* ad, const std::function<void()>& sec) const
+{
+    auto* h = new QHBoxLayout;
+    auto* k = metin(kod, true);
+    k->setMaximumWidth(120);
+    h->addWidget(k);
+    auto* b = ucNoktaDugmesi(kutu_);
+    QObject::connect(b, &QToolButton::clicked, b, sec);
+    h->addWidget(b);
+    h->addWidget(metin(ad, true), 1);
+    return h;
 }
 
 QLabel* kalinBaslik(const QString& metin, QWidget* parent)

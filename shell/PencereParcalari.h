@@ -2,13 +2,17 @@
 #include "platform/db/DataSet.h"
 
 #include <QString>
+#include <functional>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 class QWidget;
 namespace kivra::widgets
 {
+class CardBinding;
 class DataGrid;
 class DataNavigator;
 } // namespace kivra::widgets
@@ -17,6 +21,21 @@ class DataNavigator;
 
 // The "..." button beside a field that opens a picker.
 QToolButton* ucNoktaDugmesi(QWidget* parent);
+
+// The fields of a card's box bound to its card: captions, text boxes (read-only when `salt`), and a code
+// filled by a picker ("..." running `sec`) with its name beside it.
+class KartAlanlari
+{
+public:
+    KartAlanlari(QWidget* kutu, kivra::widgets::CardBinding* kart) : kutu_(kutu), kart_(kart) {}
+    QLabel* etiket(const char* metin) const;
+    QLineEdit* metin(const char* alan, bool salt = false) const;
+    QHBoxLayout* secimli(const char* kod, const char* ad, const std::function<void()>& sec) const;
+
+private:
+    QWidget* kutu_;
+    kivra::widgets::CardBinding* kart_;
+};
 
 // Makes a navigator's delete ask `soru` first (No is the default).
 void silmeSorusu(kivra::widgets::DataNavigator* gezgin,
