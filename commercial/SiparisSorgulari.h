@@ -18,8 +18,12 @@ inline QString baslikSorgusu(const QString& kosul, const QString& sira = QString
                "COALESCE(T.TUTAR, 0) AS TOPLAMTUTAR, COALESCE(T.MIKTAR, 0) AS TOPLAMMIKTAR, "
                "ROUND(IIF(S.YURTDISI = 1, 0, COALESCE(T.KDV, 0)), 6) AS KDVTUTARI, "
                "ROUND(COALESCE(T.TUTAR, 0) + IIF(S.YURTDISI = 1, 0, COALESCE(T.KDV, 0)), 6) AS "
-               "KDVLITOPLAMTUTAR "
+               "KDVLITOPLAMTUTAR, H.IHALENO, H.IHALEKAYITNO, H.IHALEKURUMU, H.IHALETARIHI, H.IHALESONUCU, "
+               "H.IHALETANIMI "
                "FROM SIPARIS S LEFT JOIN CARIKART C ON C.HESAPKODU = S.MUSTERIKODU "
+               "LEFT JOIN PROFORMAIHALE H ON H.ID = (SELECT MIN(I.ID) FROM PROFORMAIHALE I WHERE "
+               "I.PROFORMAID = "
+               "S.PROFORMAID) "
                "LEFT JOIN (SELECT L.SIPARISID, SUM(L.MIKTAR * COALESCE(L.BIRIMFIYAT, 0)) AS TUTAR, "
                "SUM(CAST(L.MIKTAR AS DOUBLE PRECISION)) AS MIKTAR, SUM(L.MIKTAR * COALESCE(L.BIRIMFIYAT, 0) "
                "* "
@@ -96,6 +100,12 @@ inline QList<QPair<QString, QString>> baslikSutunlari()
             {QStringLiteral("KDVTUTARI"), QStringLiteral("KDV Tutarı")},
             {QStringLiteral("KDVLITOPLAMTUTAR"), QStringLiteral("KDV'li Toplam Tutar")},
             {QStringLiteral("PROFORMANO"), QStringLiteral("Proforma No")},
+            {QStringLiteral("IHALENO"), QStringLiteral("İhale No")},
+            {QStringLiteral("IHALEKAYITNO"), QStringLiteral("İhale Kayıt No")},
+            {QStringLiteral("IHALEKURUMU"), QStringLiteral("İhaleyi Gerçekleştiren Kurum")},
+            {QStringLiteral("IHALETARIHI"), QStringLiteral("İhale Tarihi")},
+            {QStringLiteral("IHALESONUCU"), QStringLiteral("İhale Sonucu")},
+            {QStringLiteral("IHALETANIMI"), QStringLiteral("İhale Tanımı")},
             {QStringLiteral("OZELKOD"), QStringLiteral("Özel Kod I")},
             {QStringLiteral("OZELKODII"), QStringLiteral("Özel Kod II")},
             {QStringLiteral("YURTDISI"), QStringLiteral("Yurt Dışı")},

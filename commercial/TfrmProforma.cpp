@@ -1,5 +1,6 @@
 #include "TfrmProforma.h"
 #include "CariServisleri.h"
+#include "IhaleSayfasi.h"
 #include "KartArama.h"
 #include "StokAraclari.h"
 #include "TfrmCariListe.h"
@@ -420,30 +421,8 @@ TfrmProforma::TfrmProforma(QWidget* parent) : KivraForm(FormKodu, parent)
     sayfalar->addTab(yukleme, QStringLiteral("Yükleme Bilgileri"));
 
     // "İhale Detayları": the tender row.
-    auto* ihale = new QWidget(sayfalar);
-    auto* ig = new QGridLayout(ihale);
     ihaleKarti_ = new kivra::widgets::CardBinding(dtIhale, this);
-    auto ialan = [&](const char* t, const char* alan, int satir, int sutun, QWidget* w) {
-        ig->addWidget(new QLabel(QString::fromUtf8(t), ihale), satir, sutun, Qt::AlignTop);
-        ig->addWidget(ihaleKarti_->bind(w, QString::fromLatin1(alan)), satir, sutun + 1);
-    };
-    ialan("İhale No", "IHALENO", 0, 0, new QLineEdit(ihale));
-    ialan("İhale Kayıt No", "IHALEKAYITNO", 0, 2, new QLineEdit(ihale));
-    ialan("İhale Tarihi", "IHALETARIHI", 1, 0, new kivra::widgets::DateBox(ihale));
-    ialan("Ürün Teslim Son Tarihi", "URUNSONTESLIMTARIHI", 1, 2, new kivra::widgets::DateBox(ihale));
-    ialan("İhaleyi Gerçekleştiren Kurum", "IHALEKURUMU", 2, 0, new QLineEdit(ihale));
-    ialan("İhale Tanımı", "IHALETANIMI", 2, 2, new QLineEdit(ihale));
-    ialan("İhale Sonucu", "IHALESONUCU", 3, 0, new QLineEdit(ihale));
-    ialan("Özel Kod I", "OZELKODI", 4, 0, new QLineEdit(ihale));
-    ialan("Özel Kod II", "OZELKODII", 4, 2, new QLineEdit(ihale));
-    ialan("Açıklama I", "ACIKLAMA_I", 5, 0, new QPlainTextEdit(ihale));
-    ialan("Açıklama II", "ACIKLAMA_II", 5, 2, new QPlainTextEdit(ihale));
-    auto* ihaleKaydetDugmesi = new QPushButton(QStringLiteral("İhale Detaylarını Kaydet.."), ihale);
-    connect(ihaleKaydetDugmesi, &QPushButton::clicked, this, &TfrmProforma::ihaleKaydet);
-    ig->addWidget(ihaleKaydetDugmesi, 6, 3, Qt::AlignRight);
-    ig->setColumnStretch(1, 1);
-    ig->setColumnStretch(3, 1);
-    ig->setRowStretch(5, 1);
+    auto* ihale = ihaleSayfasi(sayfalar, ihaleKarti_, [this] { ihaleKaydet(); });
     sayfalar->addTab(ihale, QStringLiteral("İhale Detayları"));
 
     // Entering another tab saves the header being typed.

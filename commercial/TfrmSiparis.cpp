@@ -1,5 +1,6 @@
 #include "TfrmSiparis.h"
 #include "CariServisleri.h"
+#include "IhaleSayfasi.h"
 #include "SiparisSorgulari.h"
 #include "TfrmCariListe.h"
 #include "TfrmMusteriStokListesi.h"
@@ -166,6 +167,15 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
     dtYukleme->setUpdateTable(QStringLiteral("SIPARISYUKLEME"), {QStringLiteral("ID")});
     dtYukleme->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_SIPARISYUKLEME_ID"));
     dtYukleme->setMaster(dtSiparis, {{QStringLiteral("ID"), QStringLiteral("ID")}});
+    dtIhale = new DataSet(this);
+    dtIhale->setSelectSql(
+        QStringLiteral("SELECT * FROM PROFORMAIHALE WHERE PROFORMAID = :PROFORMAID ORDER BY ID"));
+    dtIhale->setUpdateTable(QStringLiteral("PROFORMAIHALE"), {QStringLiteral("ID")});
+    dtIhale->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_PROFORMAIHALE_ID"));
+    dtIhale->setMaster(dtSiparis, {{QStringLiteral("PROFORMAID"), QStringLiteral("PROFORMAID")}});
+    connect(dtIhale, &DataSet::newRecord, this, [this] {
+        dtIhale->setValue(QStringLiteral("PROFORMAID"), dtSiparis->value(QStringLiteral("PROFORMAID")));
+    });
 
     // Pending lines, specifications, payments and loading details are saved before another order shows.
     dtSiparis->setBeforeMove([this] { return detaylariKaydet(); });
@@ -174,7 +184,7 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
     connect(dtSiparis, &DataSet::stateChanged, this, &TfrmSiparis::kutulariYaz);
 
     // Toolbar.
-    yaziciEkle({dtSiparis, dtSatir, dtOdeme, dtTeknik, dtYukleme}, false);
+    yaziciEkle({dtSiparis, dtSatir, dtOdeme, dtTeknik, dtYukleme, dtIhale}, false);
     for (QAction* a : araCubugu()->actions())
         if (a->text() == QLatin1String("Yazıcı")) yazici_ = a;
     connect(dugmeEkle(QStringLiteral("Proformadan Aktar.."), style()->standardIcon(QStyle::SP_ArrowDown)),
@@ -439,6 +449,18 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
     yuklemeAlani->setWidget(yukleme);
     sayfalar->addTab(yuklemeAlani, QStringLiteral("Yükleme Bilgileri"));
 
+    // The tender details of the proforma the order was made from; an order without a proforma has none.
+    ihaleKarti_ = new kivra::widgets::CardBinding(dtIhale, this);
+    auto* ihale = ihaleSayfasi(sayfalar, ihaleKarti_, [this] { ihaleKaydet(); });
+    sayfalar->addTab(ihale, QStringLiteral("İhale Detayları"));
+    connect(sayfalar, &QTabWidget::currentChanged, this, [this, ihale](int i) {
+        if (sayfalar->widget(i) != ihale) return;
+        const bool proformali = !dtSiparis->isEditing() && dtSiparis->currentRow() >= 0 &&
+                                !dtSiparis->value(QStringLiteral("PROFORMAID")).isNull();
+        ihaleKarti_->setReadOnly(!proformali);
+        if (proformali && dtIhale->isEmpty()) dtIhale->append();
+    });
+
     // The lines with the technical specifications of the current line.
     auto satirlar = gezginliIzgara(QStringLiteral("Sipariş Detayları"), dtSatir,
                                    {{QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
@@ -571,7 +593,7 @@ void TfrmSiparis::gosterilirken()
     sayfalar->setCurrentIndex(0);
     if (!Dmo->dQDoviz->isOpen()) Dmo->dQDoviz->open();
     if (!dtSiparis->open()) return;
-    for (DataSet* d : {dtSatir, dtTeknik, dtOdeme, dtYukleme})
+    for (DataSet* d : {dtSatir, dtTeknik, dtOdeme, dtYukleme, dtIhale})
         d->open();
     if ((GirisModu == 2 || GirisModu == 3) && !dtSiparis->locate(QStringLiteral("ID"), KayitID)) {
         // An order that is not there opens nothing.
@@ -586,7 +608,7 @@ void TfrmSiparis::gosterilirken()
 void TfrmSiparis::kapanirken()
 {
     satirIzgarasi->saveLayout();
-    for (DataSet* d : {dtYukleme, dtOdeme, dtTeknik, dtSatir, dtSiparis})
+    for (DataSet* d : {dtIhale, dtYukleme, dtOdeme, dtTeknik, dtSatir, dtSiparis})
         d->close();
 }
 
@@ -979,6 +1001,14 @@ void TfrmSiparis::teknikOzellikSil()
                                {dtSatir->value(QStringLiteral("ID"))}, &hata))
         Dmo->Mesaj(hata);
     dtTeknik->refresh();
+}
+
+void TfrmSiparis::ihaleKaydet()
+{
+    if (dtIhale->isEditing() && kivra::db::postAlone(dtIhale)) {
+        dtIhale->refresh();
+        ihaleKarti_->setModified(false);
+    }
 }
 
 void TfrmSiparis::yuklemeKaydet()

@@ -27,6 +27,8 @@ public:
     kivra::db::DataSet* dtTeknik;
     kivra::db::DataSet* dtOdeme;
     kivra::db::DataSet* dtYukleme;
+    // The tender row of the proforma the order was made from.
+    kivra::db::DataSet* dtIhale;
     kivra::widgets::DataGrid* satirIzgarasi;
     kivra::widgets::DataGrid* teknikIzgarasi;
     kivra::widgets::DataGrid* odemeIzgarasi;
@@ -51,6 +53,7 @@ public:
     void teknikOzellikAl();
     void teknikOzellikSil();
     void yuklemeKaydet();
+    void ihaleKaydet();
     void proformadanAktar();
     void siparisSevkiyat();
     void rezervasyon();
@@ -77,6 +80,7 @@ private:
     void satirlarEkle(const QStringList& kodlar);
     kivra::widgets::CardBinding* kart_;
     kivra::widgets::CardBinding* yuklemeKarti_;
+    kivra::widgets::CardBinding* ihaleKarti_;
     QWidget* musteriDugmesi_;
     QAction* yazici_ = nullptr;
     QLabel* satirBilgisi_;

@@ -2,9 +2,11 @@
 
 #include "tests/support/EkranGoruntusu.h"
 
+#include "commercial/SiparisSorgulari.h"
 #include "commercial/TfrmKonteyner.h"
 #include "commercial/TfrmProforma.h"
 #include "commercial/TfrmProformaListesi.h"
+#include "commercial/TfrmSiparis.h"
 #include "commercial/rules/ProformaKurallari.h"
 #include "commercial/rules/SatisKurallari.h"
 #include "organisation/BildirimAcici.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QSqlQuery>
 #include <QTabWidget>
 
 // Proformas over the stock fixture: P1 logged in; item A1 has ratio 4 (unit II "KOLI") and, per unit II,
@@ -399,4 +402,59 @@ TEST_F(ProformaTest, RefusedOrFailedConversionLeavesNothing)
     sql(QStringLiteral("DROP TRIGGER DENEME_B1"));
     EXPECT_GT(proforma::siparisOlustur(QStringLiteral("pData"), id, QStringLiteral("P1"), &hata), 0)
         << hata.toStdString();
+}
+
+// An order made from a proforma shows the proforma's tender row, edits it with "İhale Detaylarını
+// Kaydet..", and the order list shows it; an order without a proforma has no tender row to type into.
+TEST_F(ProformaTest, TheOrderShowsAndKeepsItsProformasTenderDetails)
+{
+    const int proforma = proformaYaz({{"A1", 10, 10}});
+    sql(QStringLiteral(
+            "INSERT INTO PROFORMAIHALE (PROFORMAID, IHALENO, IHALEKURUMU) VALUES (%1, 'IH-7', 'Belediye')")
+            .arg(proforma));
+    const int siparis = yeniId("GEN_SIPARIS_ID");
+    const int yalniz = yeniId("GEN_SIPARIS_ID");
+    sql(QStringLiteral("INSERT INTO SIPARIS (ID, MUSTERIKODU, SIPARISTARIHI, PROFORMAID) VALUES (%1, 'C1', "
+                       "'2026-02-02', %2)")
+            .arg(siparis)
+            .arg(proforma));
+    sql(QStringLiteral("INSERT INTO SIPARIS (ID, MUSTERIKODU, SIPARISTARIHI) VALUES (%1, 'C1', '2026-02-03')")
+            .arg(yalniz));
+    auto* f = dmo_->form<TfrmSiparis>();
+    f->GirisModu = 2;
+    f->KayitID = siparis;
+    const auto ihaleSayfasi = [&] {
+        for (int i = 0; i < f->sayfalar->count(); ++i)
+            if (f->sayfalar->tabText(i) == QStringLiteral("İhale Detayları")) return i;
+        return -1;
+    };
+    ui_->ekran(QStringLiteral("TfrmSiparis"), [&](QDialog*) {
+        ASSERT_GE(ihaleSayfasi(), 0);
+        f->sayfalar->setCurrentIndex(ihaleSayfasi());
+        EXPECT_EQ(f->dtIhale->text(QStringLiteral("IHALENO")), QStringLiteral("IH-7"));
+        ASSERT_TRUE(f->dtIhale->edit());
+        f->dtIhale->setValue(QStringLiteral("IHALESONUCU"), QStringLiteral("Kazanıldı"));
+        f->ihaleKaydet();
+        EXPECT_FALSE(f->dtIhale->isEditing()) << f->dtIhale->lastError().toStdString();
+        // The order without a proforma: nothing to show, no row started.
+        f->sayfalar->setCurrentIndex(0);
+        ASSERT_TRUE(f->dtSiparis->locate(QStringLiteral("ID"), yalniz));
+        f->sayfalar->setCurrentIndex(ihaleSayfasi());
+        EXPECT_EQ(f->dtIhale->rowCount(), 0);
+        EXPECT_FALSE(f->dtIhale->isEditing());
+    });
+    dmo_->ui().showModal(f);
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT IHALESONUCU FROM PROFORMAIHALE WHERE PROFORMAID = %1").arg(proforma))
+            .toString(),
+        QStringLiteral("Kazanıldı"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PROFORMAIHALE")).toInt(), 1);
+    // The order list's tender columns, in the one query of the lists.
+    QSqlQuery q(dmo_->pData());
+    ASSERT_TRUE(q.exec(satis::baslikSorgusu(QStringLiteral("S.ID IN (%1, %2)").arg(siparis).arg(yalniz))));
+    QStringList ihaleler;
+    while (q.next())
+        ihaleler << q.value(QStringLiteral("IHALENO")).toString() + QLatin1Char('/') +
+                        q.value(QStringLiteral("IHALESONUCU")).toString();
+    EXPECT_EQ(ihaleler, (QStringList{QStringLiteral("IH-7/Kazanıldı"), QStringLiteral("/")}));
 }
