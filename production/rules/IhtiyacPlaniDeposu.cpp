@@ -78,23 +78,13 @@ bool toplamlariOku(const QString& baglanti, const QString& sorgu, const QVector<
 bool stokDurumuOku(const QString& baglanti, StokDurumu& durum, QString* hata)
 {
     durum = StokDurumu{};
-    // The balance is the item's warehouse openings plus what came in less what went out (SP_STOKBAKIYE).
     if (!ihtiyacOku(
-            baglanti,
-            QStringLiteral("SELECT STOKKODU, SUM(M) FROM (SELECT STOKKODU, DEVIRMIKTARI AS M FROM DEPODEVIR "
-                           "UNION ALL SELECT STOKKODU, COALESCE(GIRENMIKTAR, 0) - COALESCE(CIKANMIKTAR, 0) "
-                           "FROM STOKHAREKET) GROUP BY STOKKODU"),
-            {}, [&](QVector<QVariant>&& r) { durum.stok.insert(r[0].toString(), r[1].toDouble()); }, hata))
+            baglanti, QStringLiteral("SELECT STOKKODU, BAKIYE FROM V_STOKBAKIYE"), {},
+            [&](QVector<QVariant>&& r) { durum.stok.insert(r[0].toString(), r[1].toDouble()); }, hata))
         return false;
-    // Awaited: open purchase-order lines less what was received on them (SP_SATINALMABEKLEYEN).
     return ihtiyacOku(
-        baglanti,
-        QStringLiteral(
-            "SELECT X.STOKKODU, SUM(X.MIKTAR) - SUM(X.GELEN) FROM (SELECT T.STOKKODU, "
-            "COALESCE(T.MIKTAR, 0) AS MIKTAR, (SELECT COALESCE(SUM(G.MIKTAR), 0) FROM TALEPGELENLER G "
-            "WHERE G.SATINALINANID = T.ID AND G.ISLEM = 'G') AS GELEN FROM TALEPLER T "
-            "WHERE T.KAPATILDI = 0 AND T.STOKKODU IS NOT NULL) X GROUP BY X.STOKKODU"),
-        {}, [&](QVector<QVariant>&& r) { durum.bekleyen.insert(r[0].toString(), r[1].toDouble()); }, hata);
+        baglanti, QStringLiteral("SELECT STOKKODU, SIPMIKTAR - GELMIKTAR FROM V_SATINALMABEKLEYEN"), {},
+        [&](QVector<QVariant>&& r) { durum.bekleyen.insert(r[0].toString(), r[1].toDouble()); }, hata);
 }
 
 bool siparisBakiyeleriOku(const QString& baglanti, const StokDurumu& durum,

@@ -1,7 +1,9 @@
 #include "UretimTest.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/FbStatement.h"
 #include "production/rules/IhtiyacPlaniDeposu.h"
+#include "production/rules/ReceteDeposu.h"
 
 using namespace kivra::uretim;
 
@@ -158,8 +160,8 @@ TEST_F(IhtiyacPlaniTest, PlanRunTotalsNettingAndRepeatableInclusion)
         malzemePlaniOlustur(QStringLiteral("pData"), QStringLiteral("P1"), k, {{QStringLiteral("A1"), 10}});
     ASSERT_TRUE(y.tamam) << y.hata.toStdString();
     EXPECT_EQ(y.satirSayisi, 3);
-    EXPECT_EQ(satirlar(QStringLiteral("SELECT SICILNO, SATINALMA, IIF(ABS(DATEDIFF(SECOND FROM TARIH TO "
-                                      "CURRENT_TIMESTAMP)) < 60, 'T', 'F') FROM PLANANA WHERE ID = %1")
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT SICILNO, SATINALMA, TRIM(IIF(ABS(DATEDIFF(SECOND FROM TARIH TO "
+                                      "CURRENT_TIMESTAMP)) < 60, 'T', 'F')) FROM PLANANA WHERE ID = %1")
                            .arg(y.planId)),
               QStringList{QStringLiteral("P1|0|T")});
     EXPECT_EQ(satirlar(QStringLiteral("SELECT STOKKODU, MIKTAR, COALESCE(TIP, ''), KADEME FROM PLANDETAY "
@@ -178,7 +180,7 @@ TEST_F(IhtiyacPlaniTest, PlanRunTotalsNettingAndRepeatableInclusion)
     }
     EXPECT_EQ(yordam("SP_SATINALMABEKLEYEN", {QStringLiteral("SK")}, {QStringLiteral("A2")},
                      {QStringLiteral("SIPMIKTAR"), QStringLiteral("GELMIKTAR")}),
-              QStringLiteral("5|-"));
+              QStringLiteral("5|0"));
     EXPECT_EQ(d.bekleyenMiktar(QStringLiteral("A2")), 5);
 
     std::vector<PlanToplami> t;
