@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// What a production plan (shipment or semi-finished) takes from its item's recipe: materials and
+// operations scaled to the plan quantity, target minutes and the minutes of the people assigned. The plan
+// triggers of the database write the same values when a plan is saved.
+namespace kivra::uretim
+{
+
+// A recipe line as a plan reads it, with its mix columns.
+struct PlanReceteSatiri {
+    QString stokKodu, birim;
+    double miktar = 0;
+    QString karisimKodu;
+    int karisimOrani = 0;
+    int oranDahil = 0;
+};
+
+// A recipe operation: its hourly capacity and unit cost.
+struct PlanReceteOperasyonu {
+    QString operasyonKodu, paraBirimi, makinaKodu;
+    double saatlikKapasite = 0;
+    double birimMaliyet = 0;
+};
+
+struct PlanOperasyonu {
+    QString operasyonKodu, paraBirimi, makinaKodu;
+    double birimMaliyet = 0;
+    double maliyet = 0;
+    double miktar = 0;
+    double saatlikKapasite = 0;
+    std::optional<double> hedefSure; // none for a capacity of 0
+};
+
+// Minutes that `miktar` pieces take at `saatlikKapasite` pieces an hour: miktar / (capacity / 60); none
+// for a capacity of 0. The target of a plan operation, and the minutes of a person assigned to one.
+std::optional<double> planHedefSuresi(double miktar, double saatlikKapasite);
+
+// A line's quantity for a plan: line quantity / recipe quantity x plan quantity (0 for a recipe without a
+// positive quantity).
+double planMalzemeMiktari(double satirMiktari, double receteMiktari, double planMiktari);
+PlanReceteSatiri planMalzemesi(const PlanReceteSatiri& satir, double receteMiktari, double planMiktari);
+
+// An operation of a plan: quantity capacity / recipe quantity x plan quantity, cost unit cost / recipe
+// quantity x plan quantity, and the plan quantity's target minutes.
+PlanOperasyonu planOperasyonu(const PlanReceteOperasyonu& op, double receteMiktari, double planMiktari);
+
+} // namespace kivra::uretim
