@@ -57,6 +57,9 @@ const QString kProformaSatiri = QStringLiteral(
     "S.MARKA AS IMARKA, S.ACIKLAMAI AS IACIKLAMAI, S.ACIKLAMAII AS IACIKLAMAII, S.OZELALAN_I AS "
     "IOZELALAN_I, S.OZELALAN_II AS IOZELALAN_II, S.OZELALAN_III AS IOZELALAN_III, S.SATISKDVORANI AS "
     "ISATISKDVORANI, S.BARKOD AS IBARKOD, S.UNIT AS IUNIT, "
+    "(SELECT FIRST 1 F.EBAD FROM STOKFIZIKI F WHERE F.STOKKODU = D.STOKKODU ORDER BY F.ID) AS EBAT, "
+    "(SELECT FIRST 1 F.DIMENSION FROM STOKFIZIKI F WHERE F.STOKKODU = D.STOKKODU ORDER BY F.ID) AS "
+    "DIMENSION, "
     "ROUND(IIF(P.YURTDISI = 1, 0, D.MIKTAR * D.BIRIMFIYAT * COALESCE(S.SATISKDVORANI, 0)), 6) AS KDVTUTARI, "
     "ROUND(IIF(P.YURTDISI = 1, D.MIKTAR * D.BIRIMFIYAT, D.MIKTAR * D.BIRIMFIYAT * (1 + "
     "COALESCE(S.SATISKDVORANI, 0))), 6) AS KDVLITOPLAMTUTAR FROM PROFORMADETAYLARI D LEFT JOIN STOKKART S ON "
@@ -360,7 +363,9 @@ TfrmProforma::TfrmProforma(QWidget* parent) : KivraForm(FormKodu, parent)
                                     {QStringLiteral("IOZELALAN_III"), QStringLiteral("Özel Alan III")},
                                     {QStringLiteral("ISATISKDVORANI"), QStringLiteral("KDV Oranı")},
                                     {QStringLiteral("IBARKOD"), QStringLiteral("Barkod")},
-                                    {QStringLiteral("IUNIT"), QStringLiteral("Unit")}},
+                                    {QStringLiteral("IUNIT"), QStringLiteral("Unit")},
+                                    {QStringLiteral("EBAT"), QStringLiteral("Ebat")},
+                                    {QStringLiteral("DIMENSION"), QStringLiteral("Dimension")}},
                                    sayfalar, 1);
     izgara = satirlar.izgara;
     izgara->setEditable(true);
@@ -370,7 +375,7 @@ TfrmProforma::TfrmProforma(QWidget* parent) : KivraForm(FormKodu, parent)
          QStringLiteral("KDVLITOPLAMTUTAR"), QStringLiteral("IMARKA"), QStringLiteral("IACIKLAMAI"),
          QStringLiteral("IACIKLAMAII"), QStringLiteral("IOZELALAN_I"), QStringLiteral("IOZELALAN_II"),
          QStringLiteral("IOZELALAN_III"), QStringLiteral("ISATISKDVORANI"), QStringLiteral("IBARKOD"),
-         QStringLiteral("IUNIT")});
+         QStringLiteral("IUNIT"), QStringLiteral("EBAT"), QStringLiteral("DIMENSION")});
     izgara->setLayoutKey(QStringLiteral("Proforma"));
     izgara->setFieldDelegate(QStringLiteral("PARABIRIMI"), new kivra::widgets::LookupComboDelegate(
                                                                Dmo->dQDoviz, QStringLiteral("DOVIZKODU"),

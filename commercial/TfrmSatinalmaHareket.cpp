@@ -1,4 +1,5 @@
 #include "TfrmSatinalmaHareket.h"
+#include "HareketFisi.h"
 #include "SatinalmaSorgulari.h"
 #include "StokAraclari.h"
 #include "TfrmCariListe.h"
@@ -47,11 +48,13 @@ TfrmSatinalmaHareket::TfrmSatinalmaHareket(QWidget* parent) : KivraForm(FormKodu
     setObjectName(QStringLiteral("frmSatinalmaHareket"));
     setWindowTitle(QStringLiteral("Satınalma Siparişlerinin Hareketleri"));
 
-    dtGelen = new DataSet(this);
-    dtGelen->setSelectSql(kFisBasligi + QStringLiteral("ORDER BY H.ID"));
-    dtGelen->setRefreshSql(kFisBasligi + QStringLiteral("WHERE H.ID = :ID"));
-    dtGelen->setUpdateTable(QStringLiteral("TALEPGELEN"), {QStringLiteral("ID")});
-    dtGelen->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_TALEPGELEN_ID"));
+    const auto fis = hareketfisi::kur(this, {kFisBasligi, QStringLiteral("TALEPGELEN"), kFisSatiri,
+                                             QStringLiteral("TALEPGELENLER"), QStringLiteral("TALEPGELENID"),
+                                             QStringLiteral("GIRISKONTROLSONUCLARI"),
+                                             [] { return Dmo->Oturum.GirisKaliteSonucu == 0; }});
+    dtGelen = fis.baslik;
+    dtSatir = fis.satir;
+    dtKontrol = fis.kontrol;
     connect(dtGelen, &DataSet::newRecord, this, [this] {
         dtGelen->setValue(QStringLiteral("TARIH"), Dmo->SunucuZamani().date());
         dtGelen->setValue(QStringLiteral("ISLEM"), QStringLiteral("G"));
@@ -66,36 +69,9 @@ TfrmSatinalmaHareket::TfrmSatinalmaHareket(QWidget* parent) : KivraForm(FormKodu
     });
     connect(dtGelen, &DataSet::posted, this,
             [this] { yeniler_.insert(dtGelen->value(QStringLiteral("ID")).toInt()); });
-
-    dtSatir = new DataSet(this);
-    dtSatir->setSelectSql(kFisSatiri + QStringLiteral("WHERE G.TALEPGELENID = :ID ORDER BY G.ID"));
-    dtSatir->setRefreshSql(kFisSatiri + QStringLiteral("WHERE G.ID = :ID"));
-    dtSatir->setUpdateTable(QStringLiteral("TALEPGELENLER"), {QStringLiteral("ID")});
-    dtSatir->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_TALEPGELENLER_ID"));
-    dtSatir->setMaster(dtGelen, {{QStringLiteral("ID"), QStringLiteral("ID")}});
     dtSatir->setValidator([this] { return satirUygun(); });
-    connect(dtSatir, &DataSet::newRecord, this, [this] {
-        dtSatir->setValue(QStringLiteral("TALEPGELENID"), dtGelen->value(QStringLiteral("ID")));
-        for (const char* a : {"TARIH", "ISLEM", "EVRAKNO", "DEPOKODU"})
-            dtSatir->setValue(QLatin1String(a), dtGelen->value(QLatin1String(a)));
-        dtSatir->setValue(QStringLiteral("CARIKOD"), dtGelen->value(QStringLiteral("MUSTERIKODU")));
-        dtSatir->setValue(QStringLiteral("KULLANIMOK"), 0);
-        dtSatir->setValue(QStringLiteral("KAPATILDI"), 0);
-        dtSatir->setValue(QStringLiteral("KONTROLTARIHI"), Dmo->SunucuZamani().date());
-        if (Dmo->Oturum.GirisKaliteSonucu == 0)
-            dtSatir->setValue(QStringLiteral("SONUC"), QStringLiteral("KABUL"));
-    });
-    // Unsaved lines are saved before another receipt is shown.
-    dtGelen->setBeforeMove([this] { return !dtSatir->isEditing() || kivra::db::postAlone(dtSatir); });
-
-    dtKontrol = new DataSet(this);
-    dtKontrol->setSelectSql(
-        QStringLiteral("SELECT K.*, T.KRITERTANIMI AS KONTROLTANIMI FROM GIRISKONTROLSONUCLARI K LEFT JOIN "
-                       "GIRISKONTROLTANIMLARI T "
-                       "ON T.KRITERKODU = K.KONTROLKODU WHERE K.HAREKETID = :ID ORDER BY K.ID"));
-    dtKontrol->setUpdateTable(QStringLiteral("GIRISKONTROLSONUCLARI"), {QStringLiteral("ID")});
-    dtKontrol->setMaster(dtSatir, {{QStringLiteral("ID"), QStringLiteral("ID")}});
-    dtSatir->setBeforeMove([this] { return !dtKontrol->isEditing() || kivra::db::postAlone(dtKontrol); });
+    connect(dtSatir, &DataSet::newRecord, this,
+            [this] { dtSatir->setValue(QStringLiteral("KULLANIMOK"), 0); });
 
     yaziciEkle({dtKontrol, dtSatir, dtGelen}, false);
 

@@ -7,6 +7,7 @@
 #include "TfrmStokListesi.h"
 #include "TfrmTeknikOzellik.h"
 #include "TicariServisleri.h"
+#include "YuklemeBilgileri.h"
 #include "rules/SatisKurallari.h"
 
 #include "platform/db/FbStatement.h"
@@ -32,7 +33,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -391,62 +391,9 @@ TfrmSiparis::TfrmSiparis(QWidget* parent) : KivraForm(FormKodu, parent)
 
     // Loading and export details: one row per order.
     yuklemeKarti_ = new kivra::widgets::CardBinding(dtYukleme, this);
-    auto* yuklemeAlani = new QScrollArea(sayfalar);
-    yuklemeAlani->setWidgetResizable(true);
-    auto* yukleme = new QWidget(yuklemeAlani);
-    auto* y = new QGridLayout(yukleme);
-    const QList<QPair<const char*, const char*>> yuklemeAlanlari{{"YUKLEMESEKLI", "Yükleme Şekli"},
-                                                                 {"KONTEYNERTIPI", "Konteyner Tipi"},
-                                                                 {"KONTEYNERNOR", "Konteyner No"},
-                                                                 {"SEFER", "Sefer"},
-                                                                 {"TESLIMATARACADI", "Teslimat Araç Adı"},
-                                                                 {"SEFERNOPLAKANO", "Sefer No/Plaka No"},
-                                                                 {"YUKLEMEYERI", "Yükleme Yeri"},
-                                                                 {"VARISYERI", "Varış Yeri"},
-                                                                 {"TAHLIYEYERI", "Tahliye Yeri"},
-                                                                 {"TESLIMATADRESI", "Teslimat Adresi"},
-                                                                 {"OZELKOD_I", "Özel Kod I"},
-                                                                 {"OZELKOD_II", "Özel Kod II"},
-                                                                 {"ACIKLAMA_I", "Açıklama I"},
-                                                                 {"ACIKLAMA_II", "Açıklama II"},
-                                                                 {"MANUFACTURER", "Manufacturer"},
-                                                                 {"COUNTRYOFORIGIN", "Country of Origin"},
-                                                                 {"TERMSOFDELIVERY", "Terms of Delivery"},
-                                                                 {"DELIVERYDATE", "Delivery Date"},
-                                                                 {"TERMSOFPAYEMENT", "Terms of Payment"},
-                                                                 {"BANKDETAILS", "Bank Details"},
-                                                                 {"IBAN", "IBAN"},
-                                                                 {"SWIFTCODE", "Swift Code"},
-                                                                 {"DESCRIPTION", "Description"},
-                                                                 {"GROSSWEIGHT", "Gross Weight"},
-                                                                 {"PACKAGING", "Packaging"}};
-    for (int i = 0; i < yuklemeAlanlari.size(); ++i) {
-        const int satir = i / 3, sutun = (i % 3) * 2;
-        y->addWidget(new QLabel(QString::fromUtf8(yuklemeAlanlari[i].second), yukleme), satir, sutun);
-        y->addWidget(
-            yuklemeKarti_->bind(new QLineEdit(yukleme), QString::fromLatin1(yuklemeAlanlari[i].first)), satir,
-            sutun + 1);
-    }
-    int ys = (int(yuklemeAlanlari.size()) + 2) / 3;
-    auto* bayraklar = new QHBoxLayout;
-    for (const auto& [alan, ad] : QList<QPair<const char*, const char*>>{
-             {"GOZETIM", "Gözetim"}, {"DENETIM", "Denetim"}, {"CEK_I", "Çek  I"}, {"CEK_II", "Çek II"}})
-        bayraklar->addWidget(
-            yuklemeKarti_->bind(new QCheckBox(QString::fromUtf8(ad), yukleme), QString::fromLatin1(alan)));
-    bayraklar->addStretch(1);
-    auto* yuklemeDugmesi = new QPushButton(QStringLiteral("Yükleme Detaylarını Kaydet..."), yukleme);
-    bayraklar->addWidget(yuklemeDugmesi);
+    auto* yuklemeDugmesi = new QPushButton(QStringLiteral("Yükleme Detaylarını Kaydet..."));
     connect(yuklemeDugmesi, &QPushButton::clicked, this, &TfrmSiparis::yuklemeKaydet);
-    y->addLayout(bayraklar, ys++, 0, 1, 6);
-    y->addWidget(new QLabel(QStringLiteral("Detay Açıklama I"), yukleme), ys, 0, Qt::AlignTop);
-    y->addWidget(yuklemeKarti_->bind(new QPlainTextEdit(yukleme), QStringLiteral("DETAYACIKLAMA_I")), ys, 1,
-                 1, 2);
-    y->addWidget(new QLabel(QStringLiteral("Detay Açıklama II"), yukleme), ys, 3, Qt::AlignTop);
-    y->addWidget(yuklemeKarti_->bind(new QPlainTextEdit(yukleme), QStringLiteral("DETAYACIKLAMA_II")), ys, 4,
-                 1, 2);
-    for (int c : {1, 3, 5})
-        y->setColumnStretch(c, 1);
-    yuklemeAlani->setWidget(yukleme);
+    auto* yuklemeAlani = yuklemeBilgileriSayfasi(yuklemeKarti_, sayfalar, yuklemeDugmesi);
     sayfalar->addTab(yuklemeAlani, QStringLiteral("Yükleme Bilgileri"));
 
     // The tender details of the proforma the order was made from; an order without a proforma has none.

@@ -1,4 +1,5 @@
 #include "TfrmSiparisHareket.h"
+#include "HareketFisi.h"
 #include "KartArama.h"
 #include "StokAraclari.h"
 #include "TfrmCariListe.h"
@@ -46,11 +47,13 @@ TfrmSiparisHareket::TfrmSiparisHareket(QWidget* parent) : KivraForm(FormKodu, pa
     setObjectName(QStringLiteral("frmSiparisHareket"));
     setWindowTitle(QStringLiteral("Satış Siparişlerinin Hareketleri"));
 
-    dtGiden = new DataSet(this);
-    dtGiden->setSelectSql(kSevkiyatBasligi + QStringLiteral("ORDER BY H.ID"));
-    dtGiden->setRefreshSql(kSevkiyatBasligi + QStringLiteral("WHERE H.ID = :ID"));
-    dtGiden->setUpdateTable(QStringLiteral("SIPARISGIDEN"), {QStringLiteral("ID")});
-    dtGiden->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_SIPARISGIDEN_ID"));
+    const auto fis = hareketfisi::kur(
+        this, {kSevkiyatBasligi, QStringLiteral("SIPARISGIDEN"), kSevkiyatSatiri,
+               QStringLiteral("SIPARISGIDENLER"), QStringLiteral("SIPARISGIDENID"),
+               QStringLiteral("SONKONTROLSONUCLARI"), [] { return Dmo->Oturum.SevkiyatKaliteSonucu == 0; }});
+    dtGiden = fis.baslik;
+    dtSatir = fis.satir;
+    dtKontrol = fis.kontrol;
     connect(dtGiden, &DataSet::newRecord, this, [this] {
         dtGiden->setValue(QStringLiteral("TARIH"), Dmo->SunucuZamani().date());
         dtGiden->setValue(QStringLiteral("ISLEM"), QStringLiteral("C"));
@@ -61,36 +64,8 @@ TfrmSiparisHareket::TfrmSiparisHareket(QWidget* parent) : KivraForm(FormKodu, pa
         dtGiden->setValue(QStringLiteral("DEPOKODU"), v.depoKodu);
         dtGiden->setValue(QStringLiteral("DEPOTANIMI"), ticariAramalari().DepoTanimi(v.depoKodu));
     });
-
-    dtSatir = new DataSet(this);
-    dtSatir->setSelectSql(kSevkiyatSatiri + QStringLiteral("WHERE G.SIPARISGIDENID = :ID ORDER BY G.ID"));
-    dtSatir->setRefreshSql(kSevkiyatSatiri + QStringLiteral("WHERE G.ID = :ID"));
-    dtSatir->setUpdateTable(QStringLiteral("SIPARISGIDENLER"), {QStringLiteral("ID")});
-    dtSatir->setGenerator(QStringLiteral("ID"), QStringLiteral("GEN_SIPARISGIDENLER_ID"));
-    dtSatir->setMaster(dtGiden, {{QStringLiteral("ID"), QStringLiteral("ID")}});
     dtSatir->setValidator([this] { return satirUygun(); });
-    connect(dtSatir, &DataSet::newRecord, this, [this] {
-        dtSatir->setValue(QStringLiteral("SIPARISGIDENID"), dtGiden->value(QStringLiteral("ID")));
-        for (const char* a : {"TARIH", "ISLEM", "EVRAKNO", "DEPOKODU"})
-            dtSatir->setValue(QLatin1String(a), dtGiden->value(QLatin1String(a)));
-        dtSatir->setValue(QStringLiteral("CARIKOD"), dtGiden->value(QStringLiteral("MUSTERIKODU")));
-        dtSatir->setValue(QStringLiteral("KAPATILDI"), 0);
-        dtSatir->setValue(QStringLiteral("KONTROLTARIHI"), Dmo->SunucuZamani().date());
-        if (Dmo->Oturum.SevkiyatKaliteSonucu == 0)
-            dtSatir->setValue(QStringLiteral("SONUC"), QStringLiteral("KABUL"));
-    });
     connect(dtSatir, &DataSet::fieldChanged, this, &TfrmSiparisHareket::miktarDegisti);
-    // Unsaved lines are saved before another shipment is shown.
-    dtGiden->setBeforeMove([this] { return !dtSatir->isEditing() || kivra::db::postAlone(dtSatir); });
-
-    dtKontrol = new DataSet(this);
-    dtKontrol->setSelectSql(
-        QStringLiteral("SELECT K.*, T.KRITERTANIMI AS KONTROLTANIMI FROM SONKONTROLSONUCLARI K LEFT JOIN "
-                       "GIRISKONTROLTANIMLARI T ON T.KRITERKODU = K.KONTROLKODU WHERE K.HAREKETID = :ID "
-                       "ORDER BY K.ID"));
-    dtKontrol->setUpdateTable(QStringLiteral("SONKONTROLSONUCLARI"), {QStringLiteral("ID")});
-    dtKontrol->setMaster(dtSatir, {{QStringLiteral("ID"), QStringLiteral("ID")}});
-    dtSatir->setBeforeMove([this] { return !dtKontrol->isEditing() || kivra::db::postAlone(dtKontrol); });
 
     yaziciEkle({dtSatir, dtGiden}, false);
     auto* ara = dugmeEkle(QStringLiteral("Ara ve Bul"));

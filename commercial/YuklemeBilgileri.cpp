@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
-QWidget* yuklemeBilgileriSayfasi(kivra::widgets::CardBinding* kart, QWidget* parent)
+QWidget* yuklemeBilgileriSayfasi(kivra::widgets::CardBinding* kart, QWidget* parent, QWidget* dugme)
 {
     auto* alan = new QScrollArea(parent);
     alan->setWidgetResizable(true);
@@ -45,6 +45,7 @@ QWidget* yuklemeBilgileriSayfasi(kivra::widgets::CardBinding* kart, QWidget* par
         kutular->addWidget(
             kart->bind(new QCheckBox(QString::fromUtf8(baslik), sayfa), QString::fromLatin1(ad)));
     kutular->addStretch(1);
+    if (dugme) kutular->addWidget(dugme);
     g->addLayout(kutular, satir++, 0, 1, 6);
     auto* ihracat = new QGroupBox(QStringLiteral("Export"), sayfa);
     auto* e = new QGridLayout(ihracat);

@@ -11,7 +11,9 @@
 #include "rules/DofKaynaklari.h"
 #include "shell/Dmo.h"
 
+#include <QDesktopServices>
 #include <QDialog>
+#include <QUrl>
 
 namespace dofpencere
 {
@@ -140,4 +142,16 @@ void yukle(kivra::db::DataSet* dof, const QString& sorgu, int girisModu, int kay
     yeni();
 }
 
+void portalaGit(const QString& adres)
+{
+    const QUrl url(adres);
+    const QString sema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (sema != QLatin1String("http") && sema != QLatin1String("https"))) {
+        Dmo->Mesaj(QStringLiteral("WEB Portal Adresi Tanımlı Değil..."),
+                   QStringLiteral("Adres Yazılım Parametrelerinde Tanımlanır."));
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
 } // namespace dofpencere

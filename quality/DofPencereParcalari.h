@@ -42,4 +42,7 @@ void ekleriAc(kivra::db::DataSet* dof, kivra::db::DataSet* ekler, kivra::pdf::Pd
 void yukle(kivra::db::DataSet* dof, const QString& sorgu, int girisModu, int kayitId,
            kivra::widgets::DataNavigator* gezgin, QDialog* pencere, const std::function<void()>& yeni,
            const std::function<void()>& satirDegisti);
+// "WEB üzerindeki kayda git...": opens a record's page on the web portal. Only an http(s) address with a
+// host is opened, never a local program or file; anything else says that no portal is set.
+void portalaGit(const QString& adres);
 } // namespace dofpencere

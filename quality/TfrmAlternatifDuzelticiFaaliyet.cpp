@@ -20,7 +20,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,7 +32,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 using kivra::db::DataSet;
 
@@ -129,7 +127,7 @@ void akisRadyoTemizle(QButtonGroup* g)
 } // namespace
 
 TfrmAlternatifDuzelticiFaaliyet::TfrmAlternatifDuzelticiFaaliyet(QWidget* parent)
-    : KivraForm(FormKodu, parent), akis_(mail_)
+    : DofFormu(parent), akis_(mail_)
 {
     setObjectName(QStringLiteral("frmAlternatifDuzelticiFaaliyet"));
     setWindowTitle(QStringLiteral("Düzeltici/Önleyici Faaliyet"));
@@ -656,17 +654,6 @@ TfrmAlternatifDuzelticiFaaliyet::TfrmAlternatifDuzelticiFaaliyet(QWidget* parent
     resize(1340, 740);
 }
 
-dof::Girdiler TfrmAlternatifDuzelticiFaaliyet::girdiler() const
-{
-    return {GirdiSicilNo, GirdiAcilan, GirdiDepartman, GirdiStokKodu, GirdiLokasyon, GirdiMusteri,
-            GirdiKok,     GirdiKaynak, GirdiGenel,     GirdiDetay,    GirdiKapat};
-}
-
-bool TfrmAlternatifDuzelticiFaaliyet::kaynakModu() const
-{
-    return dof::kaynak(GirisModu) != nullptr;
-}
-
 void TfrmAlternatifDuzelticiFaaliyet::gosterilirken()
 {
     KaydedildiOK = 0;
@@ -935,17 +922,7 @@ void TfrmAlternatifDuzelticiFaaliyet::raporNoAl()
 void TfrmAlternatifDuzelticiFaaliyet::webeGit()
 {
     if (!dtDOF->isOpen() || dtDOF->currentRow() < 0 || dtDOF->state() == DataSet::Insert) return;
-    const QString taban = Dmo->RemoteBul().trimmed();
-    const QUrl adres(DofMailServisi::webAdresi(dtDOF->value(QStringLiteral("ID")).toInt()));
-    // Only a configured web address is opened.
-    const QString sema = adres.scheme().toLower();
-    if (taban.isEmpty() || !adres.isValid() ||
-        (sema != QLatin1String("http") && sema != QLatin1String("https"))) {
-        Dmo->Mesaj(QStringLiteral("WEB Portal Adresi Tanımlı Değil..."),
-                   QStringLiteral("Adres Yazılım Parametrelerinde Tanımlanır."));
-        return;
-    }
-    QDesktopServices::openUrl(adres);
+    dofpencere::portalaGit(DofMailServisi::webAdresi(dtDOF->value(QStringLiteral("ID")).toInt()));
 }
 
 void TfrmAlternatifDuzelticiFaaliyet::aciklamaDetayi(int hangi)

@@ -194,7 +194,7 @@ private:
 };
 } // namespace
 
-TfrmDuzelticiFaaliyet::TfrmDuzelticiFaaliyet(QWidget* parent) : KivraForm(FormKodu, parent)
+TfrmDuzelticiFaaliyet::TfrmDuzelticiFaaliyet(QWidget* parent) : DofFormu(parent)
 {
     setObjectName(QStringLiteral("frmDuzelticiFaaliyet"));
     setWindowTitle(QStringLiteral("Düzeltici/Önleyici Faaliyet"));
@@ -591,17 +591,6 @@ TfrmDuzelticiFaaliyet::TfrmDuzelticiFaaliyet(QWidget* parent) : KivraForm(FormKo
     connect(dtDOF, &DataSet::stateChanged, this,
             [this](DataSet::State) { raporNo_->setEnabled(dtDOF->state() == DataSet::Insert); });
     resize(1320, 740);
-}
-
-dof::Girdiler TfrmDuzelticiFaaliyet::girdiler() const
-{
-    return {GirdiSicilNo, GirdiAcilan, GirdiDepartman, GirdiStokKodu, GirdiLokasyon, GirdiMusteri,
-            GirdiKok,     GirdiKaynak, GirdiGenel,     GirdiDetay,    GirdiKapat};
-}
-
-bool TfrmDuzelticiFaaliyet::kaynakModu() const
-{
-    return dof::kaynak(GirisModu) != nullptr;
 }
 
 void TfrmDuzelticiFaaliyet::gosterilirken()

@@ -1,7 +1,6 @@
 #pragma once
+#include "quality/DofFormu.h"
 #include "quality/rules/BolumYetkisi.h"
-#include "quality/rules/DofKaynaklari.h"
-#include "shell/KivraForm.h"
 
 #include <QHash>
 
@@ -26,51 +25,11 @@ class DataNavigator;
 // action KayitID; a source mode (4 complaint and the other modes of the sources table) the action of the
 // source record KayitID, or a new one for it. Which sections the user may fill follows from the user's
 // roles on the action; the location lock, the approvals and the signatures are checked on every post.
-class TfrmDuzelticiFaaliyet : public KivraForm
+class TfrmDuzelticiFaaliyet : public DofFormu
 {
     Q_OBJECT
-    Q_PROPERTY(int DOFID MEMBER DOFID)
-    Q_PROPERTY(QString DOFRaporNo MEMBER DOFRaporNo)
-    Q_PROPERTY(int KaydedildiOK MEMBER KaydedildiOK)
-    Q_PROPERTY(int SilindiOK MEMBER SilindiOK)
-    // Inputs of the source modes, also properties so a caller can set them on either action window.
-    Q_PROPERTY(QString GirdiSicilNo MEMBER GirdiSicilNo)
-    Q_PROPERTY(QString GirdiAcilan MEMBER GirdiAcilan)
-    Q_PROPERTY(QString GirdiDepartman MEMBER GirdiDepartman)
-    Q_PROPERTY(QString GirdiStokKodu MEMBER GirdiStokKodu)
-    Q_PROPERTY(QString GirdiLokasyon MEMBER GirdiLokasyon)
-    Q_PROPERTY(QString GirdiMusteri MEMBER GirdiMusteri)
-    Q_PROPERTY(QString GirdiKok MEMBER GirdiKok)
-    Q_PROPERTY(QString GirdiKaynak MEMBER GirdiKaynak)
-    Q_PROPERTY(QString GirdiGenel MEMBER GirdiGenel)
-    Q_PROPERTY(QString GirdiDetay MEMBER GirdiDetay)
-    Q_PROPERTY(QString GirdiKapat MEMBER GirdiKapat)
 public:
-    static constexpr int FormKodu = 1200;
     explicit TfrmDuzelticiFaaliyet(QWidget* parent = nullptr);
-
-    // Results, written when the window closes.
-    int DOFID = 0;
-    QString DOFRaporNo;
-    int KaydedildiOK = 0;
-    int SilindiOK = 0;
-    // Inputs of the source modes, set by the caller.
-    QString GirdiSicilNo;   // the detector (modes 4, 17)
-    QString GirdiAcilan;    // the opened-to person (mode 4)
-    QString GirdiDepartman; // mode 4
-    QString GirdiStokKodu;  // mode 4
-    QString GirdiLokasyon;  // modes 9, 17, 19, 20
-    QString GirdiMusteri;   // modes 9, 17
-    QString GirdiKok;       // root-cause code (mode 20)
-    QString GirdiKaynak;    // source text (mode 20)
-    QString GirdiGenel;     // general text
-    QString GirdiDetay;     // detail text
-    QString GirdiKapat;     // closing text (mode 9)
-
-    kivra::db::DataSet* dtDOF;
-    kivra::db::DataSet* dtKisiler;
-    kivra::db::DataSet* dtEkler;
-    RaporMenusu* raporMenusu;
 
     kivra::widgets::CardBinding* kart() const { return kart_; }
     kivra::widgets::DataNavigator* gezgin() const { return gezgin_; }
@@ -106,8 +65,6 @@ protected:
 
 private:
     void yukle();
-    bool kaynakModu() const;
-    dof::Girdiler girdiler() const;
     void yeniSatir();
     void satirDegisti();
     bool bolumAcik(int itemNo) const;

@@ -1,5 +1,6 @@
 #include "TfrmMusteriSikayet.h"
 #include "DofAkisServisi.h"
+#include "DofPencereParcalari.h"
 #include "EkipmanParcalari.h"
 #include "KaliteSecimleri.h"
 #include "KaliteServisleri.h"
@@ -21,7 +22,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +32,6 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -235,15 +234,7 @@ TfrmMusteriSikayet::TfrmMusteriSikayet(QWidget* parent) : KivraForm(FormKodu, pa
     auto* dof = dugmeEkle(QStringLiteral("Düzeltici Faliyeti Başlat"));
     connect(dof, &QAction::triggered, this, &TfrmMusteriSikayet::dofBaslat);
     auto* web = dugmeEkle(QStringLiteral("WEB üzerindeki kayda git..."));
-    connect(web, &QAction::triggered, this, [this] {
-        const QUrl adres(webAdresi());
-        // Only a web address is opened, never a local program or file.
-        if (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"))
-            QDesktopServices::openUrl(adres);
-        else
-            Dmo->Mesaj(QStringLiteral("WEB Portal Adresi Tanımlı Değil..."),
-                       QStringLiteral("Adres Yazılım Parametrelerinde Tanımlanır."));
-    });
+    connect(web, &QAction::triggered, this, [this] { dofpencere::portalaGit(webAdresi()); });
 
     kart_ = new kivra::widgets::CardBinding(dtSikayet, this);
     gezgin_ = kayitGezgini(nullptr, dtSikayet);
@@ -522,6 +513,25 @@ TfrmMusteriSikayet::TfrmMusteriSikayet(QWidget* parent) : KivraForm(FormKodu, pa
     sekmeler_->addTab(denetim::ekSekmesi(dtEkler, &ekPane_, [this] { ekleriAc(); }),
                       QStringLiteral("Şikayet ile İlgili Ekler"));
     sekmeler_->addTab(webIzgara, QStringLiteral("WEB'den Eklenen Ekleri"));
+    // Every complaint in number order, for finding one ("Ara ve Bul") and moving to it.
+    auto* liste = new kivra::widgets::DataGrid;
+    liste->setDataSet(dtSikayet);
+    liste->setColumns({{QStringLiteral("MUSTERISIKAYETNO"), QStringLiteral("Müşteri Şikayet No")},
+                       {QStringLiteral("KAYITZAMANI"), QStringLiteral("Kayıt Zamanı")},
+                       {QStringLiteral("BILDIRMETARIHI"), QStringLiteral("Bildirme Tarihi")},
+                       {QStringLiteral("MUSTERIKODU"), QStringLiteral("Müşteri Kodu")},
+                       {QStringLiteral("MUSTERIADI"), QStringLiteral("Müşteri Adı")},
+                       {QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
+                       {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
+                       {QStringLiteral("SIKAYETKONUTANIMI"), QStringLiteral("Şikayet Konusu")},
+                       {QStringLiteral("KAYITADISOYADI"), QStringLiteral("Kayıt Eden")},
+                       {QStringLiteral("DOFRAPORNO"), QStringLiteral("DÖF Rapor No")}});
+    liste->setEditable(false);
+    liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste->setLayoutKey(QStringLiteral("MusteriSikayetListesi"));
+    sekmeler_->addTab(liste, QStringLiteral("Şikayet Listesi"));
+    connect(araVeBulEkle(liste), &QAction::triggered, this,
+            [this, liste] { sekmeler_->setCurrentWidget(liste); });
     connect(sekmeler_, &QTabWidget::currentChanged, this, &TfrmMusteriSikayet::sekmeAcildi);
     govde()->addWidget(sekmeler_, 1);
 

@@ -28,14 +28,15 @@ protected:
     {
         StokTest::SetUp();
         dmo_->Oturum.KullaniciSicilNo = QStringLiteral("P1");
-        for (const char* s : {"INSERT INTO STOKBIRIMLERI (BIRIM, BIRIMTANIMI) VALUES ('KOLI', 'Koli')",
-                              "UPDATE STOKKART SET BIRIMORANI = 4, IIBIRIM = 'KOLI', SATISKDVORANI = 0.18 "
-                              "WHERE STOKKODU = 'A1'",
-                              "INSERT INTO STOKFIZIKI (STOKKODU, NETAGIRLIK, BRUTAGIRLIK, BRUTHACIM) VALUES "
-                              "('A1', 2.5, 3, 0.02)",
-                              "INSERT INTO SEVKARAC (ARACKODU, ARACTANIMI, MAXIMIMHACIM, MAXIMIMAGIRLIK) "
-                              "VALUES ('TIR', 'Tır', 200, "
-                              "24000)"})
+        for (const char* s :
+             {"INSERT INTO STOKBIRIMLERI (BIRIM, BIRIMTANIMI) VALUES ('KOLI', 'Koli')",
+              "UPDATE STOKKART SET BIRIMORANI = 4, IIBIRIM = 'KOLI', SATISKDVORANI = 0.18 "
+              "WHERE STOKKODU = 'A1'",
+              "INSERT INTO STOKFIZIKI (STOKKODU, NETAGIRLIK, BRUTAGIRLIK, BRUTHACIM, EBAD, DIMENSION) "
+              "VALUES ('A1', 2.5, 3, 0.02, '20x30', '20x30 cm')",
+              "INSERT INTO SEVKARAC (ARACKODU, ARACTANIMI, MAXIMIMHACIM, MAXIMIMAGIRLIK) "
+              "VALUES ('TIR', 'Tır', 200, "
+              "24000)"})
             sql(QString::fromUtf8(s));
     }
     void abone(int olay)
@@ -136,6 +137,8 @@ TEST_F(ProformaTest, LineQuantitiesAndTheContainerCheckInTheWindow)
             satir1 << QString::number(w->dtDetay->value(QLatin1String(a)).toDouble(), 'g', 10);
         satir1 << w->dtDetay->text(QStringLiteral("BIRIMII"));
         ASSERT_TRUE(kivra::db::postAlone(w->dtDetay)) << w->dtDetay->lastError().toStdString();
+        // The item's size from its physical details, shown with the line once saved.
+        satir1 << w->dtDetay->text(QStringLiteral("EBAT")) << w->dtDetay->text(QStringLiteral("DIMENSION"));
         ASSERT_TRUE(w->dtDetay->append());
         w->dtDetay->setValue(QStringLiteral("STOKKODU"), QStringLiteral("A1"));
         w->dtDetay->setValue(QStringLiteral("BRUTAGIRLIK"), 25992);
@@ -153,7 +156,7 @@ TEST_F(ProformaTest, LineQuantitiesAndTheContainerCheckInTheWindow)
         EXPECT_TRUE(kivra::db::postAlone(w->dtProforma));
     });
     dmo_->ui().showModal(w);
-    EXPECT_EQ(satir1, (QStringList{"3", "7.5", "9", "0.06", "KOLI"}));
+    EXPECT_EQ(satir1, (QStringList{"3", "7.5", "9", "0.06", "KOLI", "20x30", "20x30 cm"}));
     EXPECT_EQ(satir2, (QStringList{"8664", "34656"}));
     EXPECT_EQ(ui_->gosterilenler.filter(satis::kYukYetmez).size(), 1);
     EXPECT_EQ(ui_->gosterilenler.filter(satis::kHacimYetmez).size(), 0);

@@ -471,7 +471,16 @@ TEST_F(MusteriSikayetTest, WindowsAsTheUserSeesThem)
     const int id = sikayetEkle(QStringLiteral("STOKKODU, MUSTERIKODU, YONLENDIRILENSICILNO, ANASIKAYETKODU"),
                                QStringLiteral("'A1', 'C1', 'P3', 'K1'"));
     sql(QStringLiteral("INSERT INTO DOFMUSSIKGRUP (DOFMUSTERIID, SIKAYETKODU) VALUES (%1, 'G1')").arg(id));
+    sikayetEkle(QStringLiteral("STOKKODU, MUSTERIKODU"), QStringLiteral("'A1', 'C1'"));
     sikayetAc(2, id, [&](TfrmMusteriSikayet* w) { ekranGoruntusu(w, QStringLiteral("MusteriSikayet")); });
+    // Every complaint is listed in number order on the last tab, where "Ara ve Bul" finds one.
+    sikayetAc(1, 0, [&](TfrmMusteriSikayet* w) {
+        QTabWidget* t = w->sekmeler();
+        ASSERT_EQ(t->tabText(t->count() - 1), QStringLiteral("Şikayet Listesi"));
+        t->setCurrentIndex(t->count() - 1);
+        EXPECT_EQ(w->dtSikayet->value(0, w->dtSikayet->fieldIndex(QStringLiteral("ID"))).toInt(), id);
+        ekranGoruntusu(w, QStringLiteral("MusteriSikayetListeSekmesi"));
+    });
     goster<TfrmMusteriSikayetListesi>(
         QStringLiteral("TfrmMusteriSikayetListesi"), 0,
         [&](TfrmMusteriSikayetListesi* w) { ekranGoruntusu(w, QStringLiteral("MusteriSikayetListesi")); });
