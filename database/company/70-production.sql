@@ -73,9 +73,9 @@ CREATE TABLE URETIM (
     CONSTRAINT CHK3_URETIM CHECK (URUNKODU IS NOT NULL),
     CONSTRAINT CHK4_URETIM CHECK (BIRIM IS NOT NULL),
     CONSTRAINT CHK5_URETIM CHECK (TARIH IS NOT NULL),
-    CONSTRAINT FK_URETIM_1 FOREIGN KEY (URUNKODU) REFERENCES URETIMRECETESI (STOKKODU) ON UPDATE CASCADE,
-    CONSTRAINT FK_URETIM_2 FOREIGN KEY (BIRIM) REFERENCES STOKBIRIMLERI (BIRIM) ON UPDATE CASCADE,
-    CONSTRAINT FK_URETIM_3 FOREIGN KEY (SIPARISLERID) REFERENCES SIPARISLER (ID) ON UPDATE CASCADE
+    CONSTRAINT FK_URETIM_1 FOREIGN KEY (SIPARISLERID) REFERENCES SIPARISLER (ID) ON UPDATE CASCADE,
+    CONSTRAINT FK_URETIM_2 FOREIGN KEY (URUNKODU) REFERENCES URETIMRECETESI (STOKKODU) ON UPDATE CASCADE,
+    CONSTRAINT FK_URETIM_3 FOREIGN KEY (BIRIM) REFERENCES STOKBIRIMLERI (BIRIM) ON UPDATE CASCADE
 );
 CREATE INDEX URETIM_IDX1 ON URETIM (SIPARISLERID);
 
@@ -97,8 +97,11 @@ CREATE TABLE URETIMMALZEMELERI (
     CONSTRAINT PK_URETIMMALZEMELERI PRIMARY KEY (ID),
     CONSTRAINT CHK1_URETIMMALZEMELERI CHECK (STOKKODU IS NOT NULL),
     CONSTRAINT CHK2_URETIMMALZEMELERI CHECK (BIRIM IS NOT NULL),
-    CONSTRAINT CHK3_URETIMMALZEMELERI CHECK (MIKTAR IS NOT NULL),
-    CONSTRAINT FK_URETIMMALZEMELERI_1 FOREIGN KEY (URETIMID) REFERENCES URETIM (ID) ON DELETE CASCADE ON UPDATE CASCADE
+    CONSTRAINT CHK3_URETIMMALZEMELERI CHECK (MIKTAR IS NOT NULL AND MIKTAR > 0),
+    CONSTRAINT FK_URETIMMALZEMELERI_1 FOREIGN KEY (URETIMID) REFERENCES URETIM (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    CONSTRAINT FK_URETIMMALZEMELERI_2 FOREIGN KEY (STOKKODU) REFERENCES STOKKART (STOKKODU) ON UPDATE CASCADE,
+    CONSTRAINT FK_URETIMMALZEMELERI_3 FOREIGN KEY (BIRIM) REFERENCES STOKBIRIMLERI (BIRIM) ON UPDATE CASCADE,
+    CONSTRAINT FK_URETIMMALZEMELERI_4 FOREIGN KEY (PARABIRIMI) REFERENCES DOVIZKODLARI (DOVIZKODU) ON UPDATE CASCADE
 );
 
 -- Daily break periods of the working calendar.
@@ -123,14 +126,15 @@ BEGIN
     IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_URETIM_ID, 1);
 END^
 
--- A production of a numbered series gets its batch number from the series in the inserting
--- transaction; one without a series keeps the number typed by hand.
+-- A production of a numbered series gets its batch number from the series as it is inserted, taken in
+-- a short transaction of its own so that two workstations saving at once each get their own number and
+-- neither waits for the other; one without a series keeps the number typed by hand.
 CREATE TRIGGER URETIM_BI11 FOR URETIM ACTIVE BEFORE INSERT POSITION 1 AS
 DECLARE VARIABLE NUMARA VARCHAR(120);
 BEGIN
     IF (COALESCE(NEW.OTOLOTNO, 0) <> 0) THEN
     BEGIN
-        EXECUTE PROCEDURE SP_OTOMATIKNO_AL(NEW.OTOLOTNO, CURRENT_DATE) RETURNING_VALUES :NUMARA;
+        EXECUTE PROCEDURE SP_OTOMATIKNO_AYRIAL(NEW.OTOLOTNO, CURRENT_DATE) RETURNING_VALUES :NUMARA;
         -- Never cut: a number longer than the column is refused by the database.
         IF (NUMARA IS NOT NULL) THEN
             NEW.LOTNO = NUMARA;
@@ -239,29 +243,39 @@ INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VA
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('FK_URETIMRECETESI_2',
   'Birim Alanı Stok Birim Listesinde Tanımlı Geçerli Bir Değer Olmalıdır.Eğer Birimler Bölümünde Silme İşlemini Gerçekleştiriyorsanız Öncelikle Üretim Reçetesi Bölümünde ki İlgili Kaydı Siliniz.', 'FOREIGN KEY');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('UNQ1_URETIM',
-  'Lot No Tekil Bir Değer Olmalıdır. Lütfen Başka Bir Lot No Seçiniz.', 'UNIQUE');
+  'Lot No Tekil Değer Olmalıdır. Farklı Bir Lot No Tanımlayınız....', 'UNIQUE');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK1_URETIM',
-  'Lot No için Geçerli Bir Değer Tanımlayınız...', 'CHECK');
+  'Lot No için Geçerli Bir Değer Tanımlayınız....', 'CHECK');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK2_URETIM',
-  'Miktar Sıfırdan Büyük Olmalıdır...', 'CHECK');
+  'Miktar Alanının Değeri 0''dan Farklı Geçerli Bir Değer Olmalıdır...', 'CHECK');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK3_URETIM',
-  'Ürün Kodu için Geçerli Bir Değer Tanımlayınız...', 'CHECK');
+  'Ürün Kodu için Geçerli Bir Değer Tanımlayınız....', 'CHECK');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK4_URETIM',
-  'Birim için Geçerli Bir Değer Tanımlayınız...', 'CHECK');
+  'Birim için Geçerli Bir Değer Tanımlayınız....', 'CHECK');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK5_URETIM',
   'Tarih için Geçerli Bir Değer Tanımlayınız...', 'CHECK');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('FK_URETIM_1',
-  'Ürün Kodu, Reçetesi Tanımlı Bir Stok Kodu Olmalıdır.', 'FOREIGN KEY');
+  'Üretimi Gerçekleştirilmiş Bir Sipariştir.', 'FOREIGN KEY');
+INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('FK_URETIM_2',
+  'Ürün Kodu Alanı Üretim Reçetsinde Tanımlı Olmalıdır.Eğer Ürün Reçetesinde Silme İşlemini Gerçekleştiriyorsanız Öncelikle Üretim Bölümündeki İlgili Kaydı Siliniz.', 'FOREIGN KEY');
+INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('FK_URETIM_3',
+  'Birim Stok Birim Listesinde Tanımlı Geçerli Bir Değer Olmalıdır.Eğer Birimler Listesinde Silme İşlemi Gerçekleştiriyorsanız Öncelikle Üretim Bölümündeki İlgili Kaydı Siliniz.', 'FOREIGN KEY');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK1_DINLENMESAATLERI',
   'Dinlenme Bitişi Başlangıcından Sonra Olmalıdır...', 'CHECK');
 
--- Messages of the checks above that had none.
+-- Messages of the material lines' checks and references.
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK1_URETIMMALZEMELERI',
   'Stok Kodu için Geçerli Bir Değer Tanımlayınız...', 'CHECK');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK2_URETIMMALZEMELERI',
-  'Birim için Geçerli Bir Değer Tanımlayınız...', 'CHECK');
+  'Birim Alanı Stok Birim Listesinde Tanımlı Geçerli Bir Değer Olmalıdır...', 'CHECK');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK3_URETIMMALZEMELERI',
-  'Miktar için Geçerli Bir Değer Tanımlayınız...', 'CHECK');
+  'Miktar Alanı 0''dan büyük geçerli bir değer olmalıdır...', 'CHECK');
+INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('FK_URETIMMALZEMELERI_2',
+  'Stok Kodu Alanı Stok Kartında Tanımlı Olmalıdır.Eğer Stok Kartında Silme İşlemi Gerçekleştiriyorsanız Öncelikle Üretim Bölümündeki İlgili Kaydı Siliniz.', 'FOREIGN KEY');
+INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('FK_URETIMMALZEMELERI_3',
+  'Birim Alanı Stok Birim Listesinde Tanımlı Geçerli Bir Değer Olmalıdır.Eğer Birimler Bölümünde Silme İşlemini Gerçekleştiriyorsanız Öncelikle Üretim Bölümündeki İlgili Kaydı Siliniz.', 'FOREIGN KEY');
+INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('FK_URETIMMALZEMELERI_4',
+  'Döviz Kodu Döviz Tanımları Bölümünde Tanımlanmamıştır.Eğer Döviz Kodlarında Silme İşlemi Gerçekleştiriyorsanız Öncelikle Üretim Bölümündeki İlgili Kaydı Siliniz.', 'FOREIGN KEY');
 
 -- Labour rows of a production: who worked, how long, on which labour resource.
 CREATE GENERATOR GEN_URETIMPERSONEL_ID;
