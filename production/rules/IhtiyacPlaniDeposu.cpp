@@ -34,24 +34,84 @@ QString ihtiyacTabloAdi(IhtiyacTablosu t)
                                               : QStringLiteral("PLANIHTIYAC");
 }
 
-// Writes the explosion rows with one prepared insert (plan id first when `planId` is set).
+// Rows inserted into one table through a prepared block of inserts, so that a run of many rows costs one
+// execution per batch, not per row. A row whose first column is empty pads the last batch and is skipped.
+class IhtiyacTopluEkleme
+{
+public:
+    static constexpr int kParti = 200;
+    // Columns as (name, type of the block's parameter); the first one is never empty in a real row.
+    IhtiyacTopluEkleme(const QString& baglanti, const QString& tablo,
+                       const QList<QPair<QString, QString>>& sutunlar)
+        : q_(baglanti, ihtiyacBlokSql(tablo, sutunlar)), sutun_(int(sutunlar.size()))
+    {
+        bekleyen_.reserve(kParti * sutun_);
+    }
+    bool ekle(std::initializer_list<QVariant> satir)
+    {
+        for (const QVariant& v : satir)
+            bekleyen_.append(v);
+        return bekleyen_.size() < kParti * sutun_ || gonder();
+    }
+    // Writes what is left; false (with hata()) when the database refused a batch.
+    bool bitir() { return bekleyen_.isEmpty() || gonder(); }
+    QString hata() const { return q_.lastUserMessage(); }
+
+private:
+    static QString ihtiyacBlokSql(const QString& tablo, const QList<QPair<QString, QString>>& sutunlar)
+    {
+        QStringList girdiler, govde, adlar;
+        for (const auto& [ad, tip] : sutunlar)
+            adlar << ad;
+        for (int r = 0; r < kParti; ++r) {
+            QStringList degerler;
+            for (int c = 0; c < sutunlar.size(); ++c) {
+                const QString p = QStringLiteral("V%1_%2").arg(r).arg(c);
+                girdiler << p + QLatin1Char(' ') + sutunlar[c].second + QStringLiteral(" = ?");
+                degerler << QLatin1Char(':') + p;
+            }
+            govde << QStringLiteral("IF (%1 IS NOT NULL) THEN INSERT INTO %2 (%3) VALUES (%4);")
+                         .arg(degerler.first(), tablo, adlar.join(QStringLiteral(", ")),
+                              degerler.join(QStringLiteral(", ")));
+        }
+        return QStringLiteral("EXECUTE BLOCK (%1) AS BEGIN %2 END")
+            .arg(girdiler.join(QStringLiteral(", ")), govde.join(QLatin1Char(' ')));
+    }
+    bool gonder()
+    {
+        bekleyen_.resize(kParti * sutun_);
+        const bool tamam = q_.execute(bekleyen_);
+        bekleyen_.clear();
+        return tamam;
+    }
+    FbStatement q_;
+    int sutun_;
+    QVector<QVariant> bekleyen_;
+};
+
+// Writes the explosion rows (with the plan id when `planId` is set).
 bool ihtiyacSatirlariniYaz(const QString& baglanti, const QString& tablo, int planId,
                            const ReceteKitabi& kitap, IhtiyacYazimi& y)
 {
-    FbStatement ekle(
-        baglanti,
-        QStringLiteral("INSERT INTO %1 (ANAPLANID, STOKKODU, MIKTAR, TIP, KADEME) VALUES (?, ?, ?, ?, ?)")
-            .arg(tablo));
+    IhtiyacTopluEkleme ekle(baglanti, tablo,
+                            {{QStringLiteral("STOKKODU"), QStringLiteral("VARCHAR(30)")},
+                             {QStringLiteral("ANAPLANID"), QStringLiteral("INTEGER")},
+                             {QStringLiteral("MIKTAR"), QStringLiteral("DOUBLE PRECISION")},
+                             {QStringLiteral("TIP"), QStringLiteral("VARCHAR(10)")},
+                             {QStringLiteral("KADEME"), QStringLiteral("VARCHAR(10)")}});
     const QVariant plan = planId > 0 ? QVariant(planId) : QVariant();
     const QVariant ym = yariMamulTipi();
-    for (const IhtiyacSatiri& s : y.patlatma.satirlar) {
-        if (!ekle.execute({plan, kitap.kod(s.kod), s.miktar, s.yariMamul() ? ym : QVariant(),
-                           kademeEtiketi(s.kademe)})) {
-            y.hata = ekle.lastUserMessage();
+    for (const IhtiyacSatiri& s : y.patlatma.satirlar)
+        if (!ekle.ekle({kitap.kod(s.kod), plan, s.miktar, s.yariMamul() ? ym : QVariant(),
+                        kademeEtiketi(s.kademe)})) {
+            y.hata = ekle.hata();
             return false;
         }
-        ++y.satirSayisi;
+    if (!ekle.bitir()) {
+        y.hata = ekle.hata();
+        return false;
     }
+    y.satirSayisi = int(y.patlatma.satirlar.size());
     return true;
 }
 
@@ -181,11 +241,13 @@ bool yariMamulDahilEt(const QString& baglanti, const ReceteKitabi& kitap, int pl
     TransactionScope birim(baglanti);
     FbStatement sil(baglanti, QStringLiteral("DELETE FROM PLANDETAY_YM WHERE ANAPLANID = ?"));
     if (!sil.execute({planId})) return ihtiyacOkuHatasi(hata, sil.lastUserMessage());
-    FbStatement ekle(
-        baglanti, QStringLiteral("INSERT INTO PLANDETAY_YM (ANAPLANID, STOKKODU, MIKTAR) VALUES (?, ?, ?)"));
+    IhtiyacTopluEkleme ekle(baglanti, QStringLiteral("PLANDETAY_YM"),
+                            {{QStringLiteral("STOKKODU"), QStringLiteral("VARCHAR(30)")},
+                             {QStringLiteral("ANAPLANID"), QStringLiteral("INTEGER")},
+                             {QStringLiteral("MIKTAR"), QStringLiteral("DOUBLE PRECISION")}});
     for (const KalemMiktari& s : satirlar)
-        if (!ekle.execute({planId, s.stokKodu, s.miktar}))
-            return ihtiyacOkuHatasi(hata, ekle.lastUserMessage());
+        if (!ekle.ekle({s.stokKodu, planId, s.miktar})) return ihtiyacOkuHatasi(hata, ekle.hata());
+    if (!ekle.bitir()) return ihtiyacOkuHatasi(hata, ekle.hata());
     if (!birim.commit()) return ihtiyacOkuHatasi(hata, birim.lastError());
     return true;
 }
