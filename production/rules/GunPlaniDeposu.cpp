@@ -1,0 +1,109 @@
+#include "GunPlaniDeposu.h"
+
+#include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
+
+using kivra::db::Access;
+using kivra::db::FbStatement;
+
+namespace kivra::uretim
+{
+
+namespace
+{
+
+bool gunPlaniHatasi(QString* hata, const QString& metin)
+{
+    if (hata) *hata = metin;
+    return false;
+}
+
+bool gunPlaniYaz(FbStatement& q, const QVector<QVariant>& girdiler, QString* hata)
+{
+    return q.execute(girdiler) || gunPlaniHatasi(hata, q.lastUserMessage());
+}
+
+struct GunPlaniOperasyonu {
+    int id = 0;
+    QString kod;
+    double kapasite = 0;
+};
+
+} // namespace
+
+bool calismaTakvimiOku(const QString& baglanti, CalismaTakvimi& takvim, QString* hata)
+{
+    takvim = CalismaTakvimi{};
+    FbStatement saat(baglanti, QStringLiteral("EXECUTE PROCEDURE PR_CALISMASAAT(?)"), Access::ReadOnly);
+    for (int g = 1; g <= 7; ++g) {
+        if (!saat.execute({g})) return gunPlaniHatasi(hata, saat.lastUserMessage());
+        const QVariant bas = saat.value(0), bit = saat.value(1);
+        if (saat.hasRow() && !bas.isNull() && !bit.isNull())
+            takvim.gunler[g] = CalismaAraligi{bas.toTime(), bit.toTime()};
+    }
+    FbStatement mola(baglanti, QStringLiteral("SELECT BASLAMA, BITIS FROM CALISMASAAT ORDER BY BASLAMA"),
+                     Access::ReadOnly);
+    return mola.fetchAll({}, [&](QVector<QVariant>&& r) {
+        takvim.molalar << CalismaAraligi{r[0].toTime(), r[1].toTime()};
+    }) || gunPlaniHatasi(hata, mola.lastUserMessage());
+}
+
+bool yariMamulPlaniniZamanla(const QString& baglanti, int planId, QString* hata)
+{
+    kivra::db::TransactionScope birim(baglanti);
+
+    FbStatement plan(baglanti,
+                     QStringLiteral("SELECT STOKKODU, MIKTAR, BASLAMA, (SELECT COUNT(*) FROM "
+                                    "YARPLANGUN G WHERE G.YMID = P.ID) FROM YARIMAMULPLANLAMATARVO P "
+                                    "WHERE P.ID = ?"));
+    if (!plan.execute({planId})) return gunPlaniHatasi(hata, plan.lastUserMessage());
+    if (!plan.hasRow()) return gunPlaniHatasi(hata, QStringLiteral("Plan Bulunamadı..."));
+    if (plan.value(3).toInt() > 0)
+        return gunPlaniHatasi(hata, QStringLiteral("Bu Plan Daha Önce Planlanmıştır..."));
+    const QString stokKodu = plan.value(0).toString();
+    const double miktar = plan.value(1).toDouble();
+    const QDateTime baslama = plan.value(2).toDateTime();
+
+    QVector<GunPlaniOperasyonu> operasyonlar;
+    FbStatement opBul(baglanti, QStringLiteral("SELECT MIK, ID, OPKODU FROM PR_OPBUL(?)"));
+    if (!opBul.fetchAll({stokKodu}, [&](QVector<QVariant>&& r) {
+            operasyonlar << GunPlaniOperasyonu{r[1].toInt(), r[2].toString(), r[0].toDouble()};
+        }))
+        return gunPlaniHatasi(hata, opBul.lastUserMessage());
+    if (operasyonlar.isEmpty())
+        return gunPlaniHatasi(
+            hata, QStringLiteral("Ürünün Ağaç Reçetesinde Operasyon Tanımlı Değil. Planlama Yapılamadı..."));
+
+    CalismaTakvimi takvim;
+    if (!calismaTakvimiOku(baglanti, takvim, hata)) return false;
+    const GunPlani gunler = gunPlaniHesapla(takvim, operasyonlar.constLast().kapasite, miktar, baslama);
+    if (!gunler.tamam()) return gunPlaniHatasi(hata, gunler.hata);
+
+    FbStatement opEkle(baglanti, QStringLiteral("INSERT INTO OPERLISTEPLAN (YMID, OPERASYONKODU, MIKTAR, "
+                                                "OPERASYONSURESI) VALUES (?, ?, ?, ?)"));
+    for (const GunPlaniOperasyonu& op : operasyonlar) {
+        const auto sure = operasyonSuresi(op.kapasite, miktar);
+        if (!gunPlaniYaz(opEkle, {planId, op.kod, op.kapasite, sure ? QVariant(*sure) : QVariant()}, hata))
+            return false;
+    }
+    FbStatement makEkle(baglanti,
+                        QStringLiteral("INSERT INTO OPERMAKPLAN (YMID, MAKINAKODU) SELECT ?, MAKKOD "
+                                       "FROM SP_OPMAKBUL(?)"));
+    FbStatement ikaEkle(baglanti,
+                        QStringLiteral("INSERT INTO OPERIKAPLAN (YMID, KAYNAKKODU) SELECT ?, KK FROM "
+                                       "SP_OPIKABUL(?)"));
+    const int sonOp = operasyonlar.constLast().id;
+    if (!gunPlaniYaz(makEkle, {planId, sonOp}, hata) || !gunPlaniYaz(ikaEkle, {planId, sonOp}, hata))
+        return false;
+
+    FbStatement gunEkle(baglanti, QStringLiteral("INSERT INTO YARPLANGUN (YMID, BASLAMA, BITIS, MIKTAR, "
+                                                 "NETSURE, MOLA) VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const GunPlaniSatiri& g : gunler.gunler)
+        if (!gunPlaniYaz(gunEkle, {planId, g.baslama, g.bitis, g.miktar, g.netSure, g.mola}, hata))
+            return false;
+    FbStatement bitis(baglanti, QStringLiteral("EXECUTE PROCEDURE SP_PLANBITITARIHI(?, ?)"));
+    if (!gunPlaniYaz(bitis, {planId, gunler.bitis()}, hata)) return false;
+    return birim.commit() || gunPlaniHatasi(hata, birim.lastError());
+}
+
+} // namespace kivra::uretim

@@ -1,0 +1,264 @@
+#include "UretimTest.h"
+
+#include "platform/db/FbStatement.h"
+#include "platform/db/TransactionScope.h"
+#include "production/rules/GunPlani.h"
+#include "production/rules/GunPlaniDeposu.h"
+
+using namespace kivra::uretim;
+
+namespace
+{
+
+// 08:00 to 17:00 on the given weekdays (every day when none), one break 12:00 to 13:00.
+CalismaTakvimi gunPlaniTakvimi(std::initializer_list<int> gunler = {1, 2, 3, 4, 5, 6, 7},
+                               QTime bas = QTime(8, 0), QTime bit = QTime(17, 0),
+                               QVector<CalismaAraligi> molalar = {{QTime(12, 0), QTime(13, 0)}})
+{
+    CalismaTakvimi t;
+    for (int g : gunler)
+        t.gunler[g] = CalismaAraligi{bas, bit};
+    t.molalar = molalar;
+    return t;
+}
+
+// Rows as "yyyy-MM-dd hh:mm-hh:mm miktar net mola".
+QStringList gunPlaniMetni(const GunPlani& p)
+{
+    QStringList l;
+    for (const GunPlaniSatiri& s : p.gunler)
+        l << QStringLiteral("%1-%2 %3 %4 %5")
+                 .arg(s.baslama.toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+                      s.bitis.toString(QStringLiteral("hh:mm")))
+                 .arg(s.miktar)
+                 .arg(s.netSure)
+                 .arg(s.mola);
+    return l;
+}
+
+QDateTime gunPlaniAn(const char* metin)
+{
+    return QDateTime::fromString(QLatin1String(metin), QStringLiteral("yyyy-MM-dd hh:mm"));
+}
+
+} // namespace
+
+// 2026-03-02 is a Monday.
+TEST(GunPlani, TheScheduleTable)
+{
+    struct Durum {
+        const char* ad;
+        CalismaTakvimi takvim;
+        double kapasite, miktar;
+        const char* baslama;
+        QStringList beklenen;
+    };
+    const CalismaTakvimi herGun = gunPlaniTakvimi();
+    const std::vector<Durum> durumlar = {
+        {"two full days and a cut third",
+         herGun,
+         60,
+         1000,
+         "2026-03-02 08:00",
+         {"2026-03-02 08:00-17:00 480 480 60", "2026-03-03 08:00-17:00 480 480 60",
+          "2026-03-04 08:00-08:40 40 40 0"}},
+        {"the first day is cut like the last, its end over the break",
+         herGun,
+         60,
+         300,
+         "2026-03-02 08:00",
+         {"2026-03-02 08:00-14:00 300 300 60"}},
+        {"an exact fit ends with the full day",
+         herGun,
+         60,
+         960,
+         "2026-03-02 08:00",
+         {"2026-03-02 08:00-17:00 480 480 60", "2026-03-03 08:00-17:00 480 480 60"}},
+        {"a break inside the cut day",
+         herGun,
+         60,
+         780,
+         "2026-03-02 08:00",
+         {"2026-03-02 08:00-17:00 480 480 60", "2026-03-03 08:00-14:00 300 300 60"}},
+        {"a start at 13:00 counts its afternoon",
+         herGun,
+         60,
+         1000,
+         "2026-03-02 13:00",
+         {"2026-03-02 13:00-17:00 240 240 0", "2026-03-03 08:00-17:00 480 480 60",
+          "2026-03-04 08:00-13:40 280 280 60"}},
+        {"a start before the working hours moves to their start",
+         herGun,
+         60,
+         300,
+         "2026-03-02 06:00",
+         {"2026-03-02 08:00-14:00 300 300 60"}},
+        {"a start after the working hours gives that day nothing",
+         herGun,
+         60,
+         300,
+         "2026-03-02 18:00",
+         {"2026-03-02 17:00-17:00 0 0 0", "2026-03-03 08:00-14:00 300 300 60"}},
+        {"holidays get a row of 0",
+         gunPlaniTakvimi({1, 2, 3, 4, 5}),
+         60,
+         1000,
+         "2026-03-06 08:00",
+         {"2026-03-06 08:00-17:00 480 480 60", "2026-03-07 00:00-00:00 0 0 0", "2026-03-08 00:00-00:00 0 0 0",
+          "2026-03-09 08:00-17:00 480 480 60", "2026-03-10 08:00-08:40 40 40 0"}},
+        {"full days round halves to even",
+         gunPlaniTakvimi({1, 2, 3, 4, 5, 6, 7}, QTime(8, 0), QTime(8, 50), {}),
+         3,
+         10,
+         "2026-03-02 08:00",
+         {"2026-03-02 08:00-08:50 2 50 0", "2026-03-03 08:00-08:50 2 50 0", "2026-03-04 08:00-08:50 2 50 0",
+          "2026-03-05 08:00-08:50 2 50 0", "2026-03-06 08:00-08:40 2 40 0"}},
+    };
+    for (const Durum& d : durumlar) {
+        const GunPlani p = gunPlaniHesapla(d.takvim, d.kapasite, d.miktar, gunPlaniAn(d.baslama));
+        EXPECT_TRUE(p.tamam()) << d.ad << ": " << p.hata.toStdString();
+        EXPECT_EQ(gunPlaniMetni(p), d.beklenen) << d.ad;
+        double toplam = 0;
+        for (const GunPlaniSatiri& s : p.gunler)
+            toplam += s.miktar;
+        EXPECT_DOUBLE_EQ(toplam, d.miktar) << d.ad;
+    }
+}
+
+TEST(GunPlani, WhatCannotBeScheduledIsAMessage)
+{
+    const CalismaTakvimi herGun = gunPlaniTakvimi();
+    const CalismaTakvimi tatil = gunPlaniTakvimi({});
+    const CalismaTakvimi hepMola = gunPlaniTakvimi({1}, QTime(12, 0), QTime(13, 0));
+    const QDateTime pazartesi = gunPlaniAn("2026-03-02 08:00");
+    struct Durum {
+        const char* ad;
+        const CalismaTakvimi& takvim;
+        double kapasite, miktar;
+        const char* mesaj;
+    } durumlar[] = {
+        {"capacity 0", herGun, 0, 100, "Kapasitesi"},
+        {"no working day", tatil, 60, 100, "Çalışma Saati"},
+        {"working time all breaks", hepMola, 60, 100, "Çalışma Saati"},
+        {"beyond the day limit", herGun, 0.0001, 1e9, "On Yıllık"},
+    };
+    for (const Durum& d : durumlar) {
+        const GunPlani p = gunPlaniHesapla(d.takvim, d.kapasite, d.miktar, pazartesi);
+        EXPECT_TRUE(p.gunler.isEmpty()) << d.ad;
+        EXPECT_TRUE(p.hata.contains(QString::fromUtf8(d.mesaj))) << d.ad << ": " << p.hata.toStdString();
+    }
+}
+
+TEST(GunPlani, OperationMinutesRoundHalvesToEven)
+{
+    EXPECT_EQ(operasyonSuresi(120, 300), 150.0);
+    EXPECT_EQ(operasyonSuresi(80, 2), 2.0);   // 1.5
+    EXPECT_EQ(operasyonSuresi(80, 14), 10.0); // 10.5
+    EXPECT_FALSE(operasyonSuresi(0, 300));
+}
+
+// A1's tree recipe: KES at 120 an hour, then BOY at 60 an hour on machine M1 with labour resource IK1.
+class GunPlaniDbTest : public UretimTest
+{
+protected:
+    void SetUp() override
+    {
+        UretimTest::SetUp();
+        for (const char* s :
+             {"INSERT INTO DINLENMESAATLERI (BASLAMA, BITIS) VALUES ('12:00', '13:00')",
+              "INSERT INTO OPERASYONTANIM VALUES ('KES', 'Kesim')",
+              "INSERT INTO OPERASYONTANIM VALUES ('BOY', 'Boya')",
+              "INSERT INTO BAKIMMAKINALARI (MAKINAKODU, MAKINATANIMI, URETIMPARABIRIMI) VALUES ('M1', "
+              "'Pres', 'TL')",
+              "INSERT INTO IKATANIMLARI (KAYNAKKODU, KAYNAKTANIMI) VALUES ('IK1', 'Boyacı')",
+              "INSERT INTO OPERTARVOLISTE (ID, OPERASYONKODU, STOKKODU, MIKTAR) VALUES (1, 'KES', 'A1', 120)",
+              "INSERT INTO OPERTARVOLISTE (ID, OPERASYONKODU, STOKKODU, MIKTAR) VALUES (2, 'BOY', 'A1', 60)",
+              "INSERT INTO OPERMAKLISTE (OPERID, MAKINAKODU) VALUES (2, 'M1')",
+              "INSERT INTO OPERIKALISTE (OPERID, KAYNAKKODU) VALUES (2, 'IK1')",
+              "INSERT INTO OPERTARVOLISTE (ID, OPERASYONKODU, STOKKODU, MIKTAR) VALUES (3, 'KES', 'A3', 0)"})
+            sql(QString::fromUtf8(s));
+    }
+
+    // Saves a plan and schedules it in one unit, as the window does; the plan's id, 0 when refused.
+    int planla(const char* kod, double miktar, const char* baslama, QString* hata)
+    {
+        kivra::db::TransactionScope birim;
+        kivra::db::FbStatement ekle(
+            QStringLiteral("pData"),
+            QStringLiteral("INSERT INTO YARIMAMULPLANLAMATARVO (STOKKODU, MIKTAR, BIRIM, "
+                           "BASLAMA) VALUES (?, ?, 'AD', ?) RETURNING ID"));
+        EXPECT_TRUE(ekle.execute({QLatin1String(kod), miktar, gunPlaniAn(baslama)}))
+            << ekle.lastError().toStdString();
+        const int id = ekle.value(0).toInt();
+        if (!yariMamulPlaniniZamanla(QStringLiteral("pData"), id, hata)) return 0;
+        EXPECT_TRUE(birim.commit());
+        return id;
+    }
+};
+
+TEST_F(GunPlaniDbTest, APlanGetsTheLastOperationsResourcesAndItsDays)
+{
+    QString hata;
+    const int id = planla("A1", 1000, "2026-03-02 08:00", &hata);
+    ASSERT_GT(id, 0) << hata.toStdString();
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT OPERASYONKODU, MIKTAR, OPERASYONSURESI FROM OPERLISTEPLAN "
+                                      "ORDER BY ID")),
+              QStringList({"KES|120|500", "BOY|60|1000"}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT YMID, MAKINAKODU FROM OPERMAKPLAN")),
+              QStringList({QStringLiteral("%1|M1").arg(id)}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT YMID, KAYNAKKODU FROM OPERIKAPLAN")),
+              QStringList({QStringLiteral("%1|IK1").arg(id)}));
+    EXPECT_EQ(
+        satirlar(QStringLiteral("SELECT CAST(BASLAMA AS VARCHAR(24)), CAST(BITIS AS VARCHAR(24)), MIKTAR, "
+                                "NETSURE, MOLA, URET FROM YARPLANGUN ORDER BY BASLAMA")),
+        QStringList({"2026-03-02 08:00:00.0000|2026-03-02 17:00:00.0000|480|480|60|0",
+                     "2026-03-03 08:00:00.0000|2026-03-03 17:00:00.0000|480|480|60|0",
+                     "2026-03-04 08:00:00.0000|2026-03-04 08:40:00.0000|40|40|0|0"}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT CAST(BITIS AS VARCHAR(24)), URETIM, ZAMAN IS NOT NULL FROM "
+                                      "YARIMAMULPLANLAMATARVO")),
+              QStringList({"2026-03-04 08:40:00.0000|0|true"}));
+    EXPECT_EQ(yordam("PR_PLANURETIMITOPLAMI", {"IDX"}, {id}, {"TOPURETIM"}), QStringLiteral("0"));
+
+    // Scheduled once; a saved plan keeps its item, quantity and start.
+    EXPECT_FALSE(yariMamulPlaniniZamanla(QStringLiteral("pData"), id, &hata));
+    EXPECT_EQ(hata, QStringLiteral("Bu Plan Daha Önce Planlanmıştır..."));
+    EXPECT_FALSE(kivra::db::execInUnit(
+        QStringLiteral("pData"), QStringLiteral("UPDATE YARIMAMULPLANLAMATARVO SET MIKTAR = 5"), {}, &hata));
+    EXPECT_TRUE(hata.contains(QStringLiteral("Değişiklik Yapamassınız..."))) << hata.toStdString();
+}
+
+TEST_F(GunPlaniDbTest, AnItemWithoutOperationsOrCapacityWritesNothing)
+{
+    QString hata;
+    EXPECT_EQ(planla("A2", 100, "2026-03-02 08:00", &hata), 0);
+    EXPECT_TRUE(hata.contains(QStringLiteral("Operasyon Tanımlı Değil"))) << hata.toStdString();
+    EXPECT_EQ(planla("A3", 100, "2026-03-02 08:00", &hata), 0);
+    EXPECT_TRUE(hata.contains(QStringLiteral("Kapasitesi"))) << hata.toStdString();
+    sql(QStringLiteral("UPDATE CALISMAGUNLERI SET TATIL = 1, BASLAMA = NULL, BITIS = NULL"));
+    EXPECT_EQ(planla("A1", 100, "2026-03-02 08:00", &hata), 0);
+    EXPECT_TRUE(hata.contains(QStringLiteral("Çalışma Saati"))) << hata.toStdString();
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT (SELECT COUNT(*) FROM YARIMAMULPLANLAMATARVO) + (SELECT COUNT(*) FROM "
+                             "OPERLISTEPLAN) + (SELECT COUNT(*) FROM YARPLANGUN) FROM RDB$DATABASE"))
+            .toInt(),
+        0);
+}
+
+TEST_F(GunPlaniDbTest, TheCalendarIsReadByIsoWeekday)
+{
+    sql(QStringLiteral("UPDATE CALISMAGUNLERI SET BASLAMA = '07:30', BITIS = '15:00' WHERE HAFTAGUNU = 1"));
+    CalismaTakvimi t;
+    QString hata;
+    ASSERT_TRUE(calismaTakvimiOku(QStringLiteral("pData"), t, &hata)) << hata.toStdString();
+    const QDate pazartesi(2026, 3, 2);
+    ASSERT_TRUE(t.gun(pazartesi));
+    EXPECT_EQ(t.gun(pazartesi)->baslama, QTime(7, 30));
+    EXPECT_EQ(t.gun(pazartesi.addDays(1))->bitis, QTime(17, 0));
+    EXPECT_FALSE(t.gun(pazartesi.addDays(5))); // Saturday
+    EXPECT_FALSE(t.gun(pazartesi.addDays(6)));
+    EXPECT_EQ(t.molalar.size(), 1);
+    // The same break minutes as the database's own rule.
+    const QDateTime bas(pazartesi, QTime(11, 30)), bit(pazartesi.addDays(1), QTime(12, 15));
+    EXPECT_EQ(QString::number(t.molaDakikasi(bas, bit)),
+              yordam("PR_DINLENCE", {"BAS", "BIT"}, {bas, bit}, {"SURE"}));
+}
