@@ -1,4 +1,5 @@
 #include "ProductionKayit.h"
+#include "MaliyetKayit.h"
 #include "TfrmAraForm.h"
 #include "TfrmAraKontrolTanim.h"
 #include "TfrmDurusListesi.h"
@@ -67,4 +68,5 @@ void uretimKaydet(AltSistemKaydi& k)
         .dugme(QStringLiteral("Ara Kontrol Kriterleri"), 1810, 1810)
         .dugme(QStringLiteral("Son Kontrol Kriterleri"), 1820, 1820)
         .dugme(QStringLiteral("Giriş Kalite Sonuç Parametreleri"), 1825, 1825);
+    maliyetKaydet(k);
 }
