@@ -56,6 +56,13 @@ inline QVariant pozitifse(double miktar)
     return miktar > 0 ? QVariant(miktar) : QVariant();
 }
 
+// The quantity a marked-lines total takes into the limited plan: the total, or with stock counted the
+// total less stock whatever its sign.
+inline double sinirliPlanBakiyesi(double toplam, double stok, bool stokDahil)
+{
+    return stokDahil ? toplam - stok : toplam;
+}
+
 // A total row of a plan: type, item, gross requirement, stock and awaited purchase.
 struct PlanToplami {
     QString tip;
