@@ -1,4 +1,5 @@
 #include "ProductionKayit.h"
+#include "IhtiyacPlaniKayit.h"
 #include "MaliyetKayit.h"
 #include "TfrmAraForm.h"
 #include "TfrmAraKontrolTanim.h"
@@ -69,4 +70,5 @@ void uretimKaydet(AltSistemKaydi& k)
         .dugme(QStringLiteral("Son Kontrol Kriterleri"), 1820, 1820)
         .dugme(QStringLiteral("Giriş Kalite Sonuç Parametreleri"), 1825, 1825);
     maliyetKaydet(k);
+    ihtiyacPlaniKaydet(k);
 }

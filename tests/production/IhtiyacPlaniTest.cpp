@@ -2,8 +2,18 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/FbStatement.h"
+#include "platform/widgets/DataGrid.h"
+#include "production/MalzemePlaniSekmeleri.h"
+#include "production/TfrmMalzemePlani.h"
+#include "production/TfrmMalzemeRaporu.h"
+#include "production/TfrmSinirliPlan.h"
 #include "production/rules/IhtiyacPlaniDeposu.h"
 #include "production/rules/ReceteDeposu.h"
+#include "tests/support/EkranGoruntusu.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
 
 using namespace kivra::uretim;
 
@@ -261,4 +271,183 @@ TEST_F(IhtiyacPlaniTest, RefusedRunLeavesNoPlan)
     EXPECT_FALSE(y.tamam);
     EXPECT_TRUE(y.hata.startsWith(QStringLiteral("Sicil No Personel Kartında"))) << y.hata.toStdString();
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PLANANA")).toInt(), 0);
+}
+
+// The windows of requirement planning over the worked example: an approved order of C1 with A1 12 (2 shipped,
+// so 10 open) and A7 3 (5 in stock, so nothing open); stock A2 6 and A3 1; an open purchase of A2 5.
+class IhtiyacPencereTest : public IhtiyacPlaniTest
+{
+protected:
+    void SetUp() override
+    {
+        IhtiyacPlaniTest::SetUp();
+        ornekReceteler();
+        for (
+            const char* s :
+            {"INSERT INTO CARIKART (HESAPKODU, UNVANI) VALUES ('C1', 'Alfa')",
+             "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI) VALUES ('A1', 'D1', 2)",
+             "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI) VALUES ('A2', 'D1', 6)",
+             "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI) VALUES ('A3', 'D1', 1)",
+             "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI) VALUES ('A7', 'D1', 5)",
+             "INSERT INTO TALEP (ID, TALEPTARIHI, SICILNO, TEDARIKCIKODU) VALUES (1, '2026-01-10', 'P1', "
+             "'C1')",
+             "INSERT INTO TALEPLER (TALEPID, STOKKODU, BIRIM, MIKTAR, BIRIMFIYAT, PARABIRIMI) VALUES (1, "
+             "'A2', 'AD', "
+             "5, 2, 'TL')",
+             "INSERT INTO SIPARIS (ID, SIPARISNO, MUSTERIKODU, SIPARISTARIHI) VALUES (1, 'S1', 'C1', "
+             "'2026-01-01')",
+             "INSERT INTO SIPARISLER (ID, SIPARISID, STOKKODU, BIRIM, MIKTAR) VALUES (11, 1, 'A1', 'AD', 12)",
+             "INSERT INTO SIPARISLER (ID, SIPARISID, STOKKODU, BIRIM, MIKTAR) VALUES (12, 1, 'A7', 'AD', 3)"})
+            sql(QString::fromUtf8(s));
+        onayla(1);
+        sql(QStringLiteral(
+            "INSERT INTO SIPARISGIDENLER (SIPARISLERID, TARIH, STOKKODU, CARIKOD, BIRIM, MIKTAR, "
+            "ISLEM, DEPOKODU, KAPATILDI) VALUES (11, '2026-01-05', 'A1', 'C1', 'AD', 2, 'C', 'D1', 0)"));
+    }
+    void onayla(int siparis)
+    {
+        ASSERT_TRUE(kivra::db::execInUnit(
+            QStringLiteral("pData"),
+            QStringLiteral("EXECUTE BLOCK (S INTEGER = ?) AS BEGIN RDB$SET_CONTEXT('USER_TRANSACTION', "
+                           "'SIPARISONAY', '1'); UPDATE SIPARIS SET KABULEDILDI = 1 WHERE ID = :S; "
+                           "UPDATE SIPARISLER SET OK = 1 WHERE SIPARISID = :S; END"),
+            {siparis}));
+    }
+    // A grid's rows as the user sees them, cells joined with "|".
+    static QStringList gorunen(kivra::widgets::DataGrid* g)
+    {
+        QStringList l;
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            QStringList s;
+            for (int c = 0; c < g->model()->columnCount(); ++c)
+                s << g->model()->index(r, c).data().toString();
+            l << s.join(QLatin1Char('|'));
+        }
+        return l;
+    }
+    static QPushButton* dugme(QWidget* w, const QString& metin)
+    {
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (b->text() == metin && b->isVisible()) return b;
+        ADD_FAILURE() << "no button " << metin.toStdString();
+        return nullptr;
+    }
+};
+
+// The full plan tab by tab against the hand-computed rows: order balances, the explosion into a new plan,
+// the netted totals, the semi-finished inclusion (twice, same rows), and the plan reports on the new plan.
+TEST_F(IhtiyacPencereTest, MaterialPlanTabByTab)
+{
+    auto* w = dmo_->form<TfrmMalzemePlani>();
+    ui_->ekran(QStringLiteral("TfrmMalzemeRaporu"), [&](QDialog* d) {
+        auto* r = static_cast<TfrmMalzemeRaporu*>(d);
+        EXPECT_EQ(r->dtPlanlar->value(QStringLiteral("ID")).toInt(), w->plan->planId());
+        EXPECT_EQ(gorunen(r->gridIhtiyac),
+                  (QStringList{QStringLiteral("A2|Kalem 2|20|6|5|9"), QStringLiteral("A4|Kalem 4|12|0|0|12"),
+                               QStringLiteral("A6|Kalem 6|10|0|0|10")}));
+        EXPECT_EQ(gorunen(r->gridYariMamul), (QStringList{QStringLiteral("Yarı Mamul|A3|Kalem 3|5|1|4"),
+                                                          QStringLiteral("Yarı Mamul|A5|Kalem 5|10|0|10")}));
+        EXPECT_EQ(r->satinalinacaklar().size(), 3);
+        ekranVeGoruntusu(r, "MalzemeRaporu", 80);
+        // Plan-based purchasing is not there yet: said, nothing opened; a purchased plan is refused.
+        r->tedarikcileriBelirle();
+        sql(QStringLiteral("UPDATE PLANANA SET SATINALMA = 1"));
+        r->tedarikcileriBelirle();
+    });
+    ui_->ekran(QStringLiteral("TfrmMalzemePlani"), [&](QDialog*) {
+        EXPECT_EQ(gorunen(w->gridSiparisBakiye),
+                  (QStringList{QStringLiteral("A1|Kalem 1|12|2|0|10"), QStringLiteral("A7|Kalem 7|3|0|5|")}));
+        dugme(w->sekmeler->widget(0), QStringLiteral("Sonraki Adıma Geç"))->click();
+        EXPECT_EQ(w->sekmeler->currentIndex(), 1);
+        ASSERT_GT(w->plan->planId(), 0);
+        EXPECT_EQ(gorunen(w->plan->gridDetay),
+                  (QStringList{QStringLiteral("A2|Kalem 2|20||||0.Kademe"),
+                               QStringLiteral("A3|Kalem 3|5|||Yarı Mamul|1.Kademe"),
+                               QStringLiteral("A5|Kalem 5|10|||Yarı Mamul|2.Kademe")}));
+        w->plan->toplamlariHesapla();
+        EXPECT_EQ(gorunen(w->plan->gridToplam),
+                  (QStringList{QStringLiteral("|A2|Kalem 2|20|6|5|9"),
+                               QStringLiteral("Yarı Mamul|A3|Kalem 3|5|1|0|4"),
+                               QStringLiteral("Yarı Mamul|A5|Kalem 5|10|0|0|10")}));
+        for (int tekrar = 0; tekrar < 2; ++tekrar)
+            w->plan->yariMamulDahilEt();
+        EXPECT_EQ(gorunen(w->plan->gridYm),
+                  (QStringList{QStringLiteral("A2|Kalem 2|20|6|5|9"), QStringLiteral("A4|Kalem 4|12|0|0|12"),
+                               QStringLiteral("A6|Kalem 6|10|0|0|10")}));
+        w->sekmeler->setCurrentIndex(3);
+        ekranVeGoruntusu(w, "MalzemePlani", 80);
+        w->plan->raporDugmesi->click();
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Plana Göre Satınalma Penceresi Henüz "
+                                                           "Kullanılamamaktadır...||")))
+        << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: Dikkat...Bu Planlama İçin Satın Alma Siparişi Açılmıştır...||")));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PLANANA")).toInt(), 1);
+}
+
+// The plan over marked lines: ticking the order marks both its lines; the totals follow the lines' open
+// quantities as they stand (a changed quantity, a closed line), with stock counted when asked; the
+// explosion takes the positive balances only.
+TEST_F(IhtiyacPencereTest, LimitedPlanFollowsTheMarkedLinesOpenQuantities)
+{
+    auto* w = dmo_->form<TfrmSinirliPlan>();
+    ui_->ekran(QStringLiteral("TfrmSinirliPlan"), [&](QDialog*) {
+        ASSERT_EQ(w->dtSiparisler->rowCount(), 1);
+        ASSERT_TRUE(w->isaretle(w->dtSiparisler, true));
+        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SINIRLIPLAN")).toInt(), 2);
+        QStringList isaretler;
+        for (int r = 0; r < w->dtSatirlar->rowCount(); ++r)
+            isaretler << w->dtSatirlar->value(r, w->dtSatirlar->fieldIndex(QStringLiteral("MALZEMEPLANI")))
+                             .toString();
+        EXPECT_EQ(isaretler, (QStringList{QStringLiteral("1"), QStringLiteral("1")})) << "lines re-read";
+        dugme(w->sekmeler->widget(0), QStringLiteral("Sonraki Adıma Geç"))->click();
+        EXPECT_EQ(w->sekmeler->currentIndex(), 1);
+        EXPECT_EQ(gorunen(w->gridToplam), (QStringList{QStringLiteral("A1|Kalem 1|AD|10|0|10"),
+                                                       QStringLiteral("A7|Kalem 7|AD|3|5|3")}));
+        w->stokDahil->setChecked(true);
+        EXPECT_EQ(gorunen(w->gridToplam), (QStringList{QStringLiteral("A1|Kalem 1|AD|10|0|10"),
+                                                       QStringLiteral("A7|Kalem 7|AD|3|5|-2")}));
+        // The line's quantity changes and the other line is closed: the totals follow.
+        sql(QStringLiteral("UPDATE SIPARISLER SET MIKTAR = 15 WHERE ID = 11"));
+        sql(QStringLiteral("UPDATE SIPARISLER SET KAPAT = 1 WHERE ID = 12"));
+        w->toplamlariHesapla();
+        EXPECT_EQ(gorunen(w->gridToplam), QStringList{QStringLiteral("A1|Kalem 1|AD|13|0|13")});
+        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SINIRLIPLAN")).toInt(), 2) << "marks stay";
+        dugme(w->sekmeler->widget(1), QStringLiteral("Sonraki Adıma Geç"))->click();
+        ASSERT_GT(w->plan->planId(), 0);
+        EXPECT_EQ(
+            satirlar(QStringLiteral("SELECT STOKKODU, MIKTAR FROM PLANDETAY WHERE ANAPLANID = %1 ORDER BY ID")
+                         .arg(w->plan->planId())),
+            (QStringList{QStringLiteral("A2|26"), QStringLiteral("A3|6.5"), QStringLiteral("A5|13")}));
+        ekranVeGoruntusu(w, "SinirliPlan", 80);
+        // Unticking the order clears its lines' marks.
+        w->sekmeler->setCurrentIndex(0);
+        ASSERT_TRUE(w->isaretle(w->dtSiparisler, false));
+        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SINIRLIPLAN")).toInt(), 0);
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
+}
+
+// Without the insert right of the plan window no plan is made; a user without the edit right cannot mark.
+TEST_F(IhtiyacPencereTest, RightsGuardThePlanAndTheMarks)
+{
+    kisitliKullanici(TfrmMalzemePlani::FormKodu, "EKLE");
+    auto* w = dmo_->form<TfrmMalzemePlani>();
+    ui_->ekran(QStringLiteral("TfrmMalzemePlani"), [&](QDialog*) {
+        dugme(w->sekmeler->widget(0), QStringLiteral("Sonraki Adıma Geç"))->click();
+        EXPECT_EQ(w->plan->planId(), 0);
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PLANANA")).toInt(), 0);
+
+    sql(QStringLiteral("UPDATE KIVRAMASTERYETKI SET DUZELT = 0 WHERE FORMID = %1")
+            .arg(TfrmSinirliPlan::FormKodu));
+    auto* s = dmo_->form<TfrmSinirliPlan>();
+    ui_->ekran(QStringLiteral("TfrmSinirliPlan"),
+               [&](QDialog*) { EXPECT_FALSE(s->isaretle(s->dtSiparisler, true)); });
+    dmo_->ui().showModal(s);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SINIRLIPLAN")).toInt(), 0);
 }
