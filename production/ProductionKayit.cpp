@@ -1,4 +1,5 @@
 #include "ProductionKayit.h"
+#include "GunPlaniKayit.h"
 #include "IhtiyacPlaniKayit.h"
 #include "MaliyetKayit.h"
 #include "TfrmAraForm.h"
@@ -71,4 +72,5 @@ void uretimKaydet(AltSistemKaydi& k)
         .dugme(QStringLiteral("Giriş Kalite Sonuç Parametreleri"), 1825, 1825);
     maliyetKaydet(k);
     ihtiyacPlaniKaydet(k);
+    gunPlaniKaydet(k);
 }

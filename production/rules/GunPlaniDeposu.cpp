@@ -23,12 +23,6 @@ bool gunPlaniYaz(FbStatement& q, const QVector<QVariant>& girdiler, QString* hat
     return q.execute(girdiler) || gunPlaniHatasi(hata, q.lastUserMessage());
 }
 
-struct GunPlaniOperasyonu {
-    int id = 0;
-    QString kod;
-    double kapasite = 0;
-};
-
 } // namespace
 
 bool calismaTakvimiOku(const QString& baglanti, CalismaTakvimi& takvim, QString* hata)
@@ -48,6 +42,25 @@ bool calismaTakvimiOku(const QString& baglanti, CalismaTakvimi& takvim, QString*
     }) || gunPlaniHatasi(hata, mola.lastUserMessage());
 }
 
+bool yariMamulPlaniHazirla(const QString& baglanti, const QString& stokKodu, double miktar,
+                           const QDateTime& baslama, GunPlaniHazirligi& hazirlik, QString* hata)
+{
+    hazirlik = GunPlaniHazirligi{};
+    auto& operasyonlar = hazirlik.operasyonlar;
+    FbStatement opBul(baglanti, QStringLiteral("SELECT MIK, ID, OPKODU FROM PR_OPBUL(?)"));
+    if (!opBul.fetchAll({stokKodu}, [&](QVector<QVariant>&& r) {
+            operasyonlar << GunPlaniOperasyonu{r[1].toInt(), r[2].toString(), r[0].toDouble()};
+        }))
+        return gunPlaniHatasi(hata, opBul.lastUserMessage());
+    if (operasyonlar.isEmpty())
+        return gunPlaniHatasi(
+            hata, QStringLiteral("Ürünün Ağaç Reçetesinde Operasyon Tanımlı Değil. Planlama Yapılamadı..."));
+    CalismaTakvimi takvim;
+    if (!calismaTakvimiOku(baglanti, takvim, hata)) return false;
+    hazirlik.gunler = gunPlaniHesapla(takvim, operasyonlar.constLast().kapasite, miktar, baslama);
+    return hazirlik.gunler.tamam() || gunPlaniHatasi(hata, hazirlik.gunler.hata);
+}
+
 bool yariMamulPlaniniZamanla(const QString& baglanti, int planId, QString* hata)
 {
     kivra::db::TransactionScope birim(baglanti);
@@ -64,20 +77,10 @@ bool yariMamulPlaniniZamanla(const QString& baglanti, int planId, QString* hata)
     const double miktar = plan.value(1).toDouble();
     const QDateTime baslama = plan.value(2).toDateTime();
 
-    QVector<GunPlaniOperasyonu> operasyonlar;
-    FbStatement opBul(baglanti, QStringLiteral("SELECT MIK, ID, OPKODU FROM PR_OPBUL(?)"));
-    if (!opBul.fetchAll({stokKodu}, [&](QVector<QVariant>&& r) {
-            operasyonlar << GunPlaniOperasyonu{r[1].toInt(), r[2].toString(), r[0].toDouble()};
-        }))
-        return gunPlaniHatasi(hata, opBul.lastUserMessage());
-    if (operasyonlar.isEmpty())
-        return gunPlaniHatasi(
-            hata, QStringLiteral("Ürünün Ağaç Reçetesinde Operasyon Tanımlı Değil. Planlama Yapılamadı..."));
-
-    CalismaTakvimi takvim;
-    if (!calismaTakvimiOku(baglanti, takvim, hata)) return false;
-    const GunPlani gunler = gunPlaniHesapla(takvim, operasyonlar.constLast().kapasite, miktar, baslama);
-    if (!gunler.tamam()) return gunPlaniHatasi(hata, gunler.hata);
+    GunPlaniHazirligi hazirlik;
+    if (!yariMamulPlaniHazirla(baglanti, stokKodu, miktar, baslama, hazirlik, hata)) return false;
+    const auto& operasyonlar = hazirlik.operasyonlar;
+    const GunPlani& gunler = hazirlik.gunler;
 
     FbStatement opEkle(baglanti, QStringLiteral("INSERT INTO OPERLISTEPLAN (YMID, OPERASYONKODU, MIKTAR, "
                                                 "OPERASYONSURESI) VALUES (?, ?, ?, ?)"));

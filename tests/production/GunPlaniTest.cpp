@@ -1,9 +1,15 @@
 #include "UretimTest.h"
 
+#include "platform/db/DataSet.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
+#include "production/TfrmYariMamulPlanlamaTarvo.h"
 #include "production/rules/GunPlani.h"
 #include "production/rules/GunPlaniDeposu.h"
+
+#include "tests/support/EkranGoruntusu.h"
+
+#include <QLabel>
 
 using namespace kivra::uretim;
 
@@ -261,4 +267,47 @@ TEST_F(GunPlaniDbTest, TheCalendarIsReadByIsoWeekday)
     const QDateTime bas(pazartesi, QTime(11, 30)), bit(pazartesi.addDays(1), QTime(12, 15));
     EXPECT_EQ(QString::number(t.molaDakikasi(bas, bit)),
               yordam("PR_DINLENCE", {"BAS", "BIT"}, {bas, bit}, {"SURE"}));
+}
+
+// The window saves a new plan and schedules it in one unit; a plan that cannot be scheduled is refused
+// with the reason and stays on screen; a saved plan is not changed.
+TEST_F(GunPlaniDbTest, TheWindowSchedulesANewPlanOnce)
+{
+    auto* w = dmo_->form<TfrmYariMamulPlanlamaTarvo>();
+    ui_->ekran(QStringLiteral("TfrmYariMamulPlanlamaTarvo"), [&](QDialog*) {
+        auto yeni = [&](const char* kod, double miktar) {
+            ASSERT_TRUE(w->dtPlan->append());
+            w->dtPlan->setValue(QStringLiteral("STOKKODU"), QLatin1String(kod));
+            w->dtPlan->setValue(QStringLiteral("MIKTAR"), miktar);
+            w->dtPlan->setValue(QStringLiteral("BASLAMA"), gunPlaniAn("2026-03-02 08:00"));
+        };
+        yeni("A2", 100);
+        EXPECT_EQ(w->dtPlan->text(QStringLiteral("BIRIM")), QStringLiteral("AD"));
+        EXPECT_FALSE(kivra::db::postAlone(w->dtPlan));
+        EXPECT_EQ(w->dtPlan->state(), kivra::db::DataSet::Insert);
+        EXPECT_TRUE(
+            ui_->gosterilenler.join(QLatin1Char('\n')).contains(QStringLiteral("Operasyon Tanımlı Değil")))
+            << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+        w->dtPlan->cancel();
+
+        yeni("A1", 1000);
+        ASSERT_TRUE(kivra::db::postAlone(w->dtPlan))
+            << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->dtGun->rowCount(), 3);
+        EXPECT_EQ(w->dtOperasyon->rowCount(), 2);
+        EXPECT_EQ(w->dtIka->rowCount(), 1);
+        EXPECT_EQ(w->dtPlan->value(QStringLiteral("BITIS")).toDateTime(), gunPlaniAn("2026-03-04 08:40"));
+        EXPECT_TRUE(w->lblGunToplami->text().contains(QStringLiteral("Planlanan Miktar: 1000")))
+            << w->lblGunToplami->text().toStdString();
+        EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("YariMamulPlanlamaTarvo")));
+
+        ui_->temizle();
+        EXPECT_FALSE(w->dtPlan->edit());
+        EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Değişiklik Yapamassınız...||")))
+            << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM YARPLANGUN")).toInt(), 3);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM YARIMAMULPLANLAMATARVO")).toInt(), 1);
 }
