@@ -106,7 +106,7 @@ std::vector<UretimMalzemesi> planMalzemeleri(const PlanBilgisi& plan, double ure
 std::vector<UretimOperasyonu> planOperasyonlari(const PlanBilgisi& plan, double uretimMiktari)
 {
     std::vector<UretimOperasyonu> r;
-    for (const PlanOperasyonu& o : plan.operasyonlar)
+    for (const PlanOperasyonSatiri& o : plan.operasyonlar)
         r.push_back({o.operasyonKodu, o.paraBirimi, o.makinaKodu, o.birimMaliyet, o.saatlikKapasite,
                      olcekle(o.hedefSure, plan.miktar, uretimMiktari)});
     return r;

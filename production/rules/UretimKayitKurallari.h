@@ -91,7 +91,7 @@ struct PlanMalzemesi {
     double karisimOrani = 0;
     bool oranDahil = false;
 };
-struct PlanOperasyonu {
+struct PlanOperasyonSatiri {
     QString operasyonKodu, paraBirimi, makinaKodu;
     QVariant birimMaliyet, saatlikKapasite;
     double hedefSure = 0;
@@ -99,7 +99,7 @@ struct PlanOperasyonu {
 struct PlanBilgisi {
     double miktar = 0;
     std::vector<PlanMalzemesi> malzemeler;
-    std::vector<PlanOperasyonu> operasyonlar;
+    std::vector<PlanOperasyonSatiri> operasyonlar;
     QStringList personel; // sicil numbers
 };
 
