@@ -119,14 +119,30 @@ QString DataSetModel::displayText(const QVariant& value)
     }
 }
 
+namespace
+{
+// Numbers stand to the right of their cells.
+QVariant dataSetModelAlignment(const QVariant& v)
+{
+    const int t = v.typeId();
+    if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::Float ||
+        t == QMetaType::Short)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+} // namespace
+
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
     const QString field = fieldAt(index.column());
     if (!calculated_.isEmpty()) {
         const auto calc = calculated_.constFind(field);
-        if (calc != calculated_.constEnd())
-            return role == Qt::DisplayRole ? displayText((*calc)(index.row())) : QVariant();
+        if (calc != calculated_.constEnd()) {
+            if (role == Qt::DisplayRole) return displayText((*calc)(index.row()));
+            if (role == Qt::TextAlignmentRole) return dataSetModelAlignment((*calc)(index.row()));
+            return {};
+        }
     }
     if (role == MaxLengthRole) {
         const int length = dataSet_->fieldLength(datasetColumn(index.column()));
@@ -143,13 +159,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return displayText(v);
     case Qt::EditRole:
         return v;
-    case Qt::TextAlignmentRole: {
-        const int t = v.typeId();
-        if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
-            t == QMetaType::Float || t == QMetaType::Short)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        return {};
-    }
+    case Qt::TextAlignmentRole:
+        return dataSetModelAlignment(v);
     default:
         return {};
     }
