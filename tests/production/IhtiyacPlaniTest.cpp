@@ -1,8 +1,10 @@
 #include "UretimTest.h"
 
+#include "commercial/rules/TopluSatinalma.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FbStatement.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataNavigator.h"
 #include "production/MalzemePlaniSekmeleri.h"
 #include "production/TfrmMalzemePlani.h"
 #include "production/TfrmMalzemeRaporu.h"
@@ -289,9 +291,9 @@ protected:
              "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI) VALUES ('A2', 'D1', 6)",
              "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI) VALUES ('A3', 'D1', 1)",
              "INSERT INTO DEPODEVIR (STOKKODU, DEPO, DEVIRMIKTARI) VALUES ('A7', 'D1', 5)",
-             "INSERT INTO TALEP (ID, TALEPTARIHI, SICILNO, TEDARIKCIKODU) VALUES (1, '2026-01-10', 'P1', "
+             "INSERT INTO TALEP (ID, TALEPTARIHI, SICILNO, TEDARIKCIKODU) VALUES (900, '2026-01-10', 'P1', "
              "'C1')",
-             "INSERT INTO TALEPLER (TALEPID, STOKKODU, BIRIM, MIKTAR, BIRIMFIYAT, PARABIRIMI) VALUES (1, "
+             "INSERT INTO TALEPLER (TALEPID, STOKKODU, BIRIM, MIKTAR, BIRIMFIYAT, PARABIRIMI) VALUES (900, "
              "'A2', 'AD', "
              "5, 2, 'TL')",
              "INSERT INTO SIPARIS (ID, SIPARISNO, MUSTERIKODU, SIPARISTARIHI) VALUES (1, 'S1', 'C1', "
@@ -450,4 +452,58 @@ TEST_F(IhtiyacPencereTest, RightsGuardThePlanAndTheMarks)
                [&](QDialog*) { EXPECT_FALSE(s->isaretle(s->dtSiparisler, true)); });
     dmo_->ui().showModal(s);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SINIRLIPLAN")).toInt(), 0);
+}
+
+// The plan reports: the orders opened from a plan with their lines; a plan that is not found opens
+// nothing; deleting a plan takes its rows and leaves its orders.
+TEST_F(IhtiyacPencereTest, PlanReportsShowOrdersAndDeletePlans)
+{
+    const IhtiyacYazimi y = malzemePlaniOlustur(QStringLiteral("pData"), QStringLiteral("P1"), kitap(),
+                                                {{QStringLiteral("A1"), 10}});
+    ASSERT_TRUE(y.tamam);
+    satinalma::IsTablosuSatiri s;
+    s.stokKodu = QStringLiteral("A2");
+    s.tedarikciKodu = QStringLiteral("C1");
+    s.birim = QStringLiteral("AD");
+    s.miktar = 9;
+    s.paraBirimi = QStringLiteral("TL");
+    s.birimFiyat = 3;
+    satinalma::TopluTalep t;
+    t.sicilNo = QStringLiteral("P1");
+    t.planId = y.planId;
+    const satinalma::TopluTalepSonucu acilan = satinalma::topluTalepAc(QStringLiteral("pData"), {s}, t);
+    ASSERT_EQ(acilan.durum, satinalma::TopluTalepSonucu::Acildi) << acilan.hata.toStdString();
+
+    auto* w = dmo_->form<TfrmMalzemeRaporu>();
+    w->GirisModu = 1;
+    w->KayitID = y.planId + 100;
+    ui_->temizle();
+    dmo_->ui().showModal(w);
+    EXPECT_TRUE(
+        ui_->gosterilenler.contains(QStringLiteral("mesaj: Aradığınız Malzeme Planı Bulunamamıştır...||")));
+
+    w->KayitID = y.planId;
+    ui_->ekran(QStringLiteral("TfrmMalzemeRaporu"), [&](QDialog*) {
+        w->siparisleriGoster();
+        ASSERT_EQ(w->dtSiparisler->rowCount(), 1);
+        EXPECT_EQ(w->dtSiparisSatirlari->rowCount(), 1);
+        EXPECT_EQ(w->dtSiparisSatirlari->value(QStringLiteral("KALANMIKTAR")).toDouble(), 9.0);
+        EXPECT_EQ(w->dtSiparisSatirlari->value(QStringLiteral("TOPLAMFIYAT")).toDouble(), 27.0);
+        // A purchased plan is not handed to purchasing again.
+        w->tedarikcileriBelirle();
+        auto* gezgin = w->findChild<kivra::widgets::DataNavigator*>();
+        ASSERT_TRUE(gezgin);
+        gezgin->trigger(kivra::widgets::DataNavigator::Delete);
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_TRUE(ui_->gosterilenler.contains(
+        QStringLiteral("mesaj: Dikkat...Bu Planlama İçin Satın Alma Siparişi Açılmıştır...||")));
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT (SELECT COUNT(*) FROM PLANANA) + (SELECT COUNT(*) FROM PLANDETAY) FROM "
+                             "RDB$DATABASE"))
+            .toInt(),
+        0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM TALEP WHERE PLANLAMADANGELENID = %1").arg(y.planId))
+                  .toInt(),
+              1);
 }
