@@ -2,6 +2,7 @@
 #include "GunPlaniKayit.h"
 #include "IhtiyacPlaniKayit.h"
 #include "MaliyetKayit.h"
+#include "PlanlamaKayit.h"
 #include "TfrmAraForm.h"
 #include "TfrmAraKontrolTanim.h"
 #include "TfrmDurusListesi.h"
@@ -73,4 +74,5 @@ void uretimKaydet(AltSistemKaydi& k)
     maliyetKaydet(k);
     ihtiyacPlaniKaydet(k);
     gunPlaniKaydet(k);
+    planlamaKaydet(k);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+struct AltSistemKaydi;
+
+// The shipment and semi-finished planning windows.
+void planlamaKaydet(AltSistemKaydi& k);
