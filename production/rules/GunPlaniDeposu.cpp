@@ -82,21 +82,25 @@ bool yariMamulPlaniniZamanla(const QString& baglanti, int planId, QString* hata)
     const auto& operasyonlar = hazirlik.operasyonlar;
     const GunPlani& gunler = hazirlik.gunler;
 
+    // The machines and labour of the last operation are kept against its plan row.
     FbStatement opEkle(baglanti, QStringLiteral("INSERT INTO OPERLISTEPLAN (YMID, OPERASYONKODU, MIKTAR, "
-                                                "OPERASYONSURESI) VALUES (?, ?, ?, ?)"));
+                                                "OPERASYONSURESI) VALUES (?, ?, ?, ?) RETURNING ID"));
+    QVariant sonPlanOp;
     for (const GunPlaniOperasyonu& op : operasyonlar) {
         const auto sure = operasyonSuresi(op.kapasite, miktar);
         if (!gunPlaniYaz(opEkle, {planId, op.kod, op.kapasite, sure ? QVariant(*sure) : QVariant()}, hata))
             return false;
+        sonPlanOp = opEkle.value(0);
     }
     FbStatement makEkle(baglanti,
-                        QStringLiteral("INSERT INTO OPERMAKPLAN (YMID, MAKINAKODU) SELECT ?, MAKKOD "
-                                       "FROM SP_OPMAKBUL(?)"));
+                        QStringLiteral("INSERT INTO OPERMAKPLAN (YMID, OPERID, MAKINAKODU) SELECT ?, "
+                                       "?, MAKKOD FROM SP_OPMAKBUL(?)"));
     FbStatement ikaEkle(baglanti,
-                        QStringLiteral("INSERT INTO OPERIKAPLAN (YMID, KAYNAKKODU) SELECT ?, KK FROM "
-                                       "SP_OPIKABUL(?)"));
+                        QStringLiteral("INSERT INTO OPERIKAPLAN (YMID, OPERID, KAYNAKKODU) SELECT ?, "
+                                       "?, KK FROM SP_OPIKABUL(?)"));
     const int sonOp = operasyonlar.constLast().id;
-    if (!gunPlaniYaz(makEkle, {planId, sonOp}, hata) || !gunPlaniYaz(ikaEkle, {planId, sonOp}, hata))
+    if (!gunPlaniYaz(makEkle, {planId, sonPlanOp, sonOp}, hata) ||
+        !gunPlaniYaz(ikaEkle, {planId, sonPlanOp, sonOp}, hata))
         return false;
 
     FbStatement gunEkle(baglanti, QStringLiteral("INSERT INTO YARPLANGUN (YMID, BASLAMA, BITIS, MIKTAR, "

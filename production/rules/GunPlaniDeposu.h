@@ -31,9 +31,9 @@ bool yariMamulPlaniHazirla(const QString& baglanti, const QString& stokKodu, dou
 
 // Schedules a saved plan of YARIMAMULPLANLAMATARVO once, in the unit of work open on the connection (or one
 // of its own): the operations of its item's tree recipe with their minutes, the machines and labour of the
-// last operation, one row per day at that operation's capacity, and the plan's end. False with the message
-// for the user when the plan cannot be scheduled (no operation, a capacity of 0, no working time, scheduled
-// already); then nothing of it was written.
+// last operation (kept against its plan row), one row per day at that operation's capacity, and the plan's
+// end. False with the message for the user when the plan cannot be scheduled (no operation, a capacity of 0,
+// no working time, scheduled already); then nothing of it was written.
 bool yariMamulPlaniniZamanla(const QString& baglanti, int planId, QString* hata);
 
 } // namespace kivra::uretim

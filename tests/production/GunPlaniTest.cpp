@@ -6,6 +6,7 @@
 #include "production/TfrmYariMamulPlanlamaTarvo.h"
 #include "production/rules/GunPlani.h"
 #include "production/rules/GunPlaniDeposu.h"
+#include "production/rules/GunUretimi.h"
 
 #include "tests/support/EkranGoruntusu.h"
 
@@ -310,4 +311,174 @@ TEST_F(GunPlaniDbTest, TheWindowSchedulesANewPlanOnce)
     dmo_->ui().showModal(w);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM YARPLANGUN")).toInt(), 3);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM YARIMAMULPLANLAMATARVO")).toInt(), 1);
+}
+
+TEST(GunUretimi, DurationsAndEfficiency)
+{
+    const QDateTime bas(QDate(2026, 3, 2), QTime(8, 0)), bit(QDate(2026, 3, 2), QTime(17, 0));
+    const GunUretimSuresi s = gunUretimSuresi(bas, bit, 60);
+    EXPECT_EQ(s.brut, 540);
+    EXPECT_EQ(s.net, 480);
+    EXPECT_EQ(gunUretimSuresi(bas, bit, 60, 30).net, 450);
+    EXPECT_DOUBLE_EQ(gunUretimVerimi(480, 450, 80).value_or(-1), 80);
+    EXPECT_FALSE(gunUretimVerimi(480, 0, 80));
+    EXPECT_FALSE(gunUretimVerimi(480, 450, 0));
+}
+
+// A1's tree: 0.25 KG of A2 from D2 and 2 of semi-finished A3 from D1 per piece, by-product A4 0.1 a piece;
+// a plan of 1000 from Monday 08:00 whose first day is 480 pieces from 08:00 to 17:00.
+class GunUretimiTest : public GunPlaniDbTest
+{
+protected:
+    void SetUp() override
+    {
+        GunPlaniDbTest::SetUp();
+        for (const char* s : {"INSERT INTO URETIMRECETESI (STOKKODU, MIKTAR, BIRIM) VALUES ('A1', 1, 'AD')",
+                              "UPDATE STOKKART SET BIRIM = 'KG' WHERE STOKKODU = 'A2'",
+                              "INSERT INTO URETIMTARVO (ID, PARENTID, STOKKODU, DEPOKODU, MIKTAR, TIP) "
+                              "VALUES (1, NULL, 'A1', 'D1', 1, 0)",
+                              "INSERT INTO URETIMTARVO (ID, PARENTID, STOKKODU, DEPOKODU, MIKTAR, TIP) "
+                              "VALUES (2, 1, 'A2', 'D2', 0.25, 2)",
+                              "INSERT INTO URETIMTARVO (ID, PARENTID, STOKKODU, DEPOKODU, MIKTAR, TIP) "
+                              "VALUES (3, 1, 'A3', 'D1', 2, 1)",
+                              "INSERT INTO URETIMTARVO (ID, PARENTID, STOKKODU, DEPOKODU, MIKTAR, TIP) "
+                              "VALUES (4, 3, 'A5', 'D1', 7, 2)",
+                              "INSERT INTO RECETEYANURUN (STOKKODU, YANURUNSTOKKODU, MIKTAR, BIRIM) VALUES "
+                              "('A1', 'A4', 0.1, 'AD')",
+                              "INSERT INTO URETIMDURUSKODU (DURUSKODU, DURUSTANIMI) VALUES ('AR', 'Arıza')"})
+            sql(QString::fromUtf8(s));
+        QString hata;
+        plan_ = planla("A1", 1000, "2026-03-02 08:00", &hata);
+        ASSERT_GT(plan_, 0) << hata.toStdString();
+        gun_ = deger(QStringLiteral("SELECT MIN(ID) FROM YARPLANGUN")).toInt();
+    }
+    // Inserts the production of the first day as the window does; its id.
+    int uretimEkle(QString* hata = nullptr)
+    {
+        GunUretimBasligi b;
+        EXPECT_TRUE(gunUretimBasligi(QStringLiteral("pData"), gun_, b));
+        kivra::db::FbStatement ekle(
+            QStringLiteral("pData"),
+            QStringLiteral(
+                "INSERT INTO URETIM (LOTNO, TARIH, URUNKODU, BIRIM, MIKTAR, DEPOKODU, BASLAMA, BITIS, "
+                "BRUTSURE, MOLA, NETSURE, YMGUNID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "RETURNING ID"));
+        kivra::db::TransactionScope birim;
+        if (!ekle.execute({QStringLiteral("L%1").arg(++lot_), b.tarih, b.urunKodu, b.birim, b.miktar,
+                           b.depoKodu, b.baslama, b.bitis, b.sure.brut, b.sure.mola, b.sure.net, b.gunId})) {
+            if (hata) *hata = ekle.lastUserMessage();
+            return 0;
+        }
+        const int id = ekle.value(0).toInt();
+        EXPECT_TRUE(birim.commit());
+        return id;
+    }
+    QStringList gunSatiri()
+    {
+        return satirlar(
+            QStringLiteral("SELECT G.URET, G.URETIMMIKTARI, G.DURUSTOPLAMI, P.URETIM FROM YARPLANGUN G "
+                           "JOIN YARIMAMULPLANLAMATARVO P ON P.ID = G.YMID WHERE G.ID = %1")
+                .arg(gun_));
+    }
+    int plan_ = 0, gun_ = 0, lot_ = 0;
+};
+
+// The header a day row starts with, the fill from the tree and the plan (once), the ledger, the day row's
+// totals kept from the productions and their stops, one production per day row.
+TEST_F(GunUretimiTest, ADayRowIsProducedOnceAndPostsItsRows)
+{
+    GunUretimBasligi b;
+    ASSERT_TRUE(gunUretimBasligi(QStringLiteral("pData"), gun_, b));
+    EXPECT_EQ(b.urunKodu, QStringLiteral("A1"));
+    EXPECT_EQ(b.tarih, QDate(2026, 3, 2));
+    EXPECT_EQ(b.miktar, 480);
+    EXPECT_EQ(b.depoKodu, QStringLiteral("D1"));
+    EXPECT_EQ(b.sure.brut, 540);
+    EXPECT_EQ(b.sure.mola, 60);
+    EXPECT_EQ(b.sure.net, 480);
+    EXPECT_EQ(gunUretimi(QStringLiteral("pData"), gun_), 0);
+
+    // A labour resource of the plan's first operation too: each row takes its own operation's capacity.
+    sql(QStringLiteral("INSERT INTO IKATANIMLARI (KAYNAKKODU, KAYNAKTANIMI) VALUES ('IK2', 'Kesimci')"));
+    sql(QStringLiteral(
+            "INSERT INTO OPERIKAPLAN (YMID, OPERID, KAYNAKKODU, SICILNO) SELECT %1, MIN(ID), 'IK2', 'P1' "
+            "FROM OPERLISTEPLAN WHERE YMID = %1")
+            .arg(plan_));
+
+    const int id = uretimEkle();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(gunUretimi(QStringLiteral("pData"), gun_), id);
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT YMTARVOID, COALESCE(YARIMAMULPLANID, 0) FROM URETIM")),
+              QStringList({QStringLiteral("%1|0").arg(plan_)}));
+    EXPECT_EQ(gunSatiri(), QStringList({"1|480|0|1"}));
+
+    UretimDolumu d = gunUretiminiDoldur(QStringLiteral("pData"), id);
+    ASSERT_EQ(d.durum, UretimDolumu::Tamam) << d.hata.toStdString();
+    EXPECT_EQ(
+        satirlar(QStringLiteral("SELECT STOKKODU, DEPOKODU, BIRIM, MIKTAR, TARIH FROM URETIMMALZEMELERI "
+                                "ORDER BY ID")),
+        QStringList({"A2|D2|KG|120|2026-03-02", "A3|D1|AD|960|2026-03-02"}));
+    EXPECT_EQ(
+        satirlar(QStringLiteral("SELECT OPERASYONKODU, SAATKAPASITE, MIKTAR, BRUTSURE, DURUSSURE, NETSURE "
+                                "FROM OPERLISTEURETIM ORDER BY ID")),
+        QStringList({"KES|120|480|540|60|480", "BOY|60|480|540|60|480"}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT MAKINAKODU FROM URETIMMAKINA")), QStringList({"M1"}));
+    EXPECT_EQ(
+        satirlar(QStringLiteral("SELECT IKAKODU, COALESCE(SICILNO, '-'), SAATKAPASITE, MIKTAR, NETSURE FROM "
+                                "URETIMPERSONEL ORDER BY IKAKODU")),
+        QStringList({"IK1|-|60|480|480", "IK2|P1|120|480|480"}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT STOKKODU, MIKTAR, LOTNO, DEPOKODU, TARIH FROM URETIMYANURUN")),
+              QStringList({"A4|48|L1|D1|2026-03-02"}));
+    EXPECT_EQ(
+        satirlar(QStringLiteral("SELECT STOKKODU, ISLEM, GIRENMIKTAR, CIKANMIKTAR, DEPOKODU, TARIH FROM "
+                                "STOKHAREKET ORDER BY STOKKODU")),
+        QStringList({"A1|G|480|0|D1|2026-03-02", "A2|C|0|120|D2|2026-03-02", "A3|C|0|960|D1|2026-03-02",
+                     "A4|G|48|0|D1|2026-03-02"}));
+    d = gunUretiminiDoldur(QStringLiteral("pData"), id);
+    EXPECT_EQ(d.malzeme + d.operasyon + d.personel + d.yanUrun, 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM URETIMMALZEMELERI")).toInt(), 2);
+
+    // A stop of 30 net minutes: the header and the day row follow.
+    QString hata;
+    ASSERT_TRUE(
+        kivra::db::execInUnit(QStringLiteral("pData"),
+                              QStringLiteral("INSERT INTO URETIMDURUSLARI (URETIMID, DURUSKODU, BASLAMA, "
+                                             "BITIS, BRUTSURE, NETSURE) VALUES (?, 'AR', '2026-03-02 "
+                                             "10:00', '2026-03-02 10:30', 30, 30)"),
+                              {id}, &hata))
+        << hata.toStdString();
+    EXPECT_EQ(yordam("SP_DURUSTOPLAMI", {"YIX"}, {id}, {"DTOPLAM"}), QStringLiteral("30"));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT DURUSSURE, NETSURE FROM URETIM")), QStringList({"30|450"}));
+    EXPECT_EQ(gunSatiri(), QStringList({"1|480|30|1"}));
+
+    // One production per day row, also when a second workstation tries; the plan keeps its productions.
+    EXPECT_EQ(uretimEkle(&hata), 0);
+    EXPECT_EQ(hata, QStringLiteral("Bu Gün Planı için Üretim Kaydı Daha Önce Yapılmıştır..."));
+    EXPECT_FALSE(kivra::db::execInUnit(QStringLiteral("pData"),
+                                       QStringLiteral("DELETE FROM YARIMAMULPLANLAMATARVO WHERE ID = ?"),
+                                       {plan_}, &hata));
+    EXPECT_TRUE(hata.contains(QStringLiteral("Üretim Kaydı Vardır"))) << hata.toStdString();
+
+    ASSERT_TRUE(kivra::db::execInUnit(QStringLiteral("pData"),
+                                      QStringLiteral("DELETE FROM URETIM WHERE ID = ?"), {id}, &hata));
+    EXPECT_EQ(gunSatiri(), QStringList({"0|0|0|0"}));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM STOKHAREKET")).toInt(), 0);
+}
+
+// Wastage from the tree once, then the rows of quantity 0 removed.
+TEST_F(GunUretimiTest, WastageFromTheTreeAndZeroRowsRemoved)
+{
+    const int id = uretimEkle();
+    ASSERT_GT(id, 0);
+    UretimDolumu d = gunFireleriniAktar(QStringLiteral("pData"), id);
+    ASSERT_EQ(d.durum, UretimDolumu::Tamam) << d.hata.toStdString();
+    EXPECT_EQ(d.fire, 2);
+    EXPECT_EQ(gunFireleriniAktar(QStringLiteral("pData"), id).fire, 0);
+    QString hata;
+    ASSERT_TRUE(kivra::db::execInUnit(
+        QStringLiteral("pData"),
+        QStringLiteral("UPDATE URETIMFIREHURDALARI SET MIKTAR = 5 WHERE STOKKODU = 'A3'"), {}, &hata));
+    EXPECT_EQ(sifirFireleriSil(QStringLiteral("pData"), id, &hata), 1) << hata.toStdString();
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT STOKKODU, MIKTAR, DEPOKODU, TARIH FROM URETIMFIREHURDALARI")),
+              QStringList({"A3|5|D1|2026-03-02"}));
 }
