@@ -45,7 +45,7 @@ void ihtiyacNetSutunlari(DataGrid* izgara, const StokDurumu* durum, const QStrin
 namespace
 {
 
-QPushButton* planDugmesi(const QString& metin, QHBoxLayout* satir)
+QPushButton* malzemePlaniDugmesi(const QString& metin, QHBoxLayout* satir)
 {
     auto* d = new QPushButton(metin);
     satir->addWidget(d);
@@ -53,7 +53,7 @@ QPushButton* planDugmesi(const QString& metin, QHBoxLayout* satir)
 }
 
 // A tab with a grid over `ds` and a row of buttons under it.
-QHBoxLayout* planSekmesi(QTabWidget* sekmeler, const QString& baslik, DataGrid* izgara)
+QHBoxLayout* malzemePlaniSekmesi(QTabWidget* sekmeler, const QString& baslik, DataGrid* izgara)
 {
     auto* w = new QWidget;
     auto* d = new QVBoxLayout(w);
@@ -114,14 +114,15 @@ MalzemePlaniSekmeleri::MalzemePlaniSekmeleri(KivraForm* pencere, QTabWidget* sek
         tedarikciSec();
         return dtPlanDetay->text(QStringLiteral("TEDARIKCIKODU"));
     });
-    auto* d2 = planSekmesi(sekmeler, QStringLiteral("Malzeme İhtiyaçları"), gridDetay);
-    connect(planDugmesi(QStringLiteral("Malzeme ve Yarı Mamul İhtiyaçlarını Hesapla..."), d2),
+    auto* d2 = malzemePlaniSekmesi(sekmeler, QStringLiteral("Malzeme İhtiyaçları"), gridDetay);
+    connect(malzemePlaniDugmesi(QStringLiteral("Malzeme ve Yarı Mamul İhtiyaçlarını Hesapla..."), d2),
             &QPushButton::clicked, this, &MalzemePlaniSekmeleri::patlat);
     d2->addStretch(1);
-    connect(planDugmesi(QStringLiteral("Sonraki Adıma Geç"), d2), &QPushButton::clicked, this, [this] {
-        sekmeler_->setCurrentIndex(ilkSekme + 1);
-        toplamlariHesapla();
-    });
+    connect(malzemePlaniDugmesi(QStringLiteral("Sonraki Adıma Geç"), d2), &QPushButton::clicked, this,
+            [this] {
+                sekmeler_->setCurrentIndex(ilkSekme + 1);
+                toplamlariHesapla();
+            });
 
     gridToplam = new DataGrid;
     gridToplam->setDataSet(dtPlanToplam);
@@ -136,15 +137,16 @@ MalzemePlaniSekmeleri::MalzemePlaniSekmeleri(KivraForm* pencere, QTabWidget* sek
          {QStringLiteral("BEKLEYEN"), QStringLiteral("Satınalma Siparişi Açılmış Miktar")},
          {QStringLiteral("ACILACAKMIKTAR"),
           QStringLiteral("Açılması Gereken Satınalma Sipariş Miktarı/Üretilecek Yarı Mamul Miktarı")}});
-    auto* d3 =
-        planSekmesi(sekmeler, QStringLiteral("Kumulatif Malzeme ve Yarı Mamul İhtiyaçları"), gridToplam);
-    connect(planDugmesi(QStringLiteral("Kümülatif Malzeme İhtiyaçları"), d3), &QPushButton::clicked, this,
-            &MalzemePlaniSekmeleri::toplamlariHesapla);
+    auto* d3 = malzemePlaniSekmesi(sekmeler, QStringLiteral("Kumulatif Malzeme ve Yarı Mamul İhtiyaçları"),
+                                   gridToplam);
+    connect(malzemePlaniDugmesi(QStringLiteral("Kümülatif Malzeme İhtiyaçları"), d3), &QPushButton::clicked,
+            this, &MalzemePlaniSekmeleri::toplamlariHesapla);
     d3->addStretch(1);
-    connect(planDugmesi(QStringLiteral("Sonraki Adıma Geç"), d3), &QPushButton::clicked, this, [this] {
-        sekmeler_->setCurrentIndex(ilkSekme + 2);
-        yariMamulDahilEt();
-    });
+    connect(malzemePlaniDugmesi(QStringLiteral("Sonraki Adıma Geç"), d3), &QPushButton::clicked, this,
+            [this] {
+                sekmeler_->setCurrentIndex(ilkSekme + 2);
+                yariMamulDahilEt();
+            });
 
     gridYm = new DataGrid;
     gridYm->setDataSet(dtPlanYm);
@@ -155,14 +157,16 @@ MalzemePlaniSekmeleri::MalzemePlaniSekmeleri(KivraForm* pencere, QTabWidget* sek
                         {QStringLiteral("STOKBAKIYE"), QStringLiteral("Stok Miktarı")},
                         {QStringLiteral("BEKLEYEN"), QStringLiteral("Satın Almada Bekleyen Miktar")},
                         {QStringLiteral("IHTIYACMIKTARI"), QStringLiteral("İhtiyaç Miktarı")}});
-    auto* d4 =
-        planSekmesi(sekmeler, QStringLiteral("Kümülatif Malzeme İhtiyaçları(Yarı Mamulller Dahil)"), gridYm);
-    connect(planDugmesi(QStringLiteral("Yarı mamullerdeki malzeme ihtiyaçlarınıda dahil ederek Malzeme "
-                                       "İhtiyaçlarını Hesapla"),
-                        d4),
-            &QPushButton::clicked, this, &MalzemePlaniSekmeleri::yariMamulDahilEt);
+    auto* d4 = malzemePlaniSekmesi(
+        sekmeler, QStringLiteral("Kümülatif Malzeme İhtiyaçları(Yarı Mamulller Dahil)"), gridYm);
+    connect(
+        malzemePlaniDugmesi(QStringLiteral("Yarı mamullerdeki malzeme ihtiyaçlarınıda dahil ederek Malzeme "
+                                           "İhtiyaçlarını Hesapla"),
+                            d4),
+        &QPushButton::clicked, this, &MalzemePlaniSekmeleri::yariMamulDahilEt);
     d4->addStretch(1);
-    raporDugmesi = planDugmesi(QStringLiteral("Satınalma Siparişlerini Açmak için Sonraki Adıma Geç"), d4);
+    raporDugmesi =
+        malzemePlaniDugmesi(QStringLiteral("Satınalma Siparişlerini Açmak için Sonraki Adıma Geç"), d4);
     connect(raporDugmesi, &QPushButton::clicked, this, &MalzemePlaniSekmeleri::raporlaraGec);
 }
 

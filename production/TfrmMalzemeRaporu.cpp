@@ -23,9 +23,9 @@ using namespace kivra::uretim;
 
 namespace
 {
-const QString kPlanPenceresi = QStringLiteral("TfrmPlanSatinalma");
+const QString kPlanSatinalmaPenceresi = QStringLiteral("TfrmPlanSatinalma");
 
-DataSet* raporVerisi(QObject* parent, const char* ad, const QString& sql)
+DataSet* malzemeRaporVerisi(QObject* parent, const char* ad, const QString& sql)
 {
     auto* ds = new DataSet(parent);
     ds->setObjectName(QLatin1String(ad));
@@ -34,8 +34,8 @@ DataSet* raporVerisi(QObject* parent, const char* ad, const QString& sql)
     return ds;
 }
 
-DataGrid* raporIzgarasi(DataSet* ds, const QList<QPair<QString, QString>>& sutunlar,
-                        const std::function<void(DataGrid*)>& hesaplanan = {})
+DataGrid* malzemeRaporIzgarasi(DataSet* ds, const QList<QPair<QString, QString>>& sutunlar,
+                               const std::function<void(DataGrid*)>& hesaplanan = {})
 {
     auto* g = new DataGrid;
     g->setDataSet(ds);
@@ -55,24 +55,24 @@ TfrmMalzemeRaporu::TfrmMalzemeRaporu(QWidget* parent) : KivraForm(FormKodu, pare
         QStringLiteral("SELECT A.ID, A.TARIH, A.SICILNO, P.ADI, P.SOYADI, A.SATINALMA FROM PLANANA A "
                        "LEFT JOIN PERSONEL P ON P.SICILNO = A.SICILNO ORDER BY A.ID"));
     dtPlanlar->setUpdateTable(QStringLiteral("PLANANA"), {QStringLiteral("ID")});
-    dtIhtiyac =
-        raporVerisi(this, "dtIhtiyac",
-                    QStringLiteral("SELECT P.STOKKODU, K.STOKCINSI, P.MIKTAR FROM SP_PLANYMDAHIL(:ID) P LEFT "
-                                   "JOIN STOKKART K ON K.STOKKODU = P.STOKKODU"));
+    dtIhtiyac = malzemeRaporVerisi(
+        this, "dtIhtiyac",
+        QStringLiteral("SELECT P.STOKKODU, K.STOKCINSI, P.MIKTAR FROM SP_PLANYMDAHIL(:ID) P LEFT "
+                       "JOIN STOKKART K ON K.STOKKODU = P.STOKKODU"));
     dtIhtiyac->setMaster(dtPlanlar, {{QStringLiteral("ID"), QStringLiteral("ID")}});
-    dtYariMamul = raporVerisi(
+    dtYariMamul = malzemeRaporVerisi(
         this, "dtYariMamul",
         QStringLiteral(
             "SELECT P.TIP, P.STOKKODU, K.STOKCINSI, P.MIKTAR FROM SP_PLANMALZEMEIHTIYAC(:ID) P LEFT JOIN "
             "STOKKART K ON K.STOKKODU = P.STOKKODU WHERE P.TIP = 'Yarı Mamul'"));
     dtYariMamul->setMaster(dtPlanlar, {{QStringLiteral("ID"), QStringLiteral("ID")}});
-    dtSiparisler = raporVerisi(
+    dtSiparisler = malzemeRaporVerisi(
         this, "dtSiparisler",
         QStringLiteral(
             "SELECT T.ID, T.EMIRNO, T.TALEPTARIHI, T.TEDARIKCIKODU, C.UNVANI AS TEDARIKCIADI, T.OZELKOD, "
             "T.GRUPKODU, T.TALEPOK, T.KAPAT, T.TALEPZAMANI FROM TALEP T LEFT JOIN CARIKART C ON "
             "C.HESAPKODU = T.TEDARIKCIKODU WHERE T.PLANLAMADANGELENID = :ID ORDER BY T.ID"));
-    dtSiparisSatirlari = raporVerisi(
+    dtSiparisSatirlari = malzemeRaporVerisi(
         this, "dtSiparisSatirlari",
         QStringLiteral(
             "SELECT X.*, X.MIKTAR - X.GELENMIKTAR AS KALANMIKTAR FROM (SELECT L.ID, L.STOKKODU, "
@@ -89,10 +89,10 @@ TfrmMalzemeRaporu::TfrmMalzemeRaporu(QWidget* parent) : KivraForm(FormKodu, pare
     for (auto b : {DataNavigator::Insert, DataNavigator::Edit, DataNavigator::Post, DataNavigator::Cancel})
         gezgin->action(b)->setVisible(false);
     ustDuzen->addWidget(gezgin);
-    gridPlanlar = raporIzgarasi(dtPlanlar, {{QStringLiteral("TARIH"), QStringLiteral("Tarih")},
-                                            {QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
-                                            {QStringLiteral("ADI"), QStringLiteral("Adı")},
-                                            {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}});
+    gridPlanlar = malzemeRaporIzgarasi(dtPlanlar, {{QStringLiteral("TARIH"), QStringLiteral("Tarih")},
+                                                   {QStringLiteral("SICILNO"), QStringLiteral("Sicil No")},
+                                                   {QStringLiteral("ADI"), QStringLiteral("Adı")},
+                                                   {QStringLiteral("SOYADI"), QStringLiteral("Soyadı")}});
     gridPlanlar->setSelectionBehavior(QAbstractItemView::SelectRows);
     ustDuzen->addWidget(gridPlanlar, 1);
     araVeBulEkle(gridPlanlar);
@@ -101,17 +101,17 @@ TfrmMalzemeRaporu::TfrmMalzemeRaporu(QWidget* parent) : KivraForm(FormKodu, pare
     auto* s1 = new QWidget;
     auto* d1 = new QVBoxLayout(s1);
     gridIhtiyac =
-        raporIzgarasi(dtIhtiyac,
-                      {{QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
-                       {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
-                       {QStringLiteral("MIKTAR"), QStringLiteral("Miktar")},
-                       {QStringLiteral("STOKBAKIYE"), QStringLiteral("Stok Miktarı")},
-                       {QStringLiteral("BEKLEYEN"), QStringLiteral("Satınalma Bekleyen")},
-                       {QStringLiteral("ACILACAKMIKTAR"), QStringLiteral("Açılacak Sipariş Miktarı")}},
-                      [this](DataGrid* g) {
-                          ihtiyacNetSutunlari(g, &durum_, QStringLiteral("ACILACAKMIKTAR"),
-                                              IhtiyacNetKurali::StokVeBekleyen);
-                      });
+        malzemeRaporIzgarasi(dtIhtiyac,
+                             {{QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
+                              {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
+                              {QStringLiteral("MIKTAR"), QStringLiteral("Miktar")},
+                              {QStringLiteral("STOKBAKIYE"), QStringLiteral("Stok Miktarı")},
+                              {QStringLiteral("BEKLEYEN"), QStringLiteral("Satınalma Bekleyen")},
+                              {QStringLiteral("ACILACAKMIKTAR"), QStringLiteral("Açılacak Sipariş Miktarı")}},
+                             [this](DataGrid* g) {
+                                 ihtiyacNetSutunlari(g, &durum_, QStringLiteral("ACILACAKMIKTAR"),
+                                                     IhtiyacNetKurali::StokVeBekleyen);
+                             });
     d1->addWidget(gridIhtiyac, 1);
     auto* dugmeler1 = new QHBoxLayout;
     auto* belirle = new QPushButton(QStringLiteral("Satın Alma Siparişi İçin Tedarikçileri Belirle..."));
@@ -121,17 +121,17 @@ TfrmMalzemeRaporu::TfrmMalzemeRaporu(QWidget* parent) : KivraForm(FormKodu, pare
     d1->addLayout(dugmeler1);
     sekmeler->addTab(s1, QStringLiteral("Malzeme İhtiyacı(Yarı Mamuldeki  Malzemeler Dahil)"));
 
-    gridYariMamul = raporIzgarasi(dtYariMamul,
-                                  {{QStringLiteral("TIP"), QStringLiteral("Ürün Tipi")},
-                                   {QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
-                                   {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
-                                   {QStringLiteral("MIKTAR"), QStringLiteral("Miktar")},
-                                   {QStringLiteral("STOKBAKIYE"), QStringLiteral("Stok Miktarı")},
-                                   {QStringLiteral("IHTIYAC"), QStringLiteral("İhtiyaç Miktarı")}},
-                                  [this](DataGrid* g) {
-                                      ihtiyacNetSutunlari(g, &durum_, QStringLiteral("IHTIYAC"),
-                                                          IhtiyacNetKurali::YalnizStok);
-                                  });
+    gridYariMamul = malzemeRaporIzgarasi(dtYariMamul,
+                                         {{QStringLiteral("TIP"), QStringLiteral("Ürün Tipi")},
+                                          {QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
+                                          {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
+                                          {QStringLiteral("MIKTAR"), QStringLiteral("Miktar")},
+                                          {QStringLiteral("STOKBAKIYE"), QStringLiteral("Stok Miktarı")},
+                                          {QStringLiteral("IHTIYAC"), QStringLiteral("İhtiyaç Miktarı")}},
+                                         [this](DataGrid* g) {
+                                             ihtiyacNetSutunlari(g, &durum_, QStringLiteral("IHTIYAC"),
+                                                                 IhtiyacNetKurali::YalnizStok);
+                                         });
     sekmeler->addTab(gridYariMamul, QStringLiteral("Yarı Mamul İhtiyaçları"));
 
     auto* s3 = new QWidget;
@@ -143,27 +143,28 @@ TfrmMalzemeRaporu::TfrmMalzemeRaporu(QWidget* parent) : KivraForm(FormKodu, pare
     dugmeler3->addStretch(1);
     d3->addLayout(dugmeler3);
     auto* siparisBolme = new QSplitter(Qt::Vertical, s3);
-    raporIzgarasi(dtSiparisler, {{QStringLiteral("EMIRNO"), QStringLiteral("Talep No")},
-                                 {QStringLiteral("TALEPTARIHI"), QStringLiteral("Talep Tarihi")},
-                                 {QStringLiteral("TEDARIKCIKODU"), QStringLiteral("Tedarikçi Kodu")},
-                                 {QStringLiteral("TEDARIKCIADI"), QStringLiteral("Tedarikçi Tanımı")},
-                                 {QStringLiteral("OZELKOD"), QStringLiteral("Özel Kod")},
-                                 {QStringLiteral("GRUPKODU"), QStringLiteral("Grup Kodu")},
-                                 {QStringLiteral("TALEPOK"), QStringLiteral("OK")},
-                                 {QStringLiteral("KAPAT"), QStringLiteral("Kapat")},
-                                 {QStringLiteral("TALEPZAMANI"), QStringLiteral("Talep Zamanı")}})
+    malzemeRaporIzgarasi(dtSiparisler, {{QStringLiteral("EMIRNO"), QStringLiteral("Talep No")},
+                                        {QStringLiteral("TALEPTARIHI"), QStringLiteral("Talep Tarihi")},
+                                        {QStringLiteral("TEDARIKCIKODU"), QStringLiteral("Tedarikçi Kodu")},
+                                        {QStringLiteral("TEDARIKCIADI"), QStringLiteral("Tedarikçi Tanımı")},
+                                        {QStringLiteral("OZELKOD"), QStringLiteral("Özel Kod")},
+                                        {QStringLiteral("GRUPKODU"), QStringLiteral("Grup Kodu")},
+                                        {QStringLiteral("TALEPOK"), QStringLiteral("OK")},
+                                        {QStringLiteral("KAPAT"), QStringLiteral("Kapat")},
+                                        {QStringLiteral("TALEPZAMANI"), QStringLiteral("Talep Zamanı")}})
         ->setParent(siparisBolme);
-    raporIzgarasi(dtSiparisSatirlari, {{QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
-                                       {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
-                                       {QStringLiteral("BIRIM"), QStringLiteral("Birim")},
-                                       {QStringLiteral("MIKTAR"), QStringLiteral("Miktar")},
-                                       {QStringLiteral("BIRIMFIYAT"), QStringLiteral("Birim Fiyat")},
-                                       {QStringLiteral("PARABIRIMI"), QStringLiteral("Para Bİrimi")},
-                                       {QStringLiteral("TERMINTARIHI"), QStringLiteral("Termin Tarihi")},
-                                       {QStringLiteral("GELENMIKTAR"), QStringLiteral("Gelen Miktar")},
-                                       {QStringLiteral("KALANMIKTAR"), QStringLiteral("Kalan Miktar")},
-                                       {QStringLiteral("TALEPOK"), QStringLiteral("OK")},
-                                       {QStringLiteral("KAPATILDI"), QStringLiteral("Kapat")}})
+    malzemeRaporIzgarasi(dtSiparisSatirlari,
+                         {{QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
+                          {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
+                          {QStringLiteral("BIRIM"), QStringLiteral("Birim")},
+                          {QStringLiteral("MIKTAR"), QStringLiteral("Miktar")},
+                          {QStringLiteral("BIRIMFIYAT"), QStringLiteral("Birim Fiyat")},
+                          {QStringLiteral("PARABIRIMI"), QStringLiteral("Para Bİrimi")},
+                          {QStringLiteral("TERMINTARIHI"), QStringLiteral("Termin Tarihi")},
+                          {QStringLiteral("GELENMIKTAR"), QStringLiteral("Gelen Miktar")},
+                          {QStringLiteral("KALANMIKTAR"), QStringLiteral("Kalan Miktar")},
+                          {QStringLiteral("TALEPOK"), QStringLiteral("OK")},
+                          {QStringLiteral("KAPATILDI"), QStringLiteral("Kapat")}})
         ->setParent(siparisBolme);
     d3->addWidget(siparisBolme, 1);
     sekmeler->addTab(s3, QStringLiteral("Planlamay Göre Açılan Siparişlerim Listesi"));
@@ -240,7 +241,7 @@ void TfrmMalzemeRaporu::tedarikcileriBelirle()
     }
     // Plan-based purchasing receives the plan and its quantities to buy; it marks the plan purchased in the
     // unit that opens the orders.
-    auto* w = qobject_cast<KivraForm*>(Dmo->formlar().instance(kPlanPenceresi));
+    auto* w = qobject_cast<KivraForm*>(Dmo->formlar().instance(kPlanSatinalmaPenceresi));
     if (!w) {
         Dmo->Mesaj(QStringLiteral("Plana Göre Satınalma Penceresi Henüz Kullanılamamaktadır..."));
         return;

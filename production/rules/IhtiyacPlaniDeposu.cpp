@@ -115,8 +115,9 @@ bool ihtiyacSatirlariniYaz(const QString& baglanti, const QString& tablo, int pl
     return true;
 }
 
-bool toplamlariOku(const QString& baglanti, const QString& sorgu, const QVector<QVariant>& girdiler,
-                   const StokDurumu& durum, std::vector<PlanToplami>& satirlar, QString* hata)
+bool planToplamSatirlariniOku(const QString& baglanti, const QString& sorgu,
+                              const QVector<QVariant>& girdiler, const StokDurumu& durum,
+                              std::vector<PlanToplami>& satirlar, QString* hata)
 {
     satirlar.clear();
     return ihtiyacOku(
@@ -221,15 +222,15 @@ IhtiyacYazimi ihtiyacTablosunaYaz(const QString& baglanti, IhtiyacTablosu tablo,
 bool planToplamlariOku(const QString& baglanti, int planId, const StokDurumu& durum,
                        std::vector<PlanToplami>& satirlar, QString* hata)
 {
-    return toplamlariOku(baglanti,
-                         QStringLiteral("SELECT TIP, STOKKODU, MIKTAR FROM SP_PLANMALZEMEIHTIYAC(?)"),
-                         {planId}, durum, satirlar, hata);
+    return planToplamSatirlariniOku(
+        baglanti, QStringLiteral("SELECT TIP, STOKKODU, MIKTAR FROM SP_PLANMALZEMEIHTIYAC(?)"), {planId},
+        durum, satirlar, hata);
 }
 
 bool ihtiyacToplamlariOku(const QString& baglanti, IhtiyacTablosu tablo, const StokDurumu& durum,
                           std::vector<PlanToplami>& satirlar, QString* hata)
 {
-    return toplamlariOku(
+    return planToplamSatirlariniOku(
         baglanti, QStringLiteral("SELECT TIP, STOKKODU, MIKTAR FROM SP_%1").arg(ihtiyacTabloAdi(tablo)), {},
         durum, satirlar, hata);
 }
@@ -255,8 +256,9 @@ bool yariMamulDahilEt(const QString& baglanti, const ReceteKitabi& kitap, int pl
 bool planYmToplamlariOku(const QString& baglanti, int planId, const StokDurumu& durum,
                          std::vector<PlanToplami>& satirlar, QString* hata)
 {
-    return toplamlariOku(baglanti, QStringLiteral("SELECT '', STOKKODU, MIKTAR FROM SP_PLANYMDAHIL(?)"),
-                         {planId}, durum, satirlar, hata);
+    return planToplamSatirlariniOku(baglanti,
+                                    QStringLiteral("SELECT '', STOKKODU, MIKTAR FROM SP_PLANYMDAHIL(?)"),
+                                    {planId}, durum, satirlar, hata);
 }
 
 } // namespace kivra::uretim
