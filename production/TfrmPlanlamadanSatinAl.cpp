@@ -151,11 +151,13 @@ void TfrmPlanlamadanSatinAl::emirleriAc()
                            "Devam Etmek İstediğinizden Eminmisiniz..?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    QString hata;
-    if (uretim::satinalmaEmirleriAc(QStringLiteral("pData"), Dmo->Oturum.KullaniciSicilNo, &hata) < 0) {
-        Dmo->ui().error(hata);
+    const satinalma::TopluTalepSonucu sonuc =
+        uretim::satinalmaEmirleriAc(QStringLiteral("pData"), Dmo->Oturum.KullaniciSicilNo);
+    if (sonuc.durum == satinalma::TopluTalepSonucu::Hata) {
+        Dmo->ui().error(sonuc.hata);
         return;
     }
-    Dmo->Mesaj(QStringLiteral("Satın Alma Talepleri Açılmıştır...."));
-    close();
+    const QStringList metin = satinalma::topluTalepMetni(sonuc).split(QLatin1Char('\n'));
+    Dmo->Mesaj(metin.value(0), metin.value(1), metin.value(2));
+    if (sonuc.durum == satinalma::TopluTalepSonucu::Acildi) close();
 }

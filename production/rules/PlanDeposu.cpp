@@ -114,42 +114,43 @@ bool satinalmaCizelgesiKur(const QString& baglanti, const QDate& tarih, QString*
     return false;
 }
 
-int satinalmaEmirleriAc(const QString& baglanti, const QString& sicilNo, QString* hata)
+satinalma::TopluTalepSonucu satinalmaEmirleriAc(const QString& baglanti, const QString& sicilNo)
 {
-    const auto hataVer = [hata](const FbStatement& q) {
-        if (hata) *hata = q.lastUserMessage();
-        return -1;
+    satinalma::TopluTalepSonucu sonuc;
+    const auto hataVer = [&sonuc](const QString& metin) {
+        sonuc = satinalma::TopluTalepSonucu{};
+        sonuc.hata = metin;
+        return sonuc;
     };
     kivra::db::TransactionScope birim(baglanti);
     FbStatement oku(baglanti,
-                    QStringLiteral("SELECT TEDARIKCIKODU, TARIH, STOKKODU, BIRIM, MIKTAR, PARABIRIMI, "
-                                   "BIRIMFIYAT, TERMINTARIHI FROM YMPLANSATINALMA WHERE MIKTAR > 0 ORDER BY "
-                                   "TEDARIKCIKODU NULLS FIRST, ID"));
-    std::vector<QVector<QVariant>> satirlar;
-    if (!oku.fetchAll({}, [&](QVector<QVariant>&& r) { satirlar.push_back(std::move(r)); }))
-        return hataVer(oku);
-    FbStatement baslik(baglanti,
-                       QStringLiteral("INSERT INTO TALEP (TEDARIKCIKODU, TALEPTARIHI, OZELKOD, SICILNO, "
-                                      "ONAYSICILNO, ONAYZAMANI, TALEPOK) VALUES (?, ?, 'YM.Pl.', ?, ?, "
-                                      "CURRENT_TIMESTAMP, 1) RETURNING ID"));
-    FbStatement satir(baglanti,
-                      QStringLiteral("INSERT INTO TALEPLER (TALEPID, STOKKODU, BIRIM, MIKTAR, TALEPTARIHI, "
-                                     "PARABIRIMI, BIRIMFIYAT, TERMINTARIHI, TALEPOK) VALUES (?, ?, ?, ?, ?, "
-                                     "?, ?, ?, 1)"));
-    int emirler = 0;
-    QVariant talep;
-    for (size_t i = 0; i < satirlar.size(); ++i) {
-        const QVector<QVariant>& r = satirlar[i];
-        if (i == 0 || r[0].toString() != satirlar[i - 1][0].toString()) {
-            if (!baslik.execute({r[0], r[1], sicilNo, sicilNo})) return hataVer(baslik);
-            talep = baslik.value(0);
-            ++emirler;
-        }
-        if (!satir.execute({talep, r[2], r[3], r[4], r[1], r[5], r[6], r[7]})) return hataVer(satir);
-    }
-    if (birim.commit()) return emirler;
-    if (hata) *hata = birim.lastError();
-    return -1;
+                    QStringLiteral("SELECT STOKKODU, TEDARIKCIKODU, BIRIM, TARIH, MIKTAR, PARABIRIMI, "
+                                   "BIRIMFIYAT, TERMINTARIHI FROM YMPLANSATINALMA WHERE MIKTAR > 0 "
+                                   "ORDER BY ID"));
+    std::vector<satinalma::IsTablosuSatiri> satirlar;
+    if (!oku.fetchAll({}, [&](QVector<QVariant>&& r) {
+            satinalma::IsTablosuSatiri s;
+            s.stokKodu = r[0].toString();
+            s.tedarikciKodu = r[1].toString();
+            s.birim = r[2].toString();
+            s.tarih = r[3].toDate();
+            s.miktar = r[4].toDouble();
+            s.paraBirimi = r[5].toString();
+            s.birimFiyat = r[6].toDouble();
+            s.terminTarihi = r[7].toDate();
+            satirlar.push_back(std::move(s));
+        }))
+        return hataVer(oku.lastUserMessage());
+    satinalma::TopluTalep talep;
+    talep.sicilNo = sicilNo;
+    talep.ozelKod = QStringLiteral("YM.Pl.");
+    sonuc = satinalma::topluTalepAc(baglanti, satirlar, talep);
+    if (sonuc.durum != satinalma::TopluTalepSonucu::Acildi) return sonuc;
+    FbStatement sil(baglanti, QStringLiteral("DELETE FROM YMPLANSATINALMA WHERE MIKTAR > 0 AND "
+                                             "TRIM(COALESCE(TEDARIKCIKODU, '')) <> ''"));
+    if (!sil.execute({})) return hataVer(sil.lastUserMessage());
+    if (!birim.commit()) return hataVer(birim.lastError());
+    return sonuc;
 }
 
 } // namespace kivra::uretim

@@ -1,5 +1,6 @@
 #pragma once
 #include "ReceteKitabi.h"
+#include "commercial/rules/TopluSatinalma.h"
 
 #include <QDate>
 
@@ -33,8 +34,10 @@ TedarikciFiyati tedarikciFiyati(const QString& baglanti, const QString& tedarikc
 // one. One unit of work.
 bool satinalmaCizelgesiKur(const QString& baglanti, const QDate& tarih, QString* hata = nullptr);
 
-// Opens the worksheet's rows with a quantity above 0 as approved purchase orders, one per supplier, each
-// row a line, all in one unit of work. The number of orders opened, -1 on a refusal (nothing opened).
-int satinalmaEmirleriAc(const QString& baglanti, const QString& sicilNo, QString* hata = nullptr);
+// Opens the worksheet's rows with a quantity above 0 as purchase orders, one per supplier, each row a line
+// (satinalma::topluTalepAc: approved only when the user holds the approval right, rows without a supplier
+// listed and left); the rows ordered leave the worksheet in the same unit of work, so a second
+// confirmation finds nothing to order.
+satinalma::TopluTalepSonucu satinalmaEmirleriAc(const QString& baglanti, const QString& sicilNo);
 
 } // namespace kivra::uretim

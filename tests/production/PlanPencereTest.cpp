@@ -1,6 +1,7 @@
 #include "UretimTest.h"
 
 #include "commercial/TfrmMusteriSiparisPlani.h"
+#include "commercial/rules/TopluSatinalma.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
@@ -213,9 +214,10 @@ TEST_F(PlanPencereTest, ProductionBalancePicksTheSemiFinishedQuantity)
 }
 
 // The worksheet of the bought-in requirement: an item with one price-list supplier takes it with its terms,
-// one with two takes none, one covered by stock is left out. Rows of suppliers A, A, B open two approved
-// orders numbered one after the other; a row without a supplier refuses the whole run; without the
-// purchasing right nothing is opened.
+// one with two takes none, one covered by stock is left out. Rows of suppliers A and B open two orders
+// numbered one after the other, approved only by a holder of the approval right; a row without a supplier
+// is listed and left; what was ordered leaves the worksheet, so a last confirmation finds nothing; without
+// the purchasing right nothing is opened.
 TEST_F(PlanPencereTest, PurchaseWorksheetOpensOneOrderPerSupplier)
 {
     const int r = recete(QStringLiteral("A9"), 1, 1);
@@ -249,18 +251,29 @@ TEST_F(PlanPencereTest, PurchaseWorksheetOpensOneOrderPerSupplier)
                            "WHERE MIKTAR > 0 ORDER BY ID"));
     };
     ui_->cevaplar = {QMessageBox::Yes};
+    const auto calisma = [&](const std::function<void(TfrmPlanlamadanSatinAl*)>& act) {
+        ui_->ekran(QStringLiteral("TfrmPlanlamadanSatinAl"),
+                   [&](QDialog* d) { act(static_cast<TfrmPlanlamadanSatinAl*>(d)); });
+    };
     ekranda<TfrmYMIhtiyacHesapla>([&](TfrmYMIhtiyacHesapla* y) {
-        ui_->ekran(QStringLiteral("TfrmPlanlamadanSatinAl"), [&](QDialog* d) {
-            auto* w = static_cast<TfrmPlanlamadanSatinAl*>(d);
+        calisma([&](TfrmPlanlamadanSatinAl* w) {
             EXPECT_EQ(w->dtIhtiyac->rowCount(), 4);
             EXPECT_EQ(cizelge(),
                       (QStringList{QStringLiteral("A4|20|S1|2.5|") + bugun.addDays(3).toString(Qt::ISODate),
                                    QStringLiteral("A6|10|-|0|2000-01-01"),
                                    QStringLiteral("A7|10|S2|1|") + bugun.addDays(10).toString(Qt::ISODate)}));
             EXPECT_EQ(w->dtCizelge->rowCount(), 3);
-            // With a row of no supplier the database refuses the orders: none is opened.
+            // The row without a supplier is listed and left; the others are ordered, waiting for an
+            // approver (P1 does not hold the right).
             w->emirleriAc();
-            EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM TALEP")), 0);
+        });
+        y->satinalmaTalebiAc();
+        // Opened again only A6 is left: what was ordered is awaited now. With a supplier, and ordered by a
+        // holder of the approval right, it is opened approved.
+        sql(QStringLiteral("INSERT INTO KIVRAAKSIYONLISTESI (AKSIYONID, SICILNO) SELECT ID, 'P1' FROM "
+                           "KIVRAAKSIYON WHERE AKSIYONNO = 20"));
+        calisma([&](TfrmPlanlamadanSatinAl* w) {
+            EXPECT_EQ(cizelge(), QStringList{QStringLiteral("A6|10|-|0|2000-01-01")});
             ASSERT_TRUE(w->dtCizelge->locate(QStringLiteral("STOKKODU"), QStringLiteral("A6")));
             ASSERT_TRUE(w->dtCizelge->edit());
             w->dtCizelge->setValue(QStringLiteral("TEDARIKCIKODU"), QStringLiteral("S1"));
@@ -270,22 +283,34 @@ TEST_F(PlanPencereTest, PurchaseWorksheetOpensOneOrderPerSupplier)
             w->emirleriAc();
         });
         y->satinalmaTalebiAc();
+        // A third confirmation finds nothing to order.
+        calisma([&](TfrmPlanlamadanSatinAl* w) {
+            EXPECT_EQ(w->dtCizelge->rowCount(), 0);
+            ui_->cevaplar = {QMessageBox::Yes};
+            w->emirleriAc();
+        });
+        y->satinalmaTalebiAc();
     });
-    EXPECT_EQ(
-        satirlar(
-            QStringLiteral("SELECT T.TEDARIKCIKODU, T.OZELKOD, T.TALEPOK, T.ONAYSICILNO, L.STOKKODU, "
-                           "L.MIKTAR, L.BIRIMFIYAT FROM TALEPLER L JOIN TALEP T ON T.ID = L.TALEPID ORDER BY "
-                           "L.ID")),
-        (QStringList{QStringLiteral("S1|YM.Pl.|1|P1|A4|20|2.5"), QStringLiteral("S1|YM.Pl.|1|P1|A6|10|4"),
-                     QStringLiteral("S2|YM.Pl.|1|P1|A7|10|1")}));
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT EMIRNO) FROM TALEP")), 2);
-    // The refused run used up a number of its own.
+    EXPECT_EQ(satirlar(QStringLiteral(
+                  "SELECT T.TEDARIKCIKODU, T.OZELKOD, T.TALEPOK, COALESCE(T.ONAYSICILNO, '-'), "
+                  "L.STOKKODU, L.MIKTAR, L.BIRIMFIYAT FROM TALEPLER L JOIN TALEP T ON T.ID = L.TALEPID "
+                  "ORDER BY L.ID")),
+              (QStringList{QStringLiteral("S1|YM.Pl.|0|-|A4|20|2.5"), QStringLiteral("S2|YM.Pl.|0|-|A7|10|1"),
+                           QStringLiteral("S1|YM.Pl.|1|P1|A6|10|4")}));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(DISTINCT EMIRNO) FROM TALEP")), 3);
     EXPECT_EQ(sayi(QStringLiteral("SELECT SONNO FROM OTOMATIKSAYILANDIRMA WHERE FILEID = 1")), 3);
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Satın Alma Talepleri Açılmıştır....||")));
+    const QStringList mesajlar = ui_->gosterilenler.filter(QStringLiteral("mesaj: "));
+    EXPECT_TRUE(mesajlar.contains(QStringLiteral("mesaj: Satın Alma Talepleri Açılmıştır....||")))
+        << mesajlar.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(mesajlar.filter(QStringLiteral("Onayını Beklemektedir")).size() == 1 &&
+                mesajlar.filter(QStringLiteral("Sipariş Edilmeyen Kalemler: A6")).size() == 1)
+        << mesajlar.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        mesajlar.contains(QStringLiteral("mesaj: ") + satinalma::kAcilacakTalepYok + QStringLiteral("||")));
 
     kisitliKullanici(200, "EKLE");
     ekranda<TfrmPlanlamadanSatinAl>([&](TfrmPlanlamadanSatinAl* w) { w->emirleriAc(); });
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM TALEP")), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM TALEP")), 3);
 }
 
 // The shipment plan list of this month (mode 0) and the picker of a production date (mode 1, read only);
