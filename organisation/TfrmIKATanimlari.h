@@ -6,6 +6,9 @@
 class TfrmIKATanimlari : public KivraListeForm
 {
     Q_OBJECT
+    // Reached by name from the subsystems built before this one.
+    Q_PROPERTY(int CagiranFormKodu MEMBER CagiranFormKodu)
+    Q_PROPERTY(QString KaynakKodu MEMBER KaynakKodu)
 public:
     static constexpr int Bakim = 1;
     static constexpr int Secici = 2;

@@ -1,4 +1,5 @@
 #include "ProductionKayit.h"
+#include "AgacReceteKayit.h"
 #include "GunPlaniKayit.h"
 #include "IhtiyacPlaniKayit.h"
 #include "MaliyetKayit.h"
@@ -75,4 +76,5 @@ void uretimKaydet(AltSistemKaydi& k)
     ihtiyacPlaniKaydet(k);
     gunPlaniKaydet(k);
     planlamaKaydet(k);
+    agacReceteKaydet(k);
 }

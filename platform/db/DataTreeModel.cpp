@@ -41,6 +41,13 @@ void DataTreeModel::setCheckFields(const QStringList& fields)
         checkFields_ << f.toUpper();
 }
 
+void DataTreeModel::setEditableFields(const QStringList& fields)
+{
+    editableFields_.clear();
+    for (const QString& f : fields)
+        editableFields_ << f.toUpper();
+}
+
 bool DataTreeModel::isCheckField(int column) const
 {
     return checkFields_.contains(columns_.value(column).first);
@@ -131,15 +138,27 @@ QVariant DataTreeModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags DataTreeModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractItemModel::flags(index);
-    if (index.isValid() && editable_ && !dataSet_->isReadOnly() && isCheckField(index.column()))
+    if (!index.isValid() || !editable_ || dataSet_->isReadOnly()) return f;
+    if (isCheckField(index.column()))
         f |= Qt::ItemIsUserCheckable;
+    else if (editableFields_.contains(columns_.value(index.column()).first))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool DataTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::CheckStateRole || !isCheckField(index.column())) return false;
+    if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
     const int row = dataSetRow(index);
+    if (role == Qt::EditRole && !isCheckField(index.column())) {
+        if (!dataSet_->setCurrentRow(row) || (!dataSet_->isEditing() && !dataSet_->edit())) return false;
+        if (dataSet_->value(columns_[index.column()].first) == value && !dataSet_->isModified()) {
+            dataSet_->cancel();
+            return true;
+        }
+        return dataSet_->setValue(columns_[index.column()].first, value) && postAlone(dataSet_);
+    }
+    if (role != Qt::CheckStateRole || !isCheckField(index.column())) return false;
     if (!dataSet_->setCurrentRow(row) || (!dataSet_->isEditing() && !dataSet_->edit())) return false;
     if (!dataSet_->setValue(columns_[index.column()].first, value.toInt() == Qt::Checked ? 1 : 0) ||
         !postAlone(dataSet_)) {

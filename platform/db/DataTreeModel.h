@@ -8,7 +8,8 @@ namespace kivra::db
 
 // Tree model over a dataset whose rows name their tree key and their parent's key. Rows whose parent
 // is not in the dataset are top-level. Columns and check-box fields as in DataSetModel; a toggled
-// check box edits the row and posts it at once.
+// check box edits the row and posts it at once, and so does a committed edit of an editable field (a
+// refused post leaves the row in edit with the user's value).
 class DataTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
     DataSet* dataSet() const { return dataSet_; }
     void setColumns(const QList<QPair<QString, QString>>& fieldsAndCaptions);
     void setCheckFields(const QStringList& fields);
+    void setEditableFields(const QStringList& fields);
     void setEditable(bool editable) { editable_ = editable; }
     // Dataset row of an index, and the index of a dataset row.
     int dataSetRow(const QModelIndex& index) const;
@@ -42,6 +44,7 @@ private:
     QString parentField_;
     QList<QPair<QString, QString>> columns_;
     QStringList checkFields_;
+    QStringList editableFields_;
     bool editable_ = true;
     // Per dataset row: its parent row (-1 at the top) and its position among its siblings.
     QVector<int> parentOf_;

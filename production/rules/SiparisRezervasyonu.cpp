@@ -12,11 +12,6 @@ using kivra::db::TransactionScope;
 namespace kivra::uretim
 {
 
-double rezerveEdilebilir(double stokBakiye, double ihtiyacMiktari, double gecMiktar)
-{
-    return ihtiyacMiktari != 0 ? stokBakiye : stokBakiye + gecMiktar;
-}
-
 namespace
 {
 // The evaluation walk: in stored order (parents before their sub-rows), each row with sub-rows spreads its
@@ -108,10 +103,10 @@ RezervasyonSonucu rezerveEt(const QString& baglanti, int kontrolId)
     };
     QVector<Rezerve> yazilacak;
     FbStatement agac(baglanti,
-                     QStringLiteral("SELECT STOKKODU, STOKBAKIYE, IHTIYACMIKTARI, GECMIKTAR FROM "
+                     QStringLiteral("SELECT STOKKODU, REZERVEMIKTARI FROM "
                                     "URETIMTARVOKONTROL WHERE STOKREZERKONTROL_ID = ? ORDER BY IDX"));
     if (!agac.fetchAll({kontrolId}, [&](QVector<QVariant>&& s) {
-            const double m = rezerveEdilebilir(s[1].toDouble(), s[2].toDouble(), s[3].toDouble());
+            const double m = s[1].toDouble();
             if (m > 0) yazilacak.append({s[0].toString(), m});
         })) {
         r.hata = agac.lastUserMessage();

@@ -5,10 +5,6 @@
 namespace kivra::uretim
 {
 
-// What a row of an evaluation can reserve: its usable stock while something remains to be made or
-// bought, else what the order needs of it (usable stock plus the negative remainder).
-double rezerveEdilebilir(double stokBakiye, double ihtiyacMiktari, double gecMiktar);
-
 // The evaluation of an order line: the one it has, or a new one made and walked, in one unit of work.
 struct SiparisDegerlendirmesi {
     int kontrolId = 0; // 0 when none could be made (hata says why)
@@ -18,8 +14,9 @@ struct SiparisDegerlendirmesi {
 };
 SiparisDegerlendirmesi siparisSatiriniDegerlendir(const QString& baglanti, int siparislerId);
 
-// Writes the reservations of an evaluation and marks it reserved, all or nothing. An evaluation that is
-// reserved already (here or at another workstation) is refused and nothing is written.
+// Writes the reservations of an evaluation (each row's REZERVEMIKTARI above 0) and marks it reserved, all or
+// nothing. An evaluation that is reserved already (here or at another workstation) is refused and nothing is
+// written.
 struct RezervasyonSonucu {
     enum Durum { Tamam, ZatenRezerve, Hata } durum = Hata;
     int satirSayisi = 0;

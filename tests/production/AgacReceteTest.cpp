@@ -227,11 +227,32 @@ TEST_F(AgacReceteTest, PriceListFiguresComeFromPricesAndLabourAndFollowChanges)
     EXPECT_DOUBLE_EQ(onbellek.maliyet(u).minimum, 4);
 }
 
+// What a row can reserve: its usable stock while something remains to be made, else what the order
+// needs of it; nothing at or below 0.
 TEST_F(AgacReceteTest, ReservableQuantityOfARow)
 {
-    EXPECT_DOUBLE_EQ(rezerveEdilebilir(20, 0, 5), 25);
-    EXPECT_DOUBLE_EQ(rezerveEdilebilir(20, 10, 5), 20);
-    EXPECT_DOUBLE_EQ(rezerveEdilebilir(20, 0, -20), 0);
+    const int satir = siparisSatiri(QStringLiteral("A7"), 1);
+    const SiparisDegerlendirmesi d = siparisSatiriniDegerlendir(QStringLiteral("pData"), satir);
+    ASSERT_GT(d.kontrolId, 0) << d.hata.toStdString();
+    struct Durum {
+        double bakiye, ihtiyac, gec, rezerve;
+    };
+    for (const Durum& c : {Durum{20, 0, 5, 25}, Durum{20, 10, 5, 20}, Durum{20, 0, -20, 0}}) {
+        sql(QStringLiteral(
+                "UPDATE URETIMTARVOKONTROL SET STOKBAKIYE = %1, IHTIYACMIKTARI = %2, GECMIKTAR = %3 "
+                "WHERE STOKREZERKONTROL_ID = %4")
+                .arg(c.bakiye)
+                .arg(c.ihtiyac)
+                .arg(c.gec)
+                .arg(d.kontrolId));
+        EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT REZERVEMIKTARI FROM URETIMTARVOKONTROL WHERE "
+                                              "STOKREZERKONTROL_ID = %1")
+                                   .arg(d.kontrolId))
+                             .toDouble(),
+                         c.rezerve);
+    }
+    ASSERT_EQ(rezerveEt(QStringLiteral("pData"), d.kontrolId).durum, RezervasyonSonucu::Tamam);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM STOKREZERVASYON")).toInt(), 0);
 }
 
 // An order line of 100 whose item has 30 usable: 70 to make, spread down the tree net of each level's
