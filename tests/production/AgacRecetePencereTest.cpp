@@ -1,4 +1,4 @@
-#include "UretimTest.h"
+#include "AgacTest.h"
 
 #include "commercial/TfrmSiparis.h"
 #include "commercial/TfrmStokListesi.h"
@@ -16,7 +16,7 @@
 
 namespace
 {
-class AgacRecetePencereTest : public UretimTest
+class AgacRecetePencereTest : public AgacTest
 {
 protected:
     // The stock picker answers `kod` (nothing when empty).
@@ -43,16 +43,6 @@ protected:
     {
         return satirlar(QStringLiteral(
             "SELECT STOKKODU, COALESCE(PARENTID, -1), KADEME, TIP FROM URETIMTARVO ORDER BY ID"));
-    }
-    int dugum(const QString& kod, int ust, double miktar = 1)
-    {
-        return deger(QStringLiteral(
-                         "INSERT INTO URETIMTARVO (STOKKODU, PARENTID, MIKTAR) VALUES ('%1', %2, %3) "
-                         "RETURNING ID")
-                         .arg(kod)
-                         .arg(ust)
-                         .arg(miktar))
-            .toInt();
     }
     // The text a tree shows in column `sutun` for the node of dataset row `satir`.
     static QString hucre(QTreeView* agac, int satir, int sutun)
@@ -194,8 +184,8 @@ TEST_F(AgacRecetePencereTest, OrderLineEvaluationFromTheOrderWindow)
 {
     const int u = dugum(QStringLiteral("A1"), 0);
     dugum(QStringLiteral("A2"), u, 2);
-    sql(QStringLiteral("INSERT INTO DEPODEVIR (STOKKODU, DEVIRMIKTARI, DEPO) VALUES ('A1', 30, 'D1')"));
-    sql(QStringLiteral("INSERT INTO DEPODEVIR (STOKKODU, DEVIRMIKTARI, DEPO) VALUES ('A2', 50, 'D1')"));
+    stok(QStringLiteral("A1"), 30);
+    stok(QStringLiteral("A2"), 50);
     const int s =
         deger(QStringLiteral("INSERT INTO SIPARIS (SIPARISTARIHI) VALUES (CURRENT_DATE) RETURNING ID"))
             .toInt();

@@ -1,4 +1,4 @@
-#include "UretimTest.h"
+#include "AgacTest.h"
 
 #include "production/rules/AgacRecete.h"
 #include "production/rules/SiparisRezervasyonu.h"
@@ -12,45 +12,14 @@ using namespace kivra::uretim;
 
 namespace
 {
-class AgacReceteTest : public UretimTest
+class AgacReceteTest : public AgacTest
 {
 protected:
-    // A node; `ust` 0 for a top node. Returns its id.
-    int dugum(const QString& kod, int ust, double miktar = 1)
-    {
-        return deger(QStringLiteral(
-                         "INSERT INTO URETIMTARVO (STOKKODU, PARENTID, MIKTAR) VALUES ('%1', %2, %3) "
-                         "RETURNING ID")
-                         .arg(kod)
-                         .arg(ust)
-                         .arg(miktar))
-            .toInt();
-    }
     // ID|PARENTID|KADEME|TIP of every node, in id order.
     QStringList agac()
     {
         return satirlar(QStringLiteral(
             "SELECT ID, COALESCE(PARENTID, -1), KADEME, TIP, STOKKODU FROM URETIMTARVO ORDER BY ID"));
-    }
-    void stok(const QString& kod, double miktar)
-    {
-        sql(QStringLiteral("INSERT INTO DEPODEVIR (STOKKODU, DEVIRMIKTARI, DEPO) VALUES ('%1', %2, 'D1')")
-                .arg(kod)
-                .arg(miktar));
-    }
-    // An order line of an item; returns the line's id.
-    int siparisSatiri(const QString& kod, double miktar)
-    {
-        const int s =
-            deger(QStringLiteral("INSERT INTO SIPARIS (SIPARISTARIHI) VALUES (CURRENT_DATE) RETURNING ID"))
-                .toInt();
-        return deger(QStringLiteral(
-                         "INSERT INTO SIPARISLER (SIPARISID, STOKKODU, MIKTAR) VALUES (%1, '%2', %3) "
-                         "RETURNING ID")
-                         .arg(s)
-                         .arg(kod)
-                         .arg(miktar))
-            .toInt();
     }
     // STOKKODU|KADEME|need|usable stock|to make of an evaluation, in stored order.
     QStringList degerlendirme(int kontrolId)
