@@ -62,8 +62,9 @@ TfrmStokHareket::TfrmStokHareket(QWidget* parent) : KivraForm(FormKodu, parent)
         kHareket + QStringLiteral("ORDER BY H.TARIH, H.ID"),
         kHareket + QStringLiteral("WHERE H.KAYNAK = 'Siparis_Sevk' ORDER BY H.KAYNAK, H.TARIH, H.ID"),
         kHareket + QStringLiteral("WHERE H.KAYNAK = 'Satinalma' ORDER BY H.TARIH, H.ID"),
-        kHareket + QStringLiteral(
-                       "WHERE H.KAYNAK IN ('Uretim', 'Recete', 'Uretim_Hurda&Fire') ORDER BY H.TARIH, H.ID"),
+        kHareket +
+            QStringLiteral("WHERE H.KAYNAK IN ('Uretim', 'Recete', 'Uretim_Hurda&Fire', 'Uretim_YanUrun', "
+                           "'Hurda_Donusum') ORDER BY H.TARIH, H.ID"),
         kHareket + QStringLiteral("WHERE H.KAYNAK = 'Transfer' ORDER BY H.TARIH, H.ID"),
         QStringLiteral(
             "SELECT H.STOKKODU, H.DEPOKODU, MAX(S.STOKCINSI) AS STOKCINSI, SUM(H.CIKANMIKTAR) AS "
@@ -140,7 +141,8 @@ bool TfrmStokHareket::kaynagiAc(int liste)
         sinif = QStringLiteral("TfrmUretimler");
         mod = 3;
         id = bul("SP_URETIMRECETEID_BUL", ds->value(QStringLiteral("RECETEID")));
-    } else if (kaynak == QLatin1String("Uretim") || kaynak == QLatin1String("Uretim_Hurda&Fire")) {
+    } else if (kaynak == QLatin1String("Uretim") || kaynak == QLatin1String("Uretim_Hurda&Fire") ||
+               kaynak == QLatin1String("Uretim_YanUrun") || kaynak == QLatin1String("Hurda_Donusum")) {
         // The production itself, by the row's production id.
         sinif = QStringLiteral("TfrmUretimler");
         mod = 3;

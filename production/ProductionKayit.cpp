@@ -17,6 +17,7 @@
 #include "TfrmUretimMaliyetTanim.h"
 #include "TfrmUretimRecetesi.h"
 #include "TfrmUrunListesi.h"
+#include "UretimKayitlari.h"
 
 #include "shell/AltSistemKaydi.h"
 
@@ -36,6 +37,7 @@ void uretimKaydet(AltSistemKaydi& k)
     p.add(QStringLiteral("TfrmReceteListesi"), [] { return new TfrmReceteListesi; });
     p.add(QStringLiteral("TfrmPlanListe"), [] { return new TfrmPlanListe; });
     p.add(QStringLiteral("TfrmPlanlama"), [] { return new TfrmPlanlama; });
+    uretimKayitlariniKaydet(k);
 
     auto& t = k.formKodlari;
     t.ekle(400, "TfrmPlanlama");

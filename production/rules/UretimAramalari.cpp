@@ -7,10 +7,14 @@ using namespace kivra::arama;
 #define SINIF UretimAramalari
 KIVRA_METIN_ARAMA(MakProsParams, "PR_MAKPARAMS", "PK", "PT")
 KIVRA_METIN_ARAMA(OpAdi, "PR_OPADI", "OP", "OPT")
+KIVRA_METIN_ARAMA(DurusTanimi, "SP_DURUSTANIMI", "DRK", "DT")
+KIVRA_METIN_ARAMA(ReceteDepoKodu, "PR_RECETEDEPOKODU", "SK", "DK")
 #undef SINIF
 
 #define SINIF UretimAramalari
 KIVRA_SAYI_ARAMA(int, UretimID, int, "SP_URETIMRECETEID_BUL", "IDX", "TID", tamsayi)
+KIVRA_SAYI_ARAMA(int, ReceteLotNoKodu, const QString&, "SP_URETIMRECETE_LOTNOKODU", "UKOD", "OTOLOTNO",
+                 tamsayi)
 #undef SINIF
 
 FiyatBilgisi UretimAramalari::UretimFiyati(const QString& stokKodu)
@@ -48,4 +52,20 @@ YariMamulDurumu UretimAramalari::YariMamul(const QString& stokKodu)
         durum = MamulUrun;
     b_.oturum.YariMamulDurum = durum;
     return durum;
+}
+
+QPair<QString, QString> UretimAramalari::SiparisMusterisi(int siparisId)
+{
+    auto& p = b_.arama("SP_SIPARISDENMUSTERIKODUAL", {"SIPARISID"});
+    p.setParam(QStringLiteral("SIPARISID"), siparisId);
+    if (!p.exec()) return {};
+    return {p.outText(QStringLiteral("MUSTERIKODU")), p.outText(QStringLiteral("MUSTERIUNVANI"))};
+}
+
+UretimAramalari::Donusum UretimAramalari::UretimDonusumu(const QString& urunKodu)
+{
+    auto& p = b_.arama("PR_URETIMDONUSUMAL", {"UKOD"});
+    p.setParam(QStringLiteral("UKOD"), urunKodu);
+    if (!p.exec()) return {};
+    return {p.outText(QStringLiteral("DK")), p.out(QStringLiteral("DMIK")), p.out(QStringLiteral("MIK"))};
 }

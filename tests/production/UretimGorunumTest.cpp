@@ -1,7 +1,10 @@
 #include "UretimTest.h"
 #include "tests/support/EkranGoruntusu.h"
 
+#include "production/TfrmUretimler.h"
 #include "shell/KivraForm.h"
+
+#include <QTabWidget>
 
 // Each production window as a user sees it, with a few rows of data.
 TEST_F(UretimTest, ProductionWindowsArePictured)
@@ -18,7 +21,16 @@ TEST_F(UretimTest, ProductionWindowsArePictured)
           "INSERT INTO ARAKONTROLTANIM (KONTROLGRUBU, GRUPKODU, GRUPTANIMI, URUNTIPI) VALUES ('Boyut', "
           "'B-1', "
           "'Gövde Ölçüleri', 'Pompa')",
-          "INSERT INTO URUNTIPPROSESLERI (SIRANO, PROSES, URUNTIPID) VALUES (1, 'Kesim ve Büküm', 1)"})
+          "INSERT INTO URUNTIPPROSESLERI (SIRANO, PROSES, URUNTIPID) VALUES (1, 'Kesim ve Büküm', 1)",
+          "INSERT INTO URETIM (ID, LOTNO, TARIH, URUNKODU, BIRIM, MIKTAR, DEPOKODU, NETSURE) VALUES (1, "
+          "'UR-0001', "
+          "'2026-03-02', 'A1', 'AD', 20, 'D1', 90)",
+          "INSERT INTO URETIMMALZEMELERI (URETIMID, STOKKODU, BIRIM, MIKTAR, DEPOKODU) VALUES (1, 'A2', "
+          "'AD', 40, "
+          "'D1')",
+          "INSERT INTO URETIMOPERASYON (URETIMID, OPERASYONKODU, SAATLIKKAPASITE, HEDEFSURE, "
+          "GERCEKLESENSURE, "
+          "MIKTAR) VALUES (1, 'KES', 120, 10, 12, 20)"})
         sql(QString::fromUtf8(s));
     for (const auto& [sinif, mod] :
          {std::pair{"TfrmUretimRecetesi", 0}, std::pair{"TfrmReceteListesi", 0},
@@ -26,7 +38,7 @@ TEST_F(UretimTest, ProductionWindowsArePictured)
           std::pair{"TfrmUretimMaliyetTanim", 1}, std::pair{"TfrmHurdaTanimi", 1},
           std::pair{"TfrmDurusListesi", 1}, std::pair{"TfrmLotNo", 0}, std::pair{"TfrmAraKontrolTanim", 0},
           std::pair{"TfrmSonKontrolTanimlari", 0}, std::pair{"TfrmAraForm", 0}, std::pair{"TfrmPlanListe", 0},
-          std::pair{"TfrmPlanlama", 0}}) {
+          std::pair{"TfrmPlanlama", 0}, std::pair{"TfrmUretimler", 2}, std::pair{"TfrmUretimRaporu", 0}}) {
         auto* w = qobject_cast<KivraForm*>(dmo_->formlar().instance(QLatin1String(sinif)));
         ASSERT_TRUE(w) << sinif;
         w->GirisModu = mod;
@@ -34,4 +46,29 @@ TEST_F(UretimTest, ProductionWindowsArePictured)
                    [&](QDialog*) { ekranVeGoruntusu(w, (QByteArray("uretim-") + sinif).constData(), 150); });
         dmo_->ui().showModal(w);
     }
+}
+
+// The production header as it is typed: every group of the header tab, then the operations with their
+// efficiency.
+TEST_F(UretimTest, ProductionHeaderIsPictured)
+{
+    recete(QStringLiteral("A1"), 2, 0, {}, QStringLiteral("D1"));
+    sql(QStringLiteral("INSERT INTO OPERASYONTANIM VALUES ('KES', 'Kesim')"));
+    sql(QStringLiteral("INSERT INTO URETIM (ID, LOTNO, TARIH, URUNKODU, BIRIM, MIKTAR) VALUES (1, 'UR-0001', "
+                       "'2026-03-02', 'A1', 'AD', 20)"));
+    sql(QStringLiteral("INSERT INTO URETIMOPERASYON (URETIMID, OPERASYONKODU, SAATLIKKAPASITE, HEDEFSURE, "
+                       "GERCEKLESENSURE, MIKTAR) VALUES (1, 'KES', 120, 10, 12, 20)"));
+    auto* w = dmo_->form<TfrmUretimler>();
+    w->GirisModu = TfrmUretimler::StokIcin;
+    ui_->ekran(QStringLiteral("TfrmUretimler"), [&](QDialog*) {
+        auto* sekmeler = w->sekmeler;
+        sekmeler->setCurrentIndex(3);
+        ekranVeGoruntusu(w, "uretim-TfrmUretimler-operasyon", 150);
+        auto* ds = w->dtUretim;
+        ASSERT_TRUE(ds->append());
+        sekmeler->setCurrentIndex(0);
+        ekranVeGoruntusu(w, "uretim-TfrmUretimler-baslik", 150);
+        ds->cancel();
+    });
+    dmo_->ui().showModal(w);
 }
