@@ -4,7 +4,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/TwoLevelGrid.h"
-#include "production/rules/PlanHesaplari.h"
+#include "production/rules/UretimKayitKurallari.h"
 #include "quality/EkipmanParcalari.h"
 #include "quality/TfrmMakOpListe.h"
 #include "shell/Dmo.h"
@@ -282,8 +282,8 @@ void PlanPenceresi::personelDakikasi()
 {
     if (!dtPersonel->isEditing()) return;
     const auto dakika =
-        kivra::uretim::planHedefSuresi(dtPlan->value(QStringLiteral("MIKTAR")).toDouble(),
-                                       dtPersonel->value(QStringLiteral("SAATLIKKAPASITE")).toDouble());
+        kivra::uretim::hedefSure(dtPlan->value(QStringLiteral("MIKTAR")).toDouble(),
+                                 dtPersonel->value(QStringLiteral("SAATLIKKAPASITE")).toDouble());
     if (dakika) dtPersonel->setValue(QStringLiteral("MIKTAR"), *dakika);
 }
 

@@ -9,6 +9,53 @@ using kivra::db::FbStatement;
 namespace kivra::uretim
 {
 
+bool planBilgisiOku(const QString& baglanti, bool yariMamul, int planId, PlanBilgisi& plan, QString* hata)
+{
+    plan = PlanBilgisi{};
+    const QString tablo = yariMamul ? QStringLiteral("YARIPLANLAMA") : QStringLiteral("SEVKPLANLAMA");
+    const QString personel =
+        yariMamul ? QStringLiteral("YARIPLANPERSONEL") : QStringLiteral("SEVKPLANPERSONEL");
+    const QString malzeme =
+        yariMamul
+            ? QStringLiteral("SELECT M.STOKKODU, M.BIRIM, M.MIKTAR, M.KARISIMKODU, K.BIRIM, M.KARISIMORANI, "
+                             "M.ORANDAHIL FROM YARIPLANLAMAMALZEME M LEFT JOIN STOKKART K ON K.STOKKODU = "
+                             "M.KARISIMKODU WHERE M.YARIID = ? ORDER BY M.ID")
+            : QStringLiteral("SELECT STOKKODU, BIRIM, MIKTAR FROM SEVKPLANLAMAMALZEME WHERE SEVKID = ? ORDER "
+                             "BY ID");
+    const auto oku = [&](const QString& sorgu, const std::function<void(QVector<QVariant> &&)>& satir) {
+        FbStatement q(baglanti, sorgu, kivra::db::Access::ReadOnly);
+        if (q.fetchAll({planId}, satir)) return true;
+        if (hata) *hata = q.lastUserMessage();
+        return false;
+    };
+    return oku(QStringLiteral("SELECT MIKTAR FROM %1 WHERE ID = ?")
+                   .arg(yariMamul ? QStringLiteral("YARIMAMULPLANLAMA") : QStringLiteral("SEVKIYATPLANLAMA")),
+               [&](QVector<QVariant>&& r) { plan.miktar = r[0].toDouble(); }) &&
+           oku(malzeme,
+               [&](QVector<QVariant>&& r) {
+                   PlanMalzemesi m;
+                   m.stokKodu = r[0].toString();
+                   m.birim = r[1].toString();
+                   m.miktar = r[2].toDouble();
+                   if (r.size() > 3) {
+                       m.karisimKodu = r[3].toString();
+                       m.karisimBirimi = r[4].toString();
+                       m.karisimOrani = r[5].toDouble();
+                       m.oranDahil = r[6].toInt() == 1;
+                   }
+                   plan.malzemeler.push_back(std::move(m));
+               }) &&
+           oku(QStringLiteral("SELECT OPERASYONKODU, PARABIRIMI, MAKINAKODU, BIRIMALIYET, SAATLIKKAPASITE, "
+                              "HEDEFSURE FROM %1OPERASYON WHERE YARIID = ? ORDER BY ID")
+                   .arg(tablo),
+               [&](QVector<QVariant>&& r) {
+                   plan.operasyonlar.push_back(
+                       {r[0].toString(), r[1].toString(), r[2].toString(), r[3], r[4], r[5].toDouble()});
+               }) &&
+           oku(QStringLiteral("SELECT SICILNO FROM %1 WHERE YARIID = ? ORDER BY ID").arg(personel),
+               [&](QVector<QVariant>&& r) { plan.personel << r[0].toString(); });
+}
+
 bool planTalepleri(const QString& baglanti, std::vector<Talep>& talepler, QString* hata)
 {
     talepler.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include "ReceteKitabi.h"
+#include "UretimKayitKurallari.h"
 #include "commercial/rules/TopluSatinalma.h"
 
 #include <QDate>
@@ -8,6 +9,12 @@
 // semi-finished requirement taken into planning.
 namespace kivra::uretim
 {
+
+// A plan row as the production window fills from it: its quantity, materials (with the mix settings and
+// the mix code's unit of a semi-finished plan), operations and personnel in stored order. `yariMamul`
+// chooses the semi-finished plans, otherwise the shipment plans.
+bool planBilgisiOku(const QString& baglanti, bool yariMamul, int planId, PlanBilgisi& plan,
+                    QString* hata = nullptr);
 
 // Every unproduced semi-finished plan as a demand of its quantity (stock not deducted).
 bool planTalepleri(const QString& baglanti, std::vector<Talep>& talepler, QString* hata = nullptr);

@@ -2,9 +2,9 @@
 #include <QString>
 #include <optional>
 
-// What a production plan (shipment or semi-finished) takes from its item's recipe: materials and
-// operations scaled to the plan quantity, target minutes and the minutes of the people assigned. The plan
-// triggers of the database write the same values when a plan is saved.
+// What a production plan (shipment or semi-finished) takes from its item's recipe: materials with their
+// mix columns and operations scaled to the plan quantity, with cost and target minutes. The plan triggers
+// of the database write the same values when a plan is saved.
 namespace kivra::uretim
 {
 
@@ -33,13 +33,8 @@ struct PlanOperasyonu {
     std::optional<double> hedefSure; // none for a capacity of 0
 };
 
-// Minutes that `miktar` pieces take at `saatlikKapasite` pieces an hour: miktar / (capacity / 60); none
-// for a capacity of 0. The target of a plan operation, and the minutes of a person assigned to one.
-std::optional<double> planHedefSuresi(double miktar, double saatlikKapasite);
-
-// A line's quantity for a plan: line quantity / recipe quantity x plan quantity (0 for a recipe without a
-// positive quantity).
-double planMalzemeMiktari(double satirMiktari, double receteMiktari, double planMiktari);
+// A line of a plan: the recipe line scaled (line quantity / recipe quantity x plan quantity), its mix
+// columns as they stand.
 PlanReceteSatiri planMalzemesi(const PlanReceteSatiri& satir, double receteMiktari, double planMiktari);
 
 // An operation of a plan: quantity capacity / recipe quantity x plan quantity, cost unit cost / recipe

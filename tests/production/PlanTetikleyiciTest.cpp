@@ -1,6 +1,7 @@
 #include "UretimTest.h"
 
 #include "platform/db/FbStatement.h"
+#include "production/rules/PlanDeposu.h"
 #include "production/rules/PlanHesaplari.h"
 
 #include <cmath>
@@ -111,7 +112,7 @@ TEST_F(PlanTetikleyiciTest, ShipmentPlanTakesMaterialsAndOperationsFromTheRecipe
         planOperasyonu({QStringLiteral("KES"), QStringLiteral("TL"), QStringLiteral("M1"), 120, 3}, 100, 500);
     EXPECT_EQ(sayi(op.miktar) + '|' + sayi(op.maliyet) + '|' + sayi(op.hedefSure.value_or(-1)),
               QStringLiteral("600|15|250"));
-    EXPECT_DOUBLE_EQ(planMalzemeMiktari(2, 100, 500), 10);
+    EXPECT_DOUBLE_EQ(planMalzemesi({QStringLiteral("A2"), QStringLiteral("KG"), 2}, 100, 500).miktar, 10);
 
     // A product without a recipe plans nothing.
     const int bos = sevkPlani("A6", 5);
@@ -141,9 +142,9 @@ TEST_F(PlanTetikleyiciTest, SemiFinishedPlanCopiesMixColumns)
                                       "HEDEFSURE FROM YARIPLANLAMAOPERASYON WHERE YARIID = %1")
                            .arg(a3)),
               QStringList{QStringLiteral("BOY|0.5|2.5|300|60|20")});
-    // The rules: a capacity of 0 gives no target minutes.
-    EXPECT_FALSE(kivra::uretim::planHedefSuresi(300, 0).has_value());
-    EXPECT_DOUBLE_EQ(kivra::uretim::planHedefSuresi(300, 120).value(), 150);
+    // The rules: a capacity of 0 gives no target minutes (the recipe itself refuses one).
+    EXPECT_FALSE(
+        kivra::uretim::planOperasyonu({QStringLiteral("BOY"), {}, {}, 0, 1}, 4, 20).hedefSure.has_value());
 }
 
 // Hand edits survive updates that do not touch item, quantity or production date (the shipment date
@@ -278,4 +279,29 @@ TEST_F(PlanTetikleyiciTest, ProducedFlagFollowsProductions)
     EXPECT_EQ(uretildi("YARIMAMULPLANLAMA", y2), 0);
     EXPECT_EQ(uretildi("SEVKIYATPLANLAMA", s), 0);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PLANLAMALISTESI")).toInt(), 2);
+}
+
+// What the production window fills from: a semi-finished plan's rows with the mix unit and its people, a
+// shipment plan's rows without mix.
+TEST_F(PlanTetikleyiciTest, PlanRowsAsTheProductionReadsThem)
+{
+    const int y = yariPlan("A1", 250);
+    const int s = sevkPlani("A1", 100);
+    calistir(QStringLiteral("INSERT INTO YARIPLANPERSONEL (YARIID, SICILNO) VALUES (%1, 'P1')").arg(y));
+    using namespace kivra::uretim;
+    PlanBilgisi p;
+    ASSERT_TRUE(planBilgisiOku(QStringLiteral("pData"), true, y, p));
+    ASSERT_EQ(p.malzemeler.size(), 2u);
+    EXPECT_EQ(p.miktar, 250);
+    const PlanMalzemesi& m = p.malzemeler[1];
+    EXPECT_EQ(m.stokKodu + '|' + sayi(m.miktar) + '|' + m.karisimKodu + '|' + m.karisimBirimi + '|' +
+                  sayi(m.karisimOrani) + '|' + QString::number(m.oranDahil),
+              QStringLiteral("A3|2.5|A4|AD|20|1"));
+    ASSERT_EQ(p.operasyonlar.size(), 1u);
+    EXPECT_EQ(p.operasyonlar[0].hedefSure, 125);
+    EXPECT_EQ(p.personel, QStringList{QStringLiteral("P1")});
+    ASSERT_TRUE(planBilgisiOku(QStringLiteral("pData"), false, s, p));
+    EXPECT_EQ(p.malzemeler.size(), 2u);
+    EXPECT_TRUE(p.malzemeler[1].karisimKodu.isEmpty());
+    EXPECT_TRUE(p.personel.isEmpty());
 }
