@@ -1,5 +1,6 @@
 #include "UretimTest.h"
 
+#include "commercial/TfrmStokTedarikci.h"
 #include "commercial/rules/TopluSatinalma.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FbStatement.h"
@@ -366,6 +367,19 @@ TEST_F(IhtiyacPencereTest, MaterialPlanTabByTab)
                   (QStringList{QStringLiteral("A2|Kalem 2|20||||0.Kademe"),
                                QStringLiteral("A3|Kalem 3|5|||Yarı Mamul|1.Kademe"),
                                QStringLiteral("A5|Kalem 5|10|||Yarı Mamul|2.Kademe")}));
+        // A row's supplier from the item's supplier picker, saved at once and shown by name.
+        ui_->ekran(QStringLiteral("TfrmStokTedarikci"), [&](QDialog* d) {
+            auto* t = static_cast<TfrmStokTedarikci*>(d);
+            EXPECT_EQ(t->StokKodu, QStringLiteral("A2"));
+            t->TedarikciKodu = QStringLiteral("C1");
+            t->secimTamam();
+        });
+        ASSERT_TRUE(w->plan->dtPlanDetay->first());
+        w->plan->tedarikciSec();
+        EXPECT_EQ(
+            deger(QStringLiteral("SELECT TEDARIKCIKODU FROM PLANDETAY WHERE STOKKODU = 'A2'")).toString(),
+            QStringLiteral("C1"));
+        EXPECT_EQ(w->plan->dtPlanDetay->text(QStringLiteral("TEDARIKCIADI")), QStringLiteral("Alfa"));
         w->plan->toplamlariHesapla();
         EXPECT_EQ(gorunen(w->plan->gridToplam),
                   (QStringList{QStringLiteral("|A2|Kalem 2|20|6|5|9"),
