@@ -20,9 +20,9 @@
 
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
-using namespace kivra::uretim;
+namespace uretim = kivra::uretim;
 
-void ihtiyacNetSutunlari(DataGrid* izgara, const StokDurumu* durum, const QString& netAlani,
+void ihtiyacNetSutunlari(DataGrid* izgara, const uretim::StokDurumu* durum, const QString& netAlani,
                          IhtiyacNetKurali kural)
 {
     DataSet* ds = izgara->dataSet();
@@ -38,7 +38,8 @@ void ihtiyacNetSutunlari(DataGrid* izgara, const StokDurumu* durum, const QStrin
         const QString k = kod(row);
         const double miktar = ds->value(row, ds->fieldIndex(QStringLiteral("MIKTAR"))).toDouble();
         if (kural == IhtiyacNetKurali::YalnizStok) return std::max(0.0, miktar - durum->stokMiktari(k));
-        return pozitifse(acilacakMiktar(miktar, durum->stokMiktari(k), durum->bekleyenMiktar(k)));
+        return uretim::pozitifse(
+            uretim::acilacakMiktar(miktar, durum->stokMiktari(k), durum->bekleyenMiktar(k)));
     });
 }
 
@@ -173,7 +174,7 @@ MalzemePlaniSekmeleri::MalzemePlaniSekmeleri(KivraForm* pencere, QTabWidget* sek
 void MalzemePlaniSekmeleri::sifirla()
 {
     planId_ = 0;
-    durum_ = StokDurumu{};
+    durum_ = uretim::StokDurumu{};
     kapat();
 }
 
@@ -188,14 +189,14 @@ void MalzemePlaniSekmeleri::patlat()
     const auto talepler = talepler_();
     if (!talepler) return;
     if (!pencere_->allowDataSetOperation(dtPlanDetay, int(DataSet::Operation::Insert))) return;
-    ReceteKitabi kitap;
+    uretim::ReceteKitabi kitap;
     QString hata;
-    if (!receteKitabiYukle(QStringLiteral("pData"), kitap, &hata)) {
+    if (!uretim::receteKitabiYukle(QStringLiteral("pData"), kitap, &hata)) {
         Dmo->ui().error(hata);
         return;
     }
-    const IhtiyacYazimi y =
-        malzemePlaniOlustur(QStringLiteral("pData"), Dmo->Oturum.KullaniciSicilNo, kitap, *talepler);
+    const uretim::IhtiyacYazimi y =
+        uretim::malzemePlaniOlustur(QStringLiteral("pData"), Dmo->Oturum.KullaniciSicilNo, kitap, *talepler);
     if (!y.tamam) {
         Dmo->ui().error(y.hata);
         return;
@@ -208,7 +209,7 @@ void MalzemePlaniSekmeleri::patlat()
     dtPlanDetay->open();
     // What the explosion met and left is told once, after the run.
     const QString uyari =
-        ihtiyacUyariMetni(y.patlatma, QSettings().value(QStringLiteral("DestekAdresi")).toString());
+        uretim::ihtiyacUyariMetni(y.patlatma, QSettings().value(QStringLiteral("DestekAdresi")).toString());
     if (!uyari.isEmpty()) {
         const qsizetype satir = uyari.indexOf(QLatin1Char('\n'));
         Dmo->Mesaj(uyari.left(satir), satir < 0 ? QString() : uyari.mid(satir + 1));
@@ -219,7 +220,7 @@ void MalzemePlaniSekmeleri::toplamlariHesapla()
 {
     if (planId_ == 0) return;
     QString hata;
-    if (!stokDurumuOku(QStringLiteral("pData"), durum_, &hata)) {
+    if (!uretim::stokDurumuOku(QStringLiteral("pData"), durum_, &hata)) {
         Dmo->ui().error(hata);
         return;
     }
@@ -231,13 +232,13 @@ void MalzemePlaniSekmeleri::yariMamulDahilEt()
 {
     if (planId_ == 0 || !dtPlanToplam->isOpen()) return;
     if (!pencere_->allowDataSetOperation(dtPlanYm, int(DataSet::Operation::Insert))) return;
-    std::vector<PlanToplami> toplamlar;
+    std::vector<uretim::PlanToplami> toplamlar;
     toplamlar.reserve(size_t(dtPlanToplam->rowCount()));
     const int tip = dtPlanToplam->fieldIndex(QStringLiteral("TIP"));
     const int kod = dtPlanToplam->fieldIndex(QStringLiteral("STOKKODU"));
     const int miktar = dtPlanToplam->fieldIndex(QStringLiteral("MIKTAR"));
     for (int r = 0; r < dtPlanToplam->rowCount(); ++r) {
-        PlanToplami t;
+        uretim::PlanToplami t;
         t.tip = dtPlanToplam->value(r, tip).toString();
         t.stokKodu = dtPlanToplam->value(r, kod).toString();
         t.miktar = dtPlanToplam->value(r, miktar).toDouble();
@@ -245,9 +246,9 @@ void MalzemePlaniSekmeleri::yariMamulDahilEt()
         t.bekleyen = durum_.bekleyenMiktar(t.stokKodu);
         toplamlar.push_back(std::move(t));
     }
-    ReceteKitabi kitap;
+    uretim::ReceteKitabi kitap;
     QString hata;
-    if (!receteKitabiYukle(QStringLiteral("pData"), kitap, &hata) ||
+    if (!uretim::receteKitabiYukle(QStringLiteral("pData"), kitap, &hata) ||
         !kivra::uretim::yariMamulDahilEt(QStringLiteral("pData"), kitap, planId_, toplamlar, &hata)) {
         Dmo->ui().error(hata);
         return;

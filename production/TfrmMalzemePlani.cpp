@@ -14,7 +14,7 @@
 
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
-using namespace kivra::uretim;
+namespace uretim = kivra::uretim;
 
 TfrmMalzemePlani::TfrmMalzemePlani(QWidget* parent) : KivraForm(FormKodu, parent)
 {
@@ -35,8 +35,9 @@ TfrmMalzemePlani::TfrmMalzemePlani(QWidget* parent) : KivraForm(FormKodu, parent
     auto* model = gridSiparisBakiye->dataModel();
     model->setCalculatedField(QStringLiteral("STOKBAKIYE"),
                               [this](int row) -> QVariant { return bakiye(row).stok; });
-    model->setCalculatedField(QStringLiteral("BAKIYEMIKTAR"),
-                              [this](int row) -> QVariant { return pozitifse(bakiye(row).bakiye()); });
+    model->setCalculatedField(QStringLiteral("BAKIYEMIKTAR"), [this](int row) -> QVariant {
+        return uretim::pozitifse(bakiye(row).bakiye());
+    });
     gridSiparisBakiye->setColumns(
         {{QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
          {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
@@ -65,9 +66,9 @@ TfrmMalzemePlani::TfrmMalzemePlani(QWidget* parent) : KivraForm(FormKodu, parent
     resize(1180, 680);
 }
 
-SiparisBakiyesi TfrmMalzemePlani::bakiye(int row) const
+uretim::SiparisBakiyesi TfrmMalzemePlani::bakiye(int row) const
 {
-    SiparisBakiyesi b;
+    uretim::SiparisBakiyesi b;
     b.stokKodu =
         dtSiparisBakiye->value(row, dtSiparisBakiye->fieldIndex(QStringLiteral("STOKKODU"))).toString();
     b.siparis =
@@ -78,19 +79,19 @@ SiparisBakiyesi TfrmMalzemePlani::bakiye(int row) const
     return b;
 }
 
-std::optional<std::vector<Talep>> TfrmMalzemePlani::talepler() const
+std::optional<std::vector<uretim::Talep>> TfrmMalzemePlani::talepler() const
 {
     if (!dtSiparisBakiye->isOpen()) return std::nullopt;
-    std::vector<SiparisBakiyesi> satirlar;
+    std::vector<uretim::SiparisBakiyesi> satirlar;
     for (int r = 0; r < dtSiparisBakiye->rowCount(); ++r)
         satirlar.push_back(bakiye(r));
-    return siparisTalepleri(satirlar);
+    return uretim::siparisTalepleri(satirlar);
 }
 
 void TfrmMalzemePlani::siparisBakiyeleriniHesapla()
 {
     QString hata;
-    if (!stokDurumuOku(QStringLiteral("pData"), durum_, &hata)) {
+    if (!uretim::stokDurumuOku(QStringLiteral("pData"), durum_, &hata)) {
         Dmo->ui().error(hata);
         return;
     }

@@ -19,7 +19,7 @@
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
 using kivra::widgets::DataNavigator;
-using namespace kivra::uretim;
+namespace uretim = kivra::uretim;
 
 namespace
 {
@@ -186,7 +186,7 @@ void TfrmMalzemeRaporu::gosterilirken()
     Dmo->YetkiMenu(rapor_, FormKodu);
     sekmeler->setCurrentIndex(0);
     QString hata;
-    if (!stokDurumuOku(QStringLiteral("pData"), durum_, &hata)) Dmo->ui().error(hata);
+    if (!uretim::stokDurumuOku(QStringLiteral("pData"), durum_, &hata)) Dmo->ui().error(hata);
     dtSiparisSatirlari->close();
     dtSiparisler->close();
     dtPlanlar->close();
@@ -223,8 +223,8 @@ QVariantList TfrmMalzemeRaporu::satinalinacaklar() const
     const int miktar = dtIhtiyac->fieldIndex(QStringLiteral("MIKTAR"));
     for (int r = 0; r < dtIhtiyac->rowCount(); ++r) {
         const QString k = dtIhtiyac->value(r, kod).toString();
-        const double acilacak = acilacakMiktar(dtIhtiyac->value(r, miktar).toDouble(), durum_.stokMiktari(k),
-                                               durum_.bekleyenMiktar(k));
+        const double acilacak = uretim::acilacakMiktar(dtIhtiyac->value(r, miktar).toDouble(),
+                                                       durum_.stokMiktari(k), durum_.bekleyenMiktar(k));
         if (acilacak > 0)
             l << QVariantMap{{QStringLiteral("STOKKODU"), k}, {QStringLiteral("ACILACAKMIKTAR"), acilacak}};
     }

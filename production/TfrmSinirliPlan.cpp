@@ -22,7 +22,7 @@
 
 using kivra::db::DataSet;
 using kivra::widgets::DataGrid;
-using namespace kivra::uretim;
+namespace uretim = kivra::uretim;
 
 namespace
 {
@@ -204,15 +204,15 @@ void TfrmSinirliPlan::baglamMenusu(DataGrid* izgara, bool eylemli)
 double TfrmSinirliPlan::bakiye(int row) const
 {
     const QString kod = dtToplam->value(row, dtToplam->fieldIndex(QStringLiteral("STOKKODU"))).toString();
-    return sinirliPlanBakiyesi(
+    return uretim::sinirliPlanBakiyesi(
         dtToplam->value(row, dtToplam->fieldIndex(QStringLiteral("MIKTAR"))).toDouble(),
         durum_.stokMiktari(kod), stokDahil->isChecked());
 }
 
-std::optional<std::vector<Talep>> TfrmSinirliPlan::talepler() const
+std::optional<std::vector<uretim::Talep>> TfrmSinirliPlan::talepler() const
 {
     if (!dtToplam->isOpen()) return std::nullopt;
-    std::vector<Talep> t;
+    std::vector<uretim::Talep> t;
     for (int r = 0; r < dtToplam->rowCount(); ++r)
         t.push_back(
             {dtToplam->value(r, dtToplam->fieldIndex(QStringLiteral("STOKKODU"))).toString(), bakiye(r)});
@@ -233,7 +233,7 @@ void TfrmSinirliPlan::toplamlariHesapla()
     dtSiparisler->refresh();
     dtSatirlar->refresh();
     QString hata;
-    if (!stokDurumuOku(QStringLiteral("pData"), durum_, &hata)) {
+    if (!uretim::stokDurumuOku(QStringLiteral("pData"), durum_, &hata)) {
         Dmo->ui().error(hata);
         return;
     }
