@@ -1,4 +1,5 @@
 #include "GunPlaniKayit.h"
+#include "TfrmUretimTarvo.h"
 #include "TfrmYariMamulPlanlamaTarvo.h"
 
 #include "shell/AltSistemKaydi.h"

@@ -1,4 +1,5 @@
 #include "TfrmYariMamulPlanlamaTarvo.h"
+#include "TfrmUretimTarvo.h"
 
 #include "commercial/TfrmStokListesi.h"
 #include "commercial/TicariServisleri.h"
@@ -333,7 +334,14 @@ void TfrmYariMamulPlanlamaTarvo::gunToplamlari()
 void TfrmYariMamulPlanlamaTarvo::gunUretiminiAc()
 {
     if (dtGun->currentRow() < 0) return;
-    Dmo->Mesaj(QStringLiteral("Günün Üretim Kaydı Bu Sürümde Açılamıyor..."));
+    auto* w = Dmo->form<TfrmUretimTarvo>();
+    w->GirisModu = 1;
+    w->KayitID = dtGun->value(QStringLiteral("ID")).toInt();
+    yetkiyleAc(w);
+    const int gun = w->KayitID;
+    dtPlan->refresh();
+    dtGun->refresh();
+    dtGun->locate(QStringLiteral("ID"), gun);
 }
 
 void TfrmYariMamulPlanlamaTarvo::planlamaRaporu(int uretim)

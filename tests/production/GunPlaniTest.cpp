@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
+#include "production/TfrmUretimTarvo.h"
 #include "production/TfrmYariMamulPlanlamaTarvo.h"
 #include "production/rules/GunPlani.h"
 #include "production/rules/GunPlaniDeposu.h"
@@ -481,4 +482,45 @@ TEST_F(GunUretimiTest, WastageFromTheTreeAndZeroRowsRemoved)
     EXPECT_EQ(sifirFireleriSil(QStringLiteral("pData"), id, &hata), 1) << hata.toStdString();
     EXPECT_EQ(satirlar(QStringLiteral("SELECT STOKKODU, MIKTAR, DEPOKODU, TARIH FROM URETIMFIREHURDALARI")),
               QStringList({"A3|5|D1|2026-03-02"}));
+}
+
+// A double click on a day row opens its production: a new one from the day row, saved with its usage by
+// one button (a missing batch is refused and the header stays); opened again it shows that production.
+TEST_F(GunUretimiTest, TheDayRowOpensItsProduction)
+{
+    auto* plan = dmo_->form<TfrmYariMamulPlanlamaTarvo>();
+    int acilis = 0;
+    ui_->ekran(QStringLiteral("TfrmUretimTarvo"), [&](QDialog* d) {
+        auto* w = static_cast<TfrmUretimTarvo*>(d);
+        if (++acilis == 1) {
+            ASSERT_EQ(w->dtUretim->state(), kivra::db::DataSet::Insert);
+            EXPECT_EQ(w->dtUretim->text(QStringLiteral("URUNKODU")), QStringLiteral("A1"));
+            EXPECT_EQ(w->dtUretim->value(QStringLiteral("NETSURE")).toInt(), 480);
+            EXPECT_EQ(w->dtUretim->text(QStringLiteral("DEPOKODU")), QStringLiteral("D1"));
+            w->malzemeleriKullan();
+            EXPECT_EQ(w->dtUretim->state(), kivra::db::DataSet::Insert);
+            EXPECT_FALSE(ui_->hatalar().isEmpty());
+            w->dtUretim->setValue(QStringLiteral("LOTNO"), QStringLiteral("L7"));
+            w->malzemeleriKullan();
+            EXPECT_EQ(w->dtUretim->state(), kivra::db::DataSet::Browse);
+            EXPECT_EQ(w->dtMalzeme->rowCount(), 2);
+            EXPECT_EQ(w->dtOperasyon->rowCount(), 2);
+            EXPECT_EQ(w->dtPersonel->rowCount(), 1);
+            EXPECT_EQ(w->dtYanUrun->rowCount(), 1);
+            EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("UretimTarvo")));
+        } else {
+            EXPECT_EQ(w->dtUretim->state(), kivra::db::DataSet::Browse);
+            EXPECT_EQ(w->dtUretim->text(QStringLiteral("LOTNO")), QStringLiteral("L7"));
+        }
+    });
+    ui_->ekran(QStringLiteral("TfrmYariMamulPlanlamaTarvo"), [&](QDialog*) {
+        ASSERT_TRUE(plan->dtGun->first());
+        plan->gunUretiminiAc();
+        EXPECT_EQ(plan->dtGun->value(QStringLiteral("URET")).toInt(), 1);
+        EXPECT_EQ(plan->dtGun->value(QStringLiteral("URETIMMIKTARI")).toDouble(), 480);
+        plan->gunUretiminiAc();
+    });
+    dmo_->ui().showModal(plan);
+    EXPECT_EQ(acilis, 2);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM URETIM")).toInt(), 1);
 }
