@@ -3,6 +3,8 @@
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
 
+#include <functional>
+
 using kivra::db::Access;
 using kivra::db::FbStatement;
 
@@ -135,73 +137,80 @@ bool gunUretimBasligi(const QString& baglanti, int gunId, GunUretimBasligi& b, Q
     return true;
 }
 
-UretimDolumu gunUretiminiDoldur(const QString& baglanti, int uretimId)
+namespace
+{
+// One fill action in a unit of work: `yaz` writes into the production read as `k` (nothing when it
+// returns without writing); the unit commits when it succeeds.
+UretimDolumu gunUretimDolumu(const QString& baglanti, int uretimId,
+                             const std::function<bool(const GunUretimKaydi&, UretimDolumu&)>& yaz)
 {
     UretimDolumu sonuc;
     kivra::db::TransactionScope birim(baglanti);
     GunUretimKaydi k;
     if (!gunUretimKaydiOku(baglanti, uretimId, k, sonuc.hata)) return sonuc;
     sonuc.durum = UretimDolumu::Tamam;
-    if (k.malzeme > 0) return sonuc; // filled once
-    const QVariant id = uretimId, q = k.miktar;
-    int makina = 0, mola = 0;
-    if (!gunMolaDakikasi(baglanti, k.baslama, k.bitis, mola, &sonuc.hata))
-        return UretimDolumu{UretimDolumu::Hata, 0, 0, 0, 0, 0, sonuc.hata};
-    // Every operation starts with the production's times, its breaks as the operation's stop minutes.
-    const GunUretimSuresi sure = gunUretimSuresi(k.baslama.toDateTime(), k.bitis.toDateTime(), mola);
-    const bool tamam =
-        gunUretimYaz(
-            baglanti,
-            QStringLiteral("INSERT INTO URETIMMALZEMELERI (URETIMID, DEPOKODU, STOKKODU, BIRIM, MIKTAR, "
-                           "TARIH) SELECT ?, M.DDEPO, M.SKOD, S.BIRIM, M.MMIKTAR * ?, ? FROM "
-                           "SP_MALZEMEBUL(?) M LEFT JOIN STOKKART S ON S.STOKKODU = M.SKOD"),
-            {id, q, k.tarih, k.urunKodu}, sonuc.malzeme, sonuc.hata) &&
-        gunUretimYaz(
-            baglanti,
-            QStringLiteral("INSERT INTO OPERLISTEURETIM (URETIMID, OPERASYONKODU, SAATKAPASITE, MIKTAR, "
-                           "BASLAMA, BITIS, BRUTSURE, DURUSSURE, NETSURE) SELECT ?, OPKODU, OPMIKTAR, ?, ?, "
-                           "?, ?, ?, ? FROM SP_OPERBUL(?)"),
-            {id, q, k.baslama, k.bitis, sure.brut, sure.mola, sure.net, k.planId}, sonuc.operasyon,
-            sonuc.hata) &&
-        gunUretimYaz(baglanti,
-                     QStringLiteral("INSERT INTO URETIMMAKINA (URETIMID, MAKINAKODU) SELECT ?, MAK FROM "
-                                    "SP_OPERMAKBUL(?)"),
-                     {id, k.planId}, makina, sonuc.hata) &&
-        gunUretimYaz(
-            baglanti,
-            QStringLiteral("INSERT INTO URETIMPERSONEL (URETIMID, SICILNO, IKAKODU, SAATKAPASITE, "
-                           "BASLAMA, BITIS, MIKTAR, NETSURE) SELECT ?, SICNO, KKOD, KAPASITE, ?, ?, ?, ? "
-                           "FROM SP_OPERIKABUL(?)"),
-            {id, k.baslama, k.bitis, q, k.netSure, k.planId}, sonuc.personel, sonuc.hata) &&
-        gunUretimYaz(
-            baglanti,
-            QStringLiteral("INSERT INTO URETIMYANURUN (URETIMID, STOKKODU, BIRIM, MIKTAR, LOTNO, "
-                           "DEPOKODU, TARIH) SELECT ?, YKS, BR, ? * MM, ?, ?, ? FROM SP_YANURUNBUL(?)"),
-            {id, q, k.lotNo.isEmpty() ? QVariant() : QVariant(k.lotNo),
-             k.depoKodu.isEmpty() ? QVariant() : QVariant(k.depoKodu), k.tarih, k.urunKodu},
-            sonuc.yanUrun, sonuc.hata);
-    if (!tamam) return UretimDolumu{UretimDolumu::Hata, 0, 0, 0, 0, 0, sonuc.hata};
+    if (!yaz(k, sonuc)) return UretimDolumu{UretimDolumu::Hata, 0, 0, 0, 0, 0, sonuc.hata};
     if (!birim.commit()) return UretimDolumu{UretimDolumu::Hata, 0, 0, 0, 0, 0, birim.lastError()};
     return sonuc;
+}
+} // namespace
+
+UretimDolumu gunUretiminiDoldur(const QString& baglanti, int uretimId)
+{
+    return gunUretimDolumu(baglanti, uretimId, [&](const GunUretimKaydi& k, UretimDolumu& sonuc) {
+        if (k.malzeme > 0) return true; // filled once
+        const QVariant id = uretimId, q = k.miktar;
+        int makina = 0, mola = 0;
+        if (!gunMolaDakikasi(baglanti, k.baslama, k.bitis, mola, &sonuc.hata)) return false;
+        // Every operation starts with the production's times, its breaks as the operation's stop minutes.
+        const GunUretimSuresi sure = gunUretimSuresi(k.baslama.toDateTime(), k.bitis.toDateTime(), mola);
+        const bool tamam =
+            gunUretimYaz(
+                baglanti,
+                QStringLiteral("INSERT INTO URETIMMALZEMELERI (URETIMID, DEPOKODU, STOKKODU, BIRIM, MIKTAR, "
+                               "TARIH) SELECT ?, M.DDEPO, M.SKOD, S.BIRIM, M.MMIKTAR * ?, ? FROM "
+                               "SP_MALZEMEBUL(?) M LEFT JOIN STOKKART S ON S.STOKKODU = M.SKOD"),
+                {id, q, k.tarih, k.urunKodu}, sonuc.malzeme, sonuc.hata) &&
+            gunUretimYaz(
+                baglanti,
+                QStringLiteral(
+                    "INSERT INTO OPERLISTEURETIM (URETIMID, OPERASYONKODU, SAATKAPASITE, MIKTAR, "
+                    "BASLAMA, BITIS, BRUTSURE, DURUSSURE, NETSURE) SELECT ?, OPKODU, OPMIKTAR, ?, ?, "
+                    "?, ?, ?, ? FROM SP_OPERBUL(?)"),
+                {id, q, k.baslama, k.bitis, sure.brut, sure.mola, sure.net, k.planId}, sonuc.operasyon,
+                sonuc.hata) &&
+            gunUretimYaz(baglanti,
+                         QStringLiteral("INSERT INTO URETIMMAKINA (URETIMID, MAKINAKODU) SELECT ?, MAK FROM "
+                                        "SP_OPERMAKBUL(?)"),
+                         {id, k.planId}, makina, sonuc.hata) &&
+            gunUretimYaz(
+                baglanti,
+                QStringLiteral("INSERT INTO URETIMPERSONEL (URETIMID, SICILNO, IKAKODU, SAATKAPASITE, "
+                               "BASLAMA, BITIS, MIKTAR, NETSURE) SELECT ?, SICNO, KKOD, KAPASITE, ?, ?, ?, ? "
+                               "FROM SP_OPERIKABUL(?)"),
+                {id, k.baslama, k.bitis, q, k.netSure, k.planId}, sonuc.personel, sonuc.hata) &&
+            gunUretimYaz(
+                baglanti,
+                QStringLiteral("INSERT INTO URETIMYANURUN (URETIMID, STOKKODU, BIRIM, MIKTAR, LOTNO, "
+                               "DEPOKODU, TARIH) SELECT ?, YKS, BR, ? * MM, ?, ?, ? FROM SP_YANURUNBUL(?)"),
+                {id, q, k.lotNo.isEmpty() ? QVariant() : QVariant(k.lotNo),
+                 k.depoKodu.isEmpty() ? QVariant() : QVariant(k.depoKodu), k.tarih, k.urunKodu},
+                sonuc.yanUrun, sonuc.hata);
+        return tamam;
+    });
 }
 
 UretimDolumu gunFireleriniAktar(const QString& baglanti, int uretimId)
 {
-    UretimDolumu sonuc;
-    kivra::db::TransactionScope birim(baglanti);
-    GunUretimKaydi k;
-    if (!gunUretimKaydiOku(baglanti, uretimId, k, sonuc.hata)) return sonuc;
-    sonuc.durum = UretimDolumu::Tamam;
-    if (k.fire > 0) return sonuc;
-    if (!gunUretimYaz(
-            baglanti,
-            QStringLiteral("INSERT INTO URETIMFIREHURDALARI (URETIMID, DEPOKODU, STOKKODU, BIRIM, MIKTAR, "
-                           "TARIH) SELECT ?, M.DDEPO, M.SKOD, S.BIRIM, 0, ? FROM SP_MALZEMEBUL(?) M LEFT "
-                           "JOIN STOKKART S ON S.STOKKODU = M.SKOD"),
-            {uretimId, k.tarih, k.urunKodu}, sonuc.fire, sonuc.hata))
-        return UretimDolumu{UretimDolumu::Hata, 0, 0, 0, 0, 0, sonuc.hata};
-    if (!birim.commit()) return UretimDolumu{UretimDolumu::Hata, 0, 0, 0, 0, 0, birim.lastError()};
-    return sonuc;
+    return gunUretimDolumu(baglanti, uretimId, [&](const GunUretimKaydi& k, UretimDolumu& sonuc) {
+        return k.fire > 0 ||
+               gunUretimYaz(
+                   baglanti,
+                   QStringLiteral("INSERT INTO URETIMFIREHURDALARI (URETIMID, DEPOKODU, STOKKODU, BIRIM, "
+                                  "MIKTAR, TARIH) SELECT ?, M.DDEPO, M.SKOD, S.BIRIM, 0, ? FROM "
+                                  "SP_MALZEMEBUL(?) M LEFT JOIN STOKKART S ON S.STOKKODU = M.SKOD"),
+                   {uretimId, k.tarih, k.urunKodu}, sonuc.fire, sonuc.hata);
+    });
 }
 
 } // namespace kivra::uretim
