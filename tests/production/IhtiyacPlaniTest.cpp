@@ -418,6 +418,7 @@ TEST_F(IhtiyacPencereTest, LimitedPlanFollowsTheMarkedLinesOpenQuantities)
             isaretler << w->dtSatirlar->value(r, w->dtSatirlar->fieldIndex(QStringLiteral("MALZEMEPLANI")))
                              .toString();
         EXPECT_EQ(isaretler, (QStringList{QStringLiteral("1"), QStringLiteral("1")})) << "lines re-read";
+        ekranVeGoruntusu(w, "SinirliPlanSecim", 80);
         dugme(w->sekmeler->widget(0), QStringLiteral("Sonraki Adıma Geç"))->click();
         EXPECT_EQ(w->sekmeler->currentIndex(), 1);
         EXPECT_EQ(gorunen(w->gridToplam), (QStringList{QStringLiteral("A1|Kalem 1|AD|10|0|10"),
@@ -425,6 +426,7 @@ TEST_F(IhtiyacPencereTest, LimitedPlanFollowsTheMarkedLinesOpenQuantities)
         w->stokDahil->setChecked(true);
         EXPECT_EQ(gorunen(w->gridToplam), (QStringList{QStringLiteral("A1|Kalem 1|AD|10|0|10"),
                                                        QStringLiteral("A7|Kalem 7|AD|3|5|-2")}));
+        ekranVeGoruntusu(w, "SinirliPlanToplam", 80);
         // The line's quantity changes and the other line is closed: the totals follow.
         sql(QStringLiteral("UPDATE SIPARISLER SET MIKTAR = 15 WHERE ID = 11"));
         sql(QStringLiteral("UPDATE SIPARISLER SET KAPAT = 1 WHERE ID = 12"));
