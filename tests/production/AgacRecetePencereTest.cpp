@@ -79,6 +79,20 @@ TEST_F(AgacRecetePencereTest, TreeEditorBuildsAndDeletesNodes)
         EXPECT_DOUBLE_EQ(
             deger(QStringLiteral("SELECT MIKTAR FROM URETIMTARVO WHERE STOKKODU = 'A2'")).toDouble(), 2.5);
         EXPECT_FALSE(m->flags(m->indexOfRow(0, 7)) & Qt::ItemIsEditable) << "the depth is not typed";
+        // The type chosen in its drop-down, the warehouse from its list.
+        EXPECT_TRUE(m->setData(m->indexOfRow(w->dtAgac->currentRow(), 6), QStringLiteral("2"), Qt::EditRole));
+        EXPECT_TRUE(
+            m->setData(m->indexOfRow(w->dtAgac->currentRow(), 2), QStringLiteral("D2"), Qt::EditRole));
+        EXPECT_EQ(hucre(w->agac, w->dtAgac->currentRow(), 5), QStringLiteral("Malzeme"));
+        EXPECT_EQ(satirlar(QStringLiteral("SELECT TIP, DEPOKODU FROM URETIMTARVO WHERE STOKKODU = 'A2'")),
+                  QStringList{QStringLiteral("2|D2")});
+        // A warehouse that is not defined is refused with its message and stays typed.
+        ui_->temizle();
+        EXPECT_FALSE(
+            m->setData(m->indexOfRow(w->dtAgac->currentRow(), 2), QStringLiteral("XX"), Qt::EditRole));
+        EXPECT_TRUE(ui_->gosterilenler.join('|').contains(QStringLiteral("Depo Kodu, Depo Tanımları")));
+        EXPECT_EQ(w->dtAgac->state(), kivra::db::DataSet::Edit);
+        w->dtAgac->cancel();
 
         ekranVeGoruntusu(w, "agac-recete", 150);
         ui_->cevaplar = {QMessageBox::No};
