@@ -95,6 +95,14 @@ TEST_F(AgacRecetePencereTest, TreeEditorBuildsAndDeletesNodes)
         w->dtAgac->cancel();
 
         ekranVeGoruntusu(w, "agac-recete", 150);
+        // The tree printed as shown, and its page setup.
+        ui_->ekran(QStringLiteral("QPrintPreviewDialog"),
+                   [&](QDialog* d) { ekranVeGoruntusu(d, "agac-recete-yazdir", 400); });
+        w->yazdir();
+        ui_->pencereler.remove(QStringLiteral("QPrintPreviewDialog"));
+        w->sayfaDuzeni();
+        EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("pencere: QPrintPreviewDialog")));
+        EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("pencere: QPageSetupDialog")));
         ui_->cevaplar = {QMessageBox::No};
         w->sil();
         EXPECT_EQ(dugumler().size(), 3);
