@@ -241,6 +241,30 @@ TEST_F(UretimPencereTest, PlanModesNeedAPlanRowAndFillFromIt)
               QStringList({QStringLiteral("P1")}));
     // The plan is the opener's for one opening only.
     EXPECT_FALSE(w->PlanVar);
+
+    // A shipment plan row whose material the stock card does not know: the save and the fill are one unit,
+    // so neither stays and the production is still on screen unsaved.
+    w->UrunKodu = QStringLiteral("A1");
+    w->Birim = QStringLiteral("AD");
+    w->Miktar = 5;
+    w->SiparislerID = 71;
+    w->SiparisID = 61;
+    w->SiparisNo = QStringLiteral("S-61");
+    w->Plan.miktar = 5;
+    w->Plan.malzemeler = {{QStringLiteral("YOK"), QStringLiteral("AD"), 1, {}, {}, 0, false}};
+    w->PlanVar = true;
+    ui_->temizle();
+    uretimAc(TfrmUretimler::SevkiyatPlani, [&](TfrmUretimler* u) {
+        EXPECT_EQ(u->dtUretim->text(QStringLiteral("SIPARISNO")), QStringLiteral("S-61"));
+        u->dtUretim->setValue(QStringLiteral("LOTNO"), QStringLiteral("SP-1"));
+        u->kaydetVeKullan();
+        EXPECT_EQ(u->dtUretim->state(), DataSet::Insert);
+        EXPECT_EQ(u->dtUretim->text(QStringLiteral("LOTNO")), QStringLiteral("SP-1"));
+        u->dtUretim->cancel();
+    });
+    EXPECT_EQ(ui_->hatalar().size(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM URETIM")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM STOKHAREKET WHERE KAYNAK = 'Uretim'")).toInt(), 1);
 }
 
 // A batch that covers part of a material row: the row keeps what it covers with the batch and its receipt
