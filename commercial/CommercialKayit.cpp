@@ -1,5 +1,6 @@
 #include "CommercialKayit.h"
 #include "CommercialParametreleri.h"
+#include "PlanSatinalmaKayit.h"
 #include "SatinalmaKayit.h"
 #include "SatisKayit.h"
 #include "SevkiyatKayit.h"
@@ -54,6 +55,7 @@ void ticariKaydet(AltSistemKaydi& k)
     satinalmaKaydet(k);
     satisKaydet(k);
     sevkiyatKaydet(k);
+    planSatinalmaKaydet(k);
     k.pencereler.add(QStringLiteral("TfrmTicari"), [] { return new TfrmTicari; });
     k.pencereler.add(QStringLiteral("TfrmCekSenetIslemleri"), [] { return new TfrmCekSenetIslemleri; });
     k.pencereler.add(QStringLiteral("TfrmPortfoyCekSenet"), [] { return new TfrmPortfoyCekSenet; });

@@ -1,0 +1,6 @@
+#include "TfrmSatinAlmaPlanlamaListe.h"
+
+TfrmSatinAlmaPlanlamaListe::TfrmSatinAlmaPlanlamaListe(QWidget* parent) : PlanlamaCalismalari(parent)
+{
+    setObjectName(QStringLiteral("frmSatinAlmaPlanlamaListe"));
+}
