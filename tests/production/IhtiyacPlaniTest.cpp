@@ -352,7 +352,7 @@ TEST_F(IhtiyacPencereTest, MaterialPlanTabByTab)
                                                           QStringLiteral("Yarı Mamul|A5|Kalem 5|10|0|10")}));
         EXPECT_EQ(r->satinalinacaklar().size(), 3);
         ekranVeGoruntusu(r, "MalzemeRaporu", 80);
-        // Plan-based purchasing is not there yet: said, nothing opened; a purchased plan is refused.
+        // Plan-based purchasing gets the plan and its quantities to buy; a purchased plan is refused.
         r->tedarikcileriBelirle();
         sql(QStringLiteral("UPDATE PLANANA SET SATINALMA = 1"));
         r->tedarikcileriBelirle();
@@ -395,9 +395,9 @@ TEST_F(IhtiyacPencereTest, MaterialPlanTabByTab)
         w->plan->raporDugmesi->click();
     });
     dmo_->ui().showModal(w);
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Plana Göre Satınalma Penceresi Henüz "
-                                                           "Kullanılamamaktadır...||")))
+    EXPECT_EQ(ui_->gosterilenler.count(QStringLiteral("pencere: TfrmPlanSatinalma")), 1)
         << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PLANAGORESATINALMA")).toInt(), 3);
     EXPECT_TRUE(ui_->gosterilenler.contains(
         QStringLiteral("mesaj: Dikkat...Bu Planlama İçin Satın Alma Siparişi Açılmıştır...||")));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM PLANANA")).toInt(), 1);
