@@ -1,9 +1,11 @@
 #include "PlanPenceresi.h"
+#include "TfrmUretimler.h"
 
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataNavigator.h"
 #include "platform/widgets/TwoLevelGrid.h"
+#include "production/rules/PlanDeposu.h"
 #include "production/rules/UretimKayitKurallari.h"
 #include "quality/EkipmanParcalari.h"
 #include "quality/TfrmMakOpListe.h"
@@ -243,14 +245,32 @@ void PlanPenceresi::uretimiKapat()
     Miktar = dtPlan->value(QStringLiteral("MIKTAR")).toDouble();
     PlanUretimTarihi = dtPlan->value(tanim_.tarihAlani).toDate();
     PlanID = dtPlan->value(QStringLiteral("ID")).toInt();
-    uretimAlanlari();
     detaylariOku();
-    auto* uretim = qobject_cast<QDialog*>(Dmo->formlar().instance(QStringLiteral("TfrmUretimler")));
-    if (uretim) {
-        uretim->setProperty("GirisModu", tanim_.uretimModu);
-        uretim->setProperty("KayitID", 0);
-        yetkiyleAc(uretim);
+    // The production window books the plan with its rows.
+    const bool yariMamul = tanim_.uretimModu == TfrmUretimler::YariMamulPlani;
+    auto* u = Dmo->form<TfrmUretimler>();
+    QString hata;
+    if (!kivra::uretim::planBilgisiOku(dtPlan->connectionName(), yariMamul, PlanID, u->Plan, &hata)) {
+        Dmo->ui().error(hata);
+        return;
     }
+    u->GirisModu = tanim_.uretimModu;
+    u->KayitID = 0;
+    u->UrunKodu = StokKodu;
+    u->Birim = Birim;
+    u->Tarih = PlanUretimTarihi;
+    u->Miktar = Miktar;
+    u->YariMamulPlanID = yariMamul ? PlanID : 0;
+    u->PlanID = yariMamul ? 0 : PlanID;
+    u->SiparisNo.clear();
+    u->MusteriKodu.clear();
+    u->SiparislerID = 0;
+    u->SiparisID = 0;
+    uretimAlanlari(u);
+    u->PlanVar = true;
+    yetkiyleAc(u);
+    u->PlanVar = false;
+    u->Plan = {};
     dtPlan->refresh();
     detaylariOku();
 }

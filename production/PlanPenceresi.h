@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QTabWidget;
+class TfrmUretimler;
 namespace kivra::widgets
 {
 class DataGrid;
@@ -76,7 +77,7 @@ protected:
     void kapanirken() override;
     bool islemeIzinVar(kivra::db::DataSet* dataSet, kivra::db::DataSet::Operation operation) override;
     // Fills the fields the production window reads beyond the common ones.
-    virtual void uretimAlanlari() {}
+    virtual void uretimAlanlari(TfrmUretimler*) {}
     // Puts the current plan row into edit (posting nothing), or inserts one when there is none.
     bool planDuzenle();
     // A new plan row with its item, unit and quantity, in the unit of work open or one of its own.

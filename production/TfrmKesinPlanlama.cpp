@@ -1,6 +1,7 @@
 #include "TfrmKesinPlanlama.h"
 
 #include "TfrmUretimRecetesi.h"
+#include "TfrmUretimler.h"
 #include "TfrmUrunListesi.h"
 #include "commercial/TfrmMusteriSiparisPlani.h"
 #include "commercial/TfrmStokKart.h"
@@ -212,14 +213,20 @@ void TfrmKesinPlanlama::siparistenSec()
         dtPlan->setValue(alan, deger);
 }
 
-void TfrmKesinPlanlama::uretimAlanlari()
+void TfrmKesinPlanlama::uretimAlanlari(TfrmUretimler* uretim)
 {
     SiparisNo = dtPlan->text(QStringLiteral("SIPARISNO")).left(20);
     MusteriKodu = dtPlan->text(QStringLiteral("MUSTERIKODU")).left(20);
     SiparislerID = dtPlan->value(QStringLiteral("SIPARISID")).toInt();
     SiparisIDsi = 0;
-    if (SiparislerID == 0) return;
-    kivra::db::FbStatement s(QStringLiteral("pData"), QStringLiteral("EXECUTE PROCEDURE SP_SIPARISIDSI(?)"),
-                             kivra::db::Access::ReadOnly);
-    if (s.execute({SiparislerID})) SiparisIDsi = s.value(0).toInt();
+    if (SiparislerID != 0) {
+        kivra::db::FbStatement s(QStringLiteral("pData"),
+                                 QStringLiteral("EXECUTE PROCEDURE SP_SIPARISIDSI(?)"),
+                                 kivra::db::Access::ReadOnly);
+        if (s.execute({SiparislerID})) SiparisIDsi = s.value(0).toInt();
+    }
+    uretim->SiparisNo = SiparisNo;
+    uretim->MusteriKodu = MusteriKodu;
+    uretim->SiparislerID = SiparislerID;
+    uretim->SiparisID = SiparisIDsi;
 }

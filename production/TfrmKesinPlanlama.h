@@ -19,7 +19,7 @@ public:
     void stokKoduSec() override;
 
 protected:
-    void uretimAlanlari() override;
+    void uretimAlanlari(TfrmUretimler* uretim) override;
 
 private:
     void siparistenSec();

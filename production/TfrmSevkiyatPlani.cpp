@@ -149,6 +149,7 @@ void TfrmSevkiyatPlani::gosterilirken()
 {
     Dmo->YetkiMenu(rapor_, FormKodu);
     SecimOK = 0;
+    PlanID = 0;
     // Mode 0: the plans shipping this month; mode 1: the plans of the production date.
     const QString filtre = GirisModu == 1 ? QStringLiteral("P.PLANURETIMRARIHI = :BAS")
                                           : QStringLiteral("P.PLANSEVKTARIHI BETWEEN :BAS AND :BIT");
@@ -183,6 +184,7 @@ bool TfrmSevkiyatPlani::islemeIzinVar(DataSet* dataSet, DataSet::Operation opera
 void TfrmSevkiyatPlani::planSecildi(int satir)
 {
     if (GirisModu != 1 || satir < 0 || !dtPlan->setCurrentRow(satir)) return;
+    PlanID = dtPlan->value(QStringLiteral("ID")).toInt();
     auto* d = Dmo->form<TfrmSiparisDetayi>();
     d->SiparislerID = dtPlan->value(QStringLiteral("SIPARISID")).toInt();
     d->OnayOK = 0;

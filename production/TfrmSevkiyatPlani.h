@@ -22,6 +22,7 @@ public:
     explicit TfrmSevkiyatPlani(QWidget* parent = nullptr);
 
     QDate PlanUretimTarihi; // input of mode 1
+    int PlanID = 0;         // the plan chosen in mode 1
 
     kivra::db::DataSet* dtPlan;
     kivra::db::DataSet* dtMalzeme;

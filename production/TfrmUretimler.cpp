@@ -3,10 +3,13 @@
 #include "TfrmHurdaTanimi.h"
 #include "TfrmLotNo.h"
 #include "TfrmOperasyonListesi.h"
+#include "TfrmSevkiyatPlani.h"
 #include "TfrmUrunListesi.h"
+#include "TfrmYariMamulPlani.h"
 #include "UretimServisleri.h"
 
 #include "commercial/KartArama.h"
+#include "commercial/TfrmSiparisDetayi.h"
 #include "commercial/TfrmSiparisListesi.h"
 #include "commercial/TfrmStokKart.h"
 #include "commercial/TfrmStokListesi.h"
@@ -47,7 +50,7 @@ namespace
 {
 const QString kUretimSecimi = QStringLiteral(
     "SELECT U.*, S.STOKCINSI AS URUNCINSI FROM URETIM U LEFT JOIN STOKKART S ON S.STOKKODU = U.URUNKODU ");
-const QString kPlanYok = QStringLiteral("Üretim Planları Bu Kurulumda Henüz Bulunmamaktadır...");
+const QString kPlanYok = QStringLiteral("Üretime Aktarılacak Plan Seçilmemiştir...");
 
 // A detail dataset of a production over `tablo` (alias X), with the names `ekler` joined in.
 DataSet* uretimDetayi(QObject* parent, const QString& tablo, const QString& ekler = {},
@@ -856,12 +859,39 @@ void TfrmUretimler::siparisSec()
 
 void TfrmUretimler::sevkiyatPlaniSec()
 {
-    Dmo->Mesaj(kPlanYok);
+    if (dtUretim->state() != DataSet::Insert || GirisModu != SiparisIcin) return;
+    // The shipment plans of the production date; the plan's order line comes back from its detail window.
+    auto* p = Dmo->form<TfrmSevkiyatPlani>();
+    p->GirisModu = 1;
+    p->PlanUretimTarihi = dtUretim->value(QStringLiteral("TARIH")).toDate();
+    yetkiyleAc(p);
+    if (p->SecimOK != 1) return;
+    auto* d = Dmo->form<TfrmSiparisDetayi>();
+    dtUretim->setValue(QStringLiteral("SIPARISNO"), d->SiparisNo.trimmed());
+    dtUretim->setValue(QStringLiteral("URUNKODU"), d->StokKodu.trimmed());
+    dtUretim->setValue(QStringLiteral("GRUPKODU"), d->GrupKodu.trimmed());
+    dtUretim->setValue(QStringLiteral("BIRIM"), d->Birim.trimmed());
+    dtUretim->setValue(QStringLiteral("SIPARISLERID"), d->SiparislerID);
+    dtUretim->setValue(QStringLiteral("SIPARISID"), d->SiparisBaslikID);
+    dtUretim->setValue(QStringLiteral("MIKTAR"), d->KalanMiktar);
+    // The production books the plan chosen, which it marks produced.
+    dtUretim->setValue(QStringLiteral("PLANID"), p->PlanID > 0 ? QVariant(p->PlanID) : QVariant());
+    siparisIhtiyaci_ = d->KalanMiktar;
+    kart->setModified(true);
 }
 
 void TfrmUretimler::yariMamulPlaniSec()
 {
-    Dmo->Mesaj(kPlanYok);
+    if (dtUretim->state() != DataSet::Insert || GirisModu != StokIcin) return;
+    auto* p = Dmo->form<TfrmYariMamulPlani>();
+    p->GirisModu = 1;
+    yetkiyleAc(p);
+    if (p->SecimOK != 1) return;
+    dtUretim->setValue(QStringLiteral("URUNKODU"), p->StokKodu.trimmed().left(30));
+    dtUretim->setValue(QStringLiteral("BIRIM"), p->Birim.trimmed());
+    dtUretim->setValue(QStringLiteral("MIKTAR"), p->Miktar);
+    dtUretim->setValue(QStringLiteral("YARIMAMULPLANID"), p->PlanID);
+    kart->setModified(true);
 }
 
 void TfrmUretimler::kaydetVeKullan()

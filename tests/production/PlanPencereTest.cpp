@@ -9,6 +9,7 @@
 #include "production/TfrmPlanlamadanSatinAl.h"
 #include "production/TfrmSevkiyatPlani.h"
 #include "production/TfrmUretimBakiye.h"
+#include "production/TfrmUretimler.h"
 #include "production/TfrmYMIhtiyacHesapla.h"
 #include "production/TfrmYariMamulPlani.h"
 #include "production/TfrmYariMamulPlanlama.h"
@@ -99,6 +100,17 @@ TEST_F(PlanPencereTest, ShipmentPlansFromAWholeOrderAndClosingProduction)
         EXPECT_EQ(w->dtOperasyon->rowCount(), 1);
 
         const int plan = w->dtPlan->value(QStringLiteral("ID")).toInt();
+        // The production window (mode 22) books the plan: its order side, then the plan's rows scaled.
+        ui_->ekran(QStringLiteral("TfrmUretimler"), [&](QDialog* d) {
+            auto* u = static_cast<TfrmUretimler*>(d);
+            ASSERT_EQ(u->dtUretim->state(), DataSet::Insert);
+            EXPECT_EQ(u->dtUretim->value(QStringLiteral("PLANID")).toInt(), plan);
+            EXPECT_EQ(u->dtUretim->value(QStringLiteral("SIPARISLERID")).toInt(), 502);
+            EXPECT_EQ(u->dtUretim->value(QStringLiteral("SIPARISID")).toInt(), 50);
+            u->dtUretim->setValue(QStringLiteral("LOTNO"), QStringLiteral("L1"));
+            u->dtUretim->setValue(QStringLiteral("MIKTAR"), 10);
+            u->kaydetVeKullan();
+        });
         w->uretimiKapat();
         EXPECT_EQ(w->PlanID, plan);
         EXPECT_EQ(w->StokKodu + '|' + w->SiparisNo + '|' + w->MusteriKodu,
@@ -106,18 +118,22 @@ TEST_F(PlanPencereTest, ShipmentPlansFromAWholeOrderAndClosingProduction)
         EXPECT_EQ(w->Miktar, 20);
         EXPECT_EQ(w->SiparislerID, 502);
         EXPECT_EQ(w->SiparisIDsi, 50);
-
-        calistir(
-            QStringLiteral("INSERT INTO URETIM (LOTNO, TARIH, URUNKODU, BIRIM, MIKTAR, PLANID) VALUES ('L1', "
-                           "CURRENT_DATE, 'A1', 'AD', 20, %1)")
-                .arg(plan));
-        w->dtPlan->refresh();
         ASSERT_TRUE(w->dtPlan->locate(QStringLiteral("ID"), plan));
         EXPECT_EQ(w->dtPlan->value(QStringLiteral("URETIM")).toInt(), 1);
-        w->PlanID = 0;
+        // A produced plan is not handed over again.
+        ui_->temizle();
         w->uretimiKapat();
-        EXPECT_EQ(w->PlanID, 0);
+        EXPECT_TRUE(ui_->gosterilenler.isEmpty()) << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
     });
+    // Half the plan produced: materials and the operation's target halved.
+    EXPECT_EQ(satirlar(QStringLiteral(
+                  "SELECT M.STOKKODU, M.MIKTAR FROM URETIMMALZEMELERI M JOIN URETIM U ON U.ID = "
+                  "M.URETIMID WHERE U.LOTNO = 'L1' ORDER BY M.ID")),
+              (QStringList{QStringLiteral("A2|0.6"), QStringLiteral("A3|0.2")}));
+    EXPECT_EQ(
+        satirlar(QStringLiteral("SELECT O.OPERASYONKODU, O.HEDEFSURE FROM URETIMOPERASYON O JOIN URETIM U ON "
+                                "U.ID = O.URETIMID WHERE U.LOTNO = 'L1'")),
+        QStringList{QStringLiteral("KES|5")});
     EXPECT_EQ(satirlar(QStringLiteral("SELECT SIPARISID, STOKKODU, MIKTAR, MUSTERIKODU, SIPARISNO FROM "
                                       "SEVKIYATPLANLAMA ORDER BY SIPARISID")),
               (QStringList{QStringLiteral("501|A1|10|C1|") + no, QStringLiteral("502|A1|20|C1|") + no,
@@ -356,4 +372,58 @@ TEST_F(PlanPencereTest, PlanListsAndPickers)
     EXPECT_EQ(y->SecimOK, 1);
     EXPECT_EQ(y->StokKodu + '|' + y->Birim + '|' + QString::number(y->Miktar), QStringLiteral("A3|AD|7"));
     EXPECT_EQ(y->PlanID, sayi(QStringLiteral("SELECT ID FROM YARIMAMULPLANLAMA")));
+}
+
+// A semi-finished plan booked through the production window (mode 11): its mix split, its people; the
+// stock production's plan button picks an unproduced plan of its own.
+TEST_F(PlanPencereTest, SemiFinishedPlanBookedWithItsMixAndPeople)
+{
+    calistir(
+        QStringLiteral("UPDATE URETIMLISTESI SET KARISIMKODU = 'A4', KARISIMORANI = 20, ORANDAHIL = 1 WHERE "
+                       "STOKKODU = 'A2'"));
+    ekranda<TfrmYariMamulPlanlama>([&](TfrmYariMamulPlanlama* w) {
+        planYaz(w->dtPlan,
+                {{QStringLiteral("STOKKODU"), QStringLiteral("A1")}, {QStringLiteral("MIKTAR"), 100}});
+        ASSERT_TRUE(w->dtPersonel->append());
+        w->dtPersonel->setValue(QStringLiteral("SICILNO"), QStringLiteral("P1"));
+        ASSERT_TRUE(kivra::db::postAlone(w->dtPersonel));
+        ui_->ekran(QStringLiteral("TfrmUretimler"), [&](QDialog* d) {
+            auto* u = static_cast<TfrmUretimler*>(d);
+            ASSERT_EQ(u->dtUretim->state(), DataSet::Insert);
+            EXPECT_EQ(u->dtUretim->value(QStringLiteral("MIKTAR")).toDouble(), 100);
+            u->dtUretim->setValue(QStringLiteral("LOTNO"), QStringLiteral("L2"));
+            u->kaydetVeKullan();
+        });
+        w->uretimiKapat();
+        EXPECT_EQ(w->dtPlan->value(QStringLiteral("URETIM")).toInt(), 1);
+    });
+    const QString uretim = QStringLiteral("(SELECT ID FROM URETIM WHERE LOTNO = 'L2')");
+    EXPECT_EQ(
+        satirlar(
+            QStringLiteral(
+                "SELECT STOKKODU, ROUND(MIKTAR, 6) FROM URETIMMALZEMELERI WHERE URETIMID = %1 ORDER BY ID")
+                .arg(uretim)),
+        (QStringList{QStringLiteral("A2|4.8"), QStringLiteral("A4|1.2"), QStringLiteral("A3|2")}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT SICILNO FROM URETIMPERSONEL WHERE URETIMID = %1").arg(uretim)),
+              QStringList{QStringLiteral("P1")});
+
+    calistir(QStringLiteral(
+        "INSERT INTO YARIMAMULPLANLAMA (STOKKODU, BIRIM, MIKTAR, PLANURETIMTARIHI) VALUES ('A3', "
+        "'AD', 5, CURRENT_DATE)"));
+    auto* u = dmo_->form<TfrmUretimler>();
+    u->GirisModu = TfrmUretimler::StokIcin;
+    ekranda<TfrmUretimler>([&](TfrmUretimler* w) {
+        ASSERT_TRUE(w->dtUretim->append());
+        ui_->ekran(QStringLiteral("TfrmYariMamulPlani"), [](QDialog* d) {
+            auto* p = static_cast<TfrmYariMamulPlani*>(d);
+            ASSERT_EQ(p->dtPlan->rowCount(), 1); // the produced plan is not offered
+            p->malzemeSecildi(0);
+        });
+        w->yariMamulPlaniSec();
+        EXPECT_EQ(w->dtUretim->text(QStringLiteral("URUNKODU")), QStringLiteral("A3"));
+        EXPECT_EQ(w->dtUretim->value(QStringLiteral("MIKTAR")).toDouble(), 5);
+        EXPECT_EQ(w->dtUretim->value(QStringLiteral("YARIMAMULPLANID")),
+                  deger(QStringLiteral("SELECT ID FROM YARIMAMULPLANLAMA WHERE STOKKODU = 'A3'")));
+        w->dtUretim->cancel();
+    });
 }

@@ -213,8 +213,8 @@ TEST_F(UretimPencereTest, ShowModeIsReadOnlyAndAMissingRecordOpensNothing)
 TEST_F(UretimPencereTest, PlanModesNeedAPlanRowAndFillFromIt)
 {
     uretimAc(TfrmUretimler::YariMamulPlani, [&](TfrmUretimler*) {});
-    EXPECT_TRUE(ui_->gosterilenler.contains(QStringLiteral("mesaj: Üretim Planları Bu Kurulumda Henüz "
-                                                           "Bulunmamaktadır...||")));
+    EXPECT_TRUE(
+        ui_->gosterilenler.contains(QStringLiteral("mesaj: Üretime Aktarılacak Plan Seçilmemiştir...||")));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM URETIM")).toInt(), 0);
 
     auto* w = dmo_->form<TfrmUretimler>();
