@@ -12,7 +12,7 @@ namespace kivra::uretim
 namespace
 {
 
-bool gunPlaniHatasi(QString* hata, const QString& metin)
+bool gunPlaniDepoHatasi(QString* hata, const QString& metin)
 {
     if (hata) *hata = metin;
     return false;
@@ -20,7 +20,7 @@ bool gunPlaniHatasi(QString* hata, const QString& metin)
 
 bool gunPlaniYaz(FbStatement& q, const QVector<QVariant>& girdiler, QString* hata)
 {
-    return q.execute(girdiler) || gunPlaniHatasi(hata, q.lastUserMessage());
+    return q.execute(girdiler) || gunPlaniDepoHatasi(hata, q.lastUserMessage());
 }
 
 } // namespace
@@ -30,7 +30,7 @@ bool calismaTakvimiOku(const QString& baglanti, CalismaTakvimi& takvim, QString*
     takvim = CalismaTakvimi{};
     FbStatement saat(baglanti, QStringLiteral("EXECUTE PROCEDURE PR_CALISMASAAT(?)"), Access::ReadOnly);
     for (int g = 1; g <= 7; ++g) {
-        if (!saat.execute({g})) return gunPlaniHatasi(hata, saat.lastUserMessage());
+        if (!saat.execute({g})) return gunPlaniDepoHatasi(hata, saat.lastUserMessage());
         const QVariant bas = saat.value(0), bit = saat.value(1);
         if (saat.hasRow() && !bas.isNull() && !bit.isNull())
             takvim.gunler[g] = CalismaAraligi{bas.toTime(), bit.toTime()};
@@ -39,7 +39,7 @@ bool calismaTakvimiOku(const QString& baglanti, CalismaTakvimi& takvim, QString*
                      Access::ReadOnly);
     return mola.fetchAll({}, [&](QVector<QVariant>&& r) {
         takvim.molalar << CalismaAraligi{r[0].toTime(), r[1].toTime()};
-    }) || gunPlaniHatasi(hata, mola.lastUserMessage());
+    }) || gunPlaniDepoHatasi(hata, mola.lastUserMessage());
 }
 
 bool yariMamulPlaniHazirla(const QString& baglanti, const QString& stokKodu, double miktar,
@@ -51,14 +51,14 @@ bool yariMamulPlaniHazirla(const QString& baglanti, const QString& stokKodu, dou
     if (!opBul.fetchAll({stokKodu}, [&](QVector<QVariant>&& r) {
             operasyonlar << GunPlaniOperasyonu{r[1].toInt(), r[2].toString(), r[0].toDouble()};
         }))
-        return gunPlaniHatasi(hata, opBul.lastUserMessage());
+        return gunPlaniDepoHatasi(hata, opBul.lastUserMessage());
     if (operasyonlar.isEmpty())
-        return gunPlaniHatasi(
+        return gunPlaniDepoHatasi(
             hata, QStringLiteral("Ürünün Ağaç Reçetesinde Operasyon Tanımlı Değil. Planlama Yapılamadı..."));
     CalismaTakvimi takvim;
     if (!calismaTakvimiOku(baglanti, takvim, hata)) return false;
     hazirlik.gunler = gunPlaniHesapla(takvim, operasyonlar.constLast().kapasite, miktar, baslama);
-    return hazirlik.gunler.tamam() || gunPlaniHatasi(hata, hazirlik.gunler.hata);
+    return hazirlik.gunler.tamam() || gunPlaniDepoHatasi(hata, hazirlik.gunler.hata);
 }
 
 bool yariMamulPlaniniZamanla(const QString& baglanti, int planId, QString* hata)
@@ -69,10 +69,10 @@ bool yariMamulPlaniniZamanla(const QString& baglanti, int planId, QString* hata)
                      QStringLiteral("SELECT STOKKODU, MIKTAR, BASLAMA, (SELECT COUNT(*) FROM "
                                     "YARPLANGUN G WHERE G.YMID = P.ID) FROM YARIMAMULPLANLAMATARVO P "
                                     "WHERE P.ID = ?"));
-    if (!plan.execute({planId})) return gunPlaniHatasi(hata, plan.lastUserMessage());
-    if (!plan.hasRow()) return gunPlaniHatasi(hata, QStringLiteral("Plan Bulunamadı..."));
+    if (!plan.execute({planId})) return gunPlaniDepoHatasi(hata, plan.lastUserMessage());
+    if (!plan.hasRow()) return gunPlaniDepoHatasi(hata, QStringLiteral("Plan Bulunamadı..."));
     if (plan.value(3).toInt() > 0)
-        return gunPlaniHatasi(hata, QStringLiteral("Bu Plan Daha Önce Planlanmıştır..."));
+        return gunPlaniDepoHatasi(hata, QStringLiteral("Bu Plan Daha Önce Planlanmıştır..."));
     const QString stokKodu = plan.value(0).toString();
     const double miktar = plan.value(1).toDouble();
     const QDateTime baslama = plan.value(2).toDateTime();
@@ -110,7 +110,7 @@ bool yariMamulPlaniniZamanla(const QString& baglanti, int planId, QString* hata)
             return false;
     FbStatement bitis(baglanti, QStringLiteral("EXECUTE PROCEDURE SP_PLANBITITARIHI(?, ?)"));
     if (!gunPlaniYaz(bitis, {planId, gunler.bitis()}, hata)) return false;
-    return birim.commit() || gunPlaniHatasi(hata, birim.lastError());
+    return birim.commit() || gunPlaniDepoHatasi(hata, birim.lastError());
 }
 
 } // namespace kivra::uretim

@@ -12,6 +12,7 @@
 #include "tests/support/EkranGoruntusu.h"
 
 #include <QLabel>
+#include <QTabWidget>
 
 using namespace kivra::uretim;
 
@@ -303,6 +304,24 @@ TEST_F(GunPlaniDbTest, TheWindowSchedulesANewPlanOnce)
         EXPECT_TRUE(w->lblGunToplami->text().contains(QStringLiteral("Planlanan Miktar: 1000")))
             << w->lblGunToplami->text().toStdString();
         EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("YariMamulPlanlamaTarvo")));
+        auto* sekmeler = w->findChild<QTabWidget*>();
+        sekmeler->setCurrentIndex(1);
+        EXPECT_TRUE(ekranGoruntusu(w, QStringLiteral("YariMamulPlanlamaTarvoTakvim")));
+        sekmeler->setCurrentIndex(0);
+
+        // The calendar: a working Saturday needs its hours; weekdays are neither added nor removed.
+        ui_->temizle();
+        ASSERT_TRUE(w->dtTakvim->locate(QStringLiteral("HAFTAGUNU"), 6));
+        ASSERT_TRUE(w->dtTakvim->edit());
+        w->dtTakvim->setValue(QStringLiteral("TATIL"), 0);
+        EXPECT_FALSE(kivra::db::postAlone(w->dtTakvim));
+        EXPECT_TRUE(
+            ui_->gosterilenler.join(QLatin1Char('\n')).contains(QStringLiteral("Başlama ve Bitiş Saati")))
+            << ui_->gosterilenler.join(QLatin1Char('\n')).toStdString();
+        w->dtTakvim->setValue(QStringLiteral("BASLAMA"), QTime(9, 0));
+        w->dtTakvim->setValue(QStringLiteral("BITIS"), QTime(13, 0));
+        EXPECT_TRUE(kivra::db::postAlone(w->dtTakvim));
+        EXPECT_FALSE(w->dtTakvim->append());
 
         ui_->temizle();
         EXPECT_FALSE(w->dtPlan->edit());
@@ -312,6 +331,8 @@ TEST_F(GunPlaniDbTest, TheWindowSchedulesANewPlanOnce)
     dmo_->ui().showModal(w);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM YARPLANGUN")).toInt(), 3);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM YARIMAMULPLANLAMATARVO")).toInt(), 1);
+    EXPECT_EQ(yordam("PR_CALISMASAAT", {"G"}, {6}, {"BAS", "BIT"}),
+              QStringLiteral("09:00:00.000|13:00:00.000"));
 }
 
 TEST(GunUretimi, DurationsAndEfficiency)
