@@ -545,3 +545,26 @@ TEST_F(GunUretimiTest, TheDayRowOpensItsProduction)
     EXPECT_EQ(acilis, 2);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM URETIM")).toInt(), 1);
 }
+
+// Two workstations open the same unproduced day row and save its production at once: one is saved, the
+// other is refused with the message, and the day row counts one production.
+TEST_F(GunUretimiTest, TwoWorkstationsProducingOneDayRowSaveOnce)
+{
+    const auto ekle = [this](QSqlDatabase db, const char* lot) {
+        QSqlQuery q(db);
+        if (!q.exec(
+                QStringLiteral("INSERT INTO URETIM (LOTNO, TARIH, URUNKODU, BIRIM, MIKTAR, YMGUNID) VALUES "
+                               "('%1', '2026-03-02', 'A1', 'AD', 480, %2)")
+                    .arg(QLatin1String(lot))
+                    .arg(gun_)))
+            return QStringLiteral("hata: ") + q.lastError().text();
+        return QStringLiteral("tamam");
+    };
+    QString birinci, ikinci;
+    ASSERT_NO_FATAL_FAILURE(ikiIstasyon([&](QSqlDatabase a) { birinci = ekle(a, "LA"); },
+                                        [&](QSqlDatabase b) { ikinci = ekle(b, "LB"); }));
+    EXPECT_EQ(birinci, QStringLiteral("tamam"));
+    EXPECT_TRUE(ikinci.startsWith(QStringLiteral("hata"))) << ikinci.toStdString();
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT LOTNO FROM URETIM")), QStringList({"LA"}));
+    EXPECT_EQ(gunSatiri(), QStringList({"1|480|0|1"}));
+}
