@@ -65,7 +65,7 @@ QToolBar* KivraForm::araCubugu()
 QAction* KivraForm::dugmeEkle(const QString& text, const QIcon& icon)
 {
     // The printer button looks the same in every window.
-    const bool yazici = text == QLatin1String("Yazıcı");
+    const bool yazici = text == QStringLiteral("Yazıcı");
     auto* action = new QAction(yazici ? QIcon::fromTheme(QStringLiteral("document-print"),
                                                          style()->standardIcon(QStyle::SP_FileDialogListView))
                                       : icon,
