@@ -6,6 +6,7 @@
 #include "shell/Dmo.h"
 
 #include <QGroupBox>
+#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -130,7 +131,8 @@ void IhtiyacHesapPenceresi::hesapla()
     const uretim::IhtiyacYazimi y =
         uretim::ihtiyacTablosunaYaz(QStringLiteral("pData"), tablo_, kitap, liste);
     if (!y.tamam) Dmo->ui().error(y.hata);
-    const QString uyari = uretim::ihtiyacUyariMetni(y.patlatma, QString());
+    const QString uyari =
+        uretim::ihtiyacUyariMetni(y.patlatma, QSettings().value(QStringLiteral("DestekAdresi")).toString());
     if (!uyari.isEmpty()) Dmo->Mesaj(uyari);
     for (DataSet* d : {dtMalzeme, dtToplam}) {
         if (d->isOpen())
