@@ -10,6 +10,7 @@
 PlanlamaCalismalari::PlanlamaCalismalari(QWidget* parent) : KivraForm(0, parent)
 {
     setWindowTitle(QStringLiteral("Satınala ve Yarımamul İhtiyaç Planlama"));
+    araCubugu();
     dtCalismalar = new kivra::db::DataSet(this);
     dtCalismalar->setSelectSql(
         QStringLiteral("SELECT S.ID, S.ZAMAN, S.SICILNO, P.ADI, P.SOYADI FROM SATPLANLAMA S LEFT "

@@ -22,6 +22,7 @@ TfrmPlanSatinalma::TfrmPlanSatinalma(QWidget* parent) : KivraForm(FormKodu, pare
     setObjectName(QStringLiteral("frmPlanSatinalma"));
     setWindowTitle(QStringLiteral("Plana Göre Satınalma İşlemi"));
     yetkiDenetimiYok();
+    araCubugu();
     const QString sql = QStringLiteral(
         "SELECT P.ID, P.PLANID, P.SAT, P.STOKKODU, S.STOKCINSI, P.TEDARIKCIKODU, C.UNVANI, P.TARIH, P.BIRIM, "
         "P.MIKTAR, P.PARABIRIMI, P.BIRIMFIYAT, P.TERMINTARIHI, P.VADE, P.TERMINGUN FROM PLANAGORESATINALMA P "

@@ -15,6 +15,7 @@ TfrmPlanicinSatinalma::TfrmPlanicinSatinalma(QWidget* parent) : KivraForm(FormKo
     setWindowTitle(QStringLiteral("Plana Göre Açılacak Satınalma Siparişleri"));
     yetkiDenetimiYok();
     girisSerbest(this);
+    araCubugu();
     dtSiparisler = new kivra::db::DataSet(this);
     dtSiparisler->setSelectSql(satinalma::planSiparisSatirlariSorgusu());
     dtSiparisler->setReadOnly(true);

@@ -3,6 +3,7 @@
 
 #include "platform/db/DataSetModel.h"
 #include "platform/db/FbStatement.h"
+#include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DateBox.h"
 #include "production/rules/MaliyetKurallari.h"
 #include "shell/Dmo.h"
@@ -12,9 +13,13 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <cmath>
 
 UrunSecimi receteliUrunSec(const QString& onceki)
 {
@@ -26,9 +31,43 @@ UrunSecimi receteliUrunSec(const QString& onceki)
     return {true, u->StokKodu.trimmed(), u->Birim.trimmed(), u->StokCinsi.trimmed(), u->ReceteID};
 }
 
+namespace
+{
+double maliyetYuvarla(double d)
+{
+    return std::round(d * 10000) / 10000;
+}
+
+class MaliyetGosterimi : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant v = index.data(Qt::EditRole);
+        if (v.typeId() == QMetaType::Double && !v.isNull())
+            option->text = kivra::db::DataSetModel::displayText(maliyetYuvarla(v.toDouble()));
+    }
+};
+} // namespace
+
 QString maliyetMetni(std::optional<double> deger)
 {
-    return deger ? kivra::db::DataSetModel::displayText(*deger) : QString();
+    return deger ? kivra::db::DataSetModel::displayText(maliyetYuvarla(*deger)) : QString();
+}
+
+QVariant yuvarlakMaliyet(std::optional<double> deger)
+{
+    return deger ? QVariant(maliyetYuvarla(*deger)) : QVariant();
+}
+
+void maliyetSutunlari(kivra::widgets::DataGrid* izgara, const QStringList& alanlar)
+{
+    for (const QString& alan : alanlar)
+        izgara->setFieldDelegate(alan, new MaliyetGosterimi(izgara));
 }
 
 std::optional<double> maliyetSayisi(const QVariant& deger)
@@ -119,4 +158,27 @@ void kurIzle(kivra::db::DataSet* ds)
         ds->setValue(QStringLiteral("KURDEGERI"), dovizKuru(ds->text(QStringLiteral("PARABIRIMI")).trimmed(),
                                                             ds->value(QStringLiteral("KURTARIHI")).toDate()));
     });
+}
+
+void yeniDonemKaydi(kivra::db::DataSet* ds)
+{
+    ds->setParam(QStringLiteral("ID"), 0);
+    ds->open();
+    ds->append();
+    donemVarsayilanlari(ds);
+}
+
+QHBoxLayout* tamamIptalDugmeleri(QWidget* pencere, const std::function<void()>& tamam,
+                                 const std::function<void()>& iptal)
+{
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    auto* tamamDugmesi = new QPushButton(QStringLiteral("Tamam"), pencere);
+    auto* iptalDugmesi = new QPushButton(QStringLiteral("İptal"), pencere);
+    tamamDugmesi->setDefault(true);
+    dugmeler->addWidget(tamamDugmesi);
+    dugmeler->addWidget(iptalDugmesi);
+    QObject::connect(tamamDugmesi, &QPushButton::clicked, pencere, tamam);
+    QObject::connect(iptalDugmesi, &QPushButton::clicked, pencere, iptal);
+    return dugmeler;
 }

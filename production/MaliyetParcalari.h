@@ -2,6 +2,7 @@
 #include "platform/widgets/CardBinding.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Pieces the costing and forecast windows share.
@@ -17,6 +18,15 @@ UrunSecimi receteliUrunSec(const QString& onceki);
 // A cost as the costing windows show it: empty for no value.
 QString maliyetMetni(std::optional<double> deger);
 std::optional<double> maliyetSayisi(const QVariant& deger);
+
+// Cost columns of a grid shown to four decimals at most (the values themselves are kept whole).
+namespace kivra::widgets
+{
+class DataGrid;
+}
+void maliyetSutunlari(kivra::widgets::DataGrid* izgara, const QStringList& alanlar);
+// A cost rounded to four decimals for showing, empty for no value.
+QVariant yuvarlakMaliyet(std::optional<double> deger);
 
 // The two calculation kinds, for the "Maliyet Hesaplama Türü" radio buttons (the text is stored).
 kivra::widgets::CardBinding::Codes hesapTuruKodlari();
@@ -37,5 +47,11 @@ void donemAlanlari(kivra::widgets::CardBinding* kart, QFormLayout* form, QWidget
 // the lowest prices. The rate follows the currency and the rate date (SP_DOVIZKURU) from then on.
 void donemVarsayilanlari(kivra::db::DataSet* ds);
 void kurIzle(kivra::db::DataSet* ds);
+// A new run or period on its dialog's card: the dataset opened empty and a new record with the defaults.
+void yeniDonemKaydi(kivra::db::DataSet* ds);
+// The "Tamam" and "İptal" buttons of a dialog, right-aligned.
+class QHBoxLayout;
+QHBoxLayout* tamamIptalDugmeleri(QWidget* pencere, const std::function<void()>& tamam,
+                                 const std::function<void()>& iptal);
 // SP_DOVIZKURU: the buying rate of a currency on a day (lira 1, none 0).
 double dovizKuru(const QString& paraBirimi, const QDate& tarih);

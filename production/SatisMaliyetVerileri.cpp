@@ -52,7 +52,7 @@ void satisUrunHesaplari(kivra::widgets::DataGrid* g, DataSet* urunler)
         const auto f = kivra::uretim::farkYuzdesi(
             maliyetSayisi(urunler->value(r, urunler->fieldIndex(QStringLiteral("TLML")))),
             maliyetSayisi(urunler->value(r, urunler->fieldIndex(QStringLiteral("HSTLML")))));
-        return f ? QVariant(*f) : QVariant();
+        return yuvarlakMaliyet(f);
     });
 }
 
@@ -64,7 +64,7 @@ void satisSatirHesaplari(kivra::widgets::DataGrid* g, DataSet* satirlar)
         };
         const auto k = kivra::uretim::kiloMaliyeti(maliyetSayisi(deger("HESAPMALIYET")),
                                                    deger("MIKTAR").toDouble(), deger("BIRIM").toString());
-        return k ? QVariant(*k) : QVariant();
+        return yuvarlakMaliyet(k);
     });
 }
 

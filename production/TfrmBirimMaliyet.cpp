@@ -1,4 +1,5 @@
 #include "TfrmBirimMaliyet.h"
+#include "MaliyetParcalari.h"
 #include "TfrmUretimRecetesi.h"
 #include "TfrmYeniMaliyetHesapla.h"
 
@@ -97,6 +98,7 @@ TfrmBirimMaliyet::TfrmBirimMaliyet(QWidget* parent) : KivraForm(FormKodu, parent
                               {QStringLiteral("MALZEMEMALIYETI"), QStringLiteral("Malzeme Maliyeti")},
                               {QStringLiteral("TLMALZEMEMALIYETI"), QStringLiteral("Malzeme Maliyeti (TL)")},
                               {QStringLiteral("FIYATSIZ"), QStringLiteral("Fiyatı Bulunamayan Kalem")}});
+    maliyetSutunlari(gridUrunler, {QStringLiteral("MALZEMEMALIYETI"), QStringLiteral("TLMALZEMEMALIYETI")});
     gridUrunler->setMaximumHeight(110);
     gridUrunler->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(gridUrunler, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -114,6 +116,7 @@ TfrmBirimMaliyet::TfrmBirimMaliyet(QWidget* parent) : KivraForm(FormKodu, parent
                                          {QStringLiteral("TLMALIYET"), QStringLiteral("Maliyet (TL)")},
                                          {QStringLiteral("PARABIRIMI"), QStringLiteral("Para Birimi")},
                                          {QStringLiteral("MALIYET"), QStringLiteral("Maliyet")}});
+    maliyetSutunlari(gridSatirlar, {QStringLiteral("TLMALIYET"), QStringLiteral("MALIYET")});
     al->addWidget(gridSatirlar, 1);
     bolme->setStretchFactor(0, 2);
     bolme->setStretchFactor(1, 3);

@@ -99,6 +99,9 @@ TfrmSatisMaliyet::TfrmSatisMaliyet(QWidget* parent) : KivraForm(FormKodu, parent
     silmeSorusu(urunler.gezgin);
     gridUrunler = urunler.izgara;
     satisUrunHesaplari(gridUrunler, veri.urunler);
+    maliyetSutunlari(gridUrunler, {QStringLiteral("HSTLML"), QStringLiteral("HSML"), QStringLiteral("TLML"),
+                                   QStringLiteral("ML"), QStringLiteral("HSML2"), QStringLiteral("HSTLML2"),
+                                   QStringLiteral("ML2"), QStringLiteral("TLML2")});
     gridUrunler->setEditable(true);
     gridUrunler->setReadOnlyFields({QStringLiteral("STOKCINSI"), QStringLiteral("PARABIRIMI"),
                                     QStringLiteral("HSTLML"), QStringLiteral("HSML"), QStringLiteral("TLML"),
@@ -132,6 +135,8 @@ TfrmSatisMaliyet::TfrmSatisMaliyet(QWidget* parent) : KivraForm(FormKodu, parent
                               {QStringLiteral("HESAPTLMALIYET"), QStringLiteral("Hesaplanan Maliyet (TL)")},
                               {QStringLiteral("TLMALIYET"), QStringLiteral("Değerlendirilen Maliyet (TL)")},
                               {QStringLiteral("FARKYUZDE"), QStringLiteral("Fark (%)")}});
+    maliyetSutunlari(gridSatirlar, {QStringLiteral("HESAPMALIYET"), QStringLiteral("MALIYET"),
+                                    QStringLiteral("HESAPTLMALIYET"), QStringLiteral("TLMALIYET")});
     gridSatirlar->setEditable(true);
     gridSatirlar->setReadOnlyFields(
         {QStringLiteral("STOKKODU"), QStringLiteral("STOKCINSI"), QStringLiteral("BIRIM"),

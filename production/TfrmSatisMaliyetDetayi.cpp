@@ -50,6 +50,7 @@ TfrmSatisMaliyetDetayi::TfrmSatisMaliyetDetayi(QWidget* parent) : KivraForm(Form
                           {QStringLiteral("FARK"), QStringLiteral("Fark %")}},
                          bolme);
     satisUrunHesaplari(gridUrunler, veri.urunler);
+    maliyetSutunlari(gridUrunler, {QStringLiteral("TLML"), QStringLiteral("ML")});
     gridSatirlar = izgara(QStringLiteral("Ürün Oluşturan Kalemler"), veri.satirlar,
                           {{QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
                            {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Tanımı")},
@@ -64,6 +65,7 @@ TfrmSatisMaliyetDetayi::TfrmSatisMaliyetDetayi(QWidget* parent) : KivraForm(Form
                            {QStringLiteral("FARKYUZDE"), QStringLiteral("Yüzde Fark")}},
                           bolme);
     satisSatirHesaplari(gridSatirlar, veri.satirlar);
+    maliyetSutunlari(gridSatirlar, {QStringLiteral("TLMALIYET"), QStringLiteral("MALIYET")});
     auto* toplam = new QGroupBox(QStringLiteral("Toplam Maliyetler..."), bolme);
     auto* tl = new QVBoxLayout(toplam);
     lbToplamlar = new QLabel(toplam);

@@ -17,6 +17,7 @@ TfrmSatisMaliyetDonem::TfrmSatisMaliyetDonem(QWidget* parent) : KivraForm(FormKo
     setWindowTitle(QStringLiteral("Satış Maliyet Hesaplama Dönemleri"));
     yetkiDenetimiYok();
     girisSerbest(this);
+    araCubugu();
     dtDonem = ekipman::tabloVerisi(this, QStringLiteral("SELECT * FROM SATMALIYETZAMANLARI WHERE ID = :ID"),
                                    QStringLiteral("SATMALIYETZAMANLARI"));
     kurIzle(dtDonem);
@@ -24,17 +25,9 @@ TfrmSatisMaliyetDonem::TfrmSatisMaliyetDonem(QWidget* parent) : KivraForm(FormKo
     auto* kutu = new QGroupBox(QStringLiteral("Satış Maliyet Dönemleri"), this);
     auto* f = new QFormLayout(kutu);
     donemAlanlari(kart, f, kutu);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    auto* tamamDugmesi = new QPushButton(QStringLiteral("Tamam"), this);
-    auto* iptalDugmesi = new QPushButton(QStringLiteral("İptal"), this);
-    tamamDugmesi->setDefault(true);
-    dugmeler->addWidget(tamamDugmesi);
-    dugmeler->addWidget(iptalDugmesi);
-    connect(tamamDugmesi, &QPushButton::clicked, this, &TfrmSatisMaliyetDonem::tamam);
-    connect(iptalDugmesi, &QPushButton::clicked, this, &TfrmSatisMaliyetDonem::iptal);
     govde()->addWidget(kutu, 1);
-    govde()->addLayout(dugmeler);
+    govde()->addLayout(tamamIptalDugmeleri(
+        this, [this] { tamam(); }, [this] { iptal(); }));
     resize(480, 440);
 }
 
@@ -42,10 +35,7 @@ void TfrmSatisMaliyetDonem::gosterilirken()
 {
     SecimOK = 0;
     DonemID = 0;
-    dtDonem->setParam(QStringLiteral("ID"), 0);
-    dtDonem->open();
-    dtDonem->append();
-    donemVarsayilanlari(dtDonem);
+    yeniDonemKaydi(dtDonem);
 }
 
 void TfrmSatisMaliyetDonem::kapanirken()

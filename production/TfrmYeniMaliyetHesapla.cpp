@@ -23,6 +23,7 @@ TfrmYeniMaliyetHesapla::TfrmYeniMaliyetHesapla(QWidget* parent) : KivraForm(Form
     setWindowTitle(QStringLiteral("Birim Malzeme Maliyet Hesaplama"));
     yetkiDenetimiYok();
     girisSerbest(this);
+    araCubugu();
     dtCalisma = new DataSet(this);
     dtCalisma->setSelectSql(QStringLiteral("SELECT * FROM MALZEMEMALIYET WHERE ID = :ID"));
     dtCalisma->setUpdateTable(QStringLiteral("MALZEMEMALIYET"));
@@ -43,17 +44,9 @@ TfrmYeniMaliyetHesapla::TfrmYeniMaliyetHesapla(QWidget* parent) : KivraForm(Form
     f->addRow(QStringLiteral("Birim"), kart_->bind(new QLineEdit(kutu), QStringLiteral("BIRIM")));
     f->addRow(QStringLiteral("Birim Miktarı"), kart_->bind(new QLineEdit(kutu), QStringLiteral("MIKTAR")));
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    auto* tamamDugmesi = new QPushButton(QStringLiteral("Tamam"), this);
-    auto* iptalDugmesi = new QPushButton(QStringLiteral("İptal"), this);
-    tamamDugmesi->setDefault(true);
-    dugmeler->addWidget(tamamDugmesi);
-    dugmeler->addWidget(iptalDugmesi);
-    connect(tamamDugmesi, &QPushButton::clicked, this, &TfrmYeniMaliyetHesapla::tamam);
-    connect(iptalDugmesi, &QPushButton::clicked, this, &TfrmYeniMaliyetHesapla::iptal);
     govde()->addWidget(kutu, 1);
-    govde()->addLayout(dugmeler);
+    govde()->addLayout(tamamIptalDugmeleri(
+        this, [this] { tamam(); }, [this] { iptal(); }));
     resize(520, 520);
 }
 
@@ -62,10 +55,7 @@ void TfrmYeniMaliyetHesapla::gosterilirken()
     SecimOK = 0;
     CalismaID = 0;
     edUrunTanimi->clear();
-    dtCalisma->setParam(QStringLiteral("ID"), 0);
-    dtCalisma->open();
-    dtCalisma->append();
-    donemVarsayilanlari(dtCalisma);
+    yeniDonemKaydi(dtCalisma);
     dtCalisma->setValue(QStringLiteral("SICILNO"), Dmo->Oturum.KullaniciSicilNo);
 }
 

@@ -380,7 +380,8 @@ void DataGrid::fitColumns()
         sum += widths[c];
         spare += widths[c] - least[c];
     }
-    // Captions that do not fit side by side wrap onto two lines: each keeps its longest word.
+    // Captions that do not fit side by side wrap onto two lines: each keeps the width its best break into
+    // two lines needs.
     int leastSum = 0;
     for (int c = 0; c < n; ++c)
         leastSum += least[c];
@@ -391,9 +392,11 @@ void DataGrid::fitColumns()
         for (int c = 0; c < n; ++c) {
             if (isColumnHidden(c)) continue;
             const QString caption = model()->headerData(c, Qt::Horizontal).toString();
-            int word = 0;
-            for (const QString& w : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                word = qMax(word, fm.horizontalAdvance(w));
+            const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            int word = fm.horizontalAdvance(caption);
+            for (int k = 1; k < words.size(); ++k)
+                word = qMin(word, qMax(fm.horizontalAdvance(words.mid(0, k).join(QLatin1Char(' '))),
+                                       fm.horizontalAdvance(words.mid(k).join(QLatin1Char(' ')))));
             const int padding = header->sectionSizeHint(c) - fm.horizontalAdvance(caption);
             least[c] = qMin(widths[c], std::max({word + padding, 48, qMin(content[c], shortValue)}));
             spare += widths[c] - least[c];

@@ -1,5 +1,7 @@
 #include "StokTest.h"
 
+#include "tests/support/EkranGoruntusu.h"
+
 #include "commercial/TfrmPlanSatinalma.h"
 #include "commercial/TfrmPlanicinSatinalma.h"
 #include "commercial/TfrmSatinAlmaPlanlama.h"
@@ -112,6 +114,8 @@ TEST_F(PlanSatinalmaTest, WorksheetToOrders)
         p->dtSiparisler->setParam(QStringLiteral("PLANID"), p->PlanID);
         p->dtSiparisler->open();
         EXPECT_EQ(p->dtSiparisler->rowCount(), 2);
+        p->show();
+        ekranVeGoruntusu(p, "PlanicinSatinalma", 80);
         ui_->cevaplar = {QMessageBox::Yes};
         p->siparisleriAc();
         return 1;
@@ -124,6 +128,7 @@ TEST_F(PlanSatinalmaTest, WorksheetToOrders)
         EXPECT_TRUE(w->dtSatirlar->value(QStringLiteral("TEDARIKCIKODU")).isNull());
         w->tedarikciSec();
         w->fiyatlariAktar();
+        ekranVeGoruntusu(w, "PlanSatinalma", 80);
         w->grupla();
     });
     dmo_->ui().showModal(w);

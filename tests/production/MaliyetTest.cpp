@@ -1,5 +1,7 @@
 #include "UretimTest.h"
 
+#include "tests/support/EkranGoruntusu.h"
+
 #include "platform/db/DataSetModel.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
@@ -184,6 +186,7 @@ TEST_F(MaliyetTest, UnitCostRunThroughTheDialog)
         w->dtCalisma->setValue(QStringLiteral("PARABIRIMI"), QStringLiteral("USD"));
         EXPECT_EQ(w->dtCalisma->value(QStringLiteral("KURDEGERI")).toDouble(), 30);
         w->dtCalisma->setValue(QStringLiteral("MIKTAR"), 4);
+        ekranVeGoruntusu(w, "YeniMaliyetHesapla", 80);
         w->tamam();
     });
     auto* w = dmo_->form<TfrmBirimMaliyet>();
@@ -193,6 +196,7 @@ TEST_F(MaliyetTest, UnitCostRunThroughTheDialog)
         EXPECT_EQ(w->dtUrunler->value(QStringLiteral("TLMALZEMEMALIYETI")).toDouble(), 8);
         EXPECT_EQ(w->dtUrunler->value(QStringLiteral("FIYATSIZ")).toInt(), 1);
         EXPECT_EQ(w->dtSatirlar->rowCount(), 3);
+        ekranVeGoruntusu(w, "BirimMaliyet", 80);
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(satirlar(QStringLiteral(
@@ -262,6 +266,7 @@ TEST_F(MaliyetTest, ForecastWeeksAndMaterialMatrix)
         miktar("2024-12-30", 3);
         miktar("2025-03-17", 100);
         miktar("2025-12-29", 4);
+        ekranVeGoruntusu(w, "OngoruPlan", 80);
         w->sayfalar->setCurrentIndex(1);
         EXPECT_EQ(w->planMatrisi->hucre({QStringLiteral("A1"), QStringLiteral("Kalem 1")}, {2025, 1}),
                   QStringLiteral("3"));
@@ -271,6 +276,7 @@ TEST_F(MaliyetTest, ForecastWeeksAndMaterialMatrix)
         w->malzemeIhtiyaciniHesapla();
         w->malzemeIhtiyaciniHesapla();
         EXPECT_EQ(w->malzemeMatrisi->hucre({QStringLiteral("A2")}, {2025, 12}), QStringLiteral("50"));
+        ekranVeGoruntusu(w, "OngoruMalzemeMatrisi", 80);
     });
     dmo_->ui().showModal(w);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ONGORUPLANDETAY WHERE YIL = 2025 AND BIRIM = 'AD'"))
@@ -345,6 +351,7 @@ TEST_F(MaliyetTest, SalesCostingExplodesOnlyOnProductOrQuantityChange)
         w->kalemleriKaydet();
         EXPECT_EQ(w->lbToplamTl->text(), QStringLiteral("10"));
         EXPECT_EQ(w->lbToplam->text(), QStringLiteral("0,5"));
+        ekranVeGoruntusu(w, "SatisMaliyet", 80);
 
         // A line's quantity reprices it.
         ASSERT_TRUE(w->veri.satirlar->locate(QStringLiteral("STOKKODU"), QStringLiteral("A3")));
