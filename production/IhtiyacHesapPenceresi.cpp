@@ -31,6 +31,9 @@ IhtiyacHesapPenceresi::IhtiyacHesapPenceresi(uretim::IhtiyacTablosu tablo, const
 {
     setObjectName(QLatin1String(ad));
     setWindowTitle(QStringLiteral("Üretim Bakiye"));
+    // Without a form code of its own it keeps no position.
+    konumSaklanmaz();
+    araCubugu();
     const QString ad_ = tablo == uretim::IhtiyacTablosu::UretimIhtiyac ? QStringLiteral("URETIMIHTIYAC")
                                                                        : QStringLiteral("PLANIHTIYAC");
     dtTalep = ihtiyacVerisi(this, {});

@@ -28,6 +28,8 @@ TfrmPlanlamadanSatinAl::TfrmPlanlamadanSatinAl(QWidget* parent) : KivraForm(0, p
 {
     setObjectName(QStringLiteral("frmPlanlamadanSatinAl"));
     setWindowTitle(QStringLiteral("Planlamaya Göre Satınalma İhtiyaçlarını Aç"));
+    // Without a form code of its own it keeps no position.
+    konumSaklanmaz();
     dtIhtiyac = new DataSet(this);
     dtIhtiyac->setReadOnly(true);
     dtIhtiyac->setSelectSql(QStringLiteral(
