@@ -1,6 +1,7 @@
 #include "UretimTest.h"
 
 #include "commercial/TfrmMusteriSiparisPlani.h"
+#include "commercial/TfrmSiparisDetayi.h"
 #include "commercial/rules/TopluSatinalma.h"
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
@@ -426,4 +427,35 @@ TEST_F(PlanPencereTest, SemiFinishedPlanBookedWithItsMixAndPeople)
                   deger(QStringLiteral("SELECT ID FROM YARIMAMULPLANLAMA WHERE STOKKODU = 'A3'")));
         w->dtUretim->cancel();
     });
+}
+
+// The order production's plan button: the shipment plans of the production date, the chosen plan's order
+// line confirmed in its detail window; the production takes the line and books the plan.
+TEST_F(PlanPencereTest, OrderProductionPicksAShipmentPlanOfItsDate)
+{
+    calistir(QStringLiteral(
+        "INSERT INTO SEVKIYATPLANLAMA (STOKKODU, BIRIM, MIKTAR, PLANURETIMRARIHI, PLANSEVKTARIHI, "
+        "SIPARISID) VALUES ('A1', 'AD', 10, CURRENT_DATE, CURRENT_DATE, 501)"));
+    const int plan = sayi(QStringLiteral("SELECT ID FROM SEVKIYATPLANLAMA"));
+    auto* u = dmo_->form<TfrmUretimler>();
+    u->GirisModu = TfrmUretimler::SiparisIcin;
+    ekranda<TfrmUretimler>([&](TfrmUretimler* w) {
+        ASSERT_TRUE(w->dtUretim->append());
+        w->dtUretim->setValue(QStringLiteral("TARIH"), QDate::currentDate());
+        ui_->ekran(QStringLiteral("TfrmSevkiyatPlani"), [&](QDialog* d) {
+            auto* p = static_cast<TfrmSevkiyatPlani*>(d);
+            ASSERT_EQ(p->dtPlan->rowCount(), 1);
+            ui_->ekran(QStringLiteral("TfrmSiparisDetayi"),
+                       [](QDialog* s) { static_cast<TfrmSiparisDetayi*>(s)->tamam(); });
+            p->planSecildi(0);
+        });
+        w->sevkiyatPlaniSec();
+        EXPECT_EQ(w->dtUretim->value(QStringLiteral("SIPARISLERID")).toInt(), 501);
+        EXPECT_EQ(w->dtUretim->value(QStringLiteral("SIPARISID")).toInt(), 50);
+        EXPECT_EQ(w->dtUretim->value(QStringLiteral("PLANID")).toInt(), plan);
+        EXPECT_EQ(w->dtUretim->value(QStringLiteral("MIKTAR")).toDouble(), 10);
+        w->dtUretim->setValue(QStringLiteral("LOTNO"), QStringLiteral("L3"));
+        ASSERT_TRUE(kivra::db::postAlone(w->dtUretim));
+    });
+    EXPECT_EQ(sayi(QStringLiteral("SELECT URETIM FROM SEVKIYATPLANLAMA")), 1);
 }
