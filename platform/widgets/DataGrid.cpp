@@ -367,16 +367,33 @@ void DataGrid::fitColumns()
     }
     // Still too wide: long texts give up width, down to their caption's, so that every caption is read
     // without scrolling where the captions alone fit. Short values (dates, numbers, codes) are never cut.
-    constexpr int shortValue = 110;
-    QList<int> content(n, 0); // the widest value shown, without the caption
-    for (int c = 0; c < n; ++c)
-        content[c] = isColumnHidden(c) ? 0 : sizeHintForColumn(c);
+    // Numbers, dates and times lose their meaning when cut: they keep up to a date and time's width.
+    constexpr int shortValue = 110, wholeValue = 180;
+    QList<int> content(n, 0); // the widest value shown, up to the width it keeps, without the caption
+    for (int c = 0; c < n; ++c) {
+        if (isColumnHidden(c)) continue;
+        int keeps = shortValue;
+        if (model()->rowCount() > 0) {
+            switch (model()->data(model()->index(0, c), Qt::EditRole).metaType().id()) {
+            case QMetaType::QDate:
+            case QMetaType::QTime:
+            case QMetaType::QDateTime:
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+                keeps = wholeValue;
+                break;
+            default:
+                break;
+            }
+        }
+        content[c] = qMin(sizeHintForColumn(c), keeps);
+    }
     int sum = 0, spare = 0;
     QList<int> least(n, 0);
     for (int c = 0; c < n; ++c) {
         if (isColumnHidden(c)) continue;
-        least[c] = qMin(widths[c],
-                        std::max({horizontalHeader()->sectionSizeHint(c), 48, qMin(content[c], shortValue)}));
+        least[c] = qMin(widths[c], std::max({horizontalHeader()->sectionSizeHint(c), 48, content[c]}));
         sum += widths[c];
         spare += widths[c] - least[c];
     }
@@ -398,7 +415,7 @@ void DataGrid::fitColumns()
                 word = qMin(word, qMax(fm.horizontalAdvance(words.mid(0, k).join(QLatin1Char(' '))),
                                        fm.horizontalAdvance(words.mid(k).join(QLatin1Char(' ')))));
             const int padding = header->sectionSizeHint(c) - fm.horizontalAdvance(caption);
-            least[c] = qMin(widths[c], std::max({word + padding, 48, qMin(content[c], shortValue)}));
+            least[c] = qMin(widths[c], std::max({word + padding, 48, content[c]}));
             spare += widths[c] - least[c];
         }
         header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
