@@ -101,7 +101,7 @@ TedarikciFiyati tedarikciFiyati(const QString& baglanti, const QString& tedarikc
 {
     TedarikciFiyati f;
     if (tedarikci.isEmpty()) return f;
-    // The price-list row itself (SP_TEDARIKCIFIYAT selects from this executable procedure and so reads none).
+    // The price-list row of the item at this supplier.
     FbStatement q(baglanti, QStringLiteral("EXECUTE PROCEDURE SP_TEDARIKCIBIRIMFIYAT(?, ?)"),
                   kivra::db::Access::ReadOnly);
     if (!q.execute({stokKodu, tedarikci}) || q.value(1).isNull()) return f;

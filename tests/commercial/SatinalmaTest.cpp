@@ -296,7 +296,8 @@ TEST_F(SatinalmaTest, SupplierMinMaxPriceWithAndWithoutRates)
     EXPECT_DOUBLE_EQ(var.MAXFIYAT, 40);
 }
 
-// One supplier lists an item: SP_ILKTEDARIKCI names it; two: none.
+// One supplier lists an item: SP_ILKTEDARIKCI (and SP_TEDARIKCIBUL over it) names it; two: none.
+// SP_TEDARIKCIFIYAT gives the supplier's price, currency and terms.
 TEST_F(SatinalmaTest, SingleSupplierOfAnItem)
 {
     sql(QStringLiteral("INSERT INTO CARIKART (HESAPKODU, UNVANI) VALUES ('C2', 'Beta')"));
@@ -315,13 +316,34 @@ TEST_F(SatinalmaTest, SingleSupplierOfAnItem)
         *mk = p.out(QStringLiteral("MK")).toString().trimmed();
         return p.out(QStringLiteral("V4")).toInt();
     };
-    QString mk;
+    auto bul = [&](QString* tkod) {
+        kivra::db::StoredProc p(QStringLiteral("pData"), QStringLiteral("SP_TEDARIKCIBUL"),
+                                {QStringLiteral("STOKKODU")}, true);
+        p.setParam(QStringLiteral("STOKKODU"), QStringLiteral("A1"));
+        EXPECT_TRUE(p.exec());
+        *tkod = p.out(QStringLiteral("TKOD")).toString().trimmed();
+        return p.out(QStringLiteral("SAYI")).toInt();
+    };
+    QString mk, tkod;
     ekle("C1");
     EXPECT_EQ(ilk(&mk), 1);
     EXPECT_EQ(mk, QStringLiteral("C1"));
+    EXPECT_EQ(bul(&tkod), 1);
+    EXPECT_EQ(tkod, QStringLiteral("C1"));
+    kivra::db::StoredProc fiyat(QStringLiteral("pData"), QStringLiteral("SP_TEDARIKCIFIYAT"),
+                                {QStringLiteral("TK"), QStringLiteral("SK")}, true);
+    fiyat.setParam(QStringLiteral("TK"), QStringLiteral("C1"));
+    fiyat.setParam(QStringLiteral("SK"), QStringLiteral("A1"));
+    ASSERT_TRUE(fiyat.exec());
+    EXPECT_DOUBLE_EQ(fiyat.out(QStringLiteral("BFIYAT")).toDouble(), 3);
+    EXPECT_EQ(fiyat.out(QStringLiteral("PBIRIM")).toString().trimmed(), QStringLiteral("TL"));
+    EXPECT_EQ(fiyat.out(QStringLiteral("VADE")).toInt(), 15);
+    EXPECT_EQ(fiyat.out(QStringLiteral("GUN")).toInt(), 7);
     ekle("C2");
     EXPECT_EQ(ilk(&mk), 2);
     EXPECT_TRUE(mk.isEmpty());
+    EXPECT_EQ(bul(&tkod), 2);
+    EXPECT_TRUE(tkod.isEmpty());
 }
 
 // The approval box: enabled only in mode 3 for a holder of the right; a click approves the order and
