@@ -1,4 +1,5 @@
 #include "PlanSatinalma.h"
+#include "TopluSatinalma.h"
 
 #include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
@@ -20,17 +21,6 @@ int eksikSatir(const std::vector<CalismaSatiri>& satirlar)
         if (s.sat && (s.tedarikci.trimmed().isEmpty() || s.miktar == 0 || s.birimFiyat == 0)) return int(i);
     }
     return -1;
-}
-
-std::vector<SiparisGrubu> siparisleriGrupla(const std::vector<SiparisSatiri>& satirlar)
-{
-    std::vector<SiparisGrubu> gruplar;
-    for (const SiparisSatiri& s : satirlar) {
-        if (gruplar.empty() || gruplar.back().tedarikci != s.tedarikci)
-            gruplar.push_back({s.tedarikci, s.tarih, {}});
-        gruplar.back().satirlar.push_back(s);
-    }
-    return gruplar;
 }
 
 QString planSiparisSatirlariSorgusu()
@@ -109,46 +99,39 @@ bool fiyatlariAktar(const QString& baglanti, int planId, QString* hata)
 
 int planSiparisleriniAc(const QString& baglanti, int planId, const QString& sicilNo, QString* hata)
 {
-    TransactionScope birim(baglanti);
-    FbStatement al(baglanti,
-                   QStringLiteral("UPDATE PLANANA SET SATINALMA = 1 WHERE ID = ? AND SATINALMA = 0"));
-    if (!al.execute({planId})) return planSatinalmaHatasi(al.lastUserMessage(), hata);
-    if (al.rowsAffected() != 1) return planSatinalmaHatasi(kPlanSatinAlindi, hata);
-
     QStringList sira;
-    const QString sql = kivra::db::positionalSql(planSiparisSatirlariSorgusu(), &sira);
-    std::vector<SiparisSatiri> satirlar;
-    FbStatement oku(baglanti, sql);
+    std::vector<IsTablosuSatiri> satirlar;
+    FbStatement oku(baglanti, kivra::db::positionalSql(planSiparisSatirlariSorgusu(), &sira),
+                    Access::ReadOnly);
     if (!oku.fetchAll({planId}, [&](QVector<QVariant>&& r) {
-            satirlar.push_back({r[0].toString(), r[2].toString(), r[4].toString(), r[5].toString(),
-                                r[6].toDouble(), r[9].toDouble(), r[7].toDate(), r[8].toDate()});
+            satirlar.push_back({r[2].toString(),
+                                r[0].toString(),
+                                r[4].toString(),
+                                r[7].toDate(),
+                                r[9].toDouble(),
+                                r[5].toString(),
+                                r[6].toDouble(),
+                                r[8].toDate(),
+                                {}});
         }))
         return planSatinalmaHatasi(oku.lastUserMessage(), hata);
-    const std::vector<SiparisGrubu> gruplar = siparisleriGrupla(satirlar);
-    if (gruplar.empty()) {
-        if (hata) *hata = kAcilacakSiparisYok;
-        return 0; // the scope rolls the mark back
+    TopluTalep talep;
+    talep.sicilNo = sicilNo;
+    talep.ozelKod = QStringLiteral("Planlama");
+    talep.planId = planId;
+    const TopluTalepSonucu sonuc = topluTalepAc(baglanti, satirlar, talep);
+    switch (sonuc.durum) {
+    case TopluTalepSonucu::Acildi:
+        return int(sonuc.emirNolari.size());
+    case TopluTalepSonucu::AcilacakYok:
+        if (hata) *hata = kAcilacakTalepYok;
+        return 0;
+    case TopluTalepSonucu::PlanAlinmis:
+        return planSatinalmaHatasi(kPlanSatinAlinmis, hata);
+    case TopluTalepSonucu::Hata:
+        break;
     }
-    FbStatement talep(baglanti,
-                      QStringLiteral("INSERT INTO TALEP (SICILNO, TALEPZAMANI, TEDARIKCIKODU, TALEPTARIHI, "
-                                     "PLANLAMADANGELENID, OZELKOD) VALUES (?, CURRENT_TIMESTAMP, ?, ?, ?, "
-                                     "'Planlama') RETURNING ID, EMIRNO"));
-    FbStatement satir(baglanti,
-                      QStringLiteral("INSERT INTO TALEPLER (TALEPID, EMIRNO, CARIKOD, STOKKODU, BIRIM, "
-                                     "MIKTAR, TALEPTARIHI, PARABIRIMI, TERMINTARIHI, BIRIMFIYAT, "
-                                     "PLANLAMADANGELENID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const SiparisGrubu& g : gruplar) {
-        if (!talep.execute({sicilNo, g.tedarikci, g.tarih, planId}))
-            return planSatinalmaHatasi(talep.lastUserMessage(), hata);
-        const QVariant id = talep.value(0), emirNo = talep.value(1);
-        for (const SiparisSatiri& s : g.satirlar)
-            if (!satir.execute({id, emirNo, g.tedarikci, s.stokKodu, s.birim, s.miktar, s.tarih,
-                                s.paraBirimi.isEmpty() ? QVariant() : QVariant(s.paraBirimi),
-                                s.termin.isValid() ? QVariant(s.termin) : QVariant(), s.birimFiyat, planId}))
-                return planSatinalmaHatasi(satir.lastUserMessage(), hata);
-    }
-    if (!birim.commit()) return planSatinalmaHatasi(birim.lastError(), hata);
-    return int(gruplar.size());
+    return planSatinalmaHatasi(sonuc.hata, hata);
 }
 
 } // namespace satinalma

@@ -13,21 +13,9 @@
 
 using namespace satinalma;
 
-// Order grouping: a run of lines of one supplier is one order dated by its first line; a marked row
-// without supplier, quantity or price stops the purchase, an unmarked one does not.
-TEST(PlanSatinalmaKurallari, GroupsBySupplierAndChecksMarkedRows)
+// A marked row without supplier, quantity or price stops the purchase, an unmarked one does not.
+TEST(PlanSatinalmaKurallari, ChecksMarkedRows)
 {
-    const QDate d1(2026, 3, 2), d2(2026, 3, 9);
-    const auto g = siparisleriGrupla({{"C1", "A1", "AD", "TL", 5, 2, d1, {}},
-                                      {"C1", "B1", "AD", "TL", 3, 1, d2, {}},
-                                      {"C2", "A1", "AD", "USD", 1, 4, d2, {}}});
-    ASSERT_EQ(g.size(), 2u);
-    EXPECT_EQ(g[0].tedarikci, QStringLiteral("C1"));
-    EXPECT_EQ(g[0].tarih, d1);
-    EXPECT_EQ(g[0].satirlar.size(), 2u);
-    EXPECT_EQ(g[1].satirlar.size(), 1u);
-    EXPECT_TRUE(siparisleriGrupla({}).empty());
-
     EXPECT_EQ(eksikSatir({{true, "C1", 2, 5}, {false, "", 0, 0}, {true, "C2", 1, 3}}), -1);
     EXPECT_EQ(eksikSatir({{true, "C1", 2, 5}, {true, "C2", 1, 0}, {true, "", 1, 3}}), 1);
     EXPECT_EQ(eksikSatir({{true, " ", 2, 5}}), 0);
@@ -170,7 +158,7 @@ TEST_F(PlanSatinalmaTest, PlanIsPurchasedOnce)
     EXPECT_EQ(planSiparisleriniAc(QStringLiteral("pData"), 1, QStringLiteral("P1"), &hata), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM TALEPLER WHERE PLANLAMADANGELENID = 1")).toInt(), 2);
     EXPECT_EQ(planSiparisleriniAc(QStringLiteral("pData"), 1, QStringLiteral("P1"), &hata), -1);
-    EXPECT_EQ(hata, kPlanSatinAlindi);
+    EXPECT_EQ(hata, kPlanSatinAlinmis);
     EXPECT_EQ(siparisSayisi(), 1);
 }
 
@@ -189,7 +177,7 @@ TEST_F(PlanSatinalmaTest, FailureOrNothingToOrderCreatesNothing)
 
     sql(QStringLiteral("UPDATE PLANAGORESATINALMA SET SAT = 0"));
     EXPECT_EQ(planSiparisleriniAc(QStringLiteral("pData"), 1, QStringLiteral("P1"), &hata), 0);
-    EXPECT_EQ(hata, kAcilacakSiparisYok);
+    EXPECT_EQ(hata, kAcilacakTalepYok);
     EXPECT_EQ(satinAlindi(), 0);
 }
 
@@ -210,7 +198,7 @@ TEST_F(PlanSatinalmaTest, SecondWorkstationFindsThePlanTaken)
             ikinci = planSiparisleriniAc(b.connectionName(), 1, QStringLiteral("P1"), &hata);
         }));
     EXPECT_EQ(ikinci, -1);
-    EXPECT_EQ(hata, kPlanSatinAlindi);
+    EXPECT_EQ(hata, kPlanSatinAlinmis);
     EXPECT_EQ(siparisSayisi(), 0);
 }
 
