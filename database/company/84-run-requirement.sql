@@ -114,3 +114,5 @@ INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VA
   'Tedarikçi Kodu, Cari Kartlarda Tanımlı Geçerli Bir Değer Olmalıdır.', 'FOREIGN KEY');
 INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('FK_SATPLANSATINALMA_4',
   'Para Birimi, Döviz Tanımlarında Tanımlı Geçerli Bir Değer Olmalıdır.', 'FOREIGN KEY');
+INSERT INTO FIB$ERROR_MESSAGES (CONSTRAINT_NAME, MESSAGE_STRING, CONSTR_TYPE) VALUES ('CHK1_SATINALMAGEREKEN',
+  'Üst Kaydı Olmayan İhtiyaç Satırı 0. Kademede, Diğerleri Üst Kademelerde Olmalıdır...', 'CHECK');
