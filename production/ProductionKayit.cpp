@@ -1,5 +1,6 @@
 #include "ProductionKayit.h"
 #include "AgacReceteKayit.h"
+#include "CalismaIhtiyaciKayit.h"
 #include "GunPlaniKayit.h"
 #include "IhtiyacPlaniKayit.h"
 #include "MaliyetKayit.h"
@@ -77,6 +78,7 @@ void uretimKaydet(AltSistemKaydi& k)
     maliyetKaydet(k);
     ihtiyacPlaniKaydet(k);
     gunPlaniKaydet(k);
+    calismaIhtiyaciKaydet(k);
     planlamaKaydet(k);
     agacReceteKaydet(k);
 }

@@ -1,5 +1,6 @@
 #include "TfrmSinirliPlan.h"
 
+#include "AcikSiparisSekmesi.h"
 #include "MalzemePlaniSekmeleri.h"
 #include "TfrmUretimRecetesi.h"
 
@@ -38,29 +39,6 @@ TfrmSinirliPlan::TfrmSinirliPlan(QWidget* parent) : KivraForm(FormKodu, parent)
 {
     setObjectName(QStringLiteral("frmSinirliPlan"));
     setWindowTitle(QStringLiteral("Malzeme İhtiyaç Planlaması"));
-    const QString siparis =
-        QStringLiteral("SELECT S.ID, S.MALZEMEPLANI, S.SIPARISNO, S.MUSTERIKODU, C.UNVANI AS MUSTERIADI, "
-                       "S.SIPARISTARIHI, S.OZELKOD, "
-                       "S.KABULEDILDI, S.ONAYTARIHI, S.SONTESLIMTARIHI, S.BASLAMATARIHI, S.BITISTARIHI, "
-                       "S.ONAYZAMANI, S.KAYITZAMANI "
-                       "FROM SIPARIS S LEFT JOIN CARIKART C ON C.HESAPKODU = S.MUSTERIKODU");
-    dtSiparisler = new DataSet(this);
-    dtSiparisler->setObjectName(QStringLiteral("dtSiparisler"));
-    dtSiparisler->setSelectSql(siparis +
-                               QStringLiteral(" WHERE S.KABULEDILDI = 1 AND S.OK = 0 ORDER BY S.ID"));
-    dtSiparisler->setUpdateTable(QStringLiteral("SIPARIS"), {QStringLiteral("ID")});
-    dtSiparisler->setRefreshSql(siparis + QStringLiteral(" WHERE S.ID = :ID"));
-    const QString satir = QStringLiteral("SELECT L.ID, L.SIPARISID, L.MALZEMEPLANI, L.STOKKODU, L.GRUPKODU, "
-                                         "K.STOKCINSI, L.BIRIM, L.MIKTAR, L.OZELKOD "
-                                         "FROM SIPARISLER L LEFT JOIN STOKKART K ON K.STOKKODU = L.STOKKODU");
-    dtSatirlar = new DataSet(this);
-    dtSatirlar->setObjectName(QStringLiteral("dtSatirlar"));
-    dtSatirlar->setSelectSql(satir + QStringLiteral(" WHERE L.SIPARISID = :SIPARIS ORDER BY L.ID"));
-    dtSatirlar->setUpdateTable(QStringLiteral("SIPARISLER"), {QStringLiteral("ID")});
-    dtSatirlar->setRefreshSql(satir + QStringLiteral(" WHERE L.ID = :ID"));
-    dtSatirlar->setMaster(dtSiparisler, {{QStringLiteral("SIPARIS"), QStringLiteral("ID")}});
-    // An order's mark reaches its lines in the database; the lines are read again to show it.
-    connect(dtSiparisler, &DataSet::posted, dtSatirlar, [this] { dtSatirlar->refresh(); });
     dtToplam = new DataSet(this);
     dtToplam->setObjectName(QStringLiteral("dtToplam"));
     dtToplam->setSelectSql(
@@ -73,49 +51,12 @@ TfrmSinirliPlan::TfrmSinirliPlan(QWidget* parent) : KivraForm(FormKodu, parent)
     // Tab 0: open approved orders and their lines, marked for the plan.
     auto* s0 = new QWidget;
     auto* d0 = new QVBoxLayout(s0);
-    auto* bolme = new QSplitter(Qt::Vertical, s0);
-    gridSiparisler = new DataGrid(bolme);
-    gridSiparisler->setDataSet(dtSiparisler);
-    gridSiparisler->setColumns({{QStringLiteral("MALZEMEPLANI"), QStringLiteral("Malz. Planı")},
-                                {QStringLiteral("SIPARISNO"), QStringLiteral("Sipariş No")},
-                                {QStringLiteral("MUSTERIKODU"), QStringLiteral("Müşteri Kodu")},
-                                {QStringLiteral("MUSTERIADI"), QStringLiteral("Müşteri Tanımı")},
-                                {QStringLiteral("SIPARISTARIHI"), QStringLiteral("Tarih")},
-                                {QStringLiteral("OZELKOD"), QStringLiteral("Özel Kod")},
-                                {QStringLiteral("KABULEDILDI"), QStringLiteral("Onay")},
-                                {QStringLiteral("ONAYTARIHI"), QStringLiteral("Onay Tarihi")},
-                                {QStringLiteral("SONTESLIMTARIHI"), QStringLiteral("Termin/Teslim Tarihi")},
-                                {QStringLiteral("BASLAMATARIHI"), QStringLiteral("Teslimata Başlama")},
-                                {QStringLiteral("BITISTARIHI"), QStringLiteral("Teslimat Bitişi")},
-                                {QStringLiteral("ONAYZAMANI"), QStringLiteral("Onay Zamanı")},
-                                {QStringLiteral("KAYITZAMANI"), QStringLiteral("Kayıt Zamanı")}});
-    gridSatirlar = new DataGrid(bolme);
-    gridSatirlar->setDataSet(dtSatirlar);
-    gridSatirlar->setColumns({{QStringLiteral("MALZEMEPLANI"), QStringLiteral("Malz. Planı")},
-                              {QStringLiteral("STOKKODU"), QStringLiteral("Stok Kodu")},
-                              {QStringLiteral("GRUPKODU"), QStringLiteral("Grup Kodu")},
-                              {QStringLiteral("STOKCINSI"), QStringLiteral("Stok Cinsi")},
-                              {QStringLiteral("BIRIM"), QStringLiteral("Birim")},
-                              {QStringLiteral("MIKTAR"), QStringLiteral("Miktar")},
-                              {QStringLiteral("OZELKOD"), QStringLiteral("Özel Kod")}});
-    for (auto [g, ds] : {std::pair{gridSiparisler, dtSiparisler}, std::pair{gridSatirlar, dtSatirlar}}) {
-        g->setEditable(true);
-        g->setCheckFields({QStringLiteral("MALZEMEPLANI"), QStringLiteral("KABULEDILDI")});
-        // Only the mark is written here; each tick is saved at once.
-        auto* model = g->dataModel();
-        model->setCellEditable(
-            [](int, const QString& alan) { return alan == QStringLiteral("MALZEMEPLANI"); });
-        connect(ds, &DataSet::fieldChanged, this, [this, ds](const QString& alan) {
-            if (alan == QStringLiteral("MALZEMEPLANI"))
-                QMetaObject::invokeMethod(
-                    this,
-                    [ds] {
-                        if (ds->isEditing()) kivra::db::postAlone(ds);
-                    },
-                    Qt::QueuedConnection);
-        });
-    }
-    d0->addWidget(bolme, 1);
+    const AcikSiparisSekmesi acik = acikSiparisSekmesiKur(this, s0);
+    dtSiparisler = acik.dtSiparisler;
+    dtSatirlar = acik.dtSatirlar;
+    gridSiparisler = acik.gridSiparisler;
+    gridSatirlar = acik.gridSatirlar;
+    d0->addWidget(acik.bolme, 1);
     auto* b0 = new QHBoxLayout;
     b0->addStretch(1);
     connect(sinirliDugme(QStringLiteral("Sonraki Adıma Geç"), b0), &QPushButton::clicked, this, [this] {

@@ -1,7 +1,7 @@
 #include "TfrmYariMamulPlanlamaTarvo.h"
+#include "TfrmUretimPlanlama.h"
 #include "TfrmUretimTarvo.h"
 
-#include "commercial/TfrmStokListesi.h"
 #include "commercial/TicariServisleri.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
@@ -252,13 +252,17 @@ void TfrmYariMamulPlanlamaTarvo::stokSec()
         if (dtPlan->currentRow() >= 0) Dmo->Mesaj(QStringLiteral("Değişiklik Yapamassınız..."));
         return;
     }
-    // The item comes from the stock list until the planning run's requirement view chooses it.
-    auto* w = Dmo->form<TfrmStokListesi>();
-    w->StokKodu = dtPlan->text(QStringLiteral("STOKKODU"));
-    w->CokluSecim = 0;
-    yetkiyleAc(w);
-    if (w->SecimOK != 1) return;
+    // The item and its quantity come from a planning run's semi-finished requirement: the run list opens
+    // the run's requirement view, which reports the chosen row.
+    auto* liste = Dmo->formlar().instance(QStringLiteral("TfrmSatinAlmaPlanlamaListe"));
+    if (!liste) return;
+    yetkiyleAc(qobject_cast<KivraForm*>(liste));
+    auto* w =
+        qobject_cast<TfrmUretimPlanlama*>(Dmo->formlar().existing(QStringLiteral("TfrmUretimPlanlama")));
+    if (!w || w->SecimOK != 1) return;
+    w->SecimOK = 0;
     dtPlan->setValue(QStringLiteral("STOKKODU"), w->StokKodu.left(30));
+    dtPlan->setValue(QStringLiteral("MIKTAR"), w->Miktar);
 }
 
 void TfrmYariMamulPlanlamaTarvo::sicilSec()

@@ -202,18 +202,36 @@ TEST_F(PlanSatinalmaTest, SecondWorkstationFindsThePlanTaken)
     EXPECT_EQ(siparisSayisi(), 0);
 }
 
-// The planning-runs window says that the requirement windows are not there yet and starts no run.
-TEST_F(PlanSatinalmaTest, PlanningRunsWaitForTheRequirementWindows)
+// A new run is stamped with the user and opens the requirement calculation on itself (entry mode 1); a
+// double click opens the requirement view of the run under the cursor (entry mode 0).
+TEST_F(PlanSatinalmaTest, PlanningRunsOpenTheRequirementWindowsOnTheirRun)
 {
     sql(QStringLiteral("INSERT INTO SATPLANLAMA (SICILNO) VALUES ('P1')"));
+    const int ilk = deger(QStringLiteral("SELECT MAX(ID) FROM SATPLANLAMA")).toInt();
+    QList<QPair<int, int>> hesap, gorunum; // (GirisModu, KayitID) each window was opened with
+    const auto kaydet = [](QList<QPair<int, int>>& l) {
+        return [&l](QDialog* d) {
+            l.append({d->property("GirisModu").toInt(), d->property("KayitID").toInt()});
+            d->close();
+        };
+    };
+    ui_->ekran(QStringLiteral("TfrmMalzemeIhtitaci"), kaydet(hesap));
+    ui_->ekran(QStringLiteral("TfrmUretimPlanlama"), kaydet(gorunum));
     auto* w = dmo_->form<TfrmSatinAlmaPlanlama>();
     ui_->ekran(QStringLiteral("TfrmSatinAlmaPlanlama"), [&](QDialog*) {
         ASSERT_EQ(w->dtCalismalar->rowCount(), 1);
         EXPECT_EQ(w->dtCalismalar->text(QStringLiteral("ADI")), QStringLiteral("Ayşe"));
         w->yeniPlanlama();
-        EXPECT_FALSE(w->calismayiAc());
+        ASSERT_EQ(w->dtCalismalar->rowCount(), 2);
+        ASSERT_TRUE(w->dtCalismalar->locate(QStringLiteral("ID"), ilk));
+        EXPECT_TRUE(w->calismayiAc());
     });
     dmo_->ui().showModal(w);
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SATPLANLAMA")).toInt(), 1);
-    EXPECT_EQ(ui_->gosterilenler.filter(QStringLiteral("mesaj:")).size(), 2);
+    const int yeni = deger(QStringLiteral("SELECT MAX(ID) FROM SATPLANLAMA")).toInt();
+    EXPECT_GT(yeni, ilk);
+    EXPECT_EQ(deger(QStringLiteral("SELECT SICILNO FROM SATPLANLAMA WHERE ID = %1").arg(yeni)).toString(),
+              QStringLiteral("P1"));
+    EXPECT_EQ(hesap, (QList<QPair<int, int>>{{1, yeni}}));
+    EXPECT_EQ(gorunum, (QList<QPair<int, int>>{{0, ilk}}));
+    EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
 }

@@ -1,7 +1,16 @@
 #include "UretimTest.h"
 
+#include "platform/db/DataSet.h"
+#include "platform/db/DataTreeModel.h"
 #include "platform/db/FbStatement.h"
+#include "production/TfrmMalzemeIhtitaci.h"
+#include "production/TfrmYariMamulPlanlamaTarvo.h"
 #include "production/rules/CalismaIhtiyaciDeposu.h"
+#include "tests/support/EkranGoruntusu.h"
+#include "tests/support/TestIzgara.h"
+
+#include <QPushButton>
+#include <QTabWidget>
 
 using namespace kivra::uretim;
 
@@ -211,4 +220,102 @@ TEST_F(CalismaIhtiyaciDbTest, RefusedCalculationLeavesTheRunAsItWas)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SATINSTOK WHERE PLANID = %1").arg(plan_)).toInt(),
               4);
     EXPECT_FALSE(calismaIhtiyaciHesapla(QStringLiteral("pData"), plan_ + 100).tamam); // no such run
+}
+
+namespace
+{
+QPushButton* calismaDugmesi(QWidget* w, const QString& metin)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == metin) return b;
+    ADD_FAILURE() << "no button " << metin.toStdString();
+    return nullptr;
+}
+} // namespace
+
+// The calculation window of a new run: its tabs, the calculation and the worksheet fill by their buttons
+// (pressed twice: rebuilt, not appended), a supplier proposed where one price list names the item.
+TEST_F(CalismaIhtiyaciDbTest, CalculationWindowFillsTheRunTabByTab)
+{
+    auto* w = dmo_->form<TfrmMalzemeIhtitaci>();
+    w->GirisModu = 1;
+    w->KayitID = plan_;
+    ui_->ekran(QStringLiteral("TfrmMalzemeIhtitaci"), [&](QDialog*) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Malzeme Ihtiyaç Hesapla"));
+        QStringList sekmeler;
+        for (int i = 0; i < w->sekmeler->count(); ++i)
+            sekmeler << w->sekmeler->tabText(i);
+        EXPECT_EQ(
+            sekmeler,
+            (QStringList{QStringLiteral("Açık Sipariş Listesi"), QStringLiteral("Kümülatif Sipariş Listesi"),
+                         QStringLiteral("Malzeme İhtiyacı Hesabı"), QStringLiteral("Toplam Malzeme İhtiyacı"),
+                         QStringLiteral("Yarı Mamul İhtiyacı")}));
+        EXPECT_EQ(w->dtSiparisler->rowCount(), 1);
+        EXPECT_EQ(w->dtSatirlar->rowCount(), 4);
+        EXPECT_EQ(TestIzgara::sutun(w->gridKumulatif, 4),
+                  (QStringList{QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("5"),
+                               QStringLiteral("70")}));
+        w->sekmeler->setCurrentIndex(2);
+        for (int i = 0; i < 2; ++i)
+            calismaDugmesi(w, QStringLiteral("Malzeme İhtiyacını Hesapla"))->click();
+        EXPECT_EQ(w->dtBaslangic->rowCount(), 4);
+        EXPECT_EQ(w->dtAgac->rowCount(), 13);
+        EXPECT_EQ(w->agacModeli->rowCount(), 4) << "four top nodes";
+        ekranVeGoruntusu(w, "MalzemeIhtitaciAgac", 80);
+        w->sekmeler->setCurrentIndex(3);
+        EXPECT_EQ(TestIzgara::sutun(w->gridMalzeme, 0),
+                  (QStringList{QStringLiteral("A5"), QStringLiteral("A7")}));
+        for (int i = 0; i < 2; ++i)
+            calismaDugmesi(w, QStringLiteral("Satınalma Emrini Tamamla..."))->click();
+        EXPECT_EQ(TestIzgara::sutun(w->gridSatinalma, 0),
+                  (QStringList{QStringLiteral("A7"), QStringLiteral("A5")}));
+        EXPECT_EQ(TestIzgara::sutun(w->gridSatinalma, 3), (QStringList{QString(), QStringLiteral("C1")}));
+        ekranVeGoruntusu(w, "MalzemeIhtitaciSatinalma", 80);
+        w->sekmeler->setCurrentIndex(4);
+        EXPECT_EQ(TestIzgara::sutun(w->gridYariMamul, 2),
+                  (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
+        // The worksheet's rows are edited only; the totals and the tree are read-only.
+        EXPECT_FALSE(w->dtSatinalma->append());
+        EXPECT_FALSE(w->dtAgac->edit());
+        w->close();
+    });
+    dmo_->ui().showModal(w);
+    EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
+}
+
+// The day scheduling chooses its item through the run list and the requirement view: a double click on a
+// semi-finished row gives the plan its code and total; closing the view without one changes nothing.
+TEST_F(CalismaIhtiyaciDbTest, SchedulingPicksTheItemFromARunsSemiFinishedNeed)
+{
+    ASSERT_TRUE(calismaIhtiyaciHesapla(QStringLiteral("pData"), plan_).tamam);
+    for (bool sec : {false, true}) {
+        ui_->ekran(QStringLiteral("TfrmSatinAlmaPlanlamaListe"), [&](QDialog* liste) {
+            auto* g = liste->findChild<kivra::widgets::DataGrid*>();
+            ASSERT_TRUE(g);
+            TestIzgara::enter(g, QStringLiteral("P1"), 1);
+        });
+        ui_->ekran(QStringLiteral("TfrmUretimPlanlama"), [&](QDialog* d) {
+            auto* v = static_cast<TfrmUretimPlanlama*>(d);
+            EXPECT_EQ(v->SecimOK, 0);
+            EXPECT_EQ(TestIzgara::sutun(v->gridYariMamul, 0),
+                      (QStringList{QStringLiteral("A3"), QStringLiteral("A4")}));
+            if (!sec) {
+                v->close();
+                return;
+            }
+            v->sekmeler->setCurrentIndex(2);
+            TestIzgara::enter(v->gridYariMamul, QStringLiteral("A4"));
+        });
+        auto* w = dmo_->form<TfrmYariMamulPlanlamaTarvo>();
+        ui_->ekran(QStringLiteral("TfrmYariMamulPlanlamaTarvo"), [&](QDialog*) {
+            ASSERT_TRUE(w->dtPlan->append());
+            w->stokSec();
+            EXPECT_EQ(w->dtPlan->text(QStringLiteral("STOKKODU")), sec ? QStringLiteral("A4") : QString());
+            EXPECT_EQ(w->dtPlan->value(QStringLiteral("MIKTAR")).toDouble(), sec ? 4.0 : 0.0);
+            w->dtPlan->cancel();
+            w->close();
+        });
+        dmo_->ui().showModal(w);
+    }
+    EXPECT_TRUE(ui_->hatalar().isEmpty()) << ui_->hatalar().join(QLatin1Char('\n')).toStdString();
 }
