@@ -108,11 +108,9 @@ bool TfrmPlanSatinalma::kaydet()
 void TfrmPlanSatinalma::tedarikciSec()
 {
     if (dtSatirlar->currentRow() < 0) return;
-    auto* w = Dmo->form<TfrmStokTedarikci>();
-    w->StokKodu = dtSatirlar->text(QStringLiteral("STOKKODU"));
-    yetkiyleAc(w);
-    if (w->SecimOK != 1 || !dtSatirlar->edit()) return;
-    dtSatirlar->setValue(QStringLiteral("TEDARIKCIKODU"), w->TedarikciKodu.trimmed().left(15));
+    const QString tedarikci = TfrmStokTedarikci::sec(dtSatirlar->text(QStringLiteral("STOKKODU")));
+    if (tedarikci.isEmpty() || !dtSatirlar->edit()) return;
+    dtSatirlar->setValue(QStringLiteral("TEDARIKCIKODU"), tedarikci.left(15));
 }
 
 void TfrmPlanSatinalma::fiyatlariAktar()

@@ -1,6 +1,7 @@
 #include "TfrmStokTedarikci.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "shell/Dmo.h"
 #include "shell/PencereAcici.h"
 
 TfrmStokTedarikci::TfrmStokTedarikci(QWidget* parent) : KivraListeForm(FormKodu, parent)
@@ -39,4 +40,13 @@ void TfrmStokTedarikci::kapanirken()
 void TfrmStokTedarikci::secimiAl()
 {
     TedarikciKodu = sabit(liste()->value(QStringLiteral("TEDARIKCIKODU")), 40);
+}
+
+QString TfrmStokTedarikci::sec(const QString& stokKodu)
+{
+    auto* w = Dmo->form<TfrmStokTedarikci>();
+    w->StokKodu = stokKodu;
+    w->SecimOK = 0;
+    yetkiyleAc(w);
+    return w->SecimOK == 1 ? w->TedarikciKodu.trimmed() : QString();
 }

@@ -15,6 +15,9 @@ public:
     QString StokKodu;      // 30
     QString TedarikciKodu; // 40
 
+    // Shows the suppliers of an item; the supplier the user chose (trimmed), empty when none was.
+    static QString sec(const QString& stokKodu);
+
 protected:
     void gosterilirken() override;
     void kapanirken() override;

@@ -271,11 +271,8 @@ void MalzemePlaniSekmeleri::raporlaraGec()
 void MalzemePlaniSekmeleri::tedarikciSec()
 {
     if (dtPlanDetay->currentRow() < 0) return;
-    auto* w = Dmo->form<TfrmStokTedarikci>();
-    w->StokKodu = dtPlanDetay->text(QStringLiteral("STOKKODU"));
-    w->SecimOK = 0;
-    yetkiyleAc(w);
-    if (w->SecimOK != 1) return;
-    if (ekipman::satiraYaz(dtPlanDetay, {{QStringLiteral("TEDARIKCIKODU"), w->TedarikciKodu.trimmed()}}))
+    const QString tedarikci = TfrmStokTedarikci::sec(dtPlanDetay->text(QStringLiteral("STOKKODU")));
+    if (tedarikci.isEmpty()) return;
+    if (ekipman::satiraYaz(dtPlanDetay, {{QStringLiteral("TEDARIKCIKODU"), tedarikci}}))
         kivra::db::postAlone(dtPlanDetay);
 }

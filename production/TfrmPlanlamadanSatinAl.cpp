@@ -131,11 +131,9 @@ void TfrmPlanlamadanSatinAl::kapanirken()
 void TfrmPlanlamadanSatinAl::tedarikciSec()
 {
     if (dtCizelge->currentRow() < 0) return;
-    auto* w = Dmo->form<TfrmStokTedarikci>();
-    w->StokKodu = dtCizelge->text(QStringLiteral("STOKKODU"));
-    yetkiyleAc(w);
-    if (w->SecimOK != 1) return;
-    ekipman::satiraYaz(dtCizelge, {{QStringLiteral("TEDARIKCIKODU"), w->TedarikciKodu.left(15)}});
+    const QString tedarikci = TfrmStokTedarikci::sec(dtCizelge->text(QStringLiteral("STOKKODU")));
+    if (tedarikci.isEmpty()) return;
+    ekipman::satiraYaz(dtCizelge, {{QStringLiteral("TEDARIKCIKODU"), tedarikci.left(15)}});
 }
 
 void TfrmPlanlamadanSatinAl::emirleriAc()

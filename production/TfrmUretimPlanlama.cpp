@@ -7,8 +7,6 @@
 #include "platform/db/TransactionScope.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridEditors.h"
-#include "shell/Dmo.h"
-#include "shell/PencereAcici.h"
 
 #include <QGroupBox>
 #include <QSplitter>
@@ -199,9 +197,7 @@ bool TfrmUretimPlanlama::islemeIzinVar(DataSet* dataSet, DataSet::Operation oper
 void TfrmUretimPlanlama::tedarikciSec()
 {
     if (dtSatinalma->currentRow() < 0) return;
-    auto* w = Dmo->form<TfrmStokTedarikci>();
-    w->StokKodu = dtSatinalma->text(QStringLiteral("STOKKODU"));
-    yetkiyleAc(w);
-    if (w->SecimOK != 1 || !dtSatinalma->edit()) return;
-    dtSatinalma->setValue(QStringLiteral("TEDARIKCIKODU"), w->TedarikciKodu.trimmed().left(15));
+    const QString tedarikci = TfrmStokTedarikci::sec(dtSatinalma->text(QStringLiteral("STOKKODU")));
+    if (tedarikci.isEmpty() || !dtSatinalma->edit()) return;
+    dtSatinalma->setValue(QStringLiteral("TEDARIKCIKODU"), tedarikci.left(15));
 }
