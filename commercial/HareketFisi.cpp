@@ -1,6 +1,7 @@
 #include "HareketFisi.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/FbStatement.h"
 #include "platform/db/TransactionScope.h"
 #include "shell/Dmo.h"
 
@@ -45,5 +46,16 @@ Veriler kur(QObject* sahip, const Tanim& t)
     kontrol->setMaster(satir, {{id, id}});
     satir->setBeforeMove([kontrol] { return !kontrol->isEditing() || kivra::db::postAlone(kontrol); });
     return {baslik, satir, kontrol};
+}
+
+QStringList kaliteSonuclari()
+{
+    QStringList sonuclar;
+    kivra::db::FbStatement q(
+        QStringLiteral("pData"),
+        QStringLiteral("SELECT SONUC FROM KALITESONUCPARAMETRE ORDER BY AGIRLIK DESC, SONUC"),
+        kivra::db::Access::ReadOnly);
+    q.fetchAll({}, [&](QVector<QVariant>&& v) { sonuclar << v.value(0).toString().trimmed(); });
+    return sonuclar;
 }
 } // namespace hareketfisi

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -33,4 +34,6 @@ struct Veriler {
 // A new line takes the header's date, direction, document number, warehouse and account, open and
 // checked today. Unsaved lines (and check results) are saved before another slip (line) is shown.
 Veriler kur(QObject* sahip, const Tanim& t);
+// The quality results a line or a check row may take, the heaviest first.
+QStringList kaliteSonuclari();
 } // namespace hareketfisi

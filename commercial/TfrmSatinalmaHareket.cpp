@@ -142,14 +142,7 @@ TfrmSatinalmaHareket::TfrmSatinalmaHareket(QWidget* parent) : KivraForm(FormKodu
     izgara->setReadOnlyFields({QStringLiteral("EMIRNO"), QStringLiteral("STOKKODU"),
                                QStringLiteral("STOKCINSI"), QStringLiteral("TUTAR")});
     izgara->setLayoutKey(QStringLiteral("SatinalmaSiparisHareket"));
-    QStringList sonuclar;
-    {
-        kivra::db::FbStatement q(
-            QStringLiteral("pData"),
-            QStringLiteral("SELECT SONUC FROM KALITESONUCPARAMETRE ORDER BY AGIRLIK DESC, SONUC"),
-            kivra::db::Access::ReadOnly);
-        q.fetchAll({}, [&](QVector<QVariant>&& v) { sonuclar << v.value(0).toString().trimmed(); });
-    }
+    const QStringList sonuclar = hareketfisi::kaliteSonuclari();
     izgara->setFieldDelegate(QStringLiteral("SONUC"), new kivra::widgets::ChoiceDelegate(sonuclar, izgara));
     auto* siparis = new QPushButton(QStringLiteral("Sipariş Satırı Seç..."), satirlar.kutu);
     connect(siparis, &QPushButton::clicked, this, &TfrmSatinalmaHareket::siparisSec);

@@ -658,7 +658,7 @@ bool TfrmSiparis::islemeIzinVar(DataSet* dataSet, DataSet::Operation operation)
 {
     if (!KivraForm::islemeIzinVar(dataSet, operation)) return false;
     if (dataSet == dtSiparis && operation == DataSet::Operation::Insert) return true;
-    // Before a line, payment, specification or loading row is inserted, a pending header is saved.
+    // Before a line, payment, technical-property or loading row is inserted, a pending header is saved.
     if (dataSet != dtSiparis && operation == DataSet::Operation::Insert) {
         if (!ustKayitHazir(dtSiparis)) return false;
         if (dataSet == dtTeknik && !ustKayitHazir(dtSatir)) return false;

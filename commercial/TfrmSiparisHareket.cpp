@@ -141,14 +141,7 @@ TfrmSiparisHareket::TfrmSiparisHareket(QWidget* parent) : KivraForm(FormKodu, pa
     izgara->setReadOnlyFields({QStringLiteral("STOKKODU"), QStringLiteral("STOKCINSI"),
                                QStringLiteral("TUTAR"), QStringLiteral("BIRIMII")});
     izgara->setLayoutKey(QStringLiteral("SatisSiparisHareket"));
-    QStringList sonuclar;
-    {
-        kivra::db::FbStatement q(
-            QStringLiteral("pData"),
-            QStringLiteral("SELECT SONUC FROM KALITESONUCPARAMETRE ORDER BY AGIRLIK DESC, SONUC"),
-            kivra::db::Access::ReadOnly);
-        q.fetchAll({}, [&](QVector<QVariant>&& v) { sonuclar << v.value(0).toString().trimmed(); });
-    }
+    const QStringList sonuclar = hareketfisi::kaliteSonuclari();
     izgara->setFieldDelegate(QStringLiteral("SONUC"), new kivra::widgets::ChoiceDelegate(sonuclar, izgara));
     izgara->setFieldDelegate(QStringLiteral("PARABIRIMI"), new kivra::widgets::LookupComboDelegate(
                                                                Dmo->dQDoviz, QStringLiteral("DOVIZKODU"),

@@ -366,7 +366,7 @@ TEST_F(SiparisPencereTest, LineDetailAndPriceListPicker)
     EXPECT_DOUBLE_EQ(p->Fiyat, 7.5);
 }
 
-// The specification pool: a picked group's definitions become the line's specifications, in order.
+// The technical-property pool: a picked group's definitions become the line's properties, in order.
 TEST_F(SiparisPencereTest, TechnicalSpecificationsFromThePool)
 {
     sql(QStringLiteral("INSERT INTO TEKNIKGRUP (ID, TEKNIKGRUP) VALUES (5, 'Boya')"));
